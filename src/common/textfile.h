@@ -1,0 +1,50 @@
+#pragma once
+// Text files in code page 932 (the Microsoft mapping: "～" U+FF5E <-> 0x8160,
+// "－" U+FF0D <-> 0x817C, "㎝" U+339D <-> 0x8770), lines ended by CR LF on write.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace rt {
+
+// Encodes text in code page 932; empty when a character cannot be held by it.
+std::optional<QByteArray> EncodeCp932(const QString &text);
+QString DecodeCp932(const QByteArray &bytes);
+bool IsCp932Representable(const QString &text);
+
+// Reads a code page 932 file whole-line by whole-line or item by item, from one
+// shared position, so a caller may read a line whole and then items that follow.
+class TextFileReader {
+public:
+    explicit TextFileReader(const QString &path);
+    bool isOpen() const { return m_open; }
+    // True when nothing is left to read.
+    bool atEnd() const;
+    // One whole line without its end (CR LF, CR or LF); empty at end of file.
+    std::optional<QString> readLine();
+    // One comma-separated item: blanks (ASCII space and tab, never U+3000) around it
+    // are dropped; an item beginning with a double quote runs to the next double
+    // quote, commas included, quotes dropped; commas and line ends both separate
+    // items, and a line end does not realign the reading; an empty line is one
+    // empty item. Empty when the end of file is reached before an item starts.
+    std::optional<QString> readItem();
+
+private:
+    QString m_text;
+    qsizetype m_pos = 0;
+    bool m_open = false;
+};
+
+struct WriteResult {
+    bool ok = false;
+    QString error; // what went wrong, for the message shown to the teacher
+};
+
+// Writes the lines, each followed by CR LF, atomically (a temporary file renamed
+// over the old one). Fails, leaving any old file intact, when a line holds a
+// character code page 932 cannot hold or the file cannot be written.
+WriteResult WriteLinesCp932(const QString &path, const QStringList &lines);
+
+} // namespace rt
