@@ -3,7 +3,8 @@
 function(sansu_library name)
   cmake_parse_arguments(ARG "" "FOLDER" "DEPENDS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
-       ${CMAKE_SOURCE_DIR}/${ARG_FOLDER}/*.cpp ${CMAKE_SOURCE_DIR}/${ARG_FOLDER}/*.h)
+       ${CMAKE_SOURCE_DIR}/${ARG_FOLDER}/*.cpp ${CMAKE_SOURCE_DIR}/${ARG_FOLDER}/*.h
+       ${CMAKE_SOURCE_DIR}/${ARG_FOLDER}/*.qrc)
   add_library(sansu_${name} STATIC ${sources} ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
   target_include_directories(sansu_${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(sansu_${name} PUBLIC ${ARG_DEPENDS})

@@ -1,0 +1,29 @@
+#pragma once
+// Message boxes. Titles default to the application title "さんすうシート".
+// Tests install a scripted service that records every box and answers from a queue.
+
+#include <QString>
+
+namespace rt {
+
+inline const QString ApplicationTitle = QStringLiteral("さんすうシート");
+
+enum class MsgButtons { Ok, YesNo };
+enum class MsgIcon { None, Information, Critical, Exclamation, Question };
+enum class MsgResult { Ok, Yes, No };
+
+class MessageBoxService {
+public:
+    virtual ~MessageBoxService() = default;
+    // title is already resolved (never empty).
+    virtual MsgResult show(const QString &text, MsgButtons buttons, MsgIcon icon, const QString &title) = 0;
+};
+
+// Shows a box through the installed service (the real dialog unless a test installed another).
+MsgResult MsgBox(const QString &text, MsgButtons buttons = MsgButtons::Ok,
+                 MsgIcon icon = MsgIcon::None, const QString &title = QString());
+
+// Installs a service; nullptr restores the real one. The caller keeps ownership.
+void SetMessageBoxService(MessageBoxService *service);
+
+} // namespace rt
