@@ -25,7 +25,8 @@ QString CStrSingle(float value);
 // "5～9" -> 5, "RND" -> 0, "-3x" -> -3, " .5" -> 0.5.
 double Val(const QString &text);
 
-// Strict whole-text conversion: the whole text (blanks around allowed) must be a number.
+// Strict whole-text conversion: the whole text (blanks around allowed) must be a number
+// of the form above (sign, digits, at most one point; no exponent).
 std::optional<double> NumericValue(const QString &text);
 
 // Column readers shared by every reader of pattern and problem-set columns.
@@ -37,9 +38,10 @@ std::optional<long> ReadWholeNumber(const QString &text);
 // Floor, as Int().
 double Int(double value);
 // Rounding to a whole number with halves to even (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).
+// Values beyond 64 bits saturate at the limits; NaN gives 0.
 std::int64_t RoundHalfEven(double value);
 // a Mod b on operands first rounded half-to-even; the result has the dividend's sign.
-// Empty when the rounded divisor is 0.
+// Empty when the rounded divisor is 0 or an operand does not fit in 64 bits.
 std::optional<std::int64_t> Mod(double a, double b);
 
 } // namespace rt
