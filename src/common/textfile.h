@@ -29,9 +29,20 @@ public:
     // quote, commas included, quotes dropped; commas and line ends both separate
     // items, and a line end does not realign the reading; an empty line is one
     // empty item. Empty when the end of file is reached before an item starts.
+    // A quoted item may span line ends; an unclosed quote runs to the end of the
+    // file; text between the closing quote and the next separator is dropped.
     std::optional<QString> readItem();
 
 private:
+    QString readPlainItem();
+    QString readQuotedItem();
+    void skipBlanks();
+    void skipLineEnd();
+    // Moves past the comma or line end at separator (or stays at the end of the text).
+    void skipSeparatorAt(qsizetype separator);
+    qsizetype findLineEnd(qsizetype from) const;
+    qsizetype findSeparator(qsizetype from) const;
+
     QString m_text;
     qsizetype m_pos = 0;
     bool m_open = false;

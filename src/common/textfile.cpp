@@ -1,0 +1,248 @@
+#include "common/textfile.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <cerrno>
+#include <iconv.h>
+
+namespace rt {
+
+namespace {
+
+// glibc's "CP932" is the Microsoft mapping (unlike its "SHIFT_JIS").
+constexpr const char *Cp932Name = "CP932";
+constexpr const char *Utf8Name = "UTF-8";
+
+// One iconv conversion descriptor, closed when it goes out of scope.
+class Converter {
+public:
+    Converter(const char *to, const char *from) : m_handle(iconv_open(to, from)) {}
+    ~Converter()
+    {
+        if (isValid())
+            iconv_close(m_handle);
+    }
+    Converter(const Converter &) = delete;
+    Converter &operator=(const Converter &) = delete;
+
+    bool isValid() const { return m_handle != reinterpret_cast<iconv_t>(-1); }
+
+    enum class Stop { Done, InvalidInput, IncompleteInput };
+
+    // Converts as much of input as it can into output; input advances past what was used.
+    Stop convert(const char *&input, size_t &inputLeft, QByteArray &output)
+    {
+        char chunk[4096];
+        while (inputLeft > 0) {
+            char *out = chunk;
+            size_t outLeft = sizeof chunk;
+            char *in = const_cast<char *>(input);
+            const size_t result = iconv(m_handle, &in, &inputLeft, &out, &outLeft);
+            const int error = errno;
+            input = in;
+            output.append(chunk, static_cast<qsizetype>(sizeof chunk - outLeft));
+            if (result != static_cast<size_t>(-1))
+                continue;
+            if (error == E2BIG)
+                continue;
+            return error == EINVAL ? Stop::IncompleteInput : Stop::InvalidInput;
+        }
+        return Stop::Done;
+    }
+
+private:
+    iconv_t m_handle;
+};
+
+// Names the first line and character that code page 932 cannot hold.
+QString DescribeUnencodable(const QStringList &lines)
+{
+    for (qsizetype row = 0; row < lines.size(); ++row) {
+        for (const char32_t c : lines[row].toUcs4()) {
+            const QString character = QString::fromUcs4(&c, 1);
+            if (!IsCp932Representable(character))
+                return QStringLiteral("Line %1 holds the character \"%2\" (U+%3), which code page 932 cannot hold.")
+                    .arg(row + 1)
+                    .arg(character)
+                    .arg(QString::number(static_cast<uint>(c), 16).toUpper().rightJustified(4, u'0'));
+        }
+    }
+    return QStringLiteral("The text holds a character that code page 932 cannot hold.");
+}
+
+bool HasLoneSurrogate(const QString &text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (text[i].isSurrogate())
+            return true;
+    }
+    return false;
+}
+
+bool IsLineEnd(QChar c) { return c == u'\r' || c == u'\n'; }
+bool IsBlank(QChar c) { return c == u' ' || c == u'\t'; }
+
+} // namespace
+
+std::optional<QByteArray> EncodeCp932(const QString &text)
+{
+    // toUtf8 would silently turn a lone surrogate into "?".
+    if (HasLoneSurrogate(text))
+        return std::nullopt;
+    Converter converter(Cp932Name, Utf8Name);
+    if (!converter.isValid())
+        return std::nullopt;
+    const QByteArray utf8 = text.toUtf8();
+    const char *input = utf8.constData();
+    size_t inputLeft = static_cast<size_t>(utf8.size());
+    QByteArray encoded;
+    if (converter.convert(input, inputLeft, encoded) != Converter::Stop::Done)
+        return std::nullopt;
+    return encoded;
+}
+
+QString DecodeCp932(const QByteArray &bytes)
+{
+    Converter converter(Utf8Name, Cp932Name);
+    if (!converter.isValid())
+        return QString();
+    const char *input = bytes.constData();
+    size_t inputLeft = static_cast<size_t>(bytes.size());
+    QByteArray utf8;
+    // A byte that starts no valid character reads as U+FFFD and the reading goes on.
+    for (;;) {
+        const Converter::Stop stop = converter.convert(input, inputLeft, utf8);
+        if (stop == Converter::Stop::Done)
+            break;
+        utf8.append("\xEF\xBF\xBD");
+        if (stop == Converter::Stop::IncompleteInput)
+            break;
+        ++input;
+        --inputLeft;
+    }
+    return QString::fromUtf8(utf8);
+}
+
+bool IsCp932Representable(const QString &text) { return EncodeCp932(text).has_value(); }
+
+TextFileReader::TextFileReader(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return;
+    m_text = DecodeCp932(bytes);
+    m_open = true;
+}
+
+bool TextFileReader::atEnd() const { return m_pos >= m_text.size(); }
+
+void TextFileReader::skipLineEnd()
+{
+    if (m_pos < m_text.size() && m_text[m_pos] == u'\r')
+        ++m_pos;
+    if (m_pos < m_text.size() && m_text[m_pos] == u'\n')
+        ++m_pos;
+}
+
+void TextFileReader::skipBlanks()
+{
+    while (m_pos < m_text.size() && IsBlank(m_text[m_pos]))
+        ++m_pos;
+}
+
+qsizetype TextFileReader::findLineEnd(qsizetype from) const
+{
+    qsizetype end = from;
+    while (end < m_text.size() && !IsLineEnd(m_text[end]))
+        ++end;
+    return end;
+}
+
+qsizetype TextFileReader::findSeparator(qsizetype from) const
+{
+    qsizetype end = from;
+    while (end < m_text.size() && m_text[end] != u',' && !IsLineEnd(m_text[end]))
+        ++end;
+    return end;
+}
+
+void TextFileReader::skipSeparatorAt(qsizetype separator)
+{
+    m_pos = separator;
+    if (m_pos < m_text.size() && m_text[m_pos] == u',')
+        ++m_pos;
+    else
+        skipLineEnd();
+}
+
+std::optional<QString> TextFileReader::readLine()
+{
+    if (atEnd())
+        return std::nullopt;
+    const qsizetype end = findLineEnd(m_pos);
+    QString line = m_text.mid(m_pos, end - m_pos);
+    m_pos = end;
+    skipLineEnd();
+    return line;
+}
+
+std::optional<QString> TextFileReader::readItem()
+{
+    skipBlanks();
+    if (atEnd())
+        return std::nullopt;
+    return m_text[m_pos] == u'"' ? readQuotedItem() : readPlainItem();
+}
+
+QString TextFileReader::readPlainItem()
+{
+    const qsizetype separator = findSeparator(m_pos);
+    qsizetype end = separator;
+    while (end > m_pos && IsBlank(m_text[end - 1]))
+        --end;
+    QString item = m_text.mid(m_pos, end - m_pos);
+    skipSeparatorAt(separator);
+    return item;
+}
+
+QString TextFileReader::readQuotedItem()
+{
+    const qsizetype begin = m_pos + 1; // after the opening quote
+    qsizetype close = m_text.indexOf(u'"', begin);
+    if (close < 0)
+        close = m_text.size(); // an unclosed quote runs to the end of the file
+    QString item = m_text.mid(begin, close - begin);
+    // Whatever stands between the closing quote and the next separator is dropped.
+    skipSeparatorAt(findSeparator(qMin(close + 1, m_text.size())));
+    return item;
+}
+
+WriteResult WriteLinesCp932(const QString &path, const QStringList &lines)
+{
+    QString text;
+    for (const QString &line : lines)
+        text += line + QStringLiteral("\r\n");
+    const std::optional<QByteArray> bytes = EncodeCp932(text);
+    if (!bytes)
+        return {false, DescribeUnencodable(lines)};
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {false, QStringLiteral("Cannot write %1: %2").arg(path, file.errorString())};
+    if (file.write(*bytes) != bytes->size()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return {false, QStringLiteral("Cannot write %1: %2").arg(path, reason)};
+    }
+    if (!file.commit())
+        return {false, QStringLiteral("Cannot write %1: %2").arg(path, file.errorString())};
+    return {true, QString()};
+}
+
+} // namespace rt

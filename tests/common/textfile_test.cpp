@@ -1,0 +1,206 @@
+#include "common/textfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+QString U(const char *utf8) { return QString::fromUtf8(utf8); }
+
+class TextFileTest : public ::testing::Test {
+protected:
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+
+    QString fileWith(const QByteArray &bytes, const QString &name = QStringLiteral("data.txt")) const
+    {
+        QFile file(path(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path(name);
+    }
+
+    static QByteArray contents(const QString &filePath)
+    {
+        QFile file(filePath);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    static std::vector<QString> allItems(const QString &filePath)
+    {
+        rt::TextFileReader reader(filePath);
+        std::vector<QString> items;
+        while (const std::optional<QString> item = reader.readItem())
+            items.push_back(*item);
+        return items;
+    }
+
+    QTemporaryDir m_dir;
+};
+
+TEST(Cp932, MicrosoftMappingBothWays)
+{
+    const struct {
+        const char *text;
+        QByteArray bytes;
+    } cases[] = {
+        {"～", QByteArray("\x81\x60")},
+        {"－", QByteArray("\x81\x7C")},
+        {"㎝", QByteArray("\x87\x70")},
+        {"㎜", QByteArray("\x87\x6F")},
+        {"㎡", QByteArray("\x87\x75")},
+        {"あ", QByteArray("\x82\xA0")},
+        {"＝", QByteArray("\x81\x81")},
+        {"0～4\r\n", QByteArray("0\x81\x60" "4\r\n")},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(rt::EncodeCp932(U(c.text)), c.bytes) << c.text;
+        EXPECT_EQ(rt::DecodeCp932(c.bytes), U(c.text)) << c.text;
+    }
+}
+
+TEST(Cp932, CharactersOutsideTheCodePageAreRefused)
+{
+    for (const char *text : {"é", "한", "😀", "a€b"}) {
+        EXPECT_FALSE(rt::EncodeCp932(U(text)).has_value()) << text;
+        EXPECT_FALSE(rt::IsCp932Representable(U(text))) << text;
+    }
+    EXPECT_FALSE(rt::IsCp932Representable(QString(QChar(0xD800)))); // lone surrogate
+    EXPECT_TRUE(rt::IsCp932Representable(U("A組　たろう")));
+}
+
+TEST(Cp932, UndecodableBytesReadAsReplacementAndReadingGoesOn)
+{
+    EXPECT_EQ(rt::DecodeCp932(QByteArray("a\x80" "b")), U("a\uFFFDb"));
+    EXPECT_EQ(rt::DecodeCp932(QByteArray("\x81\x20x")), U("\uFFFD x"));
+    EXPECT_EQ(rt::DecodeCp932(QByteArray("z\x82")), U("z\uFFFD")); // cut off at the end
+}
+
+TEST_F(TextFileTest, LinesEndAtCrLfCrOrLf)
+{
+    rt::TextFileReader reader(fileWith("one\r\ntwo\rthree\n\r\nlast"));
+    ASSERT_TRUE(reader.isOpen());
+    for (const char *expected : {"one", "two", "three", "", "last"})
+        EXPECT_EQ(reader.readLine(), U(expected));
+    EXPECT_TRUE(reader.atEnd());
+    EXPECT_EQ(reader.readLine(), std::nullopt);
+}
+
+TEST_F(TextFileTest, ItemReading)
+{
+    const struct {
+        const char *name;
+        QByteArray bytes;
+        std::vector<const char *> items;
+    } cases[] = {
+        {"commas and line ends both separate", "a,b\r\nc", {"a", "b", "c"}},
+        {"blanks around dropped", "  x  ,\ty\t\r\n", {"x", "y"}},
+        {"ideographic space kept", "\x81\x40" "a\x81\x40,b", {"　a　", "b"}},
+        {"quoted item keeps commas", "\"a,b\",c", {"a,b", "c"}},
+        {"text after closing quote dropped", "\"q\"junk,next", {"q", "next"}},
+        {"text after closing quote dropped up to line end", "\"q\" junk\r\nnext", {"q", "next"}},
+        {"quoted item spans a line end", "\"multi\r\nline\",x", {"multi\r\nline", "x"}},
+        {"unclosed quote runs to end of file", " \"open, text", {"open, text"}},
+        {"empty line is one empty item", "a\r\n\r\nb", {"a", "", "b"}},
+        {"blank-only line is one empty item", "a\r\n  \r\nb", {"a", "", "b"}},
+        {"comma before line end leaves an empty item", "a,\r\nb", {"a", "", "b"}},
+        {"adjacent commas", "a,,b", {"a", "", "b"}},
+        {"bare CR and LF", "a\rb\nc", {"a", "b", "c"}},
+        {"line end after last item is its separator", "a\r\n", {"a"}},
+        {"empty file", "", {}},
+        {"decoded from code page 932", "0\x81\x60" "4,\x81\x7C\r\n", {"0～4", "－"}},
+    };
+    for (const auto &c : cases) {
+        std::vector<QString> expected;
+        for (const char *item : c.items)
+            expected.push_back(U(item));
+        EXPECT_EQ(allItems(fileWith(c.bytes)), expected) << c.name;
+    }
+}
+
+TEST_F(TextFileTest, LineEndsDoNotRealignRowsOfItems)
+{
+    // Rows of three: a short line borrows from the next, a long one lends to it.
+    rt::TextFileReader reader(fileWith("1,2\r\n3,4,5\r\n6,7,8,9\r\n"));
+    std::vector<std::vector<QString>> rows;
+    for (int row = 0; row < 3; ++row) {
+        std::vector<QString> cells;
+        for (int cell = 0; cell < 3; ++cell)
+            cells.push_back(reader.readItem().value_or(QStringLiteral("<eof>")));
+        rows.push_back(cells);
+    }
+    const std::vector<std::vector<QString>> expected = {{"1", "2", "3"}, {"4", "5", "6"}, {"7", "8", "9"}};
+    EXPECT_EQ(rows, expected);
+    EXPECT_EQ(reader.readItem(), std::nullopt);
+}
+
+TEST_F(TextFileTest, WholeFirstLineThenItems)
+{
+    rt::TextFileReader reader(fileWith(rt::EncodeCp932(U("たし算,ひき算,\r\n 1 ,\"x,y\"\r\n")).value()));
+    EXPECT_EQ(reader.readLine(), U("たし算,ひき算,"));
+    EXPECT_EQ(reader.readItem(), U("1"));
+    EXPECT_EQ(reader.readItem(), U("x,y"));
+    EXPECT_EQ(reader.readItem(), std::nullopt);
+    EXPECT_TRUE(reader.atEnd());
+}
+
+TEST_F(TextFileTest, MissingFileReadsNothing)
+{
+    rt::TextFileReader reader(path(QStringLiteral("absent.txt")));
+    EXPECT_FALSE(reader.isOpen());
+    EXPECT_TRUE(reader.atEnd());
+    EXPECT_EQ(reader.readLine(), std::nullopt);
+    EXPECT_EQ(reader.readItem(), std::nullopt);
+}
+
+TEST_F(TextFileTest, WritesCp932WithCrLfAndReadsBack)
+{
+    const QString target = path(QStringLiteral("out.txt"));
+    const QStringList lines = {U("たし算,ひき算,"), U("0～4,－,㎝"), QString()};
+    const rt::WriteResult result = rt::WriteLinesCp932(target, lines);
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    EXPECT_EQ(contents(target), QByteArray("\x82\xBD\x82\xB5\x8E\x5A,\x82\xD0\x82\xAB\x8E\x5A,\r\n"
+                                           "0\x81\x60" "4,\x81\x7C,\x87\x70\r\n"
+                                           "\r\n"));
+    rt::TextFileReader reader(target);
+    for (const QString &line : lines)
+        EXPECT_EQ(reader.readLine(), line);
+    EXPECT_TRUE(reader.atEnd());
+}
+
+TEST_F(TextFileTest, UnencodableTextLeavesOldFileIntact)
+{
+    const QByteArray old("old\r\n");
+    const QString target = fileWith(old, QStringLiteral("keep.txt"));
+    const rt::WriteResult result = rt::WriteLinesCp932(target, {U("fine"), U("caf\u00e9")});
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(result.error.contains(QStringLiteral("Line 2"))) << result.error.toStdString();
+    EXPECT_EQ(contents(target), old);
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("keep.txt")});
+}
+
+TEST_F(TextFileTest, FailedWriteIsReportedAndLeavesOldFileIntact)
+{
+    // A name so long that no temporary file can be made beside it: the
+    // replacement cannot even start, whoever runs the test (root included).
+    const QByteArray old("old\r\n");
+    const QString target = fileWith(old, QString(250, u'n'));
+    const rt::WriteResult result = rt::WriteLinesCp932(target, {QStringLiteral("new")});
+    EXPECT_FALSE(result.ok);
+    EXPECT_FALSE(result.error.isEmpty());
+    EXPECT_EQ(contents(target), old);
+}
+
+TEST_F(TextFileTest, WriteIntoMissingFolderIsReported)
+{
+    const QString target = path(QStringLiteral("no-such-folder/out.txt"));
+    const rt::WriteResult result = rt::WriteLinesCp932(target, {QStringLiteral("x")});
+    EXPECT_FALSE(result.ok);
+    EXPECT_FALSE(result.error.isEmpty());
+    EXPECT_FALSE(QFile::exists(target));
+}
+
+} // namespace
