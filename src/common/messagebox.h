@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class QMessageBox;
+
 namespace rt {
 
 inline const QString ApplicationTitle = QStringLiteral("さんすうシート");
@@ -25,5 +27,12 @@ MsgResult MsgBox(const QString &text, MsgButtons buttons = MsgButtons::Ok,
 
 // Installs a service; nullptr restores the real one. The caller keeps ownership.
 void SetMessageBoxService(MessageBoxService *service);
+
+// The real box's set-up and reading, apart from showing it: plain text, the
+// resolved title, the icon, "OK" or "はい"/"いいえ" with はい as the default and
+// いいえ for Escape.
+void ConfigureMessageBox(QMessageBox &box, const QString &text, MsgButtons buttons,
+                         MsgIcon icon, const QString &title);
+MsgResult AnswerOf(const QMessageBox &box);
 
 } // namespace rt

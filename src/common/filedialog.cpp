@@ -1,0 +1,158 @@
+#include "common/filedialog.h"
+
+#include <QApplication>
+#include <QFileDialog>
+
+#include <algorithm>
+
+namespace rt {
+
+namespace {
+
+struct FilterEntry {
+    QString description;
+    QString patterns;
+};
+
+QList<FilterEntry> ParseFilter(const QString &filter)
+{
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QList<FilterEntry> entries;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        if (parts[i].isEmpty() && parts[i + 1].isEmpty())
+            continue;
+        entries.append({parts[i], parts[i + 1]});
+    }
+    return entries;
+}
+
+QString QtPatterns(const QString &patterns)
+{
+    QStringList converted;
+    for (const QString &pattern : patterns.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString trimmed = pattern.trimmed();
+        converted.append(trimmed == QLatin1String("*.*") ? QStringLiteral("*") : trimmed);
+    }
+    return converted.join(QLatin1Char(' '));
+}
+
+QString QtNameFilter(const FilterEntry &entry)
+{
+    const QString patterns = QtPatterns(entry.patterns);
+    const QString inParentheses = QLatin1Char('(') + patterns + QLatin1Char(')');
+    if (entry.description.endsWith(inParentheses))
+        return entry.description;
+    return entry.description + QLatin1Char(' ') + inParentheses;
+}
+
+class QtFileDialogs : public FileDialogService {
+public:
+    std::optional<FileDialogChoice> show(FileDialogKind kind, const CommonDialogState &state) override
+    {
+        QFileDialog dialog(QApplication::activeWindow());
+        ConfigureFileDialog(dialog, kind, state);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return std::nullopt;
+        const int picked = static_cast<int>(dialog.nameFilters().indexOf(dialog.selectedNameFilter())) + 1;
+        return FileDialogChoice{dialog.selectedFiles().constFirst(), picked > 0 ? picked : ShownFilterIndex(state)};
+    }
+};
+
+FileDialogService *installedService = nullptr;
+
+FileDialogService &CurrentService()
+{
+    static QtFileDialogs realService;
+    return installedService ? *installedService : realService;
+}
+
+std::optional<QString> ShowDialog(FileDialogKind kind, CommonDialogState &state)
+{
+    state.Cancelled = false;
+    const std::optional<FileDialogChoice> choice = CurrentService().show(kind, state);
+    if (!choice) {
+        state.Cancelled = true;
+        if (state.CancelError)
+            return std::nullopt;
+        return state.FileName;
+    }
+    // The index stays as the caller set it unless the user picked another entry.
+    if (choice->filterIndex > 0 && choice->filterIndex != ShownFilterIndex(state))
+        state.FilterIndex = choice->filterIndex;
+    state.FileName = choice->path;
+    return choice->path;
+}
+
+QString &LastProblemFilePathText()
+{
+    static QString path;
+    return path;
+}
+
+} // namespace
+
+QStringList ToQtNameFilters(const QString &filter)
+{
+    QStringList filters;
+    for (const FilterEntry &entry : ParseFilter(filter))
+        filters.append(QtNameFilter(entry));
+    return filters;
+}
+
+int ShownFilterIndex(const CommonDialogState &state)
+{
+    const int count = static_cast<int>(ParseFilter(state.Filter).size());
+    return count == 0 ? 0 : std::clamp(state.FilterIndex, 1, count);
+}
+
+void ConfigureFileDialog(QFileDialog &dialog, FileDialogKind kind, const CommonDialogState &state)
+{
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    // The save dialog always asks before replacing an existing file.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
+    const bool open = kind == FileDialogKind::Open;
+    dialog.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    // Must-exist only applies to opening: a save names a file that may not exist yet.
+    const bool mustExist = open && (state.Flags & FileMustExist);
+    dialog.setFileMode(mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    const QStringList filters = ToQtNameFilters(state.Filter);
+    if (!filters.isEmpty()) {
+        dialog.setNameFilters(filters);
+        dialog.selectNameFilter(filters.at(ShownFilterIndex(state) - 1));
+    }
+    if (!state.FileName.isEmpty())
+        dialog.selectFile(state.FileName);
+}
+
+std::optional<QString> ShowOpen(CommonDialogState &state)
+{
+    return ShowDialog(FileDialogKind::Open, state);
+}
+
+std::optional<QString> ShowSave(CommonDialogState &state)
+{
+    return ShowDialog(FileDialogKind::Save, state);
+}
+
+CommonDialogState &MainCommonDialog()
+{
+    static CommonDialogState state;
+    return state;
+}
+
+QString LastProblemFilePath()
+{
+    return LastProblemFilePathText();
+}
+
+void SetLastProblemFilePath(const QString &path)
+{
+    LastProblemFilePathText() = path;
+}
+
+void SetFileDialogService(FileDialogService *service)
+{
+    installedService = service;
+}
+
+} // namespace rt

@@ -1,0 +1,92 @@
+#include "common/messagebox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace rt {
+
+namespace {
+
+QMessageBox::Icon QtIcon(MsgIcon icon)
+{
+    switch (icon) {
+    case MsgIcon::Information: return QMessageBox::Information;
+    case MsgIcon::Critical: return QMessageBox::Critical;
+    case MsgIcon::Exclamation: return QMessageBox::Warning;
+    case MsgIcon::Question: return QMessageBox::Question;
+    case MsgIcon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+void AddButtons(QMessageBox &box, MsgButtons buttons)
+{
+    if (buttons == MsgButtons::Ok) {
+        box.setStandardButtons(QMessageBox::Ok);
+        box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+        box.setDefaultButton(QMessageBox::Ok);
+        box.setEscapeButton(QMessageBox::Ok);
+        return;
+    }
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("はい"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("いいえ"));
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::No);
+}
+
+class QtMessageBoxes : public MessageBoxService {
+public:
+    MsgResult show(const QString &text, MsgButtons buttons, MsgIcon icon, const QString &title) override
+    {
+        QMessageBox box(QApplication::activeWindow());
+        ConfigureMessageBox(box, text, buttons, icon, title);
+        box.exec();
+        return AnswerOf(box);
+    }
+};
+
+MessageBoxService *installedService = nullptr;
+
+MessageBoxService &CurrentService()
+{
+    static QtMessageBoxes realService;
+    return installedService ? *installedService : realService;
+}
+
+} // namespace
+
+void ConfigureMessageBox(QMessageBox &box, const QString &text, MsgButtons buttons,
+                         MsgIcon icon, const QString &title)
+{
+    box.setWindowTitle(title);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+    box.setIcon(QtIcon(icon));
+    AddButtons(box, buttons);
+}
+
+MsgResult AnswerOf(const QMessageBox &box)
+{
+    const QAbstractButton *clicked = box.clickedButton();
+    if (clicked && clicked == box.button(QMessageBox::Yes))
+        return MsgResult::Yes;
+    if (clicked && clicked == box.button(QMessageBox::No))
+        return MsgResult::No;
+    // A Yes/No box closed without a choice counts as No; an OK box can only say OK.
+    return box.button(QMessageBox::No) ? MsgResult::No : MsgResult::Ok;
+}
+
+MsgResult MsgBox(const QString &text, MsgButtons buttons, MsgIcon icon, const QString &title)
+{
+    const QString shownTitle = title.isEmpty() ? ApplicationTitle : title;
+    return CurrentService().show(text, buttons, icon, shownTitle);
+}
+
+void SetMessageBoxService(MessageBoxService *service)
+{
+    installedService = service;
+}
+
+} // namespace rt

@@ -1,0 +1,97 @@
+#include "common/messagebox.h"
+#include "common/scripted_services.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(MessageBox, TitleIsTheGivenOneOrTheApplicationTitle)
+{
+    rt::Installed<rt::ScriptedMessageBoxes> boxes;
+
+    rt::MsgBox(QStringLiteral("問題が選択されていません"), rt::MsgButtons::Ok, rt::MsgIcon::Information);
+    rt::MsgBox(QStringLiteral("分母が０に設定されています"), rt::MsgButtons::Ok, rt::MsgIcon::None,
+               QStringLiteral("エラーメッセージ"));
+
+    ASSERT_EQ(boxes.shown().size(), 2u);
+    EXPECT_EQ(boxes.shown()[0].title, QStringLiteral("さんすうシート"));
+    EXPECT_EQ(boxes.shown()[0].text, QStringLiteral("問題が選択されていません"));
+    EXPECT_EQ(boxes.shown()[0].icon, rt::MsgIcon::Information);
+    EXPECT_EQ(boxes.shown()[0].buttons, rt::MsgButtons::Ok);
+    EXPECT_EQ(boxes.shown()[1].title, QStringLiteral("エラーメッセージ"));
+    EXPECT_EQ(boxes.shown()[1].icon, rt::MsgIcon::None);
+}
+
+TEST(MessageBox, YesNoBoxesTakeQueuedAnswersThenTheDefaultWhileOkBoxesAnswerOk)
+{
+    rt::Installed<rt::ScriptedMessageBoxes> boxes(rt::MsgResult::No);
+    boxes.queueAnswer(rt::MsgResult::Yes);
+
+    const QString question = QStringLiteral("変更を保存しますか？");
+    EXPECT_EQ(rt::MsgBox(QStringLiteral("０は設定できません"), rt::MsgButtons::Ok, rt::MsgIcon::Critical),
+              rt::MsgResult::Ok);
+    EXPECT_EQ(rt::MsgBox(question, rt::MsgButtons::YesNo), rt::MsgResult::Yes);
+    EXPECT_EQ(rt::MsgBox(question, rt::MsgButtons::YesNo), rt::MsgResult::No);
+
+    EXPECT_EQ(boxes.unusedAnswers(), 0u);
+    EXPECT_EQ(boxes.texts(), (QStringList{QStringLiteral("０は設定できません"), question, question}));
+    EXPECT_EQ(boxes.shown()[0].icon, rt::MsgIcon::Critical);
+    EXPECT_EQ(boxes.shown()[1].buttons, rt::MsgButtons::YesNo);
+}
+
+TEST(MessageBox, ScriptRejectsOkAsAYesNoAnswer)
+{
+    rt::ScriptedMessageBoxes boxes;
+    EXPECT_THROW(boxes.queueAnswer(rt::MsgResult::Ok), std::logic_error);
+}
+
+TEST(MessageBox, RealBoxMapsIconsAndShowsTextPlain)
+{
+    const struct {
+        rt::MsgIcon icon;
+        QMessageBox::Icon expected;
+    } cases[] = {
+        {rt::MsgIcon::None, QMessageBox::NoIcon},
+        {rt::MsgIcon::Information, QMessageBox::Information},
+        {rt::MsgIcon::Critical, QMessageBox::Critical},
+        {rt::MsgIcon::Exclamation, QMessageBox::Warning},
+        {rt::MsgIcon::Question, QMessageBox::Question},
+    };
+    for (const auto &c : cases) {
+        QMessageBox box;
+        rt::ConfigureMessageBox(box, QStringLiteral("<b>A</b>"), rt::MsgButtons::Ok, c.icon, QStringLiteral("A"));
+        EXPECT_EQ(box.icon(), c.expected) << static_cast<int>(c.icon);
+        EXPECT_EQ(box.textFormat(), Qt::PlainText);
+        EXPECT_EQ(box.windowTitle(), QStringLiteral("A"));
+    }
+}
+
+TEST(MessageBox, RealYesNoBoxAnswersByTheButtonClickedAndNoWhenClosed)
+{
+    QMessageBox box;
+    rt::ConfigureMessageBox(box, QStringLiteral("変更を保存しますか？"), rt::MsgButtons::YesNo, rt::MsgIcon::None,
+                            rt::ApplicationTitle);
+    ASSERT_NE(box.button(QMessageBox::Yes), nullptr);
+    EXPECT_EQ(box.button(QMessageBox::Yes)->text(), QStringLiteral("はい"));
+    EXPECT_EQ(box.button(QMessageBox::No)->text(), QStringLiteral("いいえ"));
+    EXPECT_EQ(box.button(QMessageBox::Ok), nullptr);
+    EXPECT_EQ(box.escapeButton(), box.button(QMessageBox::No));
+    EXPECT_EQ(rt::AnswerOf(box), rt::MsgResult::No);
+
+    box.button(QMessageBox::Yes)->click();
+    EXPECT_EQ(rt::AnswerOf(box), rt::MsgResult::Yes);
+}
+
+TEST(MessageBox, RealOkBoxHasOnlyOk)
+{
+    QMessageBox box;
+    rt::ConfigureMessageBox(box, QStringLiteral("x"), rt::MsgButtons::Ok, rt::MsgIcon::None, rt::ApplicationTitle);
+    EXPECT_EQ(box.buttons().size(), 1);
+    ASSERT_NE(box.button(QMessageBox::Ok), nullptr);
+    EXPECT_EQ(box.button(QMessageBox::Ok)->text(), QStringLiteral("OK"));
+    EXPECT_EQ(rt::AnswerOf(box), rt::MsgResult::Ok);
+}
+
+} // namespace
