@@ -1,0 +1,89 @@
+#include "patterns/pattern_record.h"
+
+#include "common/numbers.h"
+
+#include <QStringList>
+
+using Column = PatternRecord::Column;
+
+PatternRecord::Form PatternRecord::FormOf(Column column)
+{
+    switch (column) {
+    case Column::Operation:
+    case Column::PatternIndex:
+    case Column::AnswerMarkOption:
+        return Form::Number;
+    case Column::ADecimals3:
+    case Column::ADecimals2:
+    case Column::ADecimals1:
+    case Column::ADecimals0:
+    case Column::BDecimals3:
+    case Column::BDecimals2:
+    case Column::BDecimals1:
+    case Column::BDecimals0:
+    case Column::RemainderYes:
+    case Column::RemainderNoneA:
+    case Column::RemainderNoneB:
+    case Column::Grid4x3:
+    case Column::Grid6x6:
+    case Column::Grid8x8:
+    case Column::GridVerticalOnly:
+    case Column::GridNone:
+    case Column::DigitsFixed:
+    case Column::DigitsReleased:
+        return Form::Boolean;
+    case Column::CommonDenominator:
+    case Column::RatioProblems:
+    case Column::FractionAInteger:
+    case Column::FractionBInteger:
+    case Column::AExcludeOne:
+    case Column::BExcludeOne:
+        return Form::Check;
+    default:
+        return Form::Text;
+    }
+}
+
+PatternRecord PatternRecord::FromTableRow(const PatternTableRow &row)
+{
+    PatternRecord record;
+    std::copy_n(row.begin(), PatternColumnCount, record.columns.begin());
+    return record;
+}
+
+QString PatternRecord::toLine() const
+{
+    return QStringList(columns.begin(), columns.end()).join(QLatin1Char(','));
+}
+
+std::optional<bool> PatternRecord::booleanColumn(Column column) const
+{
+    return rt::ReadBoolean((*this)[column]);
+}
+
+std::optional<long> PatternRecord::checkColumn(Column column) const
+{
+    return rt::ReadWholeNumber((*this)[column]);
+}
+
+std::optional<long> PatternRecord::numberColumn(Column column) const
+{
+    return rt::ReadWholeNumber((*this)[column]);
+}
+
+void PatternRecord::setBooleanColumn(Column column, bool value)
+{
+    (*this)[column] = value ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+void PatternRecord::setCheckColumn(Column column, int value)
+{
+    (*this)[column] = rt::Str(value);
+}
+
+void PatternRecord::setNumberColumn(Column column, long value)
+{
+    (*this)[column] = rt::Str(static_cast<double>(value));
+}
+
+static_assert(static_cast<int>(Column::PrintStyle) == PatternColumnCount - 1);

@@ -1,0 +1,101 @@
+#pragma once
+// One stored pattern: 51 comma-separated columns, each mirroring one control or
+// member of the main window's condition panel.
+
+#include <QString>
+#include <array>
+#include <optional>
+
+inline constexpr int PatternColumnCount = 51;
+// A row of the in-memory pattern table: the 51 columns and one cell that stays empty.
+inline constexpr int PatternTableCellCount = 52;
+using PatternTableRow = std::array<QString, PatternTableCellCount>;
+
+struct PatternRecord {
+    enum class Column : int {
+        Operation,
+        PatternIndex,
+        PatternName,
+        AHundredsSetting,
+        ATensSetting,
+        AOnesSetting,
+        BHundredsSetting,
+        BTensSetting,
+        BOnesSetting,
+        Operator,
+        ADecimals3,
+        ADecimals2,
+        ADecimals1,
+        ADecimals0,
+        BDecimals3,
+        BDecimals2,
+        BDecimals1,
+        BDecimals0,
+        FracAWholeSetting,
+        FracANumTensSetting,
+        FracANumOnesSetting,
+        FracADenTensSetting,
+        FracADenOnesSetting,
+        FracBWholeSetting,
+        FracBNumTensSetting,
+        FracBNumOnesSetting,
+        FracBDenTensSetting,
+        FracBDenOnesSetting,
+        FracOperator,
+        RemainderYes,
+        RemainderNoneA,
+        RemainderNoneB,
+        Grid4x3,
+        Grid6x6,
+        Grid8x8,
+        GridVerticalOnly,
+        GridNone,
+        CommonDenominator,
+        DigitsFixed,
+        DigitsReleased,
+        RatioProblems,
+        ValueUnit,
+        AnswerUnit,
+        SheetTitle,
+        FractionAInteger,
+        FractionBInteger,
+        CarryCode,
+        AExcludeOne,
+        BExcludeOne,
+        AnswerMarkOption,
+        PrintStyle,
+    };
+
+    // How a column's value is written and read back.
+    enum class Form {
+        Text,    // the control's text, unchanged
+        Boolean, // an option button: "True"/"False" (read: any case, or a number)
+        Check,   // a check box: " 0" or " 1" (read: a whole number)
+        Number,  // a whole number with a leading blank when not negative
+    };
+
+    static Form FormOf(Column column);
+
+    // Columns 0..50 of a pattern table row.
+    static PatternRecord FromTableRow(const PatternTableRow &row);
+    // The columns joined by single commas, nothing quoted, no comma after the last.
+    QString toLine() const;
+
+    const QString &operator[](Column column) const { return columns[index(column)]; }
+    QString &operator[](Column column) { return columns[index(column)]; }
+
+    // Column readers: empty when the column's text is unreadable in that form.
+    std::optional<bool> booleanColumn(Column column) const;
+    std::optional<long> checkColumn(Column column) const;
+    std::optional<long> numberColumn(Column column) const;
+
+    // Column writers, in the forms a registered pattern is stored in.
+    void setBooleanColumn(Column column, bool value);
+    void setCheckColumn(Column column, int value);
+    void setNumberColumn(Column column, long value);
+
+    std::array<QString, PatternColumnCount> columns;
+
+private:
+    static int index(Column column) { return static_cast<int>(column); }
+};

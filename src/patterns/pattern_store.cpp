@@ -1,0 +1,177 @@
+#include "patterns/pattern_store.h"
+
+#include "common/messagebox.h"
+#include "common/textfile.h"
+#include "patterns/default_patterns.h"
+#include "patterns/user_list.h"
+
+#include <QFileInfo>
+#include <QStringList>
+
+namespace PatternStore {
+
+namespace {
+
+std::function<void()> FirstRunHandler;
+
+// The file whose lines PatternLines holds, as read or last written; empty when
+// PatternLines holds no file completely.
+QString LinesSourceFileName;
+
+enum class FirstPassEnd { Completed, FileMissingOrShort, Unreadable };
+
+// The file name is used bare, so the file stays in the program's folder; a user
+// name that could lead elsewhere is never opened.
+bool IsBareFileNameFor(const QString &userName)
+{
+    return userName.isEmpty() || IsValidUserName(userName);
+}
+
+bool ReadItemsIntoTable(rt::TextFileReader &reader)
+{
+    const std::optional<QString> captions = reader.readLine();
+    if (!captions)
+        return false;
+    MenuCaptionLine = *captions;
+    // Items run on across line ends, so a line with a missing or extra item shifts
+    // every later row; cells read before the file ends keep what was read.
+    for (int row = 1; row < PatternFileLineCount; ++row) {
+        for (int cell = 0; cell < PatternColumnCount; ++cell) {
+            const std::optional<QString> item = reader.readItem();
+            if (!item)
+                return false;
+            PatternTable[row][cell] = *item;
+        }
+    }
+    return true;
+}
+
+FirstPassEnd ReadFirstPass(const QString &fileName)
+{
+    if (!QFileInfo::exists(fileName))
+        return FirstPassEnd::FileMissingOrShort;
+    rt::TextFileReader reader(fileName);
+    if (!reader.isOpen())
+        return FirstPassEnd::Unreadable;
+    return ReadItemsIntoTable(reader) ? FirstPassEnd::Completed : FirstPassEnd::FileMissingOrShort;
+}
+
+// Lines read before a failure stay; the rest keep their previous contents.
+bool ReadWholeLines(const QString &fileName)
+{
+    rt::TextFileReader reader(fileName);
+    if (!reader.isOpen())
+        return false;
+    for (int i = 0; i < PatternFileLineCount; ++i) {
+        const std::optional<QString> line = reader.readLine();
+        if (!line)
+            return false;
+        PatternLines[i] = *line;
+    }
+    return true;
+}
+
+WriteOutcome RefusedUserName()
+{
+    return {WriteOutcome::Status::Failed,
+            QStringLiteral("ユーザー名「%1」はファイル名に使えないため、パターンファイルを書き込めません。")
+                .arg(CurrentUserName)};
+}
+
+WriteOutcome WriteLines(const QString &fileName, const QStringList &lines)
+{
+    const rt::WriteResult result = rt::WriteLinesCp932(fileName, lines);
+    if (!result.ok)
+        return {WriteOutcome::Status::Failed, result.error};
+    return {WriteOutcome::Status::Written, QString()};
+}
+
+QStringList PatternLinesToWrite()
+{
+    return QStringList(PatternLines.begin(), PatternLines.begin() + PatternFileLineCount);
+}
+
+} // namespace
+
+QString PatternFileNameFor(const QString &userName)
+{
+    return userName + QStringLiteral("sansup.txt");
+}
+
+void SetFirstRunHandler(std::function<void()> handler)
+{
+    FirstRunHandler = std::move(handler);
+}
+
+bool ReadPatternFile()
+{
+    PatternFileName = PatternFileNameFor(CurrentUserName);
+    LinesSourceFileName.clear();
+    if (!IsBareFileNameFor(CurrentUserName))
+        return false;
+
+    if (ReadFirstPass(PatternFileName) == FirstPassEnd::FileMissingOrShort) {
+        if (FirstRunHandler)
+            FirstRunHandler();
+        return false;
+    }
+    if (!ReadWholeLines(PatternFileName))
+        return false;
+    LinesSourceFileName = PatternFileName;
+    return true;
+}
+
+bool PatternLinesHoldCurrentFile()
+{
+    return !LinesSourceFileName.isEmpty() && LinesSourceFileName == PatternFileNameFor(CurrentUserName);
+}
+
+bool ConfirmOverwriteOfIncompletelyReadFile()
+{
+    const QString fileName = PatternFileNameFor(CurrentUserName);
+    if (PatternLinesHoldCurrentFile() || !QFileInfo::exists(fileName))
+        return true;
+    const QString question =
+        QStringLiteral("パターンファイル「%1」は完全には読み込まれていません。\n"
+                       "上書きすると、このファイルに残っている内容が失われるおそれがあります。\n"
+                       "上書きしてもよろしいですか？")
+            .arg(fileName);
+    return rt::MsgBox(question, rt::MsgButtons::YesNo, rt::MsgIcon::Exclamation) == rt::MsgResult::Yes;
+}
+
+WriteOutcome WritePatternFile()
+{
+    if (!IsBareFileNameFor(CurrentUserName))
+        return RefusedUserName();
+    if (!ConfirmOverwriteOfIncompletelyReadFile())
+        return {WriteOutcome::Status::Declined, QString()};
+    const QString fileName = PatternFileNameFor(CurrentUserName);
+    const WriteOutcome outcome = WriteLines(fileName, PatternLinesToWrite());
+    if (outcome.written())
+        LinesSourceFileName = fileName;
+    return outcome;
+}
+
+WriteOutcome WriteDefaultPatternFile()
+{
+    if (!IsBareFileNameFor(CurrentUserName))
+        return RefusedUserName();
+    const QString fileName = PatternFileNameFor(CurrentUserName);
+    const WriteOutcome outcome = WriteLines(fileName, DefaultPatternLines());
+    if (outcome.written() && LinesSourceFileName == fileName)
+        LinesSourceFileName.clear();
+    return outcome;
+}
+
+void Reset()
+{
+    CurrentUserName.clear();
+    PatternFileName.clear();
+    MenuCaptionLine.clear();
+    PatternTable = {};
+    PatternLines = {};
+    FirstRunHandler = nullptr;
+    LinesSourceFileName.clear();
+}
+
+} // namespace PatternStore

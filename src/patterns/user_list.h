@@ -1,0 +1,24 @@
+#pragma once
+// The list of registered user names, "sansupM.txt" in the program's folder:
+// one name a line in code page 932, in the order of registration.
+
+#include "common/textfile.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+inline const QString UserListFile = QStringLiteral("sansupM.txt");
+
+// The names in file order; empty when the file does not exist (no user registered).
+// A read that fails part way keeps the names read before the failure.
+std::optional<QStringList> ReadUserListFile();
+
+// Writes every name, one a line, replacing the file atomically.
+rt::WriteResult WriteUserListFile(const QStringList &names);
+
+// A user name becomes the front of a file name in the program's folder, so it must be
+// a plain, non-empty part of a file name: no path separators or ".." , no control
+// characters, no characters that file names on common systems cannot hold, every
+// character representable in code page 932, and short enough for the file name.
+bool IsValidUserName(const QString &name);

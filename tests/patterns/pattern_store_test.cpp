@@ -1,0 +1,325 @@
+#include "patterns/default_patterns.h"
+#include "patterns/pattern_store.h"
+#include "patterns_test_support.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+using PatternStore::WriteOutcome;
+
+QStringList FirstLines(int count)
+{
+    return DefaultPatternLines().mid(0, count);
+}
+
+// A 109-line file as teachers' files really are: a quoted name holding a comma on
+// line 3 (one item), and a comma typed into the name on line 100 (52 items).
+QStringList FixtureLines()
+{
+    QStringList lines = DefaultPatternLines();
+    lines[3].replace(QStringLiteral("２桁＋１桁（繰り上がりなし）"), QStringLiteral("\"２桁,１桁\""));
+    lines[100] = QStringLiteral("8,3,名前,つき") + lines[100].mid(QStringLiteral("8,3,").size());
+    return lines;
+}
+
+// The lines a short-by-one-item file is made of: line 50 lacks its last column.
+QStringList LinesShortByOneItem()
+{
+    QStringList lines = DefaultPatternLines();
+    lines[50].chop(QStringLiteral(",暗算用印刷").size());
+    return lines;
+}
+
+} // namespace
+
+class PatternStoreTest : public InTemporaryFolder {
+protected:
+    void SetUp() override
+    {
+        InTemporaryFolder::SetUp();
+        PatternStore::SetFirstRunHandler([this] { ++firstRunCalls; });
+    }
+
+    // Marks every entry, so that what a read leaves alone can be told apart.
+    static void FillWithOldData()
+    {
+        PatternStore::MenuCaptionLine = QStringLiteral("old captions");
+        for (int i = 0; i < PatternStore::PatternTableRowCount; ++i) {
+            PatternStore::PatternLines[i] = QStringLiteral("old line %1").arg(i);
+            PatternStore::PatternTable[i].fill(QStringLiteral("old"));
+        }
+    }
+
+    static QStringList CurrentPatternLines()
+    {
+        return QStringList(PatternStore::PatternLines.begin(), PatternStore::PatternLines.end());
+    }
+
+    int firstRunCalls = 0;
+};
+
+TEST_F(PatternStoreTest, FixtureReadsItemByItemAndWritesBackByteForByte)
+{
+    const QStringList lines = FixtureLines();
+    const QByteArray bytes = Cp932Lines(lines);
+    ASSERT_TRUE(bytes.contains("\x81\x60")) << "～ must be 0x8160";
+    ASSERT_TRUE(bytes.contains("\x81\x7C")) << "－ must be 0x817C";
+    WriteBytes("sansup.txt", bytes);
+
+    EXPECT_TRUE(PatternStore::ReadPatternFile());
+
+    EXPECT_EQ(firstRunCalls, 0);
+    EXPECT_EQ(PatternStore::PatternFileName, "sansup.txt");
+    EXPECT_EQ(PatternStore::MenuCaptionLine, lines[0]);
+    for (int i = 0; i < PatternStore::PatternFileLineCount; ++i)
+        EXPECT_EQ(PatternStore::PatternLines[i], lines[i]) << i;
+    EXPECT_TRUE(PatternStore::PatternLines[109].isEmpty());
+
+    const auto &table = PatternStore::PatternTable;
+    EXPECT_EQ(table[3][2], QStringLiteral("２桁,１桁")) << "quoted item keeps its comma";
+    EXPECT_EQ(table[3][3], "0");
+    EXPECT_EQ(table[13][9], QString(QChar(0xFF0D)));
+    EXPECT_EQ(table[26][5], QStringLiteral("5") + QChar(0xFF5E) + QStringLiteral("9"));
+    EXPECT_EQ(table[37][37], "0") << "blanks around an item are dropped";
+    EXPECT_EQ(table[37][43], QStringLiteral("わり算練習") + QString(9, QChar(0x3000)) + QStringLiteral("名前"));
+    // From the 52-item line on, every row is shifted by one item.
+    EXPECT_EQ(table[100][2], QStringLiteral("名前"));
+    EXPECT_EQ(table[100][3], QStringLiteral("つき"));
+    EXPECT_EQ(table[101][0], QStringLiteral("筆算用印刷"));
+    EXPECT_EQ(table[101][1], "8");
+    EXPECT_EQ(table[101][2], "4");
+    EXPECT_EQ(table[108][44], QStringLiteral("練習") + QString(13, QChar(0x3000)) + QStringLiteral("名前"));
+    for (int cell = 0; cell < PatternTableCellCount; ++cell) {
+        EXPECT_TRUE(table[0][cell].isEmpty());
+        EXPECT_TRUE(table[109][cell].isEmpty());
+    }
+    EXPECT_TRUE(table[1][51].isEmpty());
+
+    const WriteOutcome outcome = PatternStore::WritePatternFile();
+    EXPECT_TRUE(outcome.written()) << outcome.error.toStdString();
+    EXPECT_TRUE(messageBoxes.texts.isEmpty());
+    EXPECT_EQ(ReadBytes("sansup.txt"), bytes);
+}
+
+TEST_F(PatternStoreTest, MissingEmptyOrShortFileOpensTheFirstRunWindowAndKeepsTheLines)
+{
+    struct Case {
+        const char *name;
+        std::optional<QByteArray> bytes; // none: no file at all
+    };
+    const Case cases[] = {
+        {"missing", std::nullopt},
+        {"empty", QByteArray()},
+        {"only line 0", Cp932Lines(FirstLines(1))},
+        {"108 lines", Cp932Lines(FirstLines(108))},
+        {"a line short by one item", Cp932Lines(LinesShortByOneItem())},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove("sansup.txt");
+        if (c.bytes)
+            WriteBytes("sansup.txt", *c.bytes);
+        FillWithOldData();
+        const QStringList linesBefore = CurrentPatternLines();
+        firstRunCalls = 0;
+
+        EXPECT_FALSE(PatternStore::ReadPatternFile());
+
+        EXPECT_EQ(firstRunCalls, 1);
+        EXPECT_EQ(CurrentPatternLines(), linesBefore);
+        EXPECT_FALSE(PatternStore::PatternLinesHoldCurrentFile());
+    }
+}
+
+TEST_F(PatternStoreTest, FirstPassKeepsWhatItReadBeforeTheFileEnded)
+{
+    const QStringList lines = LinesShortByOneItem();
+    WriteBytes("sansup.txt", Cp932Lines(lines));
+    FillWithOldData();
+
+    PatternStore::ReadPatternFile();
+
+    const auto &table = PatternStore::PatternTable;
+    EXPECT_EQ(PatternStore::MenuCaptionLine, lines[0]);
+    EXPECT_EQ(table[50][2], QStringLiteral("１桁＋１桁（繰り上がりなし）"));
+    EXPECT_EQ(table[50][50], "4") << "the short row borrows line 51's first item";
+    EXPECT_EQ(table[51][0], "2");
+    // The last row runs past the end: its last cell keeps the old text.
+    EXPECT_EQ(table[108][49], QStringLiteral("筆算用印刷"));
+    EXPECT_EQ(table[108][50], "old");
+    EXPECT_EQ(table[0][0], "old");
+}
+
+TEST_F(PatternStoreTest, LongerFileReadsWithoutComplaintAndLosesItsExtraLinesOnWrite)
+{
+    const QStringList lines = DefaultPatternLines() + QStringList{QStringLiteral("line 109"), QStringLiteral("line 110")};
+    WriteBytes("sansup.txt", Cp932Lines(lines));
+    FillWithOldData();
+
+    EXPECT_TRUE(PatternStore::ReadPatternFile());
+
+    EXPECT_EQ(firstRunCalls, 0);
+    EXPECT_EQ(CurrentPatternLines().mid(0, 109), DefaultPatternLines());
+    EXPECT_EQ(PatternStore::PatternLines[109], "old line 109");
+    ASSERT_TRUE(PatternStore::WritePatternFile().written());
+    EXPECT_EQ(ReadBytes("sansup.txt"), Cp932Lines(DefaultPatternLines()));
+}
+
+TEST_F(PatternStoreTest, UserReadsAndWritesTheFileNamedAfterThem)
+{
+    WriteBytes(QStringLiteral("A組sansup.txt"), Cp932Lines(DefaultPatternLines()));
+    PatternStore::CurrentUserName = QStringLiteral("A組");
+
+    EXPECT_TRUE(PatternStore::ReadPatternFile());
+    EXPECT_EQ(PatternStore::PatternFileName, QStringLiteral("A組sansup.txt"));
+
+    PatternStore::PatternLines[0] = QStringLiteral("A,B,C,D,E,F,G,H,I,");
+    ASSERT_TRUE(PatternStore::WritePatternFile().written());
+    EXPECT_TRUE(ReadBytes(QStringLiteral("A組sansup.txt")).startsWith("A,B,C,D,E,F,G,H,I,\r\n"));
+    EXPECT_FALSE(QFileInfo::exists("sansup.txt"));
+}
+
+TEST_F(PatternStoreTest, FailedWriteReportsAndKeepsMemoryAndTheOldFile)
+{
+    const QByteArray original = Cp932Lines(DefaultPatternLines());
+    WriteBytes("sansup.txt", original);
+    ASSERT_TRUE(PatternStore::ReadPatternFile());
+    PatternStore::PatternLines[5] = QStringLiteral("a character code page 932 cannot hold: \U0001F600");
+    const QStringList linesBefore = CurrentPatternLines();
+
+    const WriteOutcome outcome = PatternStore::WritePatternFile();
+
+    EXPECT_EQ(outcome.status, WriteOutcome::Status::Failed);
+    EXPECT_FALSE(outcome.error.isEmpty());
+    EXPECT_EQ(CurrentPatternLines(), linesBefore);
+    EXPECT_EQ(ReadBytes("sansup.txt"), original);
+}
+
+TEST_F(PatternStoreTest, FailedWriteToAPlaceThatCannotTakeAFileIsReported)
+{
+    WriteBytes("sansup.txt", Cp932Lines(DefaultPatternLines()));
+    ASSERT_TRUE(PatternStore::ReadPatternFile());
+    ASSERT_TRUE(QFile::remove("sansup.txt"));
+    ASSERT_TRUE(QDir().mkdir("sansup.txt"));
+    const QStringList linesBefore = CurrentPatternLines();
+
+    const WriteOutcome outcome = PatternStore::WritePatternFile();
+
+    EXPECT_EQ(outcome.status, WriteOutcome::Status::Failed);
+    EXPECT_FALSE(outcome.error.isEmpty());
+    EXPECT_EQ(CurrentPatternLines(), linesBefore);
+    EXPECT_TRUE(QFileInfo("sansup.txt").isDir());
+}
+
+TEST_F(PatternStoreTest, AfterAnIncompleteReadOverwritingAsksAndRefusesOnNo)
+{
+    const QByteArray damaged = Cp932Lines(LinesShortByOneItem());
+    WriteBytes("sansup.txt", damaged);
+    PatternStore::ReadPatternFile();
+    ASSERT_EQ(firstRunCalls, 1);
+
+    messageBoxes.answers = {rt::MsgResult::No};
+    EXPECT_EQ(PatternStore::WritePatternFile().status, WriteOutcome::Status::Declined);
+    ASSERT_EQ(messageBoxes.texts.size(), 1);
+    EXPECT_TRUE(messageBoxes.texts[0].contains(QStringLiteral("完全には読み込まれていません")));
+    EXPECT_TRUE(messageBoxes.texts[0].contains(QStringLiteral("sansup.txt")));
+    EXPECT_EQ(ReadBytes("sansup.txt"), damaged);
+
+    messageBoxes.answers = {rt::MsgResult::Yes};
+    EXPECT_TRUE(PatternStore::WritePatternFile().written());
+    EXPECT_EQ(messageBoxes.texts.size(), 2);
+    EXPECT_NE(ReadBytes("sansup.txt"), damaged);
+
+    // The file now holds what memory holds, so the next write asks nothing.
+    EXPECT_TRUE(PatternStore::WritePatternFile().written());
+    EXPECT_EQ(messageBoxes.texts.size(), 2);
+}
+
+TEST_F(PatternStoreTest, OverwriteQuestionOnlyWhenAnExistingFileWasNotRead)
+{
+    struct Case {
+        const char *name;
+        bool fileWasComplete;
+        const char *userWhoRead;
+        const char *userWhoWrites;
+        bool writersFileExists;
+        bool asks;
+    };
+    const Case cases[] = {
+        {"complete read", true, "", "", true, false},
+        {"missing file, nothing to lose", false, "", "", false, false},
+        {"another user's lines over an existing file", true, "A", "B", true, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        PatternStore::Reset();
+        messageBoxes.texts.clear();
+        const QString reader = QString::fromUtf8(c.userWhoRead);
+        const QString writer = QString::fromUtf8(c.userWhoWrites);
+        for (const QString &user : {reader, writer})
+            QFile::remove(PatternStore::PatternFileNameFor(user));
+        if (c.fileWasComplete)
+            WriteBytes(PatternStore::PatternFileNameFor(reader), Cp932Lines(DefaultPatternLines()));
+        PatternStore::CurrentUserName = reader;
+        PatternStore::ReadPatternFile();
+        if (c.writersFileExists && reader != writer)
+            WriteBytes(PatternStore::PatternFileNameFor(writer), "x\r\n");
+        PatternStore::CurrentUserName = writer;
+
+        messageBoxes.answers = {rt::MsgResult::No};
+        const WriteOutcome outcome = PatternStore::WritePatternFile();
+
+        EXPECT_EQ(messageBoxes.texts.size(), c.asks ? 1 : 0);
+        EXPECT_EQ(outcome.written(), !c.asks);
+    }
+}
+
+TEST_F(PatternStoreTest, DefaultPatternsRepairADamagedFileWithoutAskingAgain)
+{
+    WriteBytes("sansup.txt", Cp932Lines(LinesShortByOneItem()));
+    FillWithOldData();
+    PatternStore::ReadPatternFile();
+    const QStringList linesBefore = CurrentPatternLines();
+
+    const WriteOutcome outcome = PatternStore::WriteDefaultPatternFile();
+
+    EXPECT_TRUE(outcome.written()) << outcome.error.toStdString();
+    EXPECT_TRUE(messageBoxes.texts.isEmpty());
+    EXPECT_EQ(ReadBytes("sansup.txt"), Cp932Lines(DefaultPatternLines()));
+    EXPECT_EQ(CurrentPatternLines(), linesBefore) << "memory is not refreshed";
+
+    // Memory does not hold the defaults just written: writing it back must ask.
+    EXPECT_EQ(PatternStore::WritePatternFile().status, WriteOutcome::Status::Declined);
+    EXPECT_EQ(messageBoxes.texts.size(), 1);
+    EXPECT_EQ(ReadBytes("sansup.txt"), Cp932Lines(DefaultPatternLines()));
+}
+
+TEST_F(PatternStoreTest, DefaultPatternsAfterACompleteReadLeaveMemoryNotHoldingTheFile)
+{
+    WriteBytes("sansup.txt", Cp932Lines(FixtureLines()));
+    ASSERT_TRUE(PatternStore::ReadPatternFile());
+
+    ASSERT_TRUE(PatternStore::WriteDefaultPatternFile().written());
+
+    EXPECT_FALSE(PatternStore::PatternLinesHoldCurrentFile());
+    EXPECT_EQ(PatternStore::WritePatternFile().status, WriteOutcome::Status::Declined);
+}
+
+TEST_F(PatternStoreTest, UserNameThatLeavesTheFolderIsNeverOpened)
+{
+    ASSERT_TRUE(QDir().mkdir("sub"));
+    const QByteArray good = Cp932Lines(DefaultPatternLines());
+    WriteBytes("sub/xsansup.txt", good);
+    PatternStore::CurrentUserName = QStringLiteral("sub/x");
+
+    EXPECT_FALSE(PatternStore::ReadPatternFile());
+    EXPECT_TRUE(PatternStore::MenuCaptionLine.isEmpty());
+    EXPECT_EQ(firstRunCalls, 0);
+
+    EXPECT_EQ(PatternStore::WritePatternFile().status, WriteOutcome::Status::Failed);
+    EXPECT_EQ(PatternStore::WriteDefaultPatternFile().status, WriteOutcome::Status::Failed);
+    EXPECT_TRUE(messageBoxes.texts.isEmpty());
+    EXPECT_EQ(ReadBytes("sub/xsansup.txt"), good);
+}

@@ -1,0 +1,85 @@
+#pragma once
+// Shared by the pattern tests: every test runs in an empty temporary folder (the
+// program's files live in the current folder) with fresh pattern data and a
+// scripted message box.
+
+#include "common/messagebox.h"
+#include "common/textfile.h"
+#include "patterns/pattern_store.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <deque>
+#include <gtest/gtest.h>
+
+// Answers message boxes from a queue (No when it runs out) and records their texts.
+class ScriptedMessageBoxes : public rt::MessageBoxService {
+public:
+    std::deque<rt::MsgResult> answers;
+    QStringList texts;
+
+    rt::MsgResult show(const QString &text, rt::MsgButtons buttons, rt::MsgIcon, const QString &) override
+    {
+        texts.append(text);
+        if (buttons == rt::MsgButtons::Ok)
+            return rt::MsgResult::Ok;
+        if (answers.empty())
+            return rt::MsgResult::No;
+        const rt::MsgResult answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+};
+
+class InTemporaryFolder : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_folder.isValid());
+        m_previousFolder = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(m_folder.path()));
+        PatternStore::Reset();
+        rt::SetMessageBoxService(&messageBoxes);
+    }
+
+    void TearDown() override
+    {
+        rt::SetMessageBoxService(nullptr);
+        PatternStore::Reset();
+        QDir::setCurrent(m_previousFolder);
+    }
+
+    static void WriteBytes(const QString &fileName, const QByteArray &bytes)
+    {
+        QFile file(fileName);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+
+    static QByteArray ReadBytes(const QString &fileName)
+    {
+        QFile file(fileName);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // The lines encoded in code page 932, each ended by CR LF.
+    static QByteArray Cp932Lines(const QStringList &lines)
+    {
+        QByteArray bytes;
+        for (const QString &line : lines) {
+            const std::optional<QByteArray> encoded = rt::EncodeCp932(line);
+            EXPECT_TRUE(encoded.has_value()) << line.toStdString();
+            bytes += encoded.value_or(QByteArray()) + "\r\n";
+        }
+        return bytes;
+    }
+
+    ScriptedMessageBoxes messageBoxes;
+
+private:
+    QTemporaryDir m_folder;
+    QString m_previousFolder;
+};
