@@ -1,0 +1,35 @@
+#pragma once
+// Colours written as &HBBGGRR (blue in the high byte). Values from &H80000000 up
+// name system colours (&H800000nn, nn the system colour index), which follow the
+// application's palette.
+
+#include <QColor>
+#include <QPalette>
+#include <QtGlobal>
+
+namespace rt {
+
+inline constexpr quint32 SystemColorFlag = 0x80000000u;
+
+// Common system colours.
+inline constexpr quint32 VbButtonFace = 0x8000000Fu;
+inline constexpr quint32 VbWindowBackground = 0x80000005u;
+inline constexpr quint32 VbWindowText = 0x80000008u;
+inline constexpr quint32 VbButtonText = 0x80000012u;
+inline constexpr quint32 VbButtonShadow = 0x80000010u;
+inline constexpr quint32 VbHighlight = 0x8000000Du;
+
+// The &HBBGGRR value of red, green and blue; each part is held to 0..255.
+constexpr quint32 RGB(int red, int green, int blue)
+{
+    auto part = [](int v) { return static_cast<quint32>(v < 0 ? 0 : (v > 255 ? 255 : v)); };
+    return part(red) | (part(green) << 8) | (part(blue) << 16);
+}
+
+// The colour of an &HBBGGRR value or a system colour of the given palette.
+// An unknown system colour index gives an invalid QColor.
+QColor FromVbColor(quint32 value, const QPalette &palette);
+// The same against the application's palette.
+QColor FromVbColor(quint32 value);
+
+} // namespace rt

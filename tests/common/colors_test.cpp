@@ -1,0 +1,60 @@
+#include "common/colors.h"
+
+#include <QGuiApplication>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Colors, BlueIsTheHighByte)
+{
+    const struct {
+        quint32 value;
+        QColor expected;
+    } cases[] = {
+        {0xFFC0C0, QColor(192, 192, 255)},
+        {0xC0C000, QColor(0, 192, 192)},
+        {0x008000, QColor(0, 128, 0)},
+        {0x0000FFFF, QColor(255, 255, 0)},
+        {0x000000, QColor(0, 0, 0)},
+        {0xFFFFFF, QColor(255, 255, 255)},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(rt::FromVbColor(c.value), c.expected) << std::hex << c.value;
+}
+
+TEST(Colors, RgbBuildsTheSameNotation)
+{
+    EXPECT_EQ(rt::RGB(192, 192, 255), 0xFFC0C0u);
+    EXPECT_EQ(rt::RGB(255, 0, 0), 0x0000FFu);
+    EXPECT_EQ(rt::RGB(300, -5, 16), 0x1000FFu);
+    EXPECT_EQ(rt::FromVbColor(rt::RGB(12, 34, 56)), QColor(12, 34, 56));
+}
+
+TEST(Colors, SystemColoursFollowThePalette)
+{
+    QPalette palette;
+    const QPalette::ColorRole roles[] = {QPalette::Button, QPalette::Base, QPalette::Text, QPalette::ButtonText,
+                                         QPalette::Dark, QPalette::Highlight, QPalette::WindowText};
+    int shade = 10;
+    for (QPalette::ColorRole role : roles) {
+        palette.setColor(role, QColor(shade, 255 - shade, 0)); // all different
+        shade += 20;
+    }
+
+    const struct {
+        quint32 value;
+        QPalette::ColorRole role;
+    } cases[] = {
+        {rt::VbButtonFace, QPalette::Button},       {rt::VbWindowBackground, QPalette::Base},
+        {rt::VbWindowText, QPalette::Text},         {rt::VbButtonText, QPalette::ButtonText},
+        {rt::VbButtonShadow, QPalette::Dark},       {rt::VbHighlight, QPalette::Highlight},
+        {0x80000007u, QPalette::WindowText},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(rt::FromVbColor(c.value, palette), palette.color(c.role)) << std::hex << c.value;
+
+    EXPECT_EQ(rt::FromVbColor(rt::VbWindowBackground), QGuiApplication::palette().color(QPalette::Base));
+    EXPECT_FALSE(rt::FromVbColor(0x80000040u, palette).isValid());
+}
+
+} // namespace
