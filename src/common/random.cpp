@@ -1,13 +1,21 @@
 #include "common/random.h"
 
+#include <chrono>
+#include <exception>
+
 namespace rt {
 
 namespace {
 
 std::uint64_t StartSeed()
 {
-    std::random_device device;
-    return (static_cast<std::uint64_t>(device()) << 32) ^ device();
+    try {
+        std::random_device device;
+        return (static_cast<std::uint64_t>(device()) << 32) ^ device();
+    } catch (const std::exception &) {
+        // No entropy device: the clock still gives each start its own sequence.
+        return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    }
 }
 
 RandomSource &ProcessSource()
