@@ -99,7 +99,7 @@ TEST_F(PatternStoreTest, FixtureReadsItemByItemAndWritesBackByteForByte)
 
     const WriteOutcome outcome = PatternStore::WritePatternFile();
     EXPECT_TRUE(outcome.written()) << outcome.error.toStdString();
-    EXPECT_TRUE(messageBoxes.texts.isEmpty());
+    EXPECT_TRUE(messageBoxes.shown().empty());
     EXPECT_EQ(ReadBytes("sansup.txt"), bytes);
 }
 
@@ -220,21 +220,22 @@ TEST_F(PatternStoreTest, AfterAnIncompleteReadOverwritingAsksAndRefusesOnNo)
     PatternStore::ReadPatternFile();
     ASSERT_EQ(firstRunCalls, 1);
 
-    messageBoxes.answers = {rt::MsgResult::No};
+    messageBoxes.queueAnswer(rt::MsgResult::No);
     EXPECT_EQ(PatternStore::WritePatternFile().status, WriteOutcome::Status::Declined);
-    ASSERT_EQ(messageBoxes.texts.size(), 1);
-    EXPECT_TRUE(messageBoxes.texts[0].contains(QStringLiteral("完全には読み込まれていません")));
-    EXPECT_TRUE(messageBoxes.texts[0].contains(QStringLiteral("sansup.txt")));
+    ASSERT_EQ(messageBoxes.shown().size(), 1u);
+    EXPECT_EQ(messageBoxes.shown()[0].buttons, rt::MsgButtons::YesNo);
+    EXPECT_TRUE(messageBoxes.shown()[0].text.contains(QStringLiteral("完全には読み込まれていません")));
+    EXPECT_TRUE(messageBoxes.shown()[0].text.contains(QStringLiteral("sansup.txt")));
     EXPECT_EQ(ReadBytes("sansup.txt"), damaged);
 
-    messageBoxes.answers = {rt::MsgResult::Yes};
+    messageBoxes.queueAnswer(rt::MsgResult::Yes);
     EXPECT_TRUE(PatternStore::WritePatternFile().written());
-    EXPECT_EQ(messageBoxes.texts.size(), 2);
+    EXPECT_EQ(messageBoxes.shown().size(), 2u);
     EXPECT_NE(ReadBytes("sansup.txt"), damaged);
 
     // The file now holds what memory holds, so the next write asks nothing.
     EXPECT_TRUE(PatternStore::WritePatternFile().written());
-    EXPECT_EQ(messageBoxes.texts.size(), 2);
+    EXPECT_EQ(messageBoxes.shown().size(), 2u);
 }
 
 TEST_F(PatternStoreTest, OverwriteQuestionOnlyWhenAnExistingFileWasNotRead)
@@ -255,7 +256,7 @@ TEST_F(PatternStoreTest, OverwriteQuestionOnlyWhenAnExistingFileWasNotRead)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         PatternStore::Reset();
-        messageBoxes.texts.clear();
+        const std::size_t questionsBefore = messageBoxes.shown().size();
         const QString reader = QString::fromUtf8(c.userWhoRead);
         const QString writer = QString::fromUtf8(c.userWhoWrites);
         for (const QString &user : {reader, writer})
@@ -268,10 +269,9 @@ TEST_F(PatternStoreTest, OverwriteQuestionOnlyWhenAnExistingFileWasNotRead)
             WriteBytes(PatternStore::PatternFileNameFor(writer), "x\r\n");
         PatternStore::CurrentUserName = writer;
 
-        messageBoxes.answers = {rt::MsgResult::No};
-        const WriteOutcome outcome = PatternStore::WritePatternFile();
+        const WriteOutcome outcome = PatternStore::WritePatternFile(); // a question is answered No
 
-        EXPECT_EQ(messageBoxes.texts.size(), c.asks ? 1 : 0);
+        EXPECT_EQ(messageBoxes.shown().size() - questionsBefore, c.asks ? 1u : 0u);
         EXPECT_EQ(outcome.written(), !c.asks);
     }
 }
@@ -286,13 +286,13 @@ TEST_F(PatternStoreTest, DefaultPatternsRepairADamagedFileWithoutAskingAgain)
     const WriteOutcome outcome = PatternStore::WriteDefaultPatternFile();
 
     EXPECT_TRUE(outcome.written()) << outcome.error.toStdString();
-    EXPECT_TRUE(messageBoxes.texts.isEmpty());
+    EXPECT_TRUE(messageBoxes.shown().empty());
     EXPECT_EQ(ReadBytes("sansup.txt"), Cp932Lines(DefaultPatternLines()));
     EXPECT_EQ(CurrentPatternLines(), linesBefore) << "memory is not refreshed";
 
     // Memory does not hold the defaults just written: writing it back must ask.
     EXPECT_EQ(PatternStore::WritePatternFile().status, WriteOutcome::Status::Declined);
-    EXPECT_EQ(messageBoxes.texts.size(), 1);
+    EXPECT_EQ(messageBoxes.shown().size(), 1u);
     EXPECT_EQ(ReadBytes("sansup.txt"), Cp932Lines(DefaultPatternLines()));
 }
 
@@ -320,6 +320,6 @@ TEST_F(PatternStoreTest, UserNameThatLeavesTheFolderIsNeverOpened)
 
     EXPECT_EQ(PatternStore::WritePatternFile().status, WriteOutcome::Status::Failed);
     EXPECT_EQ(PatternStore::WriteDefaultPatternFile().status, WriteOutcome::Status::Failed);
-    EXPECT_TRUE(messageBoxes.texts.isEmpty());
+    EXPECT_TRUE(messageBoxes.shown().empty());
     EXPECT_EQ(ReadBytes("sub/xsansup.txt"), good);
 }

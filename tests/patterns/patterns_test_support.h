@@ -1,9 +1,9 @@
 #pragma once
 // Shared by the pattern tests: every test runs in an empty temporary folder (the
-// program's files live in the current folder) with fresh pattern data and a
-// scripted message box.
+// program's files live in the current folder) with fresh pattern data and
+// scripted message boxes that answer No unless told otherwise.
 
-#include "common/messagebox.h"
+#include "common/scripted_services.h"
 #include "common/textfile.h"
 #include "patterns/pattern_store.h"
 
@@ -12,27 +12,7 @@
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <deque>
 #include <gtest/gtest.h>
-
-// Answers message boxes from a queue (No when it runs out) and records their texts.
-class ScriptedMessageBoxes : public rt::MessageBoxService {
-public:
-    std::deque<rt::MsgResult> answers;
-    QStringList texts;
-
-    rt::MsgResult show(const QString &text, rt::MsgButtons buttons, rt::MsgIcon, const QString &) override
-    {
-        texts.append(text);
-        if (buttons == rt::MsgButtons::Ok)
-            return rt::MsgResult::Ok;
-        if (answers.empty())
-            return rt::MsgResult::No;
-        const rt::MsgResult answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }
-};
 
 class InTemporaryFolder : public ::testing::Test {
 protected:
@@ -77,7 +57,7 @@ protected:
         return bytes;
     }
 
-    ScriptedMessageBoxes messageBoxes;
+    rt::ScriptedMessageBoxes messageBoxes{rt::MsgResult::No};
 
 private:
     QTemporaryDir m_folder;
