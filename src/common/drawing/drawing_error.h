@@ -1,0 +1,25 @@
+#pragma once
+// Failures of drawing and printing. Drawing code throws them; a print's failure tail
+// (common/sheet_helpers.h) catches them and ends or abandons the job.
+
+#include <QString>
+#include <stdexcept>
+
+namespace rt {
+
+// A value a drawing verb or property refuses (a line width below 1, an arc beyond a full turn).
+class DrawError : public std::runtime_error {
+public:
+    explicit DrawError(const QString &what)
+        : std::runtime_error(what.toStdString())
+    {
+    }
+};
+
+// The printer could not start, draw or finish a job.
+class PrinterError : public DrawError {
+public:
+    using DrawError::DrawError;
+};
+
+} // namespace rt

@@ -1,0 +1,46 @@
+#pragma once
+// A surface that keeps what is drawn on it in an image, as windows and picture boxes do:
+// nothing is redrawn when it is uncovered. Drawing is not antialiased, so drawing the same
+// thing again in the background colour erases it exactly. One device pixel is one logical
+// screen pixel (15 twips). Setting BackColor clears the image to the new colour.
+
+#include "common/drawing/surface.h"
+
+#include <QImage>
+#include <QSize>
+#include <memory>
+
+class QPainter;
+
+namespace rt {
+
+class ImageCanvas : public Surface {
+public:
+    static constexpr double ScreenDpi = 96.0;
+    // The size windows draw text in until a font is set; the face is the windows' default.
+    static constexpr double DefaultFontSize = 9.0;
+
+    explicit ImageCanvas(QSize pixels = QSize(), const QColor &backColor = Qt::white);
+    ~ImageCanvas() override;
+
+    const QImage &image() const { return m_image; }
+    QSize pixelSize() const { return m_image.size(); }
+    // Grows or shrinks the image; what was drawn stays anchored at the top-left corner and
+    // new parts take the background colour.
+    void resizePixels(QSize pixels);
+
+protected:
+    QSizeF deviceSize() const override { return QSizeF(m_image.size()); }
+    double deviceDpi() const override { return ScreenDpi; }
+    QPainter *beginPaint() override;
+    void endPaint() override;
+    void backColorChanged() override;
+    // Called after the image changed, for a widget to repaint itself.
+    virtual void imageChanged() {}
+
+private:
+    QImage m_image;
+    std::unique_ptr<QPainter> m_painter;
+};
+
+} // namespace rt

@@ -1,0 +1,142 @@
+#pragma once
+// The one printer of the process. Its settings (scale, orientation, line width and style,
+// colours, font) stay from one job to the next, whichever window printed last.
+//
+// A job starts with the first thing drawn, may add pages (NewPage), and ends with EndDoc,
+// which sends it out, or KillDoc, which abandons it. Jobs go to the system's default
+// printer when one is set; otherwise each ended job is saved as a PDF file (A4 at 600 dpi
+// with 240-twip hard margins, like a typical printer) named from the date and time, in
+// the folder the program runs in, never over an existing file, and the teacher is told the
+// file's name. Tests can send jobs to a PDF folder of their own or only record them.
+//
+// A failure of the printer itself (a job that cannot start or be written) abandons the job
+// and throws PrinterError; nothing is left open. Coordinates start at the top-left corner of
+// the printable area; ScaleWidth and ScaleHeight are its size, Width and Height the paper's.
+
+#include "common/drawing/surface.h"
+
+#include <QDateTime>
+#include <QPageLayout>
+#include <QRectF>
+#include <QSizeF>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QPrinter;
+
+namespace rt {
+
+enum class PrinterOutput {
+    Automatic, // the default printer when one is set, else a PDF in the current folder
+    Pdf,       // a PDF in the chosen folder
+    Recording, // nothing printed; each ended job is kept as its pages' logs
+};
+
+struct RecordedDocument {
+    std::vector<DrawingLog> pages;
+};
+
+// The name of the n-th candidate (1, 2, ...) for a PDF finished at the given time:
+// "sansu-20261214-103015.pdf", then "sansu-20261214-103015-2.pdf" and so on.
+QString PdfFileName(const QDateTime &when, int candidate);
+
+class Printer final : public Surface {
+public:
+    static constexpr int PaperA4 = 9;
+    static constexpr int Portrait = 1;
+    static constexpr int Landscape = 2;
+    static constexpr int Monochrome = 1;
+    static constexpr int Colour = 2;
+    static constexpr double PdfDpi = 600.0;
+    static constexpr double PdfMarginTwips = 240.0;
+    static inline const QString DefaultFontName = QStringLiteral("IPAMincho");
+    static constexpr double DefaultFontSize = 10.0;
+
+    static Printer &Instance();
+    ~Printer() override;
+
+    int PaperSize() const { return PaperA4; }
+    void SetPaperSize(int paperSize); // A4 (9) only
+    int Orientation() const { return m_orientation; }
+    void SetOrientation(int orientation); // applies from the next page begun
+    int ColorMode() const { return m_colorMode; }
+    void SetColorMode(int colorMode);
+    // The full paper's width and height in twips.
+    double Width() const;
+    double Height() const;
+
+    void NewPage();
+    // Ends and sends out the job; nothing happens when no job is open.
+    void EndDoc();
+    // Abandons the job: nothing is printed and no file is left. Never fails.
+    void KillDoc();
+    bool DocumentOpen() const { return m_job != nullptr; }
+
+    // Where jobs go (abandons an open job). An empty folder means the current folder.
+    void SetOutput(PrinterOutput output, const QString &pdfFolder = QString());
+    PrinterOutput Output() const { return m_output; }
+    // The file of the last job saved as PDF.
+    QString LastPdfPath() const { return m_lastPdfPath; }
+    // The jobs ended while recording, oldest first.
+    const std::vector<RecordedDocument> &RecordedDocuments() const { return m_recordedDocuments; }
+    void ClearRecordedDocuments() { m_recordedDocuments.clear(); }
+    // Makes the printer fail, as a missing or broken one does: after the given number of
+    // operations (page settings, drawing, new pages, ends of jobs) every further one throws
+    // PrinterError until this is called with nullopt.
+    void SimulateFailure(std::optional<int> operationsBeforeFailure);
+    // Abandons any job and puts every setting back as at start-up (the output stays).
+    void RestoreDefaults();
+
+protected:
+    QSizeF deviceSize() const override;
+    double deviceDpi() const override;
+    QPainter *beginPaint() override;
+    void recorded(const DrawRecord &record) override;
+
+private:
+    enum class Target { SystemPrinter, Pdf, Recording };
+    struct PageGeometry {
+        double dpi = PdfDpi;
+        QSizeF paperPixels;
+        QSizeF printablePixels;
+    };
+    struct Job;
+
+    Printer();
+    Target target() const;
+    PageGeometry geometry() const;
+    PageGeometry geometryOf(Target target) const;
+    QPageLayout pdfLayout() const;
+    QPrinter &systemPrinter() const;
+    void checkOperation();
+    void openDocument();
+    void finishPdf(const QByteArray &pdf);
+    void closeJob();
+    [[noreturn]] void failJob(const QString &why);
+
+    PrinterOutput m_output = PrinterOutput::Automatic;
+    QString m_pdfFolder;
+    QString m_lastPdfPath;
+    int m_orientation = Portrait;
+    int m_colorMode = Colour;
+    mutable std::optional<Target> m_resolvedTarget;
+    mutable std::unique_ptr<QPrinter> m_systemPrinter;
+    std::unique_ptr<Job> m_job;
+    std::vector<RecordedDocument> m_recordedDocuments;
+    std::optional<int> m_operationsBeforeFailure;
+};
+
+// For tests: sends the printer's jobs to the given output for the scope, from start-up
+// settings, and puts the printer back to start-up settings and automatic output after.
+class ScopedPrinterOutput {
+public:
+    explicit ScopedPrinterOutput(PrinterOutput output, const QString &pdfFolder = QString());
+    ~ScopedPrinterOutput();
+    ScopedPrinterOutput(const ScopedPrinterOutput &) = delete;
+    ScopedPrinterOutput &operator=(const ScopedPrinterOutput &) = delete;
+
+    Printer &printer() const { return Printer::Instance(); }
+};
+
+} // namespace rt

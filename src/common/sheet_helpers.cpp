@@ -1,0 +1,166 @@
+#include "common/sheet_helpers.h"
+
+#include "common/messagebox.h"
+#include "common/twips.h"
+
+#include <algorithm>
+
+namespace rt {
+
+namespace {
+
+constexpr double HeaderTextPoints = 20.0;
+
+struct HeaderLine {
+    double x1, y1, x2, y2;
+};
+
+std::vector<HeaderLine> headerLines(HeaderBoxForm form, double scaleWidth)
+{
+    const double right = scaleWidth - 600;
+    switch (form) {
+    case HeaderBoxForm::Twips:
+        return {{200, 100, right, 100}, {right, 100, right, 1100}, {right, 1100, 200, 1100},
+                {200, 1100, 200, 100},  {6200, 1100, 6200, 100},   {4900, 1100, 4900, 100}};
+    case HeaderBoxForm::TwipsNameOnly:
+        return {{4900, 100, right, 100}, {4900, 1100, right, 1100}, {6200, 1100, 6200, 100},
+                {4900, 1100, 4900, 100}, {right, 1100, right, 100}};
+    case HeaderBoxForm::MillimetrePortrait:
+        return {{10, 3, 10, 23}, {10, 3, 180, 3}, {10, 23, 180, 23}, {180, 3, 180, 23}};
+    case HeaderBoxForm::MillimetreLandscape:
+        return {{20, 3, 20, 23}, {20, 3, 270, 3}, {20, 23, 270, 23}, {270, 3, 270, 23}};
+    }
+    return {};
+}
+
+void printAt(Surface &surface, double x, double y, double fontSize, const QString &text)
+{
+    surface.SetFontSize(fontSize);
+    surface.SetCurrentX(x);
+    surface.SetCurrentY(y);
+    surface.Print(text);
+}
+
+// Puts a surface's scale back as it was when the scope ends.
+class KeptScale {
+public:
+    explicit KeptScale(Surface &surface)
+        : m_surface(surface)
+        , m_mode(surface.ScaleMode())
+        , m_frame{surface.ScaleLeft(), surface.ScaleTop(), surface.ScaleWidth(), surface.ScaleHeight()}
+    {
+    }
+    ~KeptScale()
+    {
+        m_surface.Scale(m_frame.left, m_frame.top, m_frame.left + m_frame.width, m_frame.top + m_frame.height);
+        m_surface.SetScaleMode(m_mode);
+    }
+
+private:
+    Surface &m_surface;
+    int m_mode;
+    ScaleFrame m_frame;
+};
+
+void runTail(Printer &printer, PrintFailureTail tail, const std::function<void()> &closing)
+{
+    switch (tail) {
+    case PrintFailureTail::EndQuietly:
+        printer.KillDoc();
+        return;
+    case PrintFailureTail::ShowPrinterNotSet:
+        printer.KillDoc();
+        MsgBox(PrinterNotSetMessage);
+        return;
+    case PrintFailureTail::KeepWhatWasDrawn:
+        try {
+            if (closing)
+                closing();
+            printer.EndDoc();
+        } catch (const std::exception &) {
+            printer.KillDoc();
+        }
+        return;
+    }
+}
+
+} // namespace
+
+QString MakerFooterText(FooterForm form)
+{
+    return form == FooterForm::TwoBlanksAfter ? MakerName + QStringLiteral("  ") : MakerName;
+}
+
+void MakerFooter(Surface &surface, double x, double y, FooterForm form, double fontSize)
+{
+    printAt(surface, x, y, fontSize, MakerFooterText(form));
+}
+
+QString PupilNameText(NameLabel label)
+{
+    return label == NameLabel::Hiragana ? QStringLiteral("なまえ") : QStringLiteral("名前");
+}
+
+void PupilNameField(Surface &surface, double x, double y, NameLabel label, double fontSize)
+{
+    printAt(surface, x, y, fontSize, PupilNameText(label));
+}
+
+QString TitleWithNameText(const QString &title, int blanks, NameLabel label)
+{
+    return title + QString(std::max(blanks, 0), QChar(0x3000)) + PupilNameText(label);
+}
+
+void PrintHeaderBox(Surface &surface, HeaderBoxForm form)
+{
+    for (const HeaderLine &line : headerLines(form, surface.ScaleWidth()))
+        surface.Line(line.x1, line.y1, line.x2, line.y2);
+}
+
+void PrintHeaderBox(Surface &surface, HeaderBoxForm form, const QString &title, NameLabel label,
+                    int blanksBeforeName)
+{
+    PrintHeaderBox(surface, form);
+    switch (form) {
+    case HeaderBoxForm::Twips:
+        printAt(surface, 230, 400, HeaderTextPoints, title);
+        PupilNameField(surface, 5000, 400, label, HeaderTextPoints);
+        return;
+    case HeaderBoxForm::TwipsNameOnly:
+        PupilNameField(surface, 5000, 400, label, HeaderTextPoints);
+        return;
+    case HeaderBoxForm::MillimetrePortrait:
+    case HeaderBoxForm::MillimetreLandscape:
+        printAt(surface, 30, 10, HeaderTextPoints, TitleWithNameText(title, blanksBeforeName, label));
+        return;
+    }
+}
+
+void PrintWindowImage(Printer &printer, const QImage &image)
+{
+    {
+        const KeptScale kept(printer);
+        printer.SetScaleMode(ScaleTwips);
+        const double width = image.width() * double(TwipsPerPixel);
+        const double height = image.height() * double(TwipsPerPixel);
+        const double shrink = std::min({1.0, printer.ScaleWidth() / std::max(width, 1.0),
+                                        printer.ScaleHeight() / std::max(height, 1.0)});
+        printer.PaintPicture(image, 0, 0, width * shrink, height * shrink);
+    }
+    printer.EndDoc();
+}
+
+bool RunPrint(Printer &printer, PrintFailureTail tail, const std::function<void()> &draw,
+              const std::function<void()> &closing)
+{
+    try {
+        draw();
+        printer.EndDoc();
+        return true;
+    } catch (const std::exception &) {
+        runTail(printer, tail, closing);
+        return false;
+    }
+}
+
+} // namespace rt

@@ -1,0 +1,91 @@
+#pragma once
+// Pieces shared by the printed sheets: the workshop name, the title box with the pupil's
+// name field, printing a window's image as a sheet, and the failure tails of a print.
+
+#include "common/drawing/printer.h"
+#include "common/drawing/surface.h"
+
+#include <QImage>
+#include <QString>
+#include <functional>
+
+namespace rt {
+
+// ---- MakerFooter
+
+inline const QString MakerName = QStringLiteral("TAKIBI工房");
+
+enum class FooterForm {
+    Plain,          // "TAKIBI工房"
+    TwoBlanksAfter, // "TAKIBI工房  "
+};
+
+QString MakerFooterText(FooterForm form);
+// Sets the font size, then prints the workshop name with its top-left corner at (x, y).
+void MakerFooter(Surface &surface, double x, double y, FooterForm form = FooterForm::Plain,
+                 double fontSize = 10.0);
+
+// ---- PupilNameField
+
+enum class NameLabel {
+    Kanji,    // "名前"
+    Hiragana, // "なまえ"
+};
+
+QString PupilNameText(NameLabel label);
+// Sets the font size, then prints the label beside which the pupil writes the name.
+void PupilNameField(Surface &surface, double x, double y, NameLabel label = NameLabel::Kanji,
+                    double fontSize = 20.0);
+// A title followed by ideographic blanks (U+3000) and the name label, printed as one text.
+QString TitleWithNameText(const QString &title, int blanks, NameLabel label = NameLabel::Kanji);
+
+// ---- PrintHeaderBox
+
+enum class HeaderBoxForm {
+    // Twips, from x 200 to ScaleWidth - 600 and y 100 to 1100, the name field between the
+    // dividers at x 4900 and 6200: top, right, bottom and left edge, then the dividers.
+    Twips,
+    // Twips, the name field only: from x 4900 to ScaleWidth - 600, y 100 to 1100, with the
+    // divider at x 6200.
+    TwipsNameOnly,
+    // Millimetres, portrait: from x 10 to 180, y 3 to 23: left, top, bottom and right edge.
+    MillimetrePortrait,
+    // Millimetres, landscape: from x 20 to 270, y 3 to 23, in the same order.
+    MillimetreLandscape,
+};
+
+// The box's lines only, in the current line width, style and colour, in the order and
+// direction given above.
+void PrintHeaderBox(Surface &surface, HeaderBoxForm form);
+// The box with its texts, each at 20 points. Twips: the title at (230, 400) and the name
+// label at (5000, 400). Millimetres: the title, the blanks and the name label as one text
+// at (30, 10). TwipsNameOnly prints only the name label; its sheet prints its own title.
+void PrintHeaderBox(Surface &surface, HeaderBoxForm form, const QString &title,
+                    NameLabel label = NameLabel::Kanji, int blanksBeforeName = 5);
+
+// ---- printing a window's image
+
+// Prints the image of a window's inner area as one page in the printer's current set-up:
+// at the printable area's top-left corner, each pixel 15 twips, shrunk evenly to fit the
+// printable area when larger; then ends the job.
+void PrintWindowImage(Printer &printer, const QImage &image);
+
+// ---- failure tails
+
+inline const QString PrinterNotSetMessage = QStringLiteral("プリンターを設定してください");
+
+enum class PrintFailureTail {
+    EndQuietly,         // abandon the job, say nothing
+    ShowPrinterNotSet,  // abandon the job, show PrinterNotSetMessage
+    KeepWhatWasDrawn,   // end the job with what was drawn so far, say nothing
+};
+
+// Runs one print: `draw` sets the page up, draws and ends the job (a job it leaves open is
+// ended after it). A failure inside it (any exception) is handled by the tail; `closing`,
+// when given, runs before the job is ended with KeepWhatWasDrawn (a sheet's last texts).
+// A failure of the tail itself abandons the job quietly. Afterwards no job is left open.
+// Returns true when the print ran through.
+bool RunPrint(Printer &printer, PrintFailureTail tail, const std::function<void()> &draw,
+              const std::function<void()> &closing = {});
+
+} // namespace rt
