@@ -26,7 +26,7 @@ struct ColumnBound {
 };
 
 struct CarryRule {
-    const char *code;
+    int code; // the three characters hundreds, tens, ones as a number
     ColumnBound hundreds;
     ColumnBound tens;
     ColumnBound ones;

@@ -28,15 +28,22 @@ double Bounded(double value)
     return std::clamp(value, -LargestSettingValue, LargestSettingValue);
 }
 
-// The leading numeric value of a setting.
-double LeadingValue(const QString &text) { return Bounded(rt::Val(text)); }
-
-// The whole setting read as a number; a setting that is no number counts with
-// its leading numeric value (a wildcard counts 0).
-double WholeValue(const QString &text)
+// The limit of the slot as read; parsed again only when the limit changed.
+const LimitReading &ReadingOf(DigitSlot &slot)
 {
-    const std::optional<double> value = rt::NumericValue(text);
-    return Bounded(value ? *value : rt::Val(text));
+    LimitReading &reading = slot.reading;
+    if (slot.Limit.isSharedWith(reading.text) || slot.Limit == reading.text)
+        return reading;
+    const QString &limit = slot.Limit;
+    const std::optional<double> whole = rt::NumericValue(limit);
+    reading.text = limit;
+    reading.leading = Bounded(rt::Val(limit));
+    // A setting that is no number counts with its leading numeric value (a wildcard counts 0).
+    reading.whole = whole ? Bounded(*whole) : reading.leading;
+    reading.zero = limit == u"0";
+    reading.onesZero = reading.zero || limit == u"00" || limit == u"000" || limit == u"0000" || limit == u"00000";
+    reading.random = limit == RandomSetting;
+    return reading;
 }
 
 // Int(Rnd × range) + offset.
@@ -46,11 +53,6 @@ int RandomDigit(double range, int offset)
 }
 
 int WholeDigit(double value) { return static_cast<int>(std::floor(value)); }
-
-bool IsOnesZeroLimit(const QString &limit)
-{
-    return limit == u"0" || limit == u"00" || limit == u"000" || limit == u"0000" || limit == u"00000";
-}
 
 // 10, 100, 1000, 10000 for "00".."00000"; none for any other text.
 std::optional<int> TrailingZeroMultiplier(const QString &text)
@@ -98,20 +100,21 @@ void DrawDigits(const PanelSettings &settings, OperandState &state)
 {
     for (int i = 0; i < DigitCount; ++i) {
         DigitSlot &slot = state.digits[i];
+        const LimitReading &limit = ReadingOf(slot);
         const bool ones = i == AOnes || i == BOnes;
         if (!ones) {
-            slot.Digit = slot.Limit == u"0" ? 0 : RandomDigit(LeadingValue(slot.Limit), slot.Offset);
+            slot.Digit = limit.zero ? 0 : RandomDigit(limit.leading, slot.Offset);
             continue;
         }
         const bool excludeOne = i == AOnes ? settings.excludeOneA : settings.excludeOneB;
-        if (IsOnesZeroLimit(slot.Limit))
+        if (limit.onesZero)
             slot.Digit = 0;
         else if (!excludeOne)
-            slot.Digit = RandomDigit(LeadingValue(slot.Limit), slot.Offset);
-        else if (slot.Limit == RandomSetting)
+            slot.Digit = RandomDigit(limit.leading, slot.Offset);
+        else if (limit.random)
             slot.Digit = RandomDigit(10, slot.Offset + 1);
         else
-            slot.Digit = RandomDigit(WholeValue(slot.Limit) - 1, slot.Offset + 1);
+            slot.Digit = RandomDigit(limit.whole - 1, slot.Offset + 1);
     }
 }
 
@@ -130,7 +133,7 @@ void ApplyFixedDigits(const PanelSettings &settings, OperandState &state)
         } else if (setting.text == RandomSetting) {
             slot.Digit = RandomDigit(8, 1);
         } else {
-            slot.Digit = WholeDigit(WholeValue(setting.text));
+            slot.Digit = WholeDigit(ReadingOf(slot).whole); // the limit is the setting itself
         }
     }
 }

@@ -10,11 +10,23 @@
 
 namespace gen {
 
+// What a limit text reads as; kept with its digit so that a limit is parsed
+// again only when it changes.
+struct LimitReading {
+    QString text;          // the limit this was read from
+    double leading = 0;    // leading numeric value
+    double whole = 0;      // the whole text as a number (its leading value when it is none)
+    bool zero = false;     // "0"
+    bool onesZero = false; // "0", "00", "000", "0000" or "00000"
+    bool random = false;   // "RND"
+};
+
 // One digit of an operand: the limit and offset read from its setting, and the digit drawn.
 struct DigitSlot {
     QString Limit;
     int Offset = 0;
     int Digit = 0; // a whole number; a hundreds digit may exceed 9
+    LimitReading reading;
 };
 
 struct OperandState {

@@ -38,6 +38,10 @@ struct GenerationOutcome {
     int LastProblemIndex = 11;
 };
 
+// How the window binds the hooks: drawing.pumpEvents runs the pending events and
+// copies the panel into the settings object being drawn from; drawing.checkConditions
+// runs the panel's condition check (and copies the panel again, as the check may
+// rewrite a digit combo); reportFailure shows an OK message box with that title.
 struct GenerationHooks {
     DrawingHooks drawing;
     // Shows a message to the teacher (text, title).
