@@ -191,8 +191,10 @@ void Surface::SetFontSize(double points)
 QFont Surface::CurrentFont() const
 {
     QFont font = MakeFont(m_fontName, m_fontSize, m_fontBold);
-    // Unhinted outlines keep text widths proportional to the size at every resolution.
+    // Unhinted outlines keep text widths proportional to the size at every resolution;
+    // unsmoothed glyphs let text drawn again in the background colour erase it exactly.
     font.setHintingPreference(QFont::PreferNoHinting);
+    font.setStyleStrategy(QFont::NoAntialias);
     return font;
 }
 
