@@ -29,15 +29,15 @@ bool IsControlCharacter(QChar c) { return c.category() == QChar::Other_Control; 
 QString FileNamePartProblem(const QString &text)
 {
     if (text.size() > MaxFileNamePartLength)
-        return QStringLiteral("The name is longer than %1 characters.").arg(MaxFileNamePartLength);
+        return QStringLiteral("名前は%1文字以内にしてください。").arg(MaxFileNamePartLength);
     if (text == u"." || text == u"..")
-        return QStringLiteral("The name cannot be \".\" or \"..\".");
+        return QStringLiteral("「.」や「..」は名前に使えません。");
     if (std::any_of(text.begin(), text.end(), IsPathCharacter))
-        return QStringLiteral("The name cannot hold \"/\", \"\\\" or \":\".");
+        return QStringLiteral("名前に「/」「\\」「:」は使えません。");
     if (std::any_of(text.begin(), text.end(), IsControlCharacter))
-        return QStringLiteral("The name cannot hold control characters.");
+        return QStringLiteral("名前に制御文字は使えません。");
     if (!IsCp932Representable(text))
-        return QStringLiteral("The name holds a character that code page 932 cannot hold.");
+        return QStringLiteral("名前に使えない文字が含まれています。");
     return QString();
 }
 

@@ -1,25 +1,9 @@
 #include "patterns/user_list.h"
 
-#include "patterns/pattern_store.h"
+#include "common/helpers.h"
 
 #include <QFileInfo>
 
-namespace {
-
-// Longest file name (in UTF-8 bytes) that common file systems accept.
-constexpr qsizetype MaxFileNameBytes = 255;
-
-bool HoldsForbiddenCharacter(const QString &name)
-{
-    static const QString forbidden = QStringLiteral("/\\:*?\"<>|");
-    for (const QChar c : name) {
-        if (c.category() == QChar::Other_Control || forbidden.contains(c))
-            return true;
-    }
-    return false;
-}
-
-} // namespace
 
 std::optional<QStringList> ReadUserListFile()
 {
@@ -39,11 +23,12 @@ rt::WriteResult WriteUserListFile(const QStringList &names)
     return rt::WriteLinesCp932(UserListFile, names);
 }
 
-bool IsValidUserName(const QString &name)
+bool IsValidUserName(const QString &name, QString *why)
 {
-    if (name.isEmpty() || name.contains(QStringLiteral("..")) || HoldsForbiddenCharacter(name))
+    if (name.isEmpty()) {
+        if (why)
+            *why = QStringLiteral("名前を入力してください。");
         return false;
-    if (!rt::IsCp932Representable(name))
-        return false;
-    return PatternStore::PatternFileNameFor(name).toUtf8().size() <= MaxFileNameBytes;
+    }
+    return rt::IsSafeFileNamePart(name, why);
 }

@@ -18,7 +18,6 @@ std::optional<QStringList> ReadUserListFile();
 rt::WriteResult WriteUserListFile(const QStringList &names);
 
 // A user name becomes the front of a file name in the program's folder, so it must be
-// a plain, non-empty part of a file name: no path separators or "..", no control
-// characters, no characters that file names on common systems cannot hold, every
-// character representable in code page 932, and short enough for the file name.
-bool IsValidUserName(const QString &name);
+// a plain, non-empty part of a file name (see rt::IsSafeFileNamePart). When it is not,
+// why receives the message to show.
+bool IsValidUserName(const QString &name, QString *why = nullptr);
