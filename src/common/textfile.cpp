@@ -62,13 +62,13 @@ QString DescribeUnencodable(const QStringList &lines)
         for (const char32_t c : lines[row].toUcs4()) {
             const QString character = QString::fromUcs4(&c, 1);
             if (!IsCp932Representable(character))
-                return QStringLiteral("Line %1 holds the character \"%2\" (U+%3), which code page 932 cannot hold.")
+                return QStringLiteral("%1行目の文字「%2」(U+%3)はファイルに保存できません。")
                     .arg(row + 1)
                     .arg(character)
                     .arg(QString::number(static_cast<uint>(c), 16).toUpper().rightJustified(4, u'0'));
         }
     }
-    return QStringLiteral("The text holds a character that code page 932 cannot hold.");
+    return QStringLiteral("ファイルに保存できない文字が含まれています。");
 }
 
 bool HasLoneSurrogate(const QString &text)
@@ -234,14 +234,14 @@ WriteResult WriteLinesCp932(const QString &path, const QStringList &lines)
 
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return {false, QStringLiteral("Cannot write %1: %2").arg(path, file.errorString())};
+        return {false, QStringLiteral("ファイル「%1」を保存できませんでした。(%2)").arg(path, file.errorString())};
     if (file.write(*bytes) != bytes->size()) {
         const QString reason = file.errorString();
         file.cancelWriting();
-        return {false, QStringLiteral("Cannot write %1: %2").arg(path, reason)};
+        return {false, QStringLiteral("ファイル「%1」を保存できませんでした。(%2)").arg(path, reason)};
     }
     if (!file.commit())
-        return {false, QStringLiteral("Cannot write %1: %2").arg(path, file.errorString())};
+        return {false, QStringLiteral("ファイル「%1」を保存できませんでした。(%2)").arg(path, file.errorString())};
     return {true, QString()};
 }
 

@@ -177,7 +177,7 @@ TEST_F(TextFileTest, UnencodableTextLeavesOldFileIntact)
     const QString target = fileWith(old, QStringLiteral("keep.txt"));
     const rt::WriteResult result = rt::WriteLinesCp932(target, {U("fine"), U("caf\u00e9")});
     EXPECT_FALSE(result.ok);
-    EXPECT_TRUE(result.error.contains(QStringLiteral("Line 2"))) << result.error.toStdString();
+    EXPECT_TRUE(result.error.contains(QStringLiteral("2行目"))) << result.error.toStdString();
     EXPECT_EQ(contents(target), old);
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("keep.txt")});
 }
