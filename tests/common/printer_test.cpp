@@ -178,9 +178,12 @@ TEST_F(RecordedPrinting, PrintableAreaIsThePaperLessTheHardMarginsInEveryScale)
     EXPECT_NEAR(printer.ScaleWidth(), 210 - 2 * 4.2333, 0.2);
     EXPECT_NEAR(printer.ScaleHeight(), 297 - 2 * 4.2333, 0.2);
 
+    const QSizeF portrait = printer.PrintableTwips(Printer::Portrait);
     printer.SetOrientation(Printer::Landscape);
     EXPECT_NEAR(printer.ScaleWidth(), 297 - 2 * 4.2333, 0.2);
     EXPECT_NEAR(printer.Width(), 16838, 10);
+    EXPECT_EQ(printer.PrintableTwips(Printer::Portrait), portrait) << "whatever the printer is set to";
+    EXPECT_EQ(printer.PrintableTwips(Printer::Landscape), portrait.transposed());
     EXPECT_THROW(printer.SetPaperSize(8), rt::DrawError);
     EXPECT_THROW(printer.SetOrientation(3), rt::DrawError);
 }

@@ -136,6 +136,12 @@ double Printer::Height() const
     return page.paperPixels.height() * TwipsPerInch / page.dpi;
 }
 
+QSizeF Printer::PrintableTwips(int orientation) const
+{
+    const PageGeometry page = geometryOf(target(), orientation);
+    return page.printablePixels * (TwipsPerInch / page.dpi);
+}
+
 // ---- geometry of the device jobs go to
 
 Printer::Target Printer::target() const
@@ -152,29 +158,29 @@ Printer::Target Printer::target() const
     return *m_resolvedTarget;
 }
 
-QPageLayout Printer::pdfLayout() const
+QPageLayout Printer::pdfLayout(int orientation) const
 {
     const double margin = PdfMarginTwips * PointsPerTwip;
-    return QPageLayout(QPageSize(QPageSize::A4), pageOrientation(m_orientation),
+    return QPageLayout(QPageSize(QPageSize::A4), pageOrientation(orientation),
                        QMarginsF(margin, margin, margin, margin), QPageLayout::Point);
 }
 
-QPrinter &Printer::systemPrinter() const
+QPrinter &Printer::systemPrinter(int orientation) const
 {
     if (!m_systemPrinter)
         m_systemPrinter = std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
     m_systemPrinter->setPageSize(QPageSize(QPageSize::A4));
-    m_systemPrinter->setPageOrientation(pageOrientation(m_orientation));
+    m_systemPrinter->setPageOrientation(pageOrientation(orientation));
     m_systemPrinter->setColorMode(m_colorMode == Colour ? QPrinter::Color : QPrinter::GrayScale);
     return *m_systemPrinter;
 }
 
-Printer::PageGeometry Printer::geometryOf(Target target) const
+Printer::PageGeometry Printer::geometryOf(Target target, int orientation) const
 {
     PageGeometry page;
-    QPageLayout layout = pdfLayout();
+    QPageLayout layout = pdfLayout(orientation);
     if (target == Target::SystemPrinter) {
-        QPrinter &printer = systemPrinter();
+        QPrinter &printer = systemPrinter(orientation);
         page.dpi = printer.resolution();
         layout = printer.pageLayout();
     }
@@ -231,7 +237,7 @@ void Printer::openDocument()
         job->pdfBuffer.open(QIODevice::WriteOnly);
         job->pdfWriter = std::make_unique<QPdfWriter>(&job->pdfBuffer);
         job->pdfWriter->setResolution(static_cast<int>(PdfDpi));
-        job->pdfWriter->setPageLayout(pdfLayout());
+        job->pdfWriter->setPageLayout(pdfLayout(m_orientation));
         job->pdfWriter->setCreator(ApplicationTitle);
         if (!job->painter.begin(job->pdfWriter.get()))
             throw PrinterError(QStringLiteral("cannot start the PDF"));
@@ -269,12 +275,11 @@ void Printer::NewPage()
         m_job->recording.pages.emplace_back();
         break;
     case Target::Pdf:
-        m_job->pdfWriter->setPageLayout(pdfLayout());
+        m_job->pdfWriter->setPageLayout(pdfLayout(m_orientation));
         if (!m_job->pdfWriter->newPage())
             failJob(QStringLiteral("cannot begin a new page"));
         break;
     case Target::SystemPrinter:
-        systemPrinter();
         if (!systemPrinter().newPage())
             failJob(QStringLiteral("cannot begin a new page"));
         break;

@@ -65,6 +65,9 @@ public:
     // The full paper's width and height in twips.
     double Width() const;
     double Height() const;
+    // The printable width and height in twips of an A4 page in the given orientation,
+    // whatever the printer is set to now.
+    QSizeF PrintableTwips(int orientation) const;
 
     void NewPage();
     // Ends and sends out the job; nothing happens when no job is open.
@@ -106,9 +109,11 @@ private:
     Printer();
     Target target() const;
     PageGeometry geometry() const;
-    PageGeometry geometryOf(Target target) const;
-    QPageLayout pdfLayout() const;
-    QPrinter &systemPrinter() const;
+    PageGeometry geometryOf(Target target) const { return geometryOf(target, m_orientation); }
+    PageGeometry geometryOf(Target target, int orientation) const;
+    QPageLayout pdfLayout(int orientation) const;
+    QPrinter &systemPrinter(int orientation) const;
+    QPrinter &systemPrinter() const { return systemPrinter(m_orientation); }
     void checkOperation();
     void openDocument();
     void finishPdf(const QByteArray &pdf);
