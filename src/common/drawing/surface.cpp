@@ -203,7 +203,7 @@ Surface::TextMetrics Surface::metrics() const
     const QFontMetricsF measured(CurrentFont(), &measuringDevice());
     const double toDevice = deviceDpi() / MeasuringDpi;
     TextMetrics metrics;
-    metrics.font = measured;
+    metrics.measured = measured;
     metrics.toDevicePixels = toDevice;
     metrics.ascent = measured.ascent() * toDevice;
     metrics.lineHeight = measured.height() * toDevice;
@@ -396,7 +396,7 @@ double Surface::TextWidth(const QString &text) const
     const TextMetrics textMetrics = metrics();
     double widest = 0;
     for (const QString &line : textLines(text))
-        widest = std::max(widest, textMetrics.font.horizontalAdvance(line));
+        widest = std::max(widest, textMetrics.measured.horizontalAdvance(line));
     return std::fabs(widest * textMetrics.toDevicePixels / mapping().pixelsPerUnitX());
 }
 

@@ -156,7 +156,7 @@ private:
     ScaleMapping mapping() const;
     void freezeAsUserFrame();
     struct TextMetrics {
-        QFontMetricsF font{QFont()}; // at the measuring resolution
+        QFontMetricsF measured{QFont()}; // at the measuring resolution
         double toDevicePixels = 1;
         double ascent = 0;     // device pixels
         double lineHeight = 0; // device pixels
