@@ -21,7 +21,7 @@ function(sansu_test_program folder)
   add_executable(${target} ${sources} ${CMAKE_SOURCE_DIR}/tests/support/test_main.cpp)
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   string(REPLACE "/" "_" lib sansu_${folder})
-  target_link_libraries(${target} PRIVATE ${lib} sansu_main GTest::gtest GTest::gmock Qt6::Widgets)
+  target_link_libraries(${target} PRIVATE ${lib} sansu_main GTest::gtest GTest::gmock Qt6::Widgets Qt6::Test)
   add_test(NAME ${target} COMMAND ${target})
   set_tests_properties(${target} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0:halt_on_error=1;UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1;SANSU_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data"
