@@ -1,0 +1,110 @@
+#include "common/controls_base.h"
+
+#include "common/controls_keys.h"
+
+#include <QAbstractButton>
+#include <QPushButton>
+#include <algorithm>
+
+namespace rt::detail {
+
+double TwipsOrPixels(double storedTwips, int pixels)
+{
+    return TwipsToPixels(storedTwips) == pixels ? storedTwips : PixelsToTwips(pixels);
+}
+
+TwipsRectF SyncedTwips(const TwipsRectF &stored, const QRect &pixels)
+{
+    return {TwipsOrPixels(stored.left, pixels.x()), TwipsOrPixels(stored.top, pixels.y()),
+            TwipsOrPixels(stored.width, pixels.width()), TwipsOrPixels(stored.height, pixels.height())};
+}
+
+QRect PixelRect(const TwipsRectF &twips)
+{
+    return QRect(TwipsToPixels(twips.left), TwipsToPixels(twips.top), std::max(0, TwipsToPixels(twips.width)),
+                 std::max(0, TwipsToPixels(twips.height)));
+}
+
+void SetBackColor(QWidget *widget, const QColor &color)
+{
+    QPalette palette = widget->palette();
+    for (const auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
+        palette.setColor(role, color);
+    widget->setPalette(palette);
+    // A push button keeps its own face; every other control fills its rectangle.
+    widget->setAutoFillBackground(!qobject_cast<QPushButton *>(widget));
+}
+
+void SetForeColor(QWidget *widget, const QColor &color)
+{
+    QPalette palette = widget->palette();
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(role, color);
+    widget->setPalette(palette);
+}
+
+void SetFontProperty(QWidget *widget, const QString &family, double points, int bold)
+{
+    QFont font = widget->font();
+    if (!family.isEmpty())
+        font.setFamily(family);
+    if (points > 0)
+        font.setPointSizeF(points);
+    if (bold >= 0)
+        font.setBold(bold == 1);
+    widget->setFont(font);
+}
+
+void RaiseKeyDown(ControlEvents &events, const QKeyEvent *event)
+{
+    events.KeyDown(VirtualKeyCode(event->key(), event->modifiers()), ShiftState(event->modifiers()));
+}
+
+bool MouseRelay::isMouseEvent(const QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void MouseRelay::relay(ControlEvents &events, QMouseEvent *event, QPoint offset, const QRect &area)
+{
+    const QPointF pos = event->position() + QPointF(offset);
+    const double x = pos.x() * TwipsPerPixel;
+    const double y = pos.y() * TwipsPerPixel;
+    const int shift = ShiftState(event->modifiers());
+    const bool left = event->button() == Qt::LeftButton;
+    event->accept(); // the container does not see the control's mouse events
+
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        leftPressed_ = leftPressed_ || left;
+        events.MouseDown(MouseButtons(event->button()), shift, x, y);
+        break;
+    case QEvent::MouseButtonRelease: {
+        const bool click = clickOnRelease_ && left && leftPressed_ && area.contains(pos.toPoint());
+        if (left)
+            leftPressed_ = false;
+        events.MouseUp(MouseButtons(event->button()), shift, x, y);
+        if (click)
+            events.Click();
+        break;
+    }
+    case QEvent::MouseButtonDblClick:
+        events.DblClick();
+        break;
+    case QEvent::MouseMove:
+        events.MouseMove(MouseButtons(event->buttons()), shift, x, y);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace rt::detail

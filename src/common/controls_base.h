@@ -1,0 +1,165 @@
+#pragma once
+// What every control shares: place and size in twips, the widget's own Visible and
+// Enabled flags, colours, font, and the mouse and key events. Events are raised from
+// the widget's own event handling, synchronously, never queued.
+
+#include "common/controls_event.h"
+#include "common/twips.h"
+
+#include <QColor>
+#include <QEvent>
+#include <QFont>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWidget>
+
+namespace rt {
+
+// button (1 left, 2 right, 4 middle), shift (1 Shift, 2 Ctrl, 4 Alt), x, y in twips from the control's top-left.
+using MouseEvent = Event<int, int, double, double>;
+// virtual key code, shift.
+using KeyEvent = Event<int, int>;
+
+struct ControlEvents {
+    Event<> Click;
+    Event<> DblClick;
+    MouseEvent MouseDown;
+    MouseEvent MouseMove;
+    MouseEvent MouseUp;
+    KeyEvent KeyDown;
+};
+
+// Place and size in twips as last set from code.
+struct TwipsRectF {
+    double left = 0;
+    double top = 0;
+    double width = 0;
+    double height = 0;
+};
+
+namespace detail {
+
+// The twips set from code stay exact while the widget still stands where they put it
+// (so `Top + 280` adds up without rounding drift); otherwise the widget's pixels count.
+double TwipsOrPixels(double storedTwips, int pixels);
+TwipsRectF SyncedTwips(const TwipsRectF &stored, const QRect &pixels);
+QRect PixelRect(const TwipsRectF &twips);
+
+void SetBackColor(QWidget *widget, const QColor &color);
+void SetForeColor(QWidget *widget, const QColor &color);
+void SetFontProperty(QWidget *widget, const QString &family, double points, int bold);
+
+void RaiseKeyDown(ControlEvents &events, const QKeyEvent *event);
+
+// Turns mouse events into MouseDown / MouseMove / MouseUp, DblClick and, for controls whose
+// Click is a mouse click (labels, images, frames), Click on a left release inside the control.
+class MouseRelay {
+public:
+    static bool isMouseEvent(const QEvent *event);
+    void setClickOnRelease(bool on) { clickOnRelease_ = on; }
+    // offset maps the event's coordinates to the control's; area is the control's own rectangle.
+    void relay(ControlEvents &events, QMouseEvent *event, QPoint offset, const QRect &area);
+
+private:
+    bool clickOnRelease_ = false;
+    bool leftPressed_ = false;
+};
+
+} // namespace detail
+
+template <class W>
+class Control : public W, public ControlEvents {
+public:
+    explicit Control(QWidget *parent) : W(parent)
+    {
+        W::setMouseTracking(true);
+        twips_ = detail::SyncedTwips({}, W::geometry());
+        if (parent)
+            W::setVisible(true); // a control is visible unless made invisible, even before its window shows
+    }
+
+    double Left() const { return detail::TwipsOrPixels(twips_.left, W::x()); }
+    double Top() const { return detail::TwipsOrPixels(twips_.top, W::y()); }
+    double Width() const { return detail::TwipsOrPixels(twips_.width, W::width()); }
+    double Height() const { return detail::TwipsOrPixels(twips_.height, W::height()); }
+    void setLeft(double left) { Move(left, Top(), Width(), Height()); }
+    void setTop(double top) { Move(Left(), top, Width(), Height()); }
+    void setWidth(double width) { Move(Left(), Top(), width, Height()); }
+    void setHeight(double height) { Move(Left(), Top(), Width(), height); }
+    void Move(double left, double top) { Move(left, top, Width(), Height()); }
+    void Move(double left, double top, double width, double height)
+    {
+        twips_ = {left, top, width, height};
+        applyGeometry();
+    }
+
+    // The control's own flags, whatever its container shows.
+    bool Visible() const { return !W::isHidden(); }
+    bool Enabled() const { return !W::testAttribute(Qt::WA_ForceDisabled); }
+
+    QColor BackColor() const { return W::palette().color(W::backgroundRole()); }
+    void setBackColor(const QColor &color) { detail::SetBackColor(this, color); }
+    QColor ForeColor() const { return W::palette().color(W::foregroundRole()); }
+    void setForeColor(const QColor &color) { detail::SetForeColor(this, color); }
+
+    QString FontName() const { return W::font().family(); }
+    void setFontName(const QString &family) { changeFont(family, -1, -1); }
+    double FontSize() const { return W::font().pointSizeF(); }
+    void setFontSize(double points) { changeFont({}, points, -1); }
+    bool FontBold() const { return W::font().bold(); }
+    void setFontBold(bool bold) { changeFont({}, -1, bold ? 1 : 0); }
+
+    // 0 brings the control to the front of its siblings, 1 sends it to the back.
+    void ZOrder(int position = 0) { position == 0 ? W::raise() : W::lower(); }
+    void SetFocus() { W::setFocus(Qt::OtherFocusReason); }
+
+    // For members loaded into a control array: the template's place, size, colours, font and state.
+    void copyLookFrom(const Control &other)
+    {
+        W::setPalette(other.palette());
+        W::setAutoFillBackground(other.autoFillBackground());
+        W::setFont(other.font());
+        W::setEnabled(other.Enabled());
+        W::setToolTip(other.toolTip());
+        Move(other.Left(), other.Top(), other.Width(), other.Height());
+    }
+
+protected:
+    bool event(QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress && W::hasFocus()) {
+            auto *key = static_cast<QKeyEvent *>(event);
+            detail::RaiseKeyDown(*this, key);
+            if (keyPressHook(key))
+                return true;
+        }
+        const bool handled = W::event(event);
+        if (detail::MouseRelay::isMouseEvent(event) && W::isEnabled()) {
+            relayMouse(static_cast<QMouseEvent *>(event), QPoint());
+            return true;
+        }
+        return handled;
+    }
+
+    virtual void applyGeometry() { W::setGeometry(detail::PixelRect(twips_)); }
+    // Runs after KeyDown; returning true swallows the key.
+    virtual bool keyPressHook(QKeyEvent *) { return false; }
+    virtual void fontChanged() {}
+
+    void setClickOnRelease(bool on) { mouse_.setClickOnRelease(on); }
+    void relayMouse(QMouseEvent *event, QPoint offset) { mouse_.relay(*this, event, offset, W::rect()); }
+    const TwipsRectF &storedTwips() const { return twips_; }
+    void storeTwips(const TwipsRectF &twips) { twips_ = twips; }
+
+private:
+    void changeFont(const QString &family, double points, int bold)
+    {
+        detail::SetFontProperty(this, family, points, bold);
+        fontChanged();
+    }
+
+    TwipsRectF twips_;
+    detail::MouseRelay mouse_;
+};
+
+} // namespace rt

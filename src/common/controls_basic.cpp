@@ -1,0 +1,245 @@
+#include "common/controls_basic.h"
+
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+namespace rt {
+
+namespace {
+
+// A caption's CR LF (or a lone CR) breaks the line, as in the captions the windows are given.
+QString DisplayedText(const QString &caption)
+{
+    QString text = caption;
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+Qt::Alignment HorizontalAlignment(TextAlign align)
+{
+    switch (align) {
+    case TextAlign::Right: return Qt::AlignRight;
+    case TextAlign::Center: return Qt::AlignHCenter;
+    case TextAlign::Left: break;
+    }
+    return Qt::AlignLeft;
+}
+
+} // namespace
+
+// ---- Label
+
+Label::Label(QWidget *parent, const QString &caption) : Control<QLabel>(parent)
+{
+    setTextFormat(Qt::PlainText);
+    setWordWrap(true);
+    QLabel::setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    setClickOnRelease(true);
+    caption_ = caption;
+    setText(DisplayedText(caption));
+}
+
+void Label::setCaption(const QString &caption)
+{
+    if (caption == caption_)
+        return;
+    caption_ = caption;
+    setText(DisplayedText(caption));
+    fitToCaption();
+    Change();
+}
+
+Border Label::BorderStyle() const
+{
+    return frameShape() == QFrame::NoFrame ? Border::None : Border::FixedSingle;
+}
+
+void Label::setBorderStyle(Border border)
+{
+    if (border == Border::None) {
+        setFrameStyle(QFrame::NoFrame);
+    } else {
+        setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        setLineWidth(1);
+    }
+    fitToCaption();
+}
+
+void Label::setAlignment(TextAlign align)
+{
+    align_ = align;
+    QLabel::setAlignment(Qt::AlignTop | HorizontalAlignment(align));
+}
+
+void Label::setAutoSize(bool on)
+{
+    autoSize_ = on;
+    setWordWrap(!on);
+    fitToCaption();
+}
+
+void Label::setTransparent(bool on)
+{
+    transparent_ = on;
+    setAutoFillBackground(!on && testAttribute(Qt::WA_SetPalette));
+}
+
+void Label::setBackColor(const QColor &color)
+{
+    Control<QLabel>::setBackColor(color);
+    setAutoFillBackground(!transparent_);
+}
+
+void Label::copyLookFrom(const Label &other)
+{
+    Control<QLabel>::copyLookFrom(other);
+    caption_ = other.caption_;
+    setText(other.text());
+    setFrameStyle(other.frameStyle());
+    setLineWidth(other.lineWidth());
+    setAlignment(other.align_);
+    setWordWrap(other.wordWrap());
+    autoSize_ = other.autoSize_;
+    transparent_ = other.transparent_;
+    setAutoFillBackground(other.autoFillBackground());
+}
+
+void Label::fitToCaption()
+{
+    if (!autoSize_)
+        return;
+    adjustSize();
+    const TwipsRectF stored = storedTwips();
+    storeTwips(detail::SyncedTwips(stored, geometry()));
+}
+
+// ---- TextBox
+
+TextBox::TextBox(QWidget *parent, const QString &text) : Control<QLineEdit>(parent)
+{
+    QLineEdit::setText(text);
+    setClickOnRelease(true);
+    connect(this, &QLineEdit::textEdited, this, [this] { Change(); });
+}
+
+void TextBox::setText(const QString &text)
+{
+    if (text == QLineEdit::text())
+        return;
+    QLineEdit::setText(text);
+    Change();
+}
+
+bool TextBox::keyPressHook(QKeyEvent *event)
+{
+    int code = 0;
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        code = 13;
+    else if (event->key() == Qt::Key_Backspace)
+        code = 8;
+    else if (!event->text().isEmpty() && event->text().at(0).isPrint())
+        code = event->text().at(0).unicode();
+    if (code == 0)
+        return false;
+
+    const int typed = code;
+    KeyPress(code);
+    if (code == typed)
+        return false;
+    if (code != 0 && QChar(code).isPrint())
+        insert(QString(QChar(code)));
+    return true;
+}
+
+// ---- CommandButton
+
+CommandButton::CommandButton(QWidget *parent, const QString &caption) : Control<QPushButton>(parent)
+{
+    setText(caption);
+    setAutoDefault(false);
+    connect(this, &QPushButton::clicked, this, [this] { Click(); });
+}
+
+// ---- Frame
+
+Frame::Frame(QWidget *parent, const QString &caption) : Control<QWidget>(parent), caption_(caption)
+{
+    setClickOnRelease(true);
+}
+
+void Frame::setCaption(const QString &caption)
+{
+    caption_ = caption;
+    update();
+}
+
+void Frame::setBorderStyle(Border border)
+{
+    border_ = border;
+    update();
+}
+
+void Frame::paintEvent(QPaintEvent *)
+{
+    if (border_ == Border::None)
+        return;
+    QPainter painter(this);
+    const QFontMetrics metrics(font());
+    const int lineY = metrics.height() / 2;
+    const QRect box = rect().adjusted(0, lineY, -1, -1);
+
+    // An etched rectangle: a dark line with a light one beside it.
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawRect(box.adjusted(0, 0, -1, -1));
+    painter.setPen(palette().color(QPalette::Light));
+    painter.drawRect(box.adjusted(1, 1, 0, 0));
+
+    if (caption_.isEmpty())
+        return;
+    const QString shown = DisplayedText(caption_);
+    const int textWidth = metrics.horizontalAdvance(shown);
+    const QRect textRect(8, 0, textWidth + 4, metrics.height());
+    painter.fillRect(textRect, palette().color(backgroundRole()));
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(textRect, Qt::AlignCenter | Qt::TextSingleLine, shown);
+}
+
+// ---- Image
+
+Image::Image(QWidget *parent) : Control<QLabel>(parent)
+{
+    setClickOnRelease(true);
+    QLabel::setAlignment(Qt::AlignTop | Qt::AlignLeft);
+}
+
+void Image::setPicture(const QPixmap &picture)
+{
+    picture_ = picture;
+    setPixmap(picture);
+    fitToPicture();
+}
+
+void Image::setStretch(bool on)
+{
+    setScaledContents(on);
+    fitToPicture();
+}
+
+void Image::copyLookFrom(const Image &other)
+{
+    Control<QLabel>::copyLookFrom(other);
+    setScaledContents(other.hasScaledContents());
+    setPicture(other.picture_);
+}
+
+void Image::fitToPicture()
+{
+    if (hasScaledContents() || picture_.isNull())
+        return;
+    const QSize size = picture_.deviceIndependentSize().toSize();
+    Move(Left(), Top(), PixelsToTwips(size.width()), PixelsToTwips(size.height()));
+}
+
+} // namespace rt

@@ -1,0 +1,116 @@
+#pragma once
+// Labels, text boxes, command buttons, frames and images.
+
+#include "common/controls_base.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace rt {
+
+enum class Border { None, FixedSingle };
+enum class TextAlign { Left, Right, Center };
+
+// Plain text; Change when the caption changes; Click on a left mouse click.
+class Label : public Control<QLabel> {
+public:
+    explicit Label(QWidget *parent, const QString &caption = {});
+
+    QString Caption() const { return caption_; }
+    void setCaption(const QString &caption);
+
+    Border BorderStyle() const;
+    void setBorderStyle(Border border);
+    TextAlign Alignment() const { return align_; }
+    using QLabel::setAlignment;
+    void setAlignment(TextAlign align);
+    // The label takes the size of its caption, on one line.
+    bool AutoSize() const { return autoSize_; }
+    void setAutoSize(bool on);
+    // A transparent label shows its container through it, whatever its back colour.
+    bool Transparent() const { return transparent_; }
+    void setTransparent(bool on);
+    void setBackColor(const QColor &color);
+
+    void copyLookFrom(const Label &other);
+
+    Event<> Change;
+
+protected:
+    void fontChanged() override { fitToCaption(); }
+
+private:
+    void fitToCaption();
+
+    QString caption_;
+    TextAlign align_ = TextAlign::Left;
+    bool autoSize_ = false;
+    bool transparent_ = false;
+};
+
+// A one-line text box. Change when the text changes, by typing or from code.
+class TextBox : public Control<QLineEdit> {
+public:
+    explicit TextBox(QWidget *parent, const QString &text = {});
+
+    QString Text() const { return text(); }
+    void setText(const QString &text);
+
+    Event<> Change;
+    // The typed character's code (Enter 13, Backspace 8); a handler that sets it to 0 swallows the key,
+    // another code types that character instead.
+    Event<int &> KeyPress;
+
+protected:
+    bool keyPressHook(QKeyEvent *event) override;
+};
+
+// Click on a mouse click or the space key.
+class CommandButton : public Control<QPushButton> {
+public:
+    explicit CommandButton(QWidget *parent, const QString &caption = {});
+
+    QString Caption() const { return text(); }
+    void setCaption(const QString &caption) { setText(caption); }
+};
+
+// A titled container; the option buttons placed in it form one group.
+class Frame : public Control<QWidget> {
+public:
+    explicit Frame(QWidget *parent, const QString &caption = {});
+
+    QString Caption() const { return caption_; }
+    void setCaption(const QString &caption);
+    // Without a border the frame shows neither border nor caption.
+    Border BorderStyle() const { return border_; }
+    void setBorderStyle(Border border);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString caption_;
+    Border border_ = Border::FixedSingle;
+};
+
+// Shows a picture; Click on a left mouse click. Unless stretched, it takes the picture's size.
+class Image : public Control<QLabel> {
+public:
+    explicit Image(QWidget *parent);
+
+    QPixmap Picture() const { return picture_; }
+    void setPicture(const QPixmap &picture);
+    bool Stretch() const { return hasScaledContents(); }
+    void setStretch(bool on);
+
+    void copyLookFrom(const Image &other);
+
+private:
+    void fitToPicture();
+
+    QPixmap picture_;
+};
+
+} // namespace rt

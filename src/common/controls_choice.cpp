@@ -1,0 +1,359 @@
+#include "common/controls_choice.h"
+
+#include <QLineEdit>
+#include <QScopedValueRollback>
+#include <QScrollBar>
+
+namespace rt {
+
+namespace {
+
+bool IsEnterKey(const QKeyEvent *event)
+{
+    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+
+} // namespace
+
+// ---- OptionButton
+
+OptionButton::OptionButton(QWidget *parent, const QString &caption) : Control<QRadioButton>(parent)
+{
+    setText(caption);
+    setAutoExclusive(false);
+    connect(this, &QAbstractButton::clicked, this, [this] { onUserClick(); });
+}
+
+void OptionButton::setValue(bool selected)
+{
+    if (selected == isChecked())
+        return;
+    if (!selected) {
+        setChecked(false);
+        return;
+    }
+    deselectGroupMates();
+    setChecked(true);
+    Click();
+}
+
+void OptionButton::copyLookFrom(const OptionButton &other)
+{
+    Control<QRadioButton>::copyLookFrom(other);
+    setText(other.text());
+    clickWhenReselected_ = other.clickWhenReselected_;
+}
+
+void OptionButton::onUserClick()
+{
+    if (!isChecked())
+        setValue(true);
+    else if (clickWhenReselected_)
+        Click();
+}
+
+void OptionButton::deselectGroupMates()
+{
+    if (!parentWidget())
+        return;
+    for (QObject *sibling : parentWidget()->children()) {
+        auto *mate = dynamic_cast<OptionButton *>(sibling);
+        if (mate && mate != this)
+            mate->setChecked(false);
+    }
+}
+
+// ---- CheckBox
+
+CheckBox::CheckBox(QWidget *parent, const QString &caption) : Control<QCheckBox>(parent)
+{
+    setText(caption);
+    connect(this, &QAbstractButton::clicked, this, [this] { setValue(Value() == 1 ? 0 : 1); });
+}
+
+int CheckBox::Value() const
+{
+    switch (checkState()) {
+    case Qt::Checked: return 1;
+    case Qt::PartiallyChecked: return 2;
+    case Qt::Unchecked: break;
+    }
+    return 0;
+}
+
+bool CheckBox::setValue(int value)
+{
+    if (value < 0 || value > 2)
+        return false;
+    if (value == Value())
+        return true;
+    setTristate(value == 2);
+    setCheckState(value == 1 ? Qt::Checked : value == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+    Click();
+    return true;
+}
+
+void CheckBox::copyLookFrom(const CheckBox &other)
+{
+    Control<QCheckBox>::copyLookFrom(other);
+    setText(other.text());
+}
+
+// ---- ComboBox
+
+ComboBox::ComboBox(QWidget *parent, const QString &text) : Control<QComboBox>(parent)
+{
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    setCompleter(nullptr);
+    lineEdit()->installEventFilter(this);
+    putText(text);
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this] { Change(); });
+    connect(this, &QComboBox::activated, this, [this] {
+        if (!ignoreActivation_)
+            Click();
+    });
+}
+
+void ComboBox::setText(const QString &text)
+{
+    if (text == Text())
+        return;
+    putText(text);
+    Change();
+}
+
+void ComboBox::setTextSilently(const QString &text)
+{
+    putText(text);
+}
+
+int ComboBox::ListIndex() const
+{
+    const QString shown = currentText();
+    if (currentIndex() >= 0 && itemText(currentIndex()) == shown)
+        return currentIndex();
+    return findText(shown, Qt::MatchExactly | Qt::MatchCaseSensitive);
+}
+
+bool ComboBox::setListIndex(int index)
+{
+    if (index < -1 || index >= count())
+        return false;
+    setCurrentIndex(index);
+    putText(index >= 0 ? itemText(index) : QString());
+    Click();
+    return true;
+}
+
+bool ComboBox::AddItem(const QString &text, int index)
+{
+    if (index < -1 || index > count())
+        return false;
+    const QString shown = Text();
+    insertItem(index < 0 ? count() : index, text);
+    putText(shown); // adding to an empty list would show the new row
+    return true;
+}
+
+bool ComboBox::RemoveItem(int index)
+{
+    if (index < 0 || index >= count())
+        return false;
+    const QString shown = Text();
+    removeItem(index);
+    putText(shown);
+    return true;
+}
+
+void ComboBox::Clear()
+{
+    clear();
+    putText(QString());
+}
+
+QString ComboBox::List(int index) const
+{
+    return index >= 0 && index < count() ? itemText(index) : QString();
+}
+
+void ComboBox::copyLookFrom(const ComboBox &other)
+{
+    Control<QComboBox>::copyLookFrom(other);
+    for (int i = 0; i < other.count(); ++i)
+        addItem(other.itemText(i));
+    putText(other.Text());
+}
+
+void ComboBox::applyGeometry()
+{
+    QRect rect = detail::PixelRect(storedTwips());
+    rect.setHeight(sizeHint().height());
+    setGeometry(rect);
+}
+
+bool ComboBox::keyPressHook(QKeyEvent *event)
+{
+    return IsEnterKey(event); // Enter neither picks a row nor changes the text
+}
+
+bool ComboBox::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != lineEdit())
+        return Control<QComboBox>::eventFilter(watched, event);
+    if (event->type() == QEvent::KeyPress && IsEnterKey(static_cast<QKeyEvent *>(event)))
+        return true;
+    if (event->type() == QEvent::FocusOut) {
+        // Leaving the box may make the combo choose the row matching the typed text; that is no pick.
+        const QScopedValueRollback ignore(ignoreActivation_, true);
+        static_cast<QObject *>(lineEdit())->event(event);
+        return true;
+    }
+    return false;
+}
+
+void ComboBox::putText(const QString &text)
+{
+    setEditText(text);
+}
+
+// ---- ListBox
+
+// Rows changed from code raise neither Click nor Scroll.
+class ListBox::CodeChange {
+public:
+    explicit CodeChange(ListBox &list) : list_(list) { ++list_.codeChanges_; }
+    ~CodeChange()
+    {
+        list_.executeDelayedItemsLayout();
+        list_.lastTopIndex_ = list_.TopIndex();
+        --list_.codeChanges_;
+    }
+    CodeChange(const CodeChange &) = delete;
+    CodeChange &operator=(const CodeChange &) = delete;
+
+private:
+    ListBox &list_;
+};
+
+ListBox::ListBox(QWidget *parent) : Control<QListWidget>(parent)
+{
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setUniformItemSizes(true);
+    setTextElideMode(Qt::ElideNone);
+    connect(this, &QListWidget::currentRowChanged, this, [this] { onCurrentRowChanged(); });
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { onScrolled(); });
+}
+
+bool ListBox::AddItem(const QString &text, int index)
+{
+    if (index < -1 || index > count())
+        return false;
+    const CodeChange change(*this);
+    insertItem(index < 0 ? count() : index, newRow(text));
+    return true;
+}
+
+bool ListBox::RemoveItem(int index)
+{
+    if (index < 0 || index >= count())
+        return false;
+    const CodeChange change(*this);
+    const bool wasCurrent = index == currentRow();
+    delete takeItem(index);
+    if (wasCurrent) {
+        setCurrentRow(-1);
+        clearSelection();
+    }
+    return true;
+}
+
+void ListBox::Clear()
+{
+    const CodeChange change(*this);
+    clear();
+}
+
+QString ListBox::List(int index) const
+{
+    return index >= 0 && index < count() ? item(index)->text() : QString();
+}
+
+bool ListBox::setListIndex(int index)
+{
+    if (index < -1 || index >= count())
+        return false;
+    const CodeChange change(*this);
+    setCurrentRow(index);
+    if (index < 0)
+        clearSelection();
+    return true;
+}
+
+int ListBox::TopIndex() const
+{
+    return verticalScrollBar()->value();
+}
+
+void ListBox::setTopIndex(int index)
+{
+    const CodeChange change(*this);
+    executeDelayedItemsLayout();
+    verticalScrollBar()->setValue(index);
+}
+
+void ListBox::mousePressEvent(QMouseEvent *event)
+{
+    const int before = currentRow();
+    const int pressed = indexAt(event->position().toPoint()).row();
+    QListWidget::mousePressEvent(event);
+    // A click on the row already current changes nothing in the view, but is a click all the same.
+    if (event->button() == Qt::LeftButton && pressed >= 0 && pressed == before && currentRow() == before)
+        Click();
+}
+
+bool ListBox::viewportEvent(QEvent *event)
+{
+    const bool handled = QListWidget::viewportEvent(event);
+    if (detail::MouseRelay::isMouseEvent(event) && isEnabled())
+        relayMouse(static_cast<QMouseEvent *>(event), viewport()->pos());
+    return handled;
+}
+
+void ListBox::fontChanged()
+{
+    for (int i = 0; i < count(); ++i)
+        item(i)->setSizeHint(rowSize(item(i)->text()));
+}
+
+void ListBox::onCurrentRowChanged()
+{
+    if (codeChanges_ == 0 && currentRow() >= 0)
+        Click();
+}
+
+void ListBox::onScrolled()
+{
+    if (codeChanges_ > 0 || TopIndex() == lastTopIndex_)
+        return;
+    lastTopIndex_ = TopIndex();
+    Scroll();
+}
+
+QListWidgetItem *ListBox::newRow(const QString &text) const
+{
+    auto *row = new QListWidgetItem(text);
+    row->setSizeHint(rowSize(text));
+    return row;
+}
+
+// Rows are exactly one line of the list's font high.
+QSize ListBox::rowSize(const QString &text) const
+{
+    const QFontMetrics metrics(font());
+    return QSize(metrics.horizontalAdvance(text) + 4, metrics.height());
+}
+
+} // namespace rt

@@ -1,0 +1,149 @@
+#pragma once
+// Option buttons, check boxes, combo boxes and list boxes.
+//
+// Assigning a value from code raises the notification the user's action raises, inside the
+// assignment and only when the state changes; the exceptions are spelled out per setter.
+
+#include "common/controls_base.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QListWidget>
+#include <QRadioButton>
+
+namespace rt {
+
+// The option buttons of one container (frame, picture or window client) form a group.
+// The layer keeps the group exclusive itself, so a group can be left with none selected.
+class OptionButton : public Control<QRadioButton> {
+public:
+    explicit OptionButton(QWidget *parent, const QString &caption = {});
+
+    QString Caption() const { return text(); }
+    void setCaption(const QString &caption) { setText(caption); }
+
+    bool Value() const { return isChecked(); }
+    // true: deselects the group's other options silently, selects this one and raises Click,
+    //       only if it was not selected;
+    // false: deselects it and raises nothing.
+    void setValue(bool selected);
+
+    // A user's click on the option already selected raises Click again (off unless a window asks).
+    void setClickWhenReselected(bool on) { clickWhenReselected_ = on; }
+
+    void copyLookFrom(const OptionButton &other);
+
+protected:
+    void nextCheckState() override {} // a click selects through setValue, never toggles off
+
+private:
+    void onUserClick();
+    void deselectGroupMates();
+
+    bool clickWhenReselected_ = false;
+};
+
+// Value 0 cleared, 1 checked, 2 greyed. Click when the value changes, by code or by the user
+// (a click turns 1 into 0 and 0 or 2 into 1).
+class CheckBox : public Control<QCheckBox> {
+public:
+    explicit CheckBox(QWidget *parent, const QString &caption = {});
+
+    QString Caption() const { return text(); }
+    void setCaption(const QString &caption) { setText(caption); }
+
+    int Value() const;
+    // Refuses (returns false, changes nothing) any value but 0, 1 and 2.
+    bool setValue(int value);
+
+    void copyLookFrom(const CheckBox &other);
+
+protected:
+    void nextCheckState() override {}
+};
+
+// An editable combo box.
+//   setText        -> Change when the text differs, never Click
+//   setTextSilently-> nothing
+//   setListIndex   -> Click, also for the index already chosen
+//   typing         -> Change;  a pick from the list (the same item again too) -> Click
+//   AddItem / RemoveItem -> nothing, and the text stays; Clear empties list and text, raising nothing.
+class ComboBox : public Control<QComboBox> {
+public:
+    explicit ComboBox(QWidget *parent, const QString &text = {});
+
+    QString Text() const { return currentText(); }
+    void setText(const QString &text);
+    void setTextSilently(const QString &text);
+
+    // The row whose text the box shows, -1 when it shows none of them.
+    int ListIndex() const;
+    // Refuses (returns false, raises nothing) an index outside -1 .. ListCount() - 1.
+    bool setListIndex(int index);
+
+    // Refuses (returns false) an index outside -1 .. ListCount(); -1 appends.
+    bool AddItem(const QString &text, int index = -1);
+    bool RemoveItem(int index);
+    void Clear();
+    int ListCount() const { return count(); }
+    // "" past the end.
+    QString List(int index) const;
+
+    void copyLookFrom(const ComboBox &other);
+
+    Event<> Change;
+
+protected:
+    void applyGeometry() override; // the height follows the font, as the box's own
+    void fontChanged() override { applyGeometry(); }
+    bool keyPressHook(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void putText(const QString &text);
+
+    bool ignoreActivation_ = false;
+};
+
+// A list of plain-text rows.
+//   a mouse click on a row, or a keyboard move to a row -> Click
+//   AddItem / RemoveItem / Clear / setListIndex / setTopIndex -> nothing
+//   the user scrolling the top row -> Scroll
+// Removing the current row leaves no row current (ListIndex -1).
+class ListBox : public Control<QListWidget> {
+public:
+    explicit ListBox(QWidget *parent);
+
+    // Refuses (returns false) an index outside -1 .. ListCount(); -1 appends.
+    bool AddItem(const QString &text, int index = -1);
+    bool RemoveItem(int index);
+    void Clear();
+    int ListCount() const { return count(); }
+    // "" past the end.
+    QString List(int index) const;
+
+    int ListIndex() const { return currentRow(); }
+    bool setListIndex(int index);
+
+    int TopIndex() const;
+    void setTopIndex(int index);
+
+    Event<> Scroll;
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
+    void fontChanged() override;
+
+private:
+    class CodeChange;
+    void onCurrentRowChanged();
+    void onScrolled();
+    QListWidgetItem *newRow(const QString &text) const;
+    QSize rowSize(const QString &text) const;
+
+    int codeChanges_ = 0;
+    int lastTopIndex_ = 0;
+};
+
+} // namespace rt

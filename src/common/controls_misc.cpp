@@ -1,0 +1,118 @@
+#include "common/controls_misc.h"
+
+#include <QHBoxLayout>
+#include <algorithm>
+
+namespace rt {
+
+// ---- Timer
+
+Timer::Timer(QObject *parent, int intervalMs, bool enabled)
+    : QObject(parent), interval_(intervalMs), enabled_(enabled)
+{
+    connect(&timer_, &QTimer::timeout, this, [this] { Tick(); });
+    update();
+}
+
+void Timer::setInterval(int milliseconds)
+{
+    interval_ = std::max(0, milliseconds);
+    timer_.stop();
+    update();
+}
+
+void Timer::setEnabled(bool on)
+{
+    if (on == enabled_)
+        return;
+    enabled_ = on;
+    update();
+}
+
+void Timer::update()
+{
+    if (!enabled_ || interval_ == 0) {
+        timer_.stop();
+    } else if (!timer_.isActive()) {
+        timer_.start(interval_);
+    }
+}
+
+// ---- Slider
+
+Slider::Slider(QWidget *parent) : Control<QSlider>(parent)
+{
+    setOrientation(Qt::Horizontal);
+    setClickOnRelease(true);
+    connect(this, &QSlider::valueChanged, this, [this] { Change(); });
+}
+
+// ---- ProgressBar
+
+ProgressBar::ProgressBar(QWidget *parent) : Control<QProgressBar>(parent)
+{
+    setTextVisible(false);
+    QProgressBar::setValue(minimum());
+}
+
+void ProgressBar::setValue(int value)
+{
+    QProgressBar::setValue(std::clamp(value, minimum(), maximum()));
+}
+
+// ---- StatusBar
+
+StatusBar::StatusBar(QWidget *parent, int panelCount) : Control<QWidget>(parent)
+{
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(1, 2, 1, 1);
+    layout->setSpacing(2);
+    for (int i = 0; i < panelCount; ++i) {
+        auto *label = new QLabel(this);
+        label->setTextFormat(Qt::PlainText);
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        layout->addWidget(label, 1);
+        panels_.append(label);
+    }
+    if (parent)
+        parent->installEventFilter(this);
+    Move(0, 0, 0, PixelsToTwips(sizeHint().height()));
+}
+
+QString StatusBar::PanelText(int panel) const
+{
+    const QLabel *label = this->panel(panel);
+    return label ? label->text() : QString();
+}
+
+void StatusBar::setPanelText(int panel, const QString &text)
+{
+    if (QLabel *label = this->panel(panel))
+        label->setText(text);
+}
+
+void StatusBar::applyGeometry()
+{
+    const int height = std::max(0, TwipsToPixels(storedTwips().height));
+    const QWidget *container = parentWidget();
+    if (!container) {
+        resize(width(), height);
+        return;
+    }
+    setGeometry(0, container->height() - height, container->width(), height);
+}
+
+bool StatusBar::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        applyGeometry();
+    return Control<QWidget>::eventFilter(watched, event);
+}
+
+QLabel *StatusBar::panel(int number) const
+{
+    return number >= 1 && number <= panels_.size() ? panels_[number - 1] : nullptr;
+}
+
+} // namespace rt

@@ -1,0 +1,615 @@
+// Controls: notifications raised from code and from the user, nesting, option groups,
+// lists, geometry in twips and control arrays.
+
+#include "common/controls.h"
+
+#include "common/controls_test_input.h"
+
+#include <QAbstractItemView>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Records the notifications of a test in the order they ran.
+struct Log {
+    std::vector<std::string> entries;
+    std::function<void()> note(const std::string &entry)
+    {
+        return [this, entry] { entries.push_back(entry); };
+    }
+};
+
+using Entries = std::vector<std::string>;
+
+// A shown top-level widget the controls sit in, so mouse and keyboard reach them.
+class Host {
+public:
+    Host()
+    {
+        window.resize(640, 480);
+        EXPECT_TRUE(input::ShowAndWait(&window));
+    }
+    QWidget window;
+};
+
+// ---- code assignments
+
+struct AssignmentCase {
+    const char *name;
+    // Builds the control in `parent`, wires its events into `log`, and returns two
+    // assignments: one of the value the control already holds, one of a new value.
+    std::function<std::pair<std::function<void()>, std::function<void()>>(QWidget *parent, Log &log)> build;
+    Entries raisedByChange;
+};
+
+std::vector<AssignmentCase> AssignmentCases()
+{
+    using Setters = std::pair<std::function<void()>, std::function<void()>>;
+    return {
+        {"label caption",
+         [](QWidget *p, Log &log) -> Setters {
+             auto *c = new rt::Label(p, "a");
+             c->Change = log.note("Change");
+             c->Click = log.note("Click");
+             return {[c] { c->setCaption("a"); }, [c] { c->setCaption("b"); }};
+         },
+         {"Change"}},
+        {"text box text",
+         [](QWidget *p, Log &log) -> Setters {
+             auto *c = new rt::TextBox(p, "a");
+             c->Change = log.note("Change");
+             return {[c] { c->setText("a"); }, [c] { c->setText("b"); }};
+         },
+         {"Change"}},
+        {"combo text raises Change, never Click",
+         [](QWidget *p, Log &log) -> Setters {
+             auto *c = new rt::ComboBox(p, "9");
+             c->AddItem("9");
+             c->AddItem("0～4");
+             c->Change = log.note("Change");
+             c->Click = log.note("Click");
+             return {[c] { c->setText("9"); }, [c] { c->setText("0～4"); }};
+         },
+         {"Change"}},
+        {"check box value",
+         [](QWidget *p, Log &log) -> Setters {
+             auto *c = new rt::CheckBox(p, "x");
+             c->Click = log.note("Click");
+             return {[c] { c->setValue(0); }, [c] { c->setValue(2); }};
+         },
+         {"Click"}},
+        {"option set selected",
+         [](QWidget *p, Log &log) -> Setters {
+             auto *c = new rt::OptionButton(p, "x");
+             c->Click = log.note("Click");
+             return {[c] { c->setValue(false); }, [c] { c->setValue(true); }};
+         },
+         {"Click"}},
+        {"slider value",
+         [](QWidget *p, Log &log) -> Setters {
+             auto *c = new rt::Slider(p);
+             c->setRange(0, 10);
+             c->Change = log.note("Change");
+             return {[c] { c->setValue(0); }, [c] { c->setValue(7); }};
+         },
+         {"Change"}},
+    };
+}
+
+TEST(ControlNotifications, CodeAssignmentRaisesOnceAndOnlyOnChange)
+{
+    for (const AssignmentCase &c : AssignmentCases()) {
+        SCOPED_TRACE(c.name);
+        QWidget parent;
+        Log log;
+        const auto [assignSame, assignNew] = c.build(&parent, log);
+
+        assignSame();
+        EXPECT_EQ(log.entries, Entries{});
+        assignNew();
+        EXPECT_EQ(log.entries, c.raisedByChange);
+        assignNew(); // the value it now holds
+        EXPECT_EQ(log.entries, c.raisedByChange);
+    }
+}
+
+TEST(ControlNotifications, OptionSetToNotSelectedRaisesNothing)
+{
+    QWidget parent;
+    Log log;
+    rt::OptionButton option(&parent, "x");
+    option.setValue(true);
+    option.Click = log.note("Click");
+    option.setValue(false);
+    EXPECT_FALSE(option.Value());
+    EXPECT_EQ(log.entries, Entries{});
+}
+
+TEST(ControlNotifications, SilentComboWriteRaisesNothing)
+{
+    QWidget parent;
+    Log log;
+    rt::ComboBox combo(&parent, "筆算用印刷");
+    combo.AddItem("筆算用印刷");
+    combo.AddItem("暗算用印刷");
+    combo.Change = log.note("Change");
+    combo.Click = log.note("Click");
+
+    combo.setTextSilently("暗算用印刷");
+    EXPECT_EQ(combo.Text(), "暗算用印刷");
+    EXPECT_EQ(combo.ListIndex(), 1);
+    EXPECT_EQ(log.entries, Entries{});
+}
+
+TEST(ControlNotifications, ComboListIndexRaisesClickEvenForTheSameIndex)
+{
+    QWidget parent;
+    Log log;
+    rt::ComboBox combo(&parent);
+    for (const char *item : {"＋", "－", "×", "÷"})
+        combo.AddItem(item);
+    combo.Change = log.note("Change");
+    combo.Click = log.note("Click");
+
+    EXPECT_TRUE(combo.setListIndex(3));
+    EXPECT_TRUE(combo.setListIndex(3));
+    EXPECT_EQ(combo.Text(), "÷");
+    EXPECT_EQ(log.entries, (Entries{"Click", "Click"}));
+
+    EXPECT_FALSE(combo.setListIndex(4));
+    EXPECT_EQ(combo.Text(), "÷");
+    EXPECT_EQ(log.entries.size(), 2u);
+}
+
+TEST(ControlNotifications, ComboListChangesKeepTheTextAndRaiseNothing)
+{
+    QWidget parent;
+    Log log;
+    rt::ComboBox combo(&parent, "9");
+    combo.Change = log.note("Change");
+    combo.Click = log.note("Click");
+
+    combo.AddItem("0"); // the first row of an empty list
+    combo.AddItem("RND");
+    EXPECT_EQ(combo.Text(), "9");
+    EXPECT_EQ(combo.ListIndex(), -1);
+    EXPECT_TRUE(combo.RemoveItem(1));
+    EXPECT_FALSE(combo.RemoveItem(1));
+    EXPECT_EQ(combo.ListCount(), 1);
+    EXPECT_EQ(combo.List(0), "0");
+    EXPECT_EQ(combo.List(1), "");
+    EXPECT_EQ(log.entries, Entries{});
+}
+
+// ---- nesting
+
+TEST(ControlNotifications, HandlersNestInsideTheAssignmentThatRaisedThem)
+{
+    QWidget parent;
+    Log log;
+    rt::CheckBox check(&parent, "比の問題");
+    rt::OptionButton option(&parent, "筆算");
+    rt::Label label(&parent);
+    check.Click = [&] {
+        log.entries.push_back("check begins");
+        option.setValue(true);
+        log.entries.push_back("check ends");
+    };
+    option.Click = [&] {
+        log.entries.push_back("option begins");
+        label.setCaption("changed");
+        log.entries.push_back("option ends");
+    };
+    label.Change = log.note("label changed");
+
+    check.setValue(1);
+    EXPECT_EQ(log.entries, (Entries{"check begins", "option begins", "label changed", "option ends", "check ends"}));
+}
+
+TEST(ControlNotifications, AHandlerMayAssignItsOwnControlAgain)
+{
+    QWidget parent;
+    std::vector<QString> seen;
+    rt::ComboBox combo(&parent, "5");
+    combo.Change = [&] {
+        seen.push_back(combo.Text());
+        if (combo.Text().isEmpty())
+            combo.setText("9");
+    };
+
+    combo.setText("");
+    EXPECT_EQ(combo.Text(), "9");
+    EXPECT_EQ(seen, (std::vector<QString>{"", "9"}));
+}
+
+// ---- option groups
+
+TEST(OptionGroups, SelectingDeselectsTheContainersOtherOptionsSilently)
+{
+    QWidget window;
+    Log log;
+    rt::Frame frameA(&window, "A");
+    rt::Frame frameB(&window, "B");
+    rt::OptionButton a1(&frameA, "a1"), a2(&frameA, "a2");
+    rt::OptionButton b1(&frameB, "b1");
+    a1.Click = log.note("a1");
+    a2.Click = log.note("a2");
+    b1.Click = log.note("b1");
+
+    a1.setValue(true);
+    b1.setValue(true);
+    a2.setValue(true);
+    EXPECT_FALSE(a1.Value());
+    EXPECT_TRUE(a2.Value());
+    EXPECT_TRUE(b1.Value()) << "another container is another group";
+    EXPECT_EQ(log.entries, (Entries{"a1", "b1", "a2"}));
+
+    a2.setValue(false);
+    EXPECT_FALSE(a1.Value());
+    EXPECT_FALSE(a2.Value()) << "a group may be left with none selected";
+    EXPECT_EQ(log.entries.size(), 3u);
+}
+
+TEST(OptionGroups, UserClickRaisesClickOnlyWhenTheOptionBecomesSelected)
+{
+    Host host;
+    Log log;
+    rt::OptionButton first(&host.window, "first"), second(&host.window, "second");
+    first.Move(0, 0, 1500, 300);
+    second.Move(0, 600, 1500, 300);
+    first.Click = log.note("first");
+    second.Click = log.note("second");
+    first.setValue(true);
+
+    input::Click(&second, QPoint(8, 10));
+    EXPECT_TRUE(second.Value());
+    EXPECT_FALSE(first.Value());
+    input::Click(&second, QPoint(8, 10));
+    EXPECT_TRUE(second.Value()) << "a click never deselects";
+    EXPECT_EQ(log.entries, (Entries{"first", "second"}));
+
+    second.setClickWhenReselected(true);
+    input::Click(&second, QPoint(8, 10));
+    EXPECT_EQ(log.entries, (Entries{"first", "second", "second"}));
+}
+
+// ---- check boxes
+
+TEST(CheckBoxes, RefusesValuesOutsideTheThreeStates)
+{
+    QWidget parent;
+    Log log;
+    rt::CheckBox check(&parent, "x");
+    check.Click = log.note("Click");
+    EXPECT_FALSE(check.setValue(3));
+    EXPECT_FALSE(check.setValue(-1));
+    EXPECT_EQ(check.Value(), 0);
+    EXPECT_EQ(log.entries, Entries{});
+}
+
+TEST(CheckBoxes, UserClickTurnsGreyedIntoCheckedAndCheckedIntoCleared)
+{
+    Host host;
+    Log log;
+    rt::CheckBox check(&host.window, "x");
+    check.Move(0, 0, 1500, 300);
+    check.setValue(2);
+    check.Click = [&] { log.entries.push_back(std::to_string(check.Value())); };
+
+    input::Click(&check, QPoint(8, 10));
+    input::Click(&check, QPoint(8, 10));
+    input::Click(&check, QPoint(8, 10));
+    EXPECT_EQ(log.entries, (Entries{"1", "0", "1"}));
+}
+
+// ---- combo boxes, user side
+
+TEST(ComboUser, TypingRaisesChangeAndPickingRaisesClick)
+{
+    Host host;
+    Log log;
+    rt::ComboBox combo(&host.window, "");
+    combo.Move(0, 0, 1500, 300);
+    for (const char *item : {"0", "5", "9"})
+        combo.AddItem(item);
+    combo.Change = log.note("Change");
+    combo.Click = log.note("Click");
+
+    combo.setFocus();
+    input::Type(combo.lineEdit(), "12");
+    EXPECT_EQ(combo.Text(), "12");
+    EXPECT_EQ(log.entries, (Entries{"Change", "Change"}));
+
+    log.entries.clear();
+    for (int pick = 0; pick < 2; ++pick) { // the same row twice
+        combo.showPopup();
+        QAbstractItemView *view = combo.view();
+        ASSERT_TRUE(input::WaitFor([view] { return view->isVisible(); }));
+        const QRect row = view->visualRect(view->model()->index(1, 0));
+        input::Click(view->viewport(), row.center());
+    }
+    EXPECT_EQ(combo.Text(), "5");
+    EXPECT_EQ(log.entries, (Entries{"Click", "Click"}));
+
+    log.entries.clear();
+    combo.lineEdit()->selectAll();
+    input::Type(combo.lineEdit(), "9"); // the text of another row, but typed
+    input::Key(combo.lineEdit(), Qt::Key_Return);
+    QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(combo.lineEdit(), &leave);
+    EXPECT_EQ(combo.Text(), "9");
+    EXPECT_EQ(log.entries, Entries{"Change"}) << "neither Enter nor leaving the box picks a row";
+}
+
+// ---- list boxes
+
+class ListBoxTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        list.Move(0, 0, 3000, 1500);
+        for (int i = 0; i < 12; ++i)
+            list.AddItem(QString("%1 ＋ %1").arg(i));
+        list.Click = [this] { log.entries.push_back("Click " + std::to_string(list.ListIndex())); };
+        list.Scroll = log.note("Scroll");
+    }
+    QPoint rowCentre(int row) const
+    {
+        return list.visualItemRect(list.item(row)).center();
+    }
+
+    Host host;
+    Log log;
+    rt::ListBox list{&host.window};
+};
+
+TEST_F(ListBoxTest, RowsChangedFromCodeRaiseNothing)
+{
+    list.setListIndex(3);
+    list.RemoveItem(3);
+    EXPECT_EQ(list.ListIndex(), -1) << "removing the current row leaves none current";
+    list.RemoveItem(0);
+    list.AddItem("new", 0);
+    list.setTopIndex(4);
+    list.Clear();
+    EXPECT_EQ(log.entries, Entries{});
+    EXPECT_EQ(list.List(0), "");
+    EXPECT_FALSE(list.RemoveItem(0));
+}
+
+TEST_F(ListBoxTest, AUserClickOnARowRaisesOneClick)
+{
+    input::Click(list.viewport(), rowCentre(2));
+    EXPECT_EQ(log.entries, (Entries{"Click 2"}));
+    input::Click(list.viewport(), rowCentre(2));
+    EXPECT_EQ(log.entries, (Entries{"Click 2", "Click 2"})) << "the current row clicked again";
+    input::Key(&list, Qt::Key_Down);
+    EXPECT_EQ(log.entries, (Entries{"Click 2", "Click 2", "Click 3"}));
+}
+
+TEST_F(ListBoxTest, AClickHandlerRemovingTheRowRaisesNoFurtherClick)
+{
+    list.Click = [this] {
+        log.entries.push_back("Click " + std::to_string(list.ListIndex()));
+        list.RemoveItem(list.ListIndex());
+        list.AddItem("drawn anew");
+    };
+    input::Click(list.viewport(), rowCentre(1));
+    EXPECT_EQ(log.entries, (Entries{"Click 1"}));
+    EXPECT_EQ(list.ListCount(), 12);
+    EXPECT_EQ(list.List(1), "2 ＋ 2");
+    EXPECT_EQ(list.List(11), "drawn anew");
+}
+
+TEST_F(ListBoxTest, TopIndexFollowsCodeSilentlyAndTheUsersScrollRaisesScroll)
+{
+    list.setTopIndex(2);
+    EXPECT_EQ(list.TopIndex(), 2);
+    EXPECT_EQ(list.indexAt(QPoint(4, 2)).row(), 2);
+    EXPECT_EQ(log.entries, Entries{});
+
+    list.verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(list.TopIndex(), 3);
+    EXPECT_EQ(log.entries, (Entries{"Scroll"}));
+}
+
+// ---- mouse events and geometry
+
+TEST(ControlMouse, LabelClickRaisesDownUpClickInTwipsAndStaysWithTheLabel)
+{
+    Host host;
+    Log log;
+    rt::Frame frame(&host.window, "frame");
+    frame.Move(0, 0, 6000, 3000);
+    rt::Label label(&frame, "pattern");
+    label.Move(600, 600, 3000, 495);
+    std::vector<double> where;
+    label.MouseDown = [&](int button, int shift, double x, double y) {
+        log.entries.push_back("Down " + std::to_string(button) + " " + std::to_string(shift));
+        where = {x, y};
+    };
+    label.MouseUp = [&](int, int, double, double) { log.entries.push_back("Up"); };
+    label.Click = log.note("Click");
+    frame.Click = log.note("frame Click");
+    frame.MouseDown = [&](int, int, double, double) { log.entries.push_back("frame Down"); };
+
+    input::Click(&label, QPoint(10, 4), Qt::LeftButton, Qt::ShiftModifier);
+    EXPECT_EQ(log.entries, (Entries{"Down 1 1", "Up", "Click"}));
+    EXPECT_EQ(where, (std::vector<double>{150, 60}));
+
+    log.entries.clear();
+    input::Click(&label, QPoint(10, 4), Qt::RightButton);
+    EXPECT_EQ(log.entries, (Entries{"Down 2 0", "Up"})) << "only the left button clicks";
+}
+
+TEST(ControlGeometry, TwipsSetFromCodeReadBackExactly)
+{
+    QWidget parent;
+    rt::Label label(&parent);
+    label.Move(1005, 600, 3015, 495);
+    EXPECT_EQ(label.geometry(), QRect(67, 40, 201, 33));
+    EXPECT_EQ(label.Left(), 1005);
+
+    for (int i = 0; i < 11; ++i)
+        label.setTop(label.Top() + 280); // 18.67 pixels a step: no drift
+    EXPECT_EQ(label.Top(), 600 + 11 * 280);
+
+    label.move(10, 20); // moved by pixels: the pixels count
+    EXPECT_EQ(label.Left(), 150);
+    EXPECT_EQ(label.Width(), 3015);
+}
+
+TEST(ControlVisibility, VisibleIsTheControlsOwnFlag)
+{
+    QWidget hiddenWindow;
+    rt::Frame frame(&hiddenWindow, "f");
+    rt::CommandButton button(&frame, "印刷");
+    EXPECT_TRUE(button.Visible()) << "shown as soon as its window shows";
+    frame.setVisible(false);
+    EXPECT_TRUE(button.Visible());
+    button.setVisible(false);
+    EXPECT_FALSE(button.Visible());
+
+    button.setEnabled(true);
+    frame.setEnabled(false);
+    EXPECT_TRUE(button.Enabled());
+    EXPECT_FALSE(frame.Enabled());
+}
+
+TEST(ControlLabels, CaptionsArePlainText)
+{
+    QWidget parent;
+    rt::Label label(&parent, "<b>1</b>★\r\nタイトル");
+    EXPECT_EQ(label.textFormat(), Qt::PlainText);
+    EXPECT_EQ(label.Caption(), "<b>1</b>★\r\nタイトル");
+    EXPECT_EQ(label.text(), "<b>1</b>★\nタイトル");
+}
+
+// ---- control arrays
+
+TEST(ControlArrays, HandlersReceiveTheMembersIndex)
+{
+    QWidget parent;
+    rt::ControlArray<rt::Label> cards;
+    for (int i = 1; i <= 37; ++i)
+        cards.add(i, new rt::Label(&parent, QString::number(i)));
+    std::vector<int> clicked, changed;
+    cards.Click = [&](int index) { clicked.push_back(index); };
+    cards.Change = [&](int index) { changed.push_back(index); };
+
+    cards[37]->Click();
+    cards[1]->setCaption("one");
+    EXPECT_EQ(clicked, std::vector<int>{37});
+    EXPECT_EQ(changed, std::vector<int>{1});
+    EXPECT_EQ(cards.LBound(), 1);
+    EXPECT_EQ(cards.UBound(), 37);
+    EXPECT_EQ(cards[0], nullptr);
+}
+
+TEST(ControlArrays, LoadedMembersCopyTheFirstMemberAndStartInvisible)
+{
+    QWidget parent;
+    rt::ControlArray<rt::Line> ticks;
+    auto *first = ticks.add(0, new rt::Line(&parent, 105, 2640, 105, 2880));
+    first->setBorderWidth(2);
+    first->setBorderColor(Qt::red);
+
+    rt::Line *tick = ticks.load(5);
+    ASSERT_NE(tick, nullptr);
+    EXPECT_EQ(tick->parentWidget(), &parent);
+    EXPECT_FALSE(tick->Visible());
+    EXPECT_EQ(tick->Y1(), 2640);
+    EXPECT_EQ(tick->Y2(), 2880);
+    EXPECT_EQ(tick->BorderWidth(), 2);
+    EXPECT_EQ(tick->BorderColor(), QColor(Qt::red));
+    EXPECT_EQ(ticks.load(5), tick) << "loading an existing member keeps it";
+
+    ticks.unload(5);
+    EXPECT_FALSE(ticks.exists(5));
+    EXPECT_EQ(ticks.indices(), std::vector<int>{0});
+}
+
+// ---- other controls
+
+TEST(StatusBars, PanelsCountFromOneAndDockAtTheBottom)
+{
+    QWidget client;
+    client.resize(400, 300);
+    rt::StatusBar bar(&client, 5);
+    bar.setHeight(495);
+    bar.setPanelText(1, "たし算");
+    bar.setPanelText(5, "練習");
+    bar.setPanelText(6, "nowhere");
+    EXPECT_EQ(bar.PanelText(1), "たし算");
+    EXPECT_EQ(bar.PanelText(5), "練習");
+    EXPECT_EQ(bar.PanelText(0), "");
+    EXPECT_EQ(bar.PanelText(6), "");
+    EXPECT_EQ(bar.geometry(), QRect(0, 300 - 33, 400, 33));
+}
+
+TEST(Timers, TickWhileEnabledWithAnInterval)
+{
+    QObject owner;
+    rt::Timer timer(&owner, 10, false);
+    int ticks = 0;
+    timer.Tick = [&] { ++ticks; };
+    input::Wait(40);
+    EXPECT_EQ(ticks, 0);
+    timer.setEnabled(true);
+    EXPECT_TRUE(input::WaitFor([&] { return ticks >= 2; }, 1000));
+    timer.setInterval(0);
+    const int stoppedAt = ticks;
+    input::Wait(40);
+    EXPECT_EQ(ticks, stoppedAt);
+}
+
+TEST(TextBoxes, AKeyPressHandlerCanSwallowEnter)
+{
+    Host host;
+    rt::TextBox box(&host.window);
+    std::vector<int> codes;
+    int changes = 0;
+    box.KeyPress = [&](int &code) {
+        codes.push_back(code);
+        if (code == 13)
+            code = 0;
+    };
+    box.Change = [&] { ++changes; };
+    box.setFocus();
+    input::Key(&box, Qt::Key_5, {}, "5");
+    input::Key(&box, Qt::Key_Return, {}, "\r");
+    EXPECT_EQ(codes, (std::vector<int>{'5', 13}));
+    EXPECT_EQ(box.Text(), "5");
+    EXPECT_EQ(changes, 1);
+}
+
+TEST(KeyCodes, QtKeysMapToVirtualKeyCodes)
+{
+    struct Case {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        int code;
+    };
+    const Case cases[] = {
+        {Qt::Key_0, Qt::KeypadModifier, 96}, {Qt::Key_9, Qt::KeypadModifier, 105},
+        {Qt::Key_Period, Qt::KeypadModifier, 110}, {Qt::Key_Asterisk, Qt::KeypadModifier, 106},
+        {Qt::Key_Plus, Qt::KeypadModifier, 107}, {Qt::Key_Minus, Qt::KeypadModifier, 109},
+        {Qt::Key_Slash, Qt::KeypadModifier, 111}, {Qt::Key_Enter, Qt::KeypadModifier, 13},
+        {Qt::Key_5, Qt::NoModifier, 53}, {Qt::Key_A, Qt::ShiftModifier, 65},
+        {Qt::Key_Backspace, Qt::NoModifier, 8}, {Qt::Key_Delete, Qt::NoModifier, 46},
+        {Qt::Key_PageUp, Qt::NoModifier, 33}, {Qt::Key_PageDown, Qt::NoModifier, 34},
+        {Qt::Key_F1, Qt::NoModifier, 112}, {Qt::Key_Ooblique, Qt::NoModifier, 0},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(rt::VirtualKeyCode(c.key, c.modifiers), c.code) << c.key;
+    EXPECT_EQ(rt::ShiftState(Qt::ShiftModifier | Qt::AltModifier), 5);
+}
+
+} // namespace
