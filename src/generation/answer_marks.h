@@ -21,14 +21,24 @@ enum class AnswerMarkOption {
 
 struct AnswerMarkSettings {
     AnswerMarkOption selected = AnswerMarkOption::Negative;
-    int ProblemListTop = 0; // first visible row of List1
     bool FractionMode = false;
 };
 
-// Text colours of Label2(0..11) as &HBBGGRR values.
-using RowLabelColours = std::array<std::uint32_t, 12>;
+inline constexpr int RowLabelCount = 12;
 
+// Text colours of Label2(0..11) as &HBBGGRR values.
+using RowLabelColours = std::array<std::uint32_t, RowLabelCount>;
+
+inline constexpr std::uint32_t UnmarkedColour = 0x000000; // black
+
+// The colour an option marks its rows with (and its caption is drawn in).
+std::uint32_t MarkColour(AnswerMarkOption option);
+
+// The row-label colours for the rows in view: label i judges answer row
+// topRow + i of List2; the duplicate mark compares the first twelve rows of
+// List1 whatever is in view. Rows past the end of a list mark nothing and
+// never count as duplicates of one another.
 RowLabelColours MarkAnswers(const AnswerMarkSettings &settings, const QStringList &List1,
-                            const QStringList &List2);
+                            const QStringList &List2, int topRow);
 
 } // namespace gen

@@ -50,7 +50,8 @@ GenerationOutcome ProblemGenerator::GenerateProblemSet(const PanelSettings &sett
         }
     }
     outcome.Command2Shown = true;
-    outcome.rowLabelColours = MarkAnswers(settings.answerMarks, lists.List1, lists.List2);
+    // A new set is shown from its first row.
+    outcome.rowLabelColours = MarkAnswers(settings.answerMarks, lists.List1, lists.List2, 0);
     return outcome;
 }
 
@@ -78,7 +79,7 @@ GenerationOutcome ProblemGenerator::ReplaceProblem(const PanelSettings &settings
     lists.List1 += added.List1;
     lists.List2 += added.List2;
     outcome.List1TopIndex = PageTop(index);
-    outcome.rowLabelColours = MarkAnswers(settings.answerMarks, lists.List1, lists.List2);
+    outcome.rowLabelColours = MarkAnswers(settings.answerMarks, lists.List1, lists.List2, *outcome.List1TopIndex);
     return outcome;
 }
 
