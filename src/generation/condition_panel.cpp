@@ -1,8 +1,206 @@
+// Building the condition panel: every control at its place with its design state.
 #include "generation/condition_panel.h"
 
+#include "common/colors.h"
+#include "generation/condition_panel_rules.h"
 #include "generation/panel_host.h"
+
+namespace {
+
+using panel::VbCyan;
+using panel::VbWhite;
+using panel::VbYellow;
+
+// Window positions (twips) of the digit columns: hundreds, tens, ones.
+constexpr int ColumnLeft[3] = {1200, 2040, 2880};
+constexpr int DigitComboWidth = 735;
+constexpr int RowATop = 6600;
+constexpr int RowBTop = 7200;
+constexpr int CarryRowTop = 6120;
+
+rt::ComboBox *DigitComboAt(QWidget *client, int number, int left, int top)
+{
+    auto *combo = new rt::ComboBox(client, panel::DefaultDigitSetting);
+    for (const QString &entry : panel::DesignDigitList(number))
+        combo->AddItem(entry);
+    combo->setFontSize(12);
+    combo->setBackColor(rt::FromVbColor(VbWhite));
+    combo->Move(left, top, DigitComboWidth, 0);
+    return combo;
+}
+
+rt::Label *LabelAt(QWidget *parent, const QString &caption, int left, int top, int width = 0, int height = 255)
+{
+    auto *label = new rt::Label(parent, caption);
+    if (width > 0) {
+        label->Move(left, top, width, height);
+    } else {
+        label->setAutoSize(true);
+        label->Move(left, top);
+    }
+    return label;
+}
+
+rt::OptionButton *OptionAt(QWidget *frame, const QString &caption, int left, int top, int width, int height = 255)
+{
+    auto *option = new rt::OptionButton(frame, caption);
+    option->Move(left, top, width, height);
+    return option;
+}
+
+// A yellow label on the green panel, showing the panel through it.
+void MakeYellowTransparent(rt::Label *label)
+{
+    label->setForeColor(rt::FromVbColor(VbYellow));
+    label->setTransparent(true);
+}
+
+} // namespace
 
 ConditionPanel::ConditionPanel(PanelHost &host, const PanelFrames &frames, QObject *parent)
     : QObject(parent), m_host(host), m_frames(frames)
 {
+    CreateDigitControls();
+    CreateOperatorAndCarryControls();
+    CreatePointOptions();
+    CreateFrameOptions();
+    CreateHintAndFormula();
+    WireHandlers();
+}
+
+void ConditionPanel::CreateDigitControls()
+{
+    QWidget *client = m_frames.client;
+    rt::ComboBox **combos[6] = {&Combo1, &Combo2, &Combo3, &Combo4, &Combo5, &Combo6};
+    for (int number = 1; number <= 6; ++number) {
+        const int top = number <= 3 ? RowATop : RowBTop;
+        *combos[number - 1] = DigitComboAt(client, number, ColumnLeft[(number - 1) % 3], top);
+    }
+    Label7 = LabelAt(client, QStringLiteral("Aの値"), 240, 6600);
+    Label11 = LabelAt(client, QStringLiteral("Bの値"), 360, 7440);
+    Label4 = LabelAt(client, QStringLiteral("0"), 960, 6600, 240, 405);
+    Label5 = LabelAt(client, QStringLiteral("0"), 960, 7200, 240, 405);
+    for (rt::Label *zero : {Label4, Label5}) {
+        zero->setFontSize(15.75);
+        zero->setVisible(false);
+    }
+
+    Check7 = new rt::CheckBox(client, QStringLiteral("【Aの値】で１を除く"));
+    Check7->Move(480, 8040, 2040, 255);
+    Check6 = new rt::CheckBox(client, QStringLiteral("【Ｂの値】で１を除く"));
+    Check6->Move(2520, 8040, 2040, 255);
+}
+
+void ConditionPanel::CreateOperatorAndCarryControls()
+{
+    QWidget *client = m_frames.client;
+    Combo7 = new rt::ComboBox(client, panel::Plus);
+    for (const QString &op : {panel::Plus, panel::Minus, panel::Times, panel::Divide})
+        Combo7->AddItem(op);
+    Combo7->setFontSize(14.25);
+    Combo7->setBackColor(rt::FromVbColor(VbWhite));
+    Combo7->Move(360, 6840, DigitComboWidth, 0);
+
+    // Index 0 is the ones column (rightmost), 2 the hundreds.
+    for (int index = 0; index < 3; ++index) {
+        auto *carry = new rt::ComboBox(client, panel::CarryEither);
+        for (const QString &choice : {panel::CarryRequired, panel::CarryAbsent, panel::CarryEither})
+            carry->AddItem(choice);
+        carry->Move(ColumnLeft[2 - index], CarryRowTop, DigitComboWidth, 0);
+        Combo11.add(index, carry);
+    }
+    Label25 = LabelAt(client, QStringLiteral("くり上がり"), 360, 6195);
+    MakeYellowTransparent(Label25);
+}
+
+void ConditionPanel::CreatePointOptions()
+{
+    // Before the hundreds, between the columns, after the ones; frame-relative.
+    for (int index = 0; index < 4; ++index) {
+        Option1.add(index, OptionAt(m_frames.Frame5, QString(), 840 * index, 0, 255));
+        Option2.add(index, OptionAt(m_frames.Frame6, QString(), 840 * index, 0, 255));
+    }
+    Option1[3]->setValue(true);
+    Option2[3]->setValue(true);
+}
+
+void ConditionPanel::CreateFrameOptions()
+{
+    Option11 = OptionAt(m_frames.Frame9, QStringLiteral("1桁"), 120, 240, 735);
+    Option12 = OptionAt(m_frames.Frame9, QStringLiteral("2桁"), 120, 510, 735);
+    Option13 = OptionAt(m_frames.Frame9, QStringLiteral("3桁"), 120, 780, 735);
+    Option13->setValue(true);
+    Option14 = OptionAt(m_frames.Frame7, QStringLiteral("1桁"), 120, 240, 735);
+    Option15 = OptionAt(m_frames.Frame7, QStringLiteral("2桁"), 120, 510, 735);
+    Option16 = OptionAt(m_frames.Frame7, QStringLiteral("3桁"), 120, 780, 735);
+    Option16->setValue(true);
+    m_frames.Frame7->setForeColor(rt::FromVbColor(VbCyan));
+
+    Option6 = OptionAt(m_frames.Frame3, QStringLiteral("あり"), 120, 200, 1815, 195);
+    Option6->setToolTip(QStringLiteral("商は整数で余り有り"));
+    Option7 = OptionAt(m_frames.Frame3, QStringLiteral("なしA　（商が整数）"), 120, 410, 1815, 195);
+    Option7->setToolTip(QStringLiteral("商が整数で余りなし"));
+    Option26 = OptionAt(m_frames.Frame3, QStringLiteral("なしB"), 120, 620, 1815, 195);
+    Option26->setToolTip(QStringLiteral("割り切れるまでの設定"));
+    m_frames.Frame3->setVisible(false);
+
+    Option53 = OptionAt(m_frames.Frame52, QStringLiteral("固定"), 120, 200, 855);
+    Option54 = OptionAt(m_frames.Frame52, QStringLiteral("解除"), 1080, 200, 855);
+    Option54->setValue(true);
+}
+
+void ConditionPanel::CreateHintAndFormula()
+{
+    QWidget *client = m_frames.client;
+    Label28 = LabelAt(client, QStringLiteral("表示されている数字はそれ以下の数値を乱数発生させます"), 120, 7800);
+    MakeYellowTransparent(Label28);
+    Timer1 = new rt::Timer(this, 500, false);
+
+    Label24 = LabelAt(client, QStringLiteral("数式パターン"), 1200, 5680);
+    Label9 = LabelAt(client, QString(), 2400, 5640);
+    Label9->setBorderStyle(rt::Border::FixedSingle);
+    Label9->setForeColor(rt::FromVbColor(VbYellow));
+    Label9->setFontSize(15.75);
+}
+
+rt::ComboBox *ConditionPanel::DigitCombo(int number) const
+{
+    rt::ComboBox *const combos[6] = {Combo1, Combo2, Combo3, Combo4, Combo5, Combo6};
+    return combos[number - 1];
+}
+
+bool ConditionPanel::IsFixed(const rt::ComboBox &combo)
+{
+    return combo.BackColor() == rt::FromVbColor(VbYellow);
+}
+
+void ConditionPanel::SetDigitCombosFixed(bool fixed)
+{
+    const QColor color = rt::FromVbColor(fixed ? VbYellow : VbWhite);
+    for (int number = 1; number <= 6; ++number)
+        DigitCombo(number)->setBackColor(color);
+}
+
+gen::PanelSettings ConditionPanel::Snapshot() const
+{
+    gen::PanelSettings settings;
+    for (int index = 0; index < gen::DigitCount; ++index) {
+        const rt::ComboBox &combo = *DigitCombo(index + 1);
+        settings.digits[index] = {combo.Text(), IsFixed(combo)};
+    }
+    settings.operatorText = Combo7->Text();
+    settings.DivisorA = DivisorA;
+    settings.DivisorB = DivisorB;
+    if (Option6->Value())
+        settings.remainder = gen::RemainderMode::WithRemainder;
+    else if (Option7->Value())
+        settings.remainder = gen::RemainderMode::ExactQuotient;
+    else if (Option26->Value())
+        settings.remainder = gen::RemainderMode::DivideOut;
+    else
+        settings.remainder = gen::RemainderMode::None;
+    settings.excludeOneA = Check7->Value() == 1;
+    settings.excludeOneB = Check6->Value() == 1;
+    settings.CarryCode = CarryCode;
+    return settings;
 }

@@ -2,14 +2,18 @@
 // The main window's condition panel: the controls from which problems are drawn.
 // The main window creates the frames at their places; the panel fills them with
 // its controls and places its loose controls on the window's client area.
+// Every value written into a control from code runs that control's handler, so the
+// handlers below keep the panel consistent whoever writes it (teacher, pattern, file).
+
+#include "common/controls.h"
+#include "generation/operand_drawing.h"
+#include "generation/panel_settings.h"
 
 #include <QObject>
+#include <QString>
 
 class QWidget;
 class PanelHost;
-namespace rt {
-class Frame;
-}
 
 // The frames of the main window that hold condition controls.
 struct PanelFrames {
@@ -32,9 +36,122 @@ struct PanelFrames {
 class ConditionPanel : public QObject {
     Q_OBJECT
 public:
+    // The panel starts as designed: released mode, every digit setting "9", "＋",
+    // whole numbers, no remainder option; building it runs no handler.
     ConditionPanel(PanelHost &host, const PanelFrames &frames, QObject *parent = nullptr);
 
+    // Does nothing; kept because several callers run it first.
+    void EmptyProcedure();
+    // The three carry choices from the texts of the carry combos.
+    void BuildCarryCode();
+    // The condition check: may select "なしB", refuses a division by an always-zero B,
+    // enables or disables the test button and shows the formula pattern.
+    void CheckConditions();
+    // FormulaDivisorA/B and Label9's caption from the current settings.
+    void ShowFormulaPattern();
+
+    // The settings the problem generator draws from, as the controls show them now.
+    gen::PanelSettings Snapshot() const;
+
+    // Combo1..Combo6 by number (1..6).
+    rt::ComboBox *DigitCombo(int number) const;
+    // A digit combo is fixed ("固定") while its back colour is yellow.
+    static bool IsFixed(const rt::ComboBox &combo);
+
+    // ---- Controls
+    rt::ComboBox *Combo1 = nullptr; // A hundreds
+    rt::ComboBox *Combo2 = nullptr; // A tens
+    rt::ComboBox *Combo3 = nullptr; // A ones
+    rt::ComboBox *Combo4 = nullptr; // B hundreds
+    rt::ComboBox *Combo5 = nullptr; // B tens
+    rt::ComboBox *Combo6 = nullptr; // B ones
+    rt::ComboBox *Combo7 = nullptr; // operator
+    rt::ControlArray<rt::ComboBox> Combo11; // carry of the ones (0), tens (1), hundreds (2)
+    rt::Label *Label25 = nullptr;           // "くり上がり" / "くり下がり"
+    rt::ControlArray<rt::OptionButton> Option1; // decimal point of A, 0 before the hundreds .. 3 whole
+    rt::ControlArray<rt::OptionButton> Option2; // decimal point of B
+    rt::Label *Label4 = nullptr;  // "0" before A
+    rt::Label *Label5 = nullptr;  // "0" before B
+    rt::Label *Label7 = nullptr;  // "Aの値"
+    rt::Label *Label11 = nullptr; // "Bの値"
+    rt::OptionButton *Option11 = nullptr, *Option12 = nullptr, *Option13 = nullptr; // A: 1, 2, 3 digits
+    rt::OptionButton *Option14 = nullptr, *Option15 = nullptr, *Option16 = nullptr; // B: 1, 2, 3 digits
+    rt::OptionButton *Option6 = nullptr;  // remainder "あり"
+    rt::OptionButton *Option7 = nullptr;  // "なしA　（商が整数）"
+    rt::OptionButton *Option26 = nullptr; // "なしB"
+    rt::OptionButton *Option53 = nullptr; // "固定"
+    rt::OptionButton *Option54 = nullptr; // "解除"
+    rt::Label *Label28 = nullptr;         // hint on the digit settings, blinks in fixed mode
+    rt::Timer *Timer1 = nullptr;          // blinks Label28
+    rt::Label *Label24 = nullptr;         // "数式パターン"
+    rt::Label *Label9 = nullptr;          // the formula pattern
+    rt::CheckBox *Check7 = nullptr;       // "【Aの値】で１を除く"
+    rt::CheckBox *Check6 = nullptr;       // "【Ｂの値】で１を除く"
+
+    // ---- Members the generator, patterns and problem-set files read and write
+    short CarryChoiceOnes = 3;
+    short CarryChoiceTens = 30;
+    short CarryChoiceHundreds = 300;
+    QString CarryCode = QStringLiteral("333");
+    short DivisorA = 1; // 1000, 100, 10 or 1
+    short DivisorB = 1;
+    short FormulaDivisorA = 1;
+    short FormulaDivisorB = 1;
+    short WildExtraA = 0;
+    short WildExtraB = 0;
+    bool CancelGeneration = false;
+
 private:
+    void CreateDigitControls();
+    void CreateOperatorAndCarryControls();
+    void CreatePointOptions();
+    void CreateFrameOptions();
+    void CreateHintAndFormula();
+    void WireHandlers();
+    void WireDigitCombos();
+
+    // Handlers
+    void DigitCombo_Change(rt::ComboBox &combo);
+    void Combo4_Change();
+    void DigitCombo_Click();
+    void Combo3_Click();
+    void Combo5_Click();
+    void Combo6_Click();
+    void Combo7_Change();
+    void Combo7_Click();
+    void Combo11_Click();
+    void Option1_Click();
+    void Option2_Click();
+    void DigitCountPreset(rt::ComboBox *hundreds, rt::ComboBox *tens, rt::ComboBox *ones,
+                          const QString &hundredsText, const QString &tensText);
+    void RemainderOption_Click();
+    void Option53_Click();
+    void Option54_Click();
+    void Timer1_Timer();
+
+    // Pieces of the handlers
+    void ReadDigitLimits();
+    void TrailingZeroRule(const rt::ComboBox &ones, short &wildExtra);
+    static void ExcludeOneRule(const rt::ComboBox &ones, rt::CheckBox &excludeOne);
+    void HideCarryControls();
+    void ShowCarryControlsFor(const QString &op);
+    void ShowHalfWidthOperandCaptions();
+    static short DivisorOfSelectedPoint(const rt::ControlArray<rt::OptionButton> &options, short current);
+    void SetDigitCombosFixed(bool fixed);
+    bool DivisorBIsAlwaysZero() const;
+
+    // Controls of neighbouring panels that these handlers touch; filled in when
+    // those controls exist (answer unit, unit combos, unit conversion, grid,
+    // fraction digit combos).
+    void ClearAnswerUnitLabel();
+    void SetAnswerUnitForLengthUnits();
+    void HideUnitOfB();
+    void ShowUnitOfB();
+    void SelectNoUnitConversion();
+    void EnableEightByEightGrid();
+    void PaintFractionDigitCombos(const QColor &color);
+
     PanelHost &m_host;
     PanelFrames m_frames;
+    gen::OperandState m_digitLimits; // what ReadDigitLimits last read
 };
