@@ -1,0 +1,330 @@
+#include "common/window.h"
+
+#include "common/controls_keys.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
+#include <algorithm>
+#include <unordered_map>
+
+namespace rt {
+
+namespace {
+
+std::unordered_map<std::type_index, QPointer<Window>> &Registry()
+{
+    static std::unordered_map<std::type_index, QPointer<Window>> registry;
+    return registry;
+}
+
+std::function<void()> &QuitHandler()
+{
+    static std::function<void()> handler;
+    return handler;
+}
+
+QSize PixelSize(const QSizeF &twips)
+{
+    return QSize(std::max(0, TwipsToPixels(twips.width())), std::max(0, TwipsToPixels(twips.height())));
+}
+
+// The default size of a new window's client area.
+constexpr double DefaultClientWidth = 4800;
+constexpr double DefaultClientHeight = 3600;
+
+} // namespace
+
+double ScreenWidth()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? PixelsToTwips(screen->geometry().width()) : 0;
+}
+
+double ScreenHeight()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? PixelsToTwips(screen->geometry().height()) : 0;
+}
+
+// ---- Window
+
+class Window::ClientArea : public QWidget {
+public:
+    explicit ClientArea(Window *window) : QWidget(window), window_(window) {}
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        window_->paintClient(painter);
+    }
+    void resizeEvent(QResizeEvent *) override { window_->clientResized(); }
+
+private:
+    Window *window_;
+};
+
+Window::Window() : client_(new ClientArea(this))
+{
+    setCentralWidget(client_);
+    setClientSize(DefaultClientWidth, DefaultClientHeight);
+}
+
+Window::~Window()
+{
+    setKeyPreview(false);
+    Windows::remove(this);
+}
+
+QColor Window::BackColor() const
+{
+    return client_->palette().color(QPalette::Window);
+}
+
+void Window::setBackColor(const QColor &color)
+{
+    QPalette palette = client_->palette();
+    palette.setColor(QPalette::Window, color);
+    client_->setPalette(palette);
+    client_->setAutoFillBackground(true);
+}
+
+void Window::setClientSize(double width, double height)
+{
+    clientSize_ = QSizeF(std::max(0.0, width), std::max(0.0, height));
+    fitFrameToClient();
+    if (PixelSize(clientSize_) != notifiedSize_)
+        notifyResize();
+}
+
+double Window::ClientLeft() const
+{
+    return detail::TwipsOrPixels(clientPos_.x(), geometry().x());
+}
+
+double Window::ClientTop() const
+{
+    return detail::TwipsOrPixels(clientPos_.y(), geometry().y() + menuBarPixels());
+}
+
+void Window::setClientPosition(double left, double top)
+{
+    clientPos_ = QPointF(left, top);
+    setGeometry(QRect(QPoint(TwipsToPixels(left), TwipsToPixels(top) - menuBarPixels()), size()));
+}
+
+void Window::setClientGeometry(double left, double top, double width, double height)
+{
+    setClientSize(width, height);
+    setClientPosition(left, top);
+}
+
+void Window::setOuterWidth(double width)
+{
+    setClientSize(width - NominalFrame::Width(), ClientHeight());
+}
+
+void Window::setOuterHeight(double height)
+{
+    setClientSize(ClientWidth(), height - NominalFrame::Height(hasMenuBar()));
+}
+
+void Window::setOuterPosition(double left, double top)
+{
+    setClientPosition(left + NominalFrame::BorderTwips,
+                      top + NominalFrame::Height(hasMenuBar()) - NominalFrame::BorderTwips);
+}
+
+void Window::setFixedBorder(bool fixed)
+{
+    fixedBorder_ = fixed;
+    applyWindowFlags();
+    fitFrameToClient();
+}
+
+void Window::setTopmost(bool on)
+{
+    topmost_ = on;
+    applyWindowFlags();
+}
+
+void Window::Show()
+{
+    if (isMinimized())
+        showNormal();
+    show();
+    raise();
+    activateWindow();
+}
+
+void Window::setKeyPreview(bool on)
+{
+    if (on == keyPreview_)
+        return;
+    keyPreview_ = on;
+    if (on)
+        qApp->installEventFilter(this);
+    else if (qApp)
+        qApp->removeEventFilter(this);
+}
+
+void Window::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    unload(UnloadMode::CloseBox);
+}
+
+void Window::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (shownOnce_)
+        return;
+    shownOnce_ = true;
+    fitFrameToClient(); // a menu bar built after the size was set
+    notifyResize();
+}
+
+void Window::keyPressEvent(QKeyEvent *event)
+{
+    if (!keyPreview_)
+        KeyDown(VirtualKeyCode(event->key(), event->modifiers()), ShiftState(event->modifiers()));
+    QMainWindow::keyPressEvent(event);
+}
+
+// With key preview, a key pressed anywhere in the window reaches the window first.
+bool Window::eventFilter(QObject *watched, QEvent *event)
+{
+    if (keyPreview_ && event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+        auto *widget = static_cast<QWidget *>(watched);
+        const bool firstReceiver = widget == QApplication::focusWidget() || (!QApplication::focusWidget() && widget == this);
+        if (firstReceiver && widget->window() == this) {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            KeyDown(VirtualKeyCode(key->key(), key->modifiers()), ShiftState(key->modifiers()));
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void Window::load()
+{
+    loadStarted_ = true;
+    Form_Load();
+}
+
+void Window::unload(UnloadMode mode)
+{
+    if (unloading_)
+        return;
+    unloading_ = true;
+    Form_Unload(mode);
+    Windows::remove(this);
+    hide();
+    deleteLater();
+}
+
+// The Qt window takes the size that gives the client area its size under the real menu bar.
+void Window::fitFrameToClient()
+{
+    const QSize client = PixelSize(clientSize_);
+    client_->resize(client);
+    const QSize outer(client.width(), client.height() + menuBarPixels());
+    if (fixedBorder_)
+        setFixedSize(outer);
+    else
+        resize(outer);
+}
+
+// The user (or the window system) resized the window: the client area's pixels count.
+void Window::clientResized()
+{
+    if (!isVisible())
+        return;
+    const QSize pixels = client_->size();
+    if (pixels == PixelSize(clientSize_) && pixels == notifiedSize_)
+        return;
+    clientSize_ = QSizeF(detail::TwipsOrPixels(clientSize_.width(), pixels.width()),
+                         detail::TwipsOrPixels(clientSize_.height(), pixels.height()));
+    if (pixels != notifiedSize_)
+        notifyResize();
+}
+
+void Window::notifyResize()
+{
+    notifiedSize_ = PixelSize(clientSize_);
+    if (loadStarted_ && !unloading_)
+        Form_Resize();
+}
+
+void Window::applyWindowFlags()
+{
+    const bool wasVisible = isVisible();
+    Qt::WindowFlags flags = Qt::Window;
+    if (fixedBorder_)
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (topmost_)
+        flags |= Qt::WindowStaysOnTopHint;
+    setWindowFlags(flags);
+    if (!fixedBorder_) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+    if (wasVisible)
+        show();
+}
+
+int Window::menuBarPixels() const
+{
+    const QWidget *bar = menuWidget();
+    if (!bar || bar->isHidden())
+        return 0;
+    const int width = client_->width();
+    return bar->hasHeightForWidth() ? bar->heightForWidth(width) : bar->sizeHint().height();
+}
+
+// ---- Windows
+
+void Windows::setQuitHandler(std::function<void()> handler)
+{
+    QuitHandler() = std::move(handler);
+}
+
+void Windows::quit()
+{
+    if (QuitHandler())
+        QuitHandler()();
+    else
+        QCoreApplication::exit(0);
+}
+
+Window *Windows::find(std::type_index type)
+{
+    const auto found = Registry().find(type);
+    if (found == Registry().end())
+        return nullptr;
+    if (!found->second) {
+        Registry().erase(found);
+        return nullptr;
+    }
+    return found->second.data();
+}
+
+void Windows::add(std::type_index type, Window *window)
+{
+    Registry()[type] = window;
+}
+
+void Windows::remove(const Window *window)
+{
+    for (auto it = Registry().begin(); it != Registry().end(); ++it) {
+        if (it->second.data() == window) {
+            Registry().erase(it);
+            return;
+        }
+    }
+}
+
+} // namespace rt

@@ -1,0 +1,187 @@
+#pragma once
+// Windows: a top-level window with a client area that holds its controls, geometry in twips,
+// and the Form_Load / Form_Unload / Form_Resize hooks; and the registry that keeps one
+// instance per window class, created and loaded on first use.
+//
+//   rt::Windows::show<Form11>();          // created and loaded if needed, shown, brought to the front
+//   rt::Windows::isLoaded<Form18>();      // never creates
+//   rt::Windows::unload<Form203>();       // its closing work, then gone; nothing when not loaded
+//   rt::UnloadAllWindows<Form3, Form4>(); // each loaded one in this order, then the program ends
+//
+// Windows live on the heap: unloading deletes them once the running event is over.
+
+#include "common/controls_base.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <functional>
+#include <typeindex>
+
+class QPainter;
+
+namespace rt {
+
+// Why a window is being unloaded: its close box, code (`Windows::unload`), or the program closing.
+enum class UnloadMode { CloseBox, Code, AppClosing };
+
+// The one nominal window frame through which outer sizes set from code become client sizes:
+// outer width = client width + 2 borders; outer height = client height + title bar + 2 borders
+// (+ the menu bar when the window has one).
+struct NominalFrame {
+    static constexpr double BorderTwips = 45;   // 3 pixels on each side
+    static constexpr double CaptionTwips = 285; // a 19-pixel title bar
+    static constexpr double MenuBarTwips = 300; // a 20-pixel menu bar
+
+    static constexpr double Width() { return 2 * BorderTwips; }
+    static constexpr double Height(bool hasMenuBar)
+    {
+        return CaptionTwips + 2 * BorderTwips + (hasMenuBar ? MenuBarTwips : 0);
+    }
+};
+
+// The screen's size in twips.
+double ScreenWidth();
+double ScreenHeight();
+
+class Window : public QMainWindow {
+public:
+    Window();
+    ~Window() override;
+
+    // The container of the window's controls: the area below the menu bar.
+    QWidget *client() const { return client_; }
+
+    // Runs once when the registry creates the window, before it is first shown.
+    virtual void Form_Load() {}
+    // The window's closing work; it cannot keep the window open.
+    virtual void Form_Unload(UnloadMode mode) {}
+    // After the client area's size changed (from code, by the user) and when the window first shows.
+    virtual void Form_Resize() {}
+    // Draws on the client area, under the controls.
+    virtual void paintClient(QPainter &painter) {}
+
+    QString Caption() const { return windowTitle(); }
+    void setCaption(const QString &caption) { setWindowTitle(caption); }
+    QColor BackColor() const;
+    void setBackColor(const QColor &color);
+
+    // The client area in twips: its size, and its top-left corner on the screen.
+    double ClientWidth() const { return clientSize_.width(); }
+    double ClientHeight() const { return clientSize_.height(); }
+    void setClientSize(double width, double height);
+    double ClientLeft() const;
+    double ClientTop() const;
+    void setClientPosition(double left, double top);
+    void setClientGeometry(double left, double top, double width, double height);
+
+    // Outer sizes and places, through NominalFrame.
+    double OuterWidth() const { return ClientWidth() + NominalFrame::Width(); }
+    double OuterHeight() const { return ClientHeight() + NominalFrame::Height(hasMenuBar()); }
+    void setOuterWidth(double width);
+    void setOuterHeight(double height);
+    double OuterLeft() const { return ClientLeft() - NominalFrame::BorderTwips; }
+    double OuterTop() const { return ClientTop() - NominalFrame::Height(hasMenuBar()) + NominalFrame::BorderTwips; }
+    void setOuterPosition(double left, double top);
+
+    bool hasMenuBar() const { return menuWidget() != nullptr; }
+    // A fixed border: the user cannot resize the window, and it has no minimise or maximise box.
+    void setFixedBorder(bool fixed);
+    void setTopmost(bool on);
+
+    bool Visible() const { return isVisible(); }
+    // Shows the window modeless and brings it to the front.
+    void Show();
+    void Hide() { hide(); }
+
+    // Keys that reach the window; with key preview, every key pressed in it, before its controls.
+    KeyEvent KeyDown;
+    void setKeyPreview(bool on);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    friend class Windows;
+    class ClientArea;
+
+    void load();
+    void unload(UnloadMode mode);
+    void fitFrameToClient();
+    void clientResized();
+    void notifyResize();
+    void applyWindowFlags();
+    int menuBarPixels() const;
+
+    QWidget *client_;
+    QSizeF clientSize_;
+    QPointF clientPos_;
+    QSize notifiedSize_;
+    bool loadStarted_ = false;
+    bool unloading_ = false;
+    bool shownOnce_ = false;
+    bool fixedBorder_ = false;
+    bool topmost_ = false;
+    bool keyPreview_ = false;
+};
+
+// One instance per window class.
+class Windows {
+public:
+    // The window, created and loaded (Form_Load) if it is not loaded.
+    template <class T>
+    static T &get()
+    {
+        if (Window *window = find(typeid(T)))
+            return static_cast<T &>(*window);
+        auto *window = new T();
+        add(typeid(T), window);
+        window->load();
+        return *window;
+    }
+
+    template <class T>
+    static T &show()
+    {
+        T &window = get<T>();
+        window.Show();
+        return window;
+    }
+
+    template <class T>
+    static bool isLoaded()
+    {
+        return find(typeid(T)) != nullptr;
+    }
+
+    // Runs the window's closing work and removes it; nothing when it is not loaded.
+    template <class T>
+    static void unload(UnloadMode mode = UnloadMode::Code)
+    {
+        if (Window *window = find(typeid(T)))
+            window->unload(mode);
+    }
+
+    // Ends the program's event loop. Tests install a handler of their own; nullptr restores it.
+    static void setQuitHandler(std::function<void()> handler);
+    static void quit();
+
+private:
+    friend class Window;
+    static Window *find(std::type_index type);
+    static void add(std::type_index type, Window *window);
+    static void remove(const Window *window);
+};
+
+// Unloads each loaded window of the given classes in the given order, each running its own
+// closing work (UnloadMode::AppClosing), then ends the program, whatever windows are left hidden.
+template <class... Ts>
+void UnloadAllWindows()
+{
+    (Windows::unload<Ts>(UnloadMode::AppClosing), ...);
+    Windows::quit();
+}
+
+} // namespace rt

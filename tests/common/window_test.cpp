@@ -1,0 +1,208 @@
+// Windows: the registry's lifecycle (one instance, load on first use, unload by the close box,
+// UnloadAllWindows) and geometry in twips through the nominal frame.
+
+#include "common/window.h"
+
+#include "common/controls.h"
+
+#include "common/controls_test_input.h"
+
+#include <QMenuBar>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> journal;
+
+std::string ModeName(rt::UnloadMode mode)
+{
+    switch (mode) {
+    case rt::UnloadMode::CloseBox: return "close box";
+    case rt::UnloadMode::Code: return "code";
+    case rt::UnloadMode::AppClosing: return "app closing";
+    }
+    return "?";
+}
+
+// A window class per test number, journaling its load and closing work.
+template <int N>
+class Probe : public rt::Window {
+public:
+    Probe() { ++created; }
+
+    void Form_Load() override { journal.push_back(name() + " load"); }
+    void Form_Unload(rt::UnloadMode mode) override
+    {
+        journal.push_back(name() + " unload, " + ModeName(mode));
+        if (closingWork)
+            closingWork();
+    }
+    void Form_Resize() override { ++resizes; }
+
+    static std::string name() { return "W" + std::to_string(N); }
+
+    static inline int created = 0;
+    int resizes = 0;
+    int value = 0;
+    std::function<void()> closingWork;
+};
+
+class WindowsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        journal.clear();
+        rt::Windows::setQuitHandler([] { journal.push_back("quit"); });
+    }
+    void TearDown() override
+    {
+        rt::Windows::setQuitHandler(nullptr);
+        DeleteUnloaded();
+    }
+    static void DeleteUnloaded() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+};
+
+TEST_F(WindowsTest, OneInstanceCreatedAndLoadedOnFirstUse)
+{
+    using W = Probe<1>;
+    EXPECT_FALSE(rt::Windows::isLoaded<W>());
+    EXPECT_EQ(W::created, 0) << "asking never creates";
+
+    W &first = rt::Windows::get<W>();
+    EXPECT_TRUE(rt::Windows::isLoaded<W>());
+    EXPECT_FALSE(first.isVisible()) << "loading does not show";
+    W &shown = rt::Windows::show<W>();
+    rt::Windows::show<W>();
+    EXPECT_EQ(&shown, &first);
+    EXPECT_TRUE(first.isVisible());
+    EXPECT_EQ(W::created, 1);
+    EXPECT_EQ(journal, std::vector<std::string>{"W1 load"});
+
+    first.Hide();
+    EXPECT_TRUE(rt::Windows::isLoaded<W>()) << "hidden is still loaded";
+    rt::Windows::unload<W>();
+}
+
+TEST_F(WindowsTest, CloseBoxUnloadsAndTheNextShowStartsAFreshWindow)
+{
+    using W = Probe<2>;
+    W &window = rt::Windows::show<W>();
+    window.value = 7;
+    QPointer<W> old(&window);
+
+    window.close();
+    EXPECT_FALSE(rt::Windows::isLoaded<W>());
+    DeleteUnloaded();
+    EXPECT_TRUE(old.isNull());
+
+    W &again = rt::Windows::show<W>();
+    EXPECT_EQ(W::created, 2);
+    EXPECT_EQ(again.value, 0);
+    EXPECT_EQ(journal, (std::vector<std::string>{"W2 load", "W2 unload, close box", "W2 load"}));
+    rt::Windows::unload<W>();
+}
+
+TEST_F(WindowsTest, UnloadingAWindowThatIsNotLoadedDoesNothing)
+{
+    using W = Probe<3>;
+    rt::Windows::unload<W>();
+    EXPECT_EQ(W::created, 0);
+    EXPECT_TRUE(journal.empty());
+}
+
+TEST_F(WindowsTest, UnloadAllWindowsClosesTheLoadedOnesInOrderThenQuits)
+{
+    using A = Probe<4>;
+    using B = Probe<5>;
+    using C = Probe<6>;
+    using Help = Probe<7>;
+    rt::Windows::get<A>();
+    rt::Windows::show<C>().Hide();
+    rt::Windows::show<Help>();
+    rt::Windows::get<C>().closingWork = [] { rt::Windows::unload<Help>(); }; // a calculator closing its help
+    journal.clear();
+
+    rt::UnloadAllWindows<C, B, Help, A>();
+    EXPECT_EQ(journal, (std::vector<std::string>{"W6 unload, app closing", "W7 unload, code", "W4 unload, app closing",
+                                                 "quit"}));
+    EXPECT_EQ(B::created, 0) << "a window not loaded is not created for this";
+    EXPECT_FALSE(rt::Windows::isLoaded<A>());
+    EXPECT_FALSE(rt::Windows::isLoaded<C>());
+}
+
+TEST_F(WindowsTest, ClosingTheMainWindowEndsTheProgramDespiteHiddenLoadedWindows)
+{
+    using Main = Probe<8>;
+    using Splash = Probe<9>;
+    rt::Windows::get<Splash>(); // loaded, never shown
+    Main &main = rt::Windows::show<Main>();
+    main.closingWork = [] { rt::UnloadAllWindows<Splash>(); };
+    journal.clear();
+
+    main.close();
+    EXPECT_EQ(journal, (std::vector<std::string>{"W8 unload, close box", "W9 unload, app closing", "quit"}));
+    EXPECT_FALSE(rt::Windows::isLoaded<Splash>());
+}
+
+TEST_F(WindowsTest, OuterSizesMapToClientSizesThroughTheNominalFrame)
+{
+    using Plain = Probe<10>;
+    using WithMenu = Probe<11>;
+    Plain &plain = rt::Windows::get<Plain>();
+    WithMenu &withMenu = rt::Windows::get<WithMenu>();
+    withMenu.menuBar()->addMenu("編集");
+
+    plain.setOuterHeight(6500);
+    withMenu.setOuterHeight(9600);
+    withMenu.setOuterWidth(13700);
+    EXPECT_EQ(plain.ClientHeight(), 6500 - 375);
+    EXPECT_EQ(withMenu.ClientHeight(), 9600 - 675);
+    EXPECT_EQ(withMenu.ClientWidth(), 13700 - 90);
+    EXPECT_EQ(withMenu.OuterHeight(), 9600);
+    EXPECT_EQ(withMenu.client()->size(), QSize(907, 595));
+
+    plain.setClientGeometry(1965, 2265, 4680, 2190);
+    EXPECT_EQ(plain.ClientLeft(), 1965);
+    EXPECT_EQ(plain.OuterLeft(), 1965 - 45);
+    EXPECT_EQ(plain.OuterTop(), 2265 - 330);
+    rt::UnloadAllWindows<Plain, WithMenu>();
+}
+
+TEST_F(WindowsTest, ResizeRunsInsideTheSizeChangeAndWhenFirstShown)
+{
+    using W = Probe<12>;
+    W &window = rt::Windows::get<W>();
+    window.setOuterHeight(5800);
+    EXPECT_EQ(window.resizes, 1) << "hidden too";
+    window.setOuterHeight(5800);
+    EXPECT_EQ(window.resizes, 1) << "no change, no resize";
+
+    window.Show();
+    EXPECT_TRUE(input::WaitFor([&] { return window.windowHandle()->isExposed(); }));
+    EXPECT_EQ(window.resizes, 2);
+    EXPECT_EQ(window.ClientHeight(), 5800 - 375);
+    rt::Windows::unload<W>();
+}
+
+TEST_F(WindowsTest, KeyPreviewDeliversKeysToTheWindowBeforeItsControls)
+{
+    using W = Probe<13>;
+    W &window = rt::Windows::show<W>();
+    ASSERT_TRUE(input::WaitFor([&] { return window.windowHandle()->isExposed(); }));
+    auto *field = new rt::TextBox(window.client());
+    field->setFocus();
+    ASSERT_TRUE(input::WaitFor([&] { return QApplication::focusWidget() == field; }));
+    std::vector<int> keys;
+    window.KeyDown = [&](int key, int) { keys.push_back(key); };
+    window.setKeyPreview(true);
+
+    input::Key(field, Qt::Key_7, Qt::KeypadModifier, "7");
+    EXPECT_EQ(keys, std::vector<int>{103});
+    EXPECT_EQ(field->Text(), "7");
+    rt::Windows::unload<W>();
+}
+
+} // namespace
