@@ -1,0 +1,127 @@
+#include "common/menu.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace rt {
+
+// ---- MenuItem
+
+MenuItem::MenuItem(MenuBar &owner, const QString &name, QAction *action, QMenu *menu)
+    : owner_(owner), name_(name), action_(action), menu_(menu)
+{
+    if (menu_)
+        QObject::connect(menu_, &QMenu::aboutToShow, &connections_, [this] { Click(); });
+    else
+        QObject::connect(action_, &QAction::triggered, &connections_, [this] { onTriggered(); });
+}
+
+QString MenuItem::Caption() const
+{
+    return action_->text();
+}
+
+void MenuItem::setCaption(const QString &caption)
+{
+    action_->setText(caption);
+}
+
+bool MenuItem::Enabled() const
+{
+    return action_->isEnabled();
+}
+
+void MenuItem::setEnabled(bool enabled)
+{
+    action_->setEnabled(enabled);
+}
+
+bool MenuItem::Visible() const
+{
+    return action_->isVisible();
+}
+
+void MenuItem::setVisible(bool visible)
+{
+    action_->setVisible(visible);
+}
+
+// Only a checked item shows a check box, as a menu item without a mark shows none.
+void MenuItem::setChecked(bool checked)
+{
+    checked_ = checked;
+    action_->setCheckable(checked);
+    action_->setChecked(checked);
+}
+
+QKeySequence MenuItem::Shortcut() const
+{
+    return action_->shortcut();
+}
+
+void MenuItem::setShortcut(const QKeySequence &shortcut)
+{
+    action_->setShortcut(shortcut);
+}
+
+MenuItem &MenuItem::addItem(const QString &name, const QString &caption, const QKeySequence &shortcut)
+{
+    Q_ASSERT(menu_);
+    QAction *action = menu_->addAction(caption);
+    action->setShortcut(shortcut);
+    return owner_.add(name, action, nullptr);
+}
+
+MenuItem &MenuItem::addMenu(const QString &name, const QString &caption)
+{
+    Q_ASSERT(menu_);
+    QMenu *menu = menu_->addMenu(caption);
+    return owner_.add(name, menu->menuAction(), menu);
+}
+
+void MenuItem::addSeparator()
+{
+    Q_ASSERT(menu_);
+    menu_->addSeparator();
+}
+
+void MenuItem::onTriggered()
+{
+    action_->setChecked(checked_); // choosing an item never toggles its mark
+    Click();
+}
+
+// ---- MenuBar
+
+MenuItem &MenuBar::addMenu(const QString &name, const QString &caption)
+{
+    QMenu *menu = bar_->addMenu(caption);
+    return add(name, menu->menuAction(), menu);
+}
+
+MenuItem &MenuBar::addItem(const QString &name, const QString &caption, const QKeySequence &shortcut)
+{
+    QAction *action = bar_->addAction(caption);
+    action->setShortcut(shortcut);
+    return add(name, action, nullptr);
+}
+
+MenuItem &MenuBar::item(const QString &name) const
+{
+    MenuItem *found = find(name);
+    Q_ASSERT_X(found, "rt::MenuBar::item", qPrintable(name));
+    return *found;
+}
+
+MenuItem &MenuBar::add(const QString &name, QAction *action, QMenu *menu)
+{
+    Q_ASSERT_X(!byName_.contains(name), "rt::MenuBar", "menu item names are unique");
+    action->setObjectName(name);
+    items_.push_back(std::unique_ptr<MenuItem>(new MenuItem(*this, name, action, menu)));
+    MenuItem &item = *items_.back();
+    byName_.insert(name, &item);
+    return item;
+}
+
+} // namespace rt
