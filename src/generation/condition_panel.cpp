@@ -17,6 +17,7 @@ constexpr int DigitComboWidth = 735;
 constexpr int RowATop = 6600;
 constexpr int RowBTop = 7200;
 constexpr int CarryRowTop = 6120;
+constexpr int CarryComboWidth = 810;
 
 rt::ComboBox *DigitComboAt(QWidget *client, int number, int left, int top)
 {
@@ -68,10 +69,15 @@ ConditionPanel::ConditionPanel(PanelHost &host, const PanelFrames &frames, QObje
     WireHandlers();
 }
 
+ConditionPanel::~ConditionPanel()
+{
+    UnwireHandlers();
+}
+
 void ConditionPanel::CreateDigitControls()
 {
     QWidget *client = m_frames.client;
-    rt::ComboBox **combos[6] = {&Combo1, &Combo2, &Combo3, &Combo4, &Combo5, &Combo6};
+    QPointer<rt::ComboBox> *combos[6] = {&Combo1, &Combo2, &Combo3, &Combo4, &Combo5, &Combo6};
     for (int number = 1; number <= 6; ++number) {
         const int top = number <= 3 ? RowATop : RowBTop;
         *combos[number - 1] = DigitComboAt(client, number, ColumnLeft[(number - 1) % 3], top);
@@ -106,7 +112,8 @@ void ConditionPanel::CreateOperatorAndCarryControls()
         auto *carry = new rt::ComboBox(client, panel::CarryEither);
         for (const QString &choice : {panel::CarryRequired, panel::CarryAbsent, panel::CarryEither})
             carry->AddItem(choice);
-        carry->Move(ColumnLeft[2 - index], CarryRowTop, DigitComboWidth, 0);
+        carry->setFontSize(8.25); // "どちらも" fits above its column
+        carry->Move(ColumnLeft[2 - index], CarryRowTop, CarryComboWidth, 0);
         Combo11.add(index, carry);
     }
     Label25 = LabelAt(client, QStringLiteral("くり上がり"), 360, 6195);
@@ -122,6 +129,9 @@ void ConditionPanel::CreatePointOptions()
     }
     Option1[3]->setValue(true);
     Option2[3]->setValue(true);
+    // The points stand between the digit combos: keep them above the combos' edges.
+    m_frames.Frame5->raise();
+    m_frames.Frame6->raise();
 }
 
 void ConditionPanel::CreateFrameOptions()

@@ -10,6 +10,7 @@
 #include "generation/panel_settings.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 class QWidget;
@@ -39,6 +40,8 @@ public:
     // The panel starts as designed: released mode, every digit setting "9", "＋",
     // whole numbers, no remainder option; building it runs no handler.
     ConditionPanel(PanelHost &host, const PanelFrames &frames, QObject *parent = nullptr);
+    // The controls stay with the window; they no longer call the panel.
+    ~ConditionPanel() override;
 
     // Does nothing; kept because several callers run it first.
     void EmptyProcedure();
@@ -58,35 +61,35 @@ public:
     // A digit combo is fixed ("固定") while its back colour is yellow.
     static bool IsFixed(const rt::ComboBox &combo);
 
-    // ---- Controls
-    rt::ComboBox *Combo1 = nullptr; // A hundreds
-    rt::ComboBox *Combo2 = nullptr; // A tens
-    rt::ComboBox *Combo3 = nullptr; // A ones
-    rt::ComboBox *Combo4 = nullptr; // B hundreds
-    rt::ComboBox *Combo5 = nullptr; // B tens
-    rt::ComboBox *Combo6 = nullptr; // B ones
-    rt::ComboBox *Combo7 = nullptr; // operator
+    // ---- Controls (owned by the window's widgets; empty once the window deleted them)
+    QPointer<rt::ComboBox> Combo1; // A hundreds
+    QPointer<rt::ComboBox> Combo2; // A tens
+    QPointer<rt::ComboBox> Combo3; // A ones
+    QPointer<rt::ComboBox> Combo4; // B hundreds
+    QPointer<rt::ComboBox> Combo5; // B tens
+    QPointer<rt::ComboBox> Combo6; // B ones
+    QPointer<rt::ComboBox> Combo7; // operator
     rt::ControlArray<rt::ComboBox> Combo11; // carry of the ones (0), tens (1), hundreds (2)
-    rt::Label *Label25 = nullptr;           // "くり上がり" / "くり下がり"
+    QPointer<rt::Label> Label25;           // "くり上がり" / "くり下がり"
     rt::ControlArray<rt::OptionButton> Option1; // decimal point of A, 0 before the hundreds .. 3 whole
     rt::ControlArray<rt::OptionButton> Option2; // decimal point of B
-    rt::Label *Label4 = nullptr;  // "0" before A
-    rt::Label *Label5 = nullptr;  // "0" before B
-    rt::Label *Label7 = nullptr;  // "Aの値"
-    rt::Label *Label11 = nullptr; // "Bの値"
-    rt::OptionButton *Option11 = nullptr, *Option12 = nullptr, *Option13 = nullptr; // A: 1, 2, 3 digits
-    rt::OptionButton *Option14 = nullptr, *Option15 = nullptr, *Option16 = nullptr; // B: 1, 2, 3 digits
-    rt::OptionButton *Option6 = nullptr;  // remainder "あり"
-    rt::OptionButton *Option7 = nullptr;  // "なしA　（商が整数）"
-    rt::OptionButton *Option26 = nullptr; // "なしB"
-    rt::OptionButton *Option53 = nullptr; // "固定"
-    rt::OptionButton *Option54 = nullptr; // "解除"
-    rt::Label *Label28 = nullptr;         // hint on the digit settings, blinks in fixed mode
+    QPointer<rt::Label> Label4;  // "0" before A
+    QPointer<rt::Label> Label5;  // "0" before B
+    QPointer<rt::Label> Label7;  // "Aの値"
+    QPointer<rt::Label> Label11; // "Bの値"
+    QPointer<rt::OptionButton> Option11, Option12, Option13; // A: 1, 2, 3 digits
+    QPointer<rt::OptionButton> Option14, Option15, Option16; // B: 1, 2, 3 digits
+    QPointer<rt::OptionButton> Option6;  // remainder "あり"
+    QPointer<rt::OptionButton> Option7;  // "なしA　（商が整数）"
+    QPointer<rt::OptionButton> Option26; // "なしB"
+    QPointer<rt::OptionButton> Option53; // "固定"
+    QPointer<rt::OptionButton> Option54; // "解除"
+    QPointer<rt::Label> Label28;         // hint on the digit settings, blinks in fixed mode
     rt::Timer *Timer1 = nullptr;          // blinks Label28
-    rt::Label *Label24 = nullptr;         // "数式パターン"
-    rt::Label *Label9 = nullptr;          // the formula pattern
-    rt::CheckBox *Check7 = nullptr;       // "【Aの値】で１を除く"
-    rt::CheckBox *Check6 = nullptr;       // "【Ｂの値】で１を除く"
+    QPointer<rt::Label> Label24;         // "数式パターン"
+    QPointer<rt::Label> Label9;          // the formula pattern
+    QPointer<rt::CheckBox> Check7;       // "【Aの値】で１を除く"
+    QPointer<rt::CheckBox> Check6;       // "【Ｂの値】で１を除く"
 
     // ---- Members the generator, patterns and problem-set files read and write
     short CarryChoiceOnes = 3;
@@ -109,6 +112,7 @@ private:
     void CreateHintAndFormula();
     void WireHandlers();
     void WireDigitCombos();
+    void UnwireHandlers();
 
     // Handlers
     void DigitCombo_Change(rt::ComboBox &combo);
@@ -139,17 +143,6 @@ private:
     static short DivisorOfSelectedPoint(const rt::ControlArray<rt::OptionButton> &options, short current);
     void SetDigitCombosFixed(bool fixed);
     bool DivisorBIsAlwaysZero() const;
-
-    // Controls of neighbouring panels that these handlers touch; filled in when
-    // those controls exist (answer unit, unit combos, unit conversion, grid,
-    // fraction digit combos).
-    void ClearAnswerUnitLabel();
-    void SetAnswerUnitForLengthUnits();
-    void HideUnitOfB();
-    void ShowUnitOfB();
-    void SelectNoUnitConversion();
-    void EnableEightByEightGrid();
-    void PaintFractionDigitCombos(const QColor &color);
 
     PanelHost &m_host;
     PanelFrames m_frames;

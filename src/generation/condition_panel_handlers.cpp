@@ -35,6 +35,30 @@ bool HasRandomEntry(const rt::ComboBox &combo)
     return false;
 }
 
+// Drops every handler of a control that is still there, the ones a control array
+// put on its members included.
+template <class Control>
+void Unwire(Control *control)
+{
+    if (!control)
+        return;
+    control->Click = nullptr;
+    control->DblClick = nullptr;
+    control->MouseDown = nullptr;
+    control->MouseMove = nullptr;
+    control->MouseUp = nullptr;
+    control->KeyDown = nullptr;
+    if constexpr (requires { control->Change; })
+        control->Change = nullptr;
+}
+
+template <class Control>
+void UnwireMembers(const rt::ControlArray<Control> &array)
+{
+    for (int index : array.indices())
+        Unwire(array[index]);
+}
+
 } // namespace
 
 void ConditionPanel::WireHandlers()
@@ -58,6 +82,20 @@ void ConditionPanel::WireHandlers()
     Option53->Click = [this] { Option53_Click(); };
     Option54->Click = [this] { Option54_Click(); };
     Timer1->Tick = [this] { Timer1_Timer(); };
+}
+
+// A window may delete its controls after the panel (a combo losing the focus as it
+// goes raises its Click): they must not reach the panel then.
+void ConditionPanel::UnwireHandlers()
+{
+    for (rt::ComboBox *combo : {Combo1, Combo2, Combo3, Combo4, Combo5, Combo6, Combo7})
+        Unwire(combo);
+    for (rt::OptionButton *option :
+         {Option11, Option12, Option13, Option14, Option15, Option16, Option6, Option7, Option26, Option53, Option54})
+        Unwire(option);
+    UnwireMembers(Combo11);
+    UnwireMembers(Option1);
+    UnwireMembers(Option2);
 }
 
 void ConditionPanel::WireDigitCombos()
@@ -164,7 +202,7 @@ void ConditionPanel::TrailingZeroRule(const rt::ComboBox &ones, short &wildExtra
     if (panel::IsTrailingZeroSetting(ones.Text()))
         wildExtra = 0;
     else
-        EnableEightByEightGrid();
+        m_host.EnableEightByEightGrid();
 }
 
 void ConditionPanel::ExcludeOneRule(const rt::ComboBox &ones, rt::CheckBox &excludeOne)
@@ -199,7 +237,7 @@ void ConditionPanel::Combo6_Click()
 void ConditionPanel::HideCarryControls()
 {
     Label25->setVisible(false);
-    HideUnitOfB();
+    m_host.HideUnitOfB();
     for (int index : Combo11.indices())
         Combo11[index]->setVisible(false);
 }
@@ -228,8 +266,8 @@ void ConditionPanel::ShowCarryControlsFor(const QString &op)
 void ConditionPanel::Combo7_Change()
 {
     const QString op = Combo7->Text();
-    ClearAnswerUnitLabel();
-    SetAnswerUnitForLengthUnits();
+    m_host.ClearAnswerUnit();
+    m_host.SetAnswerUnitForLengthUnit();
     if (op == panel::Divide) {
         CancelGeneration = false;
         if (m_host.EditMode()) {
@@ -242,7 +280,7 @@ void ConditionPanel::Combo7_Change()
             CancelGeneration = false;
             HideCarryControls();
         }
-        SelectNoUnitConversion();
+        m_host.SelectNoUnitConversion();
         ShowHalfWidthOperandCaptions();
         m_frames.Frame3->setVisible(false);
     }
@@ -254,7 +292,7 @@ void ConditionPanel::Combo7_Change()
 void ConditionPanel::Combo7_Click()
 {
     const QString op = Combo7->Text();
-    ClearAnswerUnitLabel();
+    m_host.ClearAnswerUnit();
     if (op == panel::Divide) {
         if (m_host.EditMode()) {
             HideCarryControls();
@@ -263,7 +301,7 @@ void ConditionPanel::Combo7_Click()
         m_frames.Frame3->setVisible(true);
     } else {
         if (op == panel::Times) {
-            SelectNoUnitConversion();
+            m_host.SelectNoUnitConversion();
             HideCarryControls();
         }
         ShowHalfWidthOperandCaptions();
@@ -271,7 +309,7 @@ void ConditionPanel::Combo7_Click()
     }
     ShowCarryControlsFor(op);
     if (op == panel::Plus || op == panel::Minus)
-        ShowUnitOfB();
+        m_host.ShowUnitOfB();
     CheckConditions();
     if (const std::optional<QString> name = panel::OperationName(op))
         m_host.SetStatusPanel(1, *name);
@@ -323,7 +361,7 @@ void ConditionPanel::RemainderOption_Click()
 
 void ConditionPanel::Option53_Click()
 {
-    PaintFractionDigitCombos(rt::FromVbColor(VbYellow));
+    m_host.SetFractionDigitComboBackColor(rt::FromVbColor(VbYellow));
     if (!m_host.FractionMode())
         Label28->setLeft(1200);
     Label28->setCaption(FixedHint);
@@ -340,7 +378,7 @@ void ConditionPanel::Option53_Click()
 
 void ConditionPanel::Option54_Click()
 {
-    PaintFractionDigitCombos(rt::FromVbColor(VbWhite));
+    m_host.SetFractionDigitComboBackColor(rt::FromVbColor(VbWhite));
     Label28->setCaption(ReleasedHint);
     for (int number = 1; number <= 6; ++number) {
         DigitCombo(number)->setBackColor(rt::FromVbColor(VbWhite));

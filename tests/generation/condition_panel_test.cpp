@@ -26,8 +26,17 @@ public:
     bool FractionMode() const override { return fractionMode; }
     void SetStatusPanel(int panel, const QString &text) override { statusPanels[panel] = text; }
     rt::CommandButton *TestButton() override { return button; }
+    void ClearAnswerUnit() override { calls << QStringLiteral("ClearAnswerUnit"); }
+    void SetAnswerUnitForLengthUnit() override { calls << QStringLiteral("SetAnswerUnitForLengthUnit"); }
+    void HideUnitOfB() override { calls << QStringLiteral("HideUnitOfB"); }
+    void ShowUnitOfB() override { calls << QStringLiteral("ShowUnitOfB"); }
+    void SelectNoUnitConversion() override { calls << QStringLiteral("SelectNoUnitConversion"); }
+    void EnableEightByEightGrid() override { calls << QStringLiteral("EnableEightByEightGrid"); }
+    void SetFractionDigitComboBackColor(const QColor &color) override { fractionComboColors << color; }
 
     bool editMode = true;
+    QStringList calls; // the neighbouring panels' steps, in order
+    QList<QColor> fractionComboColors;
     bool fractionMode = false;
     std::map<int, QString> statusPanels;
     rt::CommandButton *button;
@@ -161,6 +170,41 @@ TEST_F(ConditionPanelTest, CarryControlsFollowTheOperator)
     // Showing the carry combos again changes what they show, not the code.
     EXPECT_EQ(panel->CarryCode, QStringLiteral("313"));
 }
+
+struct UnitStepsCase {
+    QString op;
+    bool picked;
+    QStringList steps;
+};
+
+class OperatorUnitStepsTest : public ::testing::TestWithParam<UnitStepsCase>, public PanelFixture {};
+
+TEST_P(OperatorUnitStepsTest, PickAndWriteTouchTheUnitControlsDifferently)
+{
+    const UnitStepsCase &c = GetParam();
+    panel->Combo7->setTextSilently(QStringLiteral("?"));
+    if (c.picked)
+        Pick(*panel->Combo7, c.op);
+    else
+        panel->Combo7->setText(c.op);
+    EXPECT_EQ(host.calls, c.steps);
+}
+
+const QString Clear = QStringLiteral("ClearAnswerUnit");
+const QString LengthUnit = QStringLiteral("SetAnswerUnitForLengthUnit");
+const QString NoConversion = QStringLiteral("SelectNoUnitConversion");
+const QString HideB = QStringLiteral("HideUnitOfB");
+const QString ShowB = QStringLiteral("ShowUnitOfB");
+
+INSTANTIATE_TEST_SUITE_P(
+    Operators, OperatorUnitStepsTest,
+    ::testing::Values(UnitStepsCase{panel::Plus, false, {Clear, LengthUnit, NoConversion}},
+                      UnitStepsCase{panel::Plus, true, {Clear, ShowB}},
+                      UnitStepsCase{panel::Minus, true, {Clear, ShowB}},
+                      UnitStepsCase{panel::Times, false, {Clear, LengthUnit, HideB, NoConversion}},
+                      UnitStepsCase{panel::Times, true, {Clear, NoConversion, HideB}},
+                      UnitStepsCase{panel::Divide, false, {Clear, LengthUnit, HideB}},
+                      UnitStepsCase{panel::Divide, true, {Clear, HideB}}));
 
 TEST_F(ConditionPanelTest, AnUnknownOperatorPickedLeavesStatusPanelOne)
 {
@@ -318,9 +362,12 @@ TEST_F(ConditionPanelTest, TrailingZerosResetTheWildcardExtra)
     EXPECT_EQ(panel->WildExtraA, 0);
     EXPECT_EQ(panel->WildExtraB, 0);
 
+    EXPECT_FALSE(host.calls.contains(QStringLiteral("EnableEightByEightGrid")));
+
     panel->WildExtraB = 7;
     Pick(*panel->Combo6, QStringLiteral("**"));
     EXPECT_EQ(panel->WildExtraB, 7);
+    EXPECT_EQ(host.calls, QStringList({QStringLiteral("EnableEightByEightGrid")}));
 }
 
 TEST_F(ConditionPanelTest, OnesOfOneOrZeroClearTheExcludeOneBox)
@@ -380,6 +427,7 @@ TEST_F(ConditionPanelTest, FixedModeAppendsRandomAndBlinksTheHint)
     EXPECT_EQ(panel->Label28->Left(), 1200);
     EXPECT_TRUE(panel->Timer1->Enabled());
     EXPECT_EQ(panel->Timer1->Interval(), 500);
+    EXPECT_EQ(host.fractionComboColors, QList<QColor>({rt::FromVbColor(0x0000FFFF)}));
 
     EXPECT_TRUE(panel->Label28->Visible());
     panel->Timer1->Tick();
@@ -414,6 +462,7 @@ TEST_F(ConditionPanelTest, FixedThenReleasedRestoresTheDesignLists)
     EXPECT_TRUE(panel->Label28->Visible());
     EXPECT_FALSE(panel->Timer1->Enabled());
     EXPECT_EQ(panel->Label28->Caption(), QStringLiteral("表示されている数字はそれ以下の数値を乱数発生させます"));
+    EXPECT_EQ(host.fractionComboColors.last(), rt::FromVbColor(0x00FFFFFF));
 }
 
 TEST_F(ConditionPanelTest, FixedSelectedTwiceWithoutReleasedAppendsRandomOnce)
