@@ -44,7 +44,7 @@ bool IsMarkedAnswer(AnswerMarkOption option, const QString &line, bool fractionM
 // Marks every problem among the first twelve that repeats an earlier one.
 void MarkDuplicates(const QStringList &problems, RowLabelColours &colours)
 {
-    const qsizetype rows = std::min<qsizetype>(problems.size(), RowLabelCount);
+    const qsizetype rows = std::min<qsizetype>(problems.size(), RowLabelsInView);
     for (qsizetype j = 1; j < rows; ++j) {
         if (problems.mid(0, j).contains(problems[j]))
             colours[j] = MarkColour(AnswerMarkOption::Duplicate);
@@ -54,7 +54,7 @@ void MarkDuplicates(const QStringList &problems, RowLabelColours &colours)
 void MarkAnswerRows(const AnswerMarkSettings &settings, const QStringList &answers, int topRow,
                     RowLabelColours &colours)
 {
-    for (int i = 0; i < RowLabelCount; ++i) {
+    for (int i = 0; i < RowLabelsInView; ++i) {
         const qsizetype row = static_cast<qsizetype>(topRow) + i;
         if (row < 0 || row >= answers.size())
             continue;

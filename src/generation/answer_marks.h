@@ -24,10 +24,10 @@ struct AnswerMarkSettings {
     bool FractionMode = false;
 };
 
-inline constexpr int RowLabelCount = 12;
+inline constexpr int RowLabelsInView = 12;
 
 // Text colours of Label2(0..11) as &HBBGGRR values.
-using RowLabelColours = std::array<std::uint32_t, RowLabelCount>;
+using RowLabelColours = std::array<std::uint32_t, RowLabelsInView>;
 
 inline constexpr std::uint32_t UnmarkedColour = 0x000000; // black
 

@@ -70,7 +70,7 @@ TEST_P(RowLabelMarks, TwelveLabelColours)
 {
     const MarkCase &c = GetParam();
     const RowLabelColours colours = MarkAnswers({c.option, c.fractionMode}, c.List1, c.List2, c.topRow);
-    for (int i = 0; i < RowLabelCount; ++i) {
+    for (int i = 0; i < RowLabelsInView; ++i) {
         const std::uint32_t expected = c.marks[i] == 'x' ? MarkColour(c.option) : UnmarkedColour;
         EXPECT_EQ(colours[i], expected) << "label " << i;
     }
