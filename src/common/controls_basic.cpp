@@ -83,12 +83,13 @@ void Label::setAutoSize(bool on)
 void Label::setTransparent(bool on)
 {
     transparent_ = on;
-    setAutoFillBackground(!on && testAttribute(Qt::WA_SetPalette));
+    setAutoFillBackground(!on && backColorSet_);
 }
 
 void Label::setBackColor(const QColor &color)
 {
     Control<QLabel>::setBackColor(color);
+    backColorSet_ = true;
     setAutoFillBackground(!transparent_);
 }
 
@@ -103,6 +104,7 @@ void Label::copyLookFrom(const Label &other)
     setWordWrap(other.wordWrap());
     autoSize_ = other.autoSize_;
     transparent_ = other.transparent_;
+    backColorSet_ = other.backColorSet_;
     setAutoFillBackground(other.autoFillBackground());
 }
 

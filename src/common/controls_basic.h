@@ -48,6 +48,7 @@ private:
     TextAlign align_ = TextAlign::Left;
     bool autoSize_ = false;
     bool transparent_ = false;
+    bool backColorSet_ = false;
 };
 
 // A one-line text box. Change when the text changes, by typing or from code.
