@@ -1,11 +1,19 @@
+#include "common/fonts.h"
+#include "main/form_icons.h"
+#include "main/startup.h"
+
 #include <QApplication>
-#include <QLabel>
+#include <QFont>
 
 int main(int argc, char **argv)
 {
+    // Windows place themselves on the screen, which X11 allows and Wayland does not.
+    if (qEnvironmentVariableIsSet("DISPLAY") && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);
-    QLabel placeholder(QStringLiteral("さんすうシート"));
-    placeholder.resize(400, 200);
-    placeholder.show();
+    rt::InstallFontSubstitutions();
+    QApplication::setFont(QFont(QStringLiteral("IPAPGothic"), 9));
+    QApplication::setWindowIcon(icons::ProgramIcon());
+    StartProgram();
     return app.exec();
 }

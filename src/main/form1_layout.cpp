@@ -1,0 +1,264 @@
+// The main window's controls at their places (twips, window coordinates).
+#include "main/form1.h"
+
+#include "common/colors.h"
+#include "common/fonts.h"
+#include "generation/condition_panel.h"
+#include "main/form_icons.h"
+
+namespace {
+
+constexpr quint32 VbRed = 0x0000FF;
+constexpr quint32 VbWhite = 0xFFFFFF;
+constexpr quint32 VbBlack = 0x000000;
+constexpr quint32 VbEditGreen = 0x008000;
+constexpr quint32 VbLightGreenText = 0x80FF80;
+constexpr quint32 VbWatermarkGrey = 0xE0E0E0;
+
+
+rt::Label *LabelAt(QWidget *parent, const QString &caption, double left, double top, double width, double height)
+{
+    auto *label = new rt::Label(parent, caption);
+    label->Move(left, top, width, height);
+    return label;
+}
+
+rt::Label *TransparentLabelAt(QWidget *parent, const QString &caption, double left, double top, double width,
+                              double height)
+{
+    rt::Label *label = LabelAt(parent, caption, left, top, width, height);
+    label->setTransparent(true);
+    return label;
+}
+
+rt::Frame *FrameAt(QWidget *parent, const QString &caption, double left, double top, double width, double height)
+{
+    auto *frame = new rt::Frame(parent, caption);
+    frame->Move(left, top, width, height);
+    return frame;
+}
+
+rt::CommandButton *ButtonAt(QWidget *parent, const QString &caption, double left, double top, double width,
+                            double height)
+{
+    auto *button = new rt::CommandButton(parent, caption);
+    button->Move(left, top, width, height);
+    return button;
+}
+
+rt::Image *ImageAt(QWidget *parent, const QPixmap &picture, double left, double top)
+{
+    auto *image = new rt::Image(parent);
+    image->setStretch(true);
+    image->setPicture(picture);
+    image->Move(left, top, 480, 480);
+    return image;
+}
+
+// "練習", thirteen ideographic spaces, "名前".
+QString DesignSheetTitle()
+{
+    return QStringLiteral("練習") + QString(13, QChar(0x3000)) + QStringLiteral("名前");
+}
+
+} // namespace
+
+void Form1::CreateControls()
+{
+    CreateTopBand();
+    CreatePatternLabels();
+    CreateLists();
+    CreateMiddleBand();
+    CreateLowerBand();
+    CreateHiddenControls();
+    CreateConditionPanel();
+    // The status bar covers whatever reaches the bottom edge.
+    StatusBar1 = new rt::StatusBar(client(), 5);
+    StatusBar1->Move(0, 0, FormWidth, 495);
+    const char *starts[] = {"演算", "出題形式", "問題数", "印字スタイル", "タイトル"};
+    for (int panel = 1; panel <= 5; ++panel)
+        StatusBar1->setPanelText(panel, QString::fromUtf8(starts[panel - 1]));
+}
+
+void Form1::CreateTopBand()
+{
+    QWidget *area = client();
+    Label10 = LabelAt(area, QStringLiteral("プリント\r\nタイトル"), 120, 240, 615, 405);
+    Combo13 = new rt::ComboBox(area, DesignSheetTitle());
+    Combo13->setFontSize(14.25);
+    Combo13->Move(720, 240, 5895, 405);
+    Label22 = TransparentLabelAt(area, QStringLiteral("▼"), 3840, 120, 255, 195);
+    Label22->setForeColor(rt::FromVbColor(VbRed));
+    Label22->setFontSize(7);
+    Image3 = ImageAt(area, icons::BlackboardPicture(), 6720, 120);
+    Label15 = TransparentLabelAt(area, QStringLiteral("リスト１"), 7560, 180, 735, 255);
+    Label14 = TransparentLabelAt(area, QStringLiteral("リストボックスをクッリクすると不要な問題は削除されます"), 8280,
+                                 210, 4455, 255);
+    Label14->setForeColor(rt::FromVbColor(VbRed));
+    Label16 = TransparentLabelAt(area, QStringLiteral("リスト２"), 12720, 180, 735, 255);
+}
+
+void Form1::CreatePatternLabels()
+{
+    QWidget *area = client();
+    // Behind the labels: the program's name until an operation is chosen.
+    takibilabo = TransparentLabelAt(area, QStringLiteral("SansuSheet"), 360, 2040, 6375, 1095);
+    takibilabo->setFont(rt::MakeFont(QStringLiteral("Times New Roman"), 48));
+    takibilabo->setForeColor(rt::FromVbColor(VbWatermarkGrey));
+
+    for (int i = 0; i < 12; ++i) {
+        const bool rightColumn = i >= 6;
+        const int row = i % 6;
+        auto *label = LabelAt(area, QString(), rightColumn ? 3960 : 480, 840 + 600 * row, 3015, 495);
+        label->setBorderStyle(rt::Border::FixedSingle);
+        label->setAlignment(rt::TextAlign::Center);
+        label->setFontSize(12);
+        label->setVisible(false);
+        Label1.add(i, label);
+
+        auto *box = new rt::CheckBox(area);
+        box->Move(rightColumn ? 3600 : 120, 960 + 600 * row, 255, 255);
+        box->setVisible(false);
+        Check1.add(i, box);
+    }
+}
+
+void Form1::CreateLists()
+{
+    QWidget *area = client();
+    List1 = new rt::ListBox(area);
+    List1->setFontSize(14.25);
+    List1->Move(7560, 480, 3015, 3480);
+    List2 = new rt::ListBox(area);
+    List2->setFontSize(14.25);
+    List2->Move(10680, 480, 2775, 3480);
+    // Row labels beside the list rows; their tops are spaced at load.
+    for (int i = 0; i < 12; ++i) {
+        auto *label = TransparentLabelAt(area, QStringLiteral("%1★").arg(i + 1), 7080, 600, 495, 255);
+        label->setFontSize(8.25);
+        Label2.add(i, label);
+    }
+}
+
+void Form1::CreateMiddleBand()
+{
+    QWidget *area = client();
+    Frame8 = FrameAt(area, QStringLiteral("答えの表示オプション"), 120, 4440, 3495, 975);
+    Label17 = TransparentLabelAt(area, QStringLiteral("TAKIBI工房"), 3720, 4440, 1215, 255);
+    Label17->setForeColor(rt::FromVbColor(VbWhite));
+    Image1 = ImageAt(area, icons::EditOnPicture(), 4080, 4680);
+    Image2 = ImageAt(area, icons::EditOffPicture(), 4080, 4680);
+    Image2->setVisible(false);
+    Label19 = TransparentLabelAt(area, QStringLiteral("通常モード"), 3840, 5160, 1095, 255);
+    Label18 = TransparentLabelAt(area, QStringLiteral("編集モード"), 3840, 5160, 1095, 255);
+    Label18->setVisible(false);
+    Frame11 = FrameAt(area, QStringLiteral("４桁コンマ"), 5040, 4440, 1095, 975);
+    Frame12 = FrameAt(area, QStringLiteral("単位変換"), 6360, 4440, 975, 945);
+    Frame1 = FrameAt(area, QStringLiteral("筆算用マス目"), 7560, 4080, 2415, 1305);
+    Check2 = new rt::CheckBox(area, QStringLiteral("答えつき問題印刷"));
+    Check2->Move(10200, 4080, 1815, 255);
+    Frame10 = FrameAt(area, QStringLiteral("暗算／筆算"), 10200, 4440, 1695, 975);
+    Combo10 = new rt::ComboBox(area, QStringLiteral("筆算用印刷"));
+    for (const char *style : {"筆算用印刷", "リスト１印刷", "リスト２印刷"})
+        Combo10->AddItem(QString::fromUtf8(style));
+    Combo10->Move(12120, 4080, 1335, 315);
+    Command1 = ButtonAt(area, QStringLiteral("印刷"), 12120, 4440, 1335, 975);
+    Line2 = new rt::Line(area, 0, NormalBandBottom, FormWidth, NormalBandBottom);
+    Line2->setVisible(false);
+}
+
+void Form1::CreateLowerBand()
+{
+    QWidget *area = client();
+    // The green band goes first so that everything of the edit area stands on it.
+    Label20 = LabelAt(area, QString(), 0, 5580, 13695, 2895);
+    Label20->setBackColor(rt::FromVbColor(VbEditGreen));
+    Frame9 = FrameAt(area, QStringLiteral("Aの桁数"), 4680, 5595, 975, 1100);
+    Frame7 = FrameAt(area, QStringLiteral("Bの桁数"), 5760, 5595, 975, 1100);
+    Frame52 = FrameAt(area, QStringLiteral("数値設定"), 4680, 6795, 2055, 495);
+    Frame5 = FrameAt(area, QString(), 1080, 6960, 2775, 255);
+    Frame5->setBorderStyle(rt::Border::None);
+    Frame6 = FrameAt(area, QString(), 1080, 7560, 2775, 255);
+    Frame6->setBorderStyle(rt::Border::None);
+    Frame3 = FrameAt(area, QStringLiteral("わり算のあまり"), 4680, 7440, 2055, 855);
+    Frame3->setVisible(false);
+    Frame51 = FrameAt(area, QStringLiteral("仮分数表示"), 9120, 6960, 1095, 1095);
+    Frame51->setVisible(false);
+    Frame2 = FrameAt(area, QStringLiteral("分数条件"), 10440, 7080, 2895, 975);
+    Frame2->setVisible(false);
+    // The edit-area frames are green like the band they stand on.
+    for (rt::Frame *frame : {Frame9, Frame7, Frame52, Frame5, Frame6, Frame3, Frame51, Frame2})
+        frame->setBackColor(rt::FromVbColor(VbEditGreen));
+    CreateRegistrationFrame();
+}
+
+void Form1::CreateRegistrationFrame()
+{
+    Frame4 = FrameAt(client(), QStringLiteral("データ登録・保存フレーム"), 7320, 5640, 6135, 2655);
+    Frame4->setBackColor(rt::FromVbColor(VbEditGreen));
+    Frame4->setForeColor(rt::FromVbColor(VbLightGreenText));
+
+    Label6 = TransparentLabelAt(Frame4, QStringLiteral("登録名"), 120, 330, 615, 255);
+    Combo12 = new rt::ComboBox(Frame4);
+    Combo12->setFontSize(12);
+    Combo12->Move(780, 240, 3855, 360);
+    Label8 = TransparentLabelAt(Frame4, QString(), 4800, 180, 615, 435);
+    Label8->setFontSize(18);
+    Label12 = TransparentLabelAt(Frame4, QString(), 120, 720, 2895, 255);
+    Label13 = TransparentLabelAt(Frame4, QString(), 3120, 720, 2895, 255);
+    for (rt::Label *label : {Label6, Label8})
+        label->setForeColor(rt::FromVbColor(VbLightGreenText));
+    for (rt::Label *label : {Label12, Label13})
+        label->setForeColor(rt::FromVbColor(VbRed));
+
+    // Two rows of three buttons.
+    constexpr double ButtonWidth = 1875;
+    constexpr double ButtonHeight = 615;
+    const double lefts[] = {120, 2130, 4140};
+    const double tops[] = {1080, 1860};
+    Command7 = ButtonAt(Frame4, QStringLiteral("編集終了"), lefts[0], tops[0], ButtonWidth, ButtonHeight);
+    Command3 = ButtonAt(Frame4, QStringLiteral("登録"), lefts[1], tops[0], ButtonWidth, ButtonHeight);
+    Command6 = ButtonAt(Frame4, QStringLiteral("保存"), lefts[2], tops[0], ButtonWidth, ButtonHeight);
+    Command9 = ButtonAt(Frame4, QStringLiteral("項目削除"), lefts[0], tops[1], ButtonWidth, ButtonHeight);
+    Command2 = ButtonAt(Frame4, QStringLiteral("テスト"), lefts[1], tops[1], ButtonWidth, ButtonHeight);
+    Command5 = ButtonAt(Frame4, QStringLiteral("印刷"), lefts[2], tops[1], ButtonWidth, ButtonHeight);
+}
+
+void Form1::CreateHiddenControls()
+{
+    QWidget *area = client();
+    // Below the bottom edge even in edit mode, and hidden.
+    constexpr double Below = 9600;
+    Text17 = new rt::TextBox(area);
+    Text1 = new rt::TextBox(area);
+    Label3 = LabelAt(area, QString(), 0, Below, 255, 255);
+    Label23 = LabelAt(area, QString(), 0, Below, 255, 255);
+    Label26 = LabelAt(area, QString(), 0, Below, 255, 255);
+    Label27 = LabelAt(area, QString(), 0, Below, 255, 255);
+    Text17->Move(0, Below, 255, 255);
+    Text1->Move(0, Below, 255, 255);
+    for (QWidget *hidden : std::initializer_list<QWidget *>{Text17, Text1, Label3, Label23, Label26, Label27})
+        hidden->setVisible(false);
+}
+
+void Form1::CreateConditionPanel()
+{
+    PanelFrames frames;
+    frames.client = client();
+    frames.Frame1 = Frame1;
+    frames.Frame2 = Frame2;
+    frames.Frame3 = Frame3;
+    frames.Frame5 = Frame5;
+    frames.Frame6 = Frame6;
+    frames.Frame7 = Frame7;
+    frames.Frame8 = Frame8;
+    frames.Frame9 = Frame9;
+    frames.Frame10 = Frame10;
+    frames.Frame11 = Frame11;
+    frames.Frame12 = Frame12;
+    frames.Frame51 = Frame51;
+    frames.Frame52 = Frame52;
+    Panel = std::make_unique<ConditionPanel>(*this, frames);
+    // The registration frame stands above the panel's loose controls.
+    Frame4->raise();
+}

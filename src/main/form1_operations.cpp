@@ -1,0 +1,102 @@
+// The nine operation menus and the two procedures they share.
+#include "main/form1.h"
+
+#include "common/colors.h"
+#include "generation/condition_panel.h"
+#include "patterns/pattern_store.h"
+
+const QString Form1::UnsavedText = QStringLiteral("変更は保存されていません");
+const QString Form1::HelpShownText = QStringLiteral("ヘルプの表示　リスト２をクリック");
+
+namespace {
+
+constexpr int DivisionOperation = 3;
+constexpr int MentalArithmeticOperation = 4;
+constexpr quint32 VbCyan = 0xFFFF00;
+
+// The pattern of an operation stands on row operation * 12 + pattern + 1.
+int PatternRow(int operation, int pattern) { return operation * 12 + pattern + 1; }
+
+} // namespace
+
+void Form1::ChooseOperation(int operation)
+{
+    const OperationMenu &menu = OperationMenus.at(operation);
+    if (operation == 0)
+        SetCarryCombosVisible(true);
+    else if (menu.fractionMode)
+        SetCarryCombosVisible(false);
+    ResetForOperation();
+    m_currentOperation = operation;
+    m_fractionMode = menu.fractionMode;
+    m_operationChosen = true;
+    SetPatternLabelColour(menu.labelColor);
+    ApplyPattern();
+    RefreshNormalView();
+    if (menu.fractionMode)
+        Panel->Label9->setCaption(QString());
+    // Only division and mental arithmetic keep the remainder frame as the operator set it.
+    if (operation != DivisionOperation && operation != MentalArithmeticOperation)
+        Frame3->setVisible(false);
+    if (menu.fractionMode)
+        Frame2->setVisible(true);
+    SetStatusPanel(1, OperationMenuItem(operation).Caption());
+}
+
+void Form1::ResetForOperation()
+{
+    Frame2->setVisible(false);
+    const bool outsideBlackboardStrip = Menu(QStringLiteral("Fil")).Visible();
+    for (int i = 0; i < 12; ++i) {
+        Label1[i]->setBorderStyle(rt::Border::None);
+        Label1[i]->setVisible(true);
+        if (outsideBlackboardStrip)
+            Check1[i]->setVisible(true);
+        Label2[i]->setForeColor(Qt::black);
+    }
+    Panel->Label9->setCaption(QString());
+    Combo12->setText(QString());
+    if (Label14->Caption() != HelpShownText)
+        ClearLists();
+    takibilabo->setVisible(false);
+    Menu(QStringLiteral("ebb")).setEnabled(true);
+}
+
+void Form1::RefreshNormalView()
+{
+    if (!m_editMode) {
+        for (int i = 0; i < 12; ++i) {
+            if (Label1[i]->Caption().isEmpty()) {
+                Label1[i]->setVisible(false);
+                Check1[i]->setVisible(false);
+            }
+        }
+    }
+    Frame3->setVisible(Panel->Combo7->Text() == QStringLiteral("÷"));
+    List1->setBackColor(rt::FromVbColor(rt::VbWindowBackground));
+    List2->setBackColor(rt::FromVbColor(rt::VbWindowBackground));
+    Command1->setBackColor(rt::FromVbColor(VbCyan));
+    Menu(QStringLiteral("pme")).setEnabled(false);
+    Menu(QStringLiteral("pmk")).setEnabled(true);
+}
+
+void Form1::ApplyPattern()
+{
+    SetStatusPanel(3, QStringLiteral("12問"));
+    for (int i = 0; i < 12; ++i) {
+        const PatternTableRow &row = PatternStore::PatternTable[PatternRow(m_currentOperation, i)];
+        Label1[i]->setCaption(row[static_cast<int>(PatternRecord::Column::PatternName)]);
+    }
+}
+
+void Form1::SetCarryCombosVisible(bool visible)
+{
+    for (int i = 0; i < 3; ++i)
+        Panel->Combo11[i]->setVisible(visible);
+}
+
+void Form1::SetPatternLabelColour(unsigned vbColor)
+{
+    for (int i = 0; i < 12; ++i)
+        Label1[i]->setBackColor(rt::FromVbColor(vbColor));
+}

@@ -1,0 +1,6 @@
+#pragma once
+// How the program starts: the start window loads and reads the user list; without
+// a user list the main window opens at once for the default user and the start
+// window stays loaded but hidden.
+
+void StartProgram();
