@@ -1,0 +1,242 @@
+// The fraction panel: its controls at their places and the handlers that keep them consistent.
+#include "generation/fraction_panel.h"
+
+#include "common/colors.h"
+#include "common/messagebox.h"
+
+namespace {
+
+constexpr quint32 PanelGreen = 0x008000;
+constexpr quint32 ComboWhite = 0x00FFFFFF;
+const QString DigitFont = QStringLiteral("ＭＳ Ｐゴシック");
+constexpr double DigitFontSize = 12;
+constexpr int DigitComboWidth = 855;
+constexpr int ComboHeight = 360;
+constexpr int BarWidth = 5;
+
+// Window places (left, top) of the five digit combos of A and of B.
+constexpr int PlacesA[5][2] = {{7440, 6120}, {8280, 5880}, {9120, 5880}, {8280, 6480}, {9120, 6480}};
+constexpr int PlacesB[5][2] = {{10680, 6120}, {11520, 5880}, {12360, 5880}, {11520, 6480}, {12360, 6480}};
+constexpr int BarLeftA = 8400;
+constexpr int BarLeftB = 11640;
+constexpr int BarLength = 1560;
+constexpr int BarTop = 6360;
+
+const QString ZeroDivisionMessage = QStringLiteral("０で除算しています");
+const QString WholeNumberCaption = QStringLiteral("整数");
+const QString PracticeSuffix = QStringLiteral("練習");
+const QString FractionPracticeName = QStringLiteral("分数練習");
+
+// The settings an operand's combos take when it becomes a whole number, and when it
+// becomes a fraction again.
+const QStringList WholeNumberTexts = {QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("0"),
+                                      QStringLiteral("0"), QStringLiteral("1")};
+const QStringList FractionAgainTexts = {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("1"),
+                                        QStringLiteral("0"), gen::FractionRandomSetting};
+
+rt::ComboBox *DigitComboAt(QWidget *client, const QString &text, int left, int top)
+{
+    auto *combo = new rt::ComboBox(client, text);
+    for (int digit = 0; digit <= 9; ++digit)
+        combo->AddItem(QString::number(digit));
+    combo->AddItem(gen::FractionRandomSetting);
+    combo->setFontName(DigitFont);
+    combo->setFontSize(DigitFontSize);
+    combo->setBackColor(rt::FromVbColor(ComboWhite));
+    combo->Move(left, top, DigitComboWidth, ComboHeight);
+    return combo;
+}
+
+rt::CheckBox *GreenCheckBox(QWidget *parent, const QString &caption, int left, int top, int width, int height)
+{
+    auto *box = new rt::CheckBox(parent, caption);
+    box->setBackColor(rt::FromVbColor(PanelGreen));
+    box->Move(left, top, width, height);
+    return box;
+}
+
+bool Ticked(const rt::CheckBox &box) { return box.Value() == 1; }
+
+} // namespace
+
+FractionPanel::FractionPanel(FractionPanelHost &host, const PanelFrames &frames, QObject *parent)
+    : QObject(parent), m_host(host), m_frames(frames)
+{
+    CreateOperand(OperandA(), PlacesA, BarLeftA);
+    CreateOperand(OperandB(), PlacesB, BarLeftB);
+    Combo52 = new rt::ComboBox(m_frames.client, gen::PlusSign);
+    for (const QString &op : {gen::PlusSign, gen::MinusSign, gen::TimesSign, gen::DivideSign})
+        Combo52->AddItem(op);
+    Combo52->setFontName(DigitFont);
+    Combo52->setFontSize(DigitFontSize);
+    Combo52->Move(10080, 6120, 615, ComboHeight);
+    CreateConditionBoxes();
+    CreateImproperFractionOptions();
+    SetFractionControlsShown(false);
+    WireHandlers();
+}
+
+void FractionPanel::CreateOperand(OperandControls operand, const int (&places)[5][2], int barLeft)
+{
+    const gen::FractionDigitTexts designTexts = gen::FractionOperandSettings().digits;
+    for (int position = 0; position < gen::FractionPositionCount; ++position) {
+        operand.combos.add(position, DigitComboAt(m_frames.client, designTexts[position], places[position][0],
+                                                  places[position][1]));
+    }
+    operand.bar = new rt::Line(m_frames.client, barLeft, BarTop, barLeft + BarLength, BarTop);
+    operand.bar->setBorderWidth(BarWidth);
+    // The "整数" box stands under the whole-part combo.
+    operand.wholeBox = GreenCheckBox(m_frames.client, WholeNumberCaption, places[gen::FracWholePart][0], 6600, 735, 255);
+}
+
+void FractionPanel::CreateConditionBoxes()
+{
+    rt::Frame *frame = m_frames.Frame2;
+    Check51 = GreenCheckBox(frame, QStringLiteral("共通分母"), 120, 240, 1095, 375);
+    Check52 = GreenCheckBox(frame, QStringLiteral("共通分子"), 120, 600, 1095, 255);
+    Check54 = GreenCheckBox(frame, QStringLiteral("約分の問題"), 1440, 240, 1215, 255);
+    Check55 = GreenCheckBox(frame, QStringLiteral("比の問題"), 1440, 600, 1215, 255);
+}
+
+void FractionPanel::CreateImproperFractionOptions()
+{
+    Option51 = new rt::OptionButton(m_frames.Frame51, QStringLiteral("あり"));
+    Option51->Move(240, 240, 735, 375);
+    Option52 = new rt::OptionButton(m_frames.Frame51, QStringLiteral("なし"));
+    Option52->Move(240, 720, 735, 255);
+    Option51->setValue(true);
+}
+
+void FractionPanel::WireHandlers()
+{
+    Check3->Click = [this] { WholeNumberBox_Click(OperandA()); };
+    Check4->Click = [this] { WholeNumberBox_Click(OperandB()); };
+    Check51->Click = [this] { Check51_Click(); };
+    Check52->Click = [this] { Check52_Click(); };
+    Check54->Click = [this] { ReduceOrRatioBox_Click(*Check54, *Check55); };
+    Check55->Click = [this] { ReduceOrRatioBox_Click(*Check55, *Check54); };
+    Combo51.Click = [this](int) { DigitList_Click(OperandA(), OperandB()); };
+    Combo53.Click = [this](int) { DigitList_Click(OperandB(), OperandA()); };
+}
+
+// ---- Handlers
+
+void FractionPanel::WholeNumberBox_Click(OperandControls operand)
+{
+    // The member follows the box, whatever value it was given.
+    const bool whole = operand.wholeBox->Value() != 0;
+    if (whole == operand.wholeNumber)
+        return;
+    const QStringList &texts = whole ? WholeNumberTexts : FractionAgainTexts;
+    for (int position = 0; position < gen::FractionPositionCount; ++position) {
+        operand.combos[position]->setText(texts[position]);
+        if (position != gen::FracWholePart)
+            operand.combos[position]->setVisible(!whole);
+    }
+    operand.bar->setVisible(!whole);
+    operand.wholeNumber = whole;
+}
+
+void FractionPanel::ReduceOrRatioBox_Click(rt::CheckBox &box, rt::CheckBox &other)
+{
+    if (box.Value() != 0) {
+        other.setValue(0); // its own Click shows B again first
+        SetOperandBAndOperatorVisible(false);
+        m_host.SetPatternName(box.Caption() + PracticeSuffix);
+    } else {
+        m_host.SetPatternName(FractionPracticeName);
+        SetOperandBAndOperatorVisible(true);
+    }
+}
+
+void FractionPanel::DigitList_Click(OperandControls from, OperandControls to)
+{
+    const QString zero = QStringLiteral("0");
+    if (from.combos[gen::FracDenominatorTens]->Text() == zero
+        && from.combos[gen::FracDenominatorOnes]->Text() == zero) {
+        rt::MsgBox(ZeroDivisionMessage);
+        from.combos[gen::FracDenominatorOnes]->setText(gen::FractionRandomSetting);
+        return;
+    }
+    if (Ticked(*Check51))
+        CopyDigits(from, to, gen::FracDenominatorTens, gen::FracDenominatorOnes);
+    if (Ticked(*Check52))
+        CopyDigits(from, to, gen::FracNumeratorTens, gen::FracNumeratorOnes);
+}
+
+void FractionPanel::Check51_Click()
+{
+    if (Ticked(*Check51))
+        CopyDigits(OperandA(), OperandB(), gen::FracDenominatorTens, gen::FracDenominatorOnes);
+}
+
+void FractionPanel::Check52_Click()
+{
+    if (Ticked(*Check52))
+        CopyDigits(OperandA(), OperandB(), gen::FracNumeratorTens, gen::FracNumeratorOnes);
+}
+
+// ---- Pieces
+
+void FractionPanel::CopyDigits(OperandControls from, OperandControls to, int first, int last)
+{
+    for (int position = first; position <= last; ++position)
+        to.combos[position]->setText(from.combos[position]->Text());
+}
+
+void FractionPanel::SetOperandBAndOperatorVisible(bool visible)
+{
+    Combo52->setVisible(visible);
+    for (int position = 0; position < gen::FractionPositionCount; ++position)
+        Combo53[position]->setVisible(visible);
+    Line52->setVisible(visible);
+}
+
+void FractionPanel::SetFractionControlsShown(bool shown)
+{
+    for (int position = 0; position < gen::FractionPositionCount; ++position) {
+        Combo51[position]->setVisible(shown);
+        Combo53[position]->setVisible(shown);
+    }
+    for (QWidget *control : std::initializer_list<QWidget *>{Combo52, Line51, Line52, Check3, Check4})
+        control->setVisible(shown);
+}
+
+void FractionPanel::SetFractionDigitComboBackColor(const QColor &color)
+{
+    for (int position = 0; position < gen::FractionPositionCount; ++position) {
+        Combo51[position]->setBackColor(color);
+        Combo53[position]->setBackColor(color);
+    }
+}
+
+gen::FractionOperandSettings FractionPanel::OperandSettings(const rt::ControlArray<rt::ComboBox> &combos, bool whole)
+{
+    gen::FractionOperandSettings settings;
+    for (int position = 0; position < gen::FractionPositionCount; ++position)
+        settings.digits[position] = combos[position]->Text();
+    settings.wholeNumber = whole;
+    return settings;
+}
+
+gen::FractionKind FractionPanel::Kind() const
+{
+    if (Check54->Value() != 0)
+        return gen::FractionKind::Reduction;
+    if (Check55->Value() != 0)
+        return gen::FractionKind::Ratio;
+    return gen::FractionKind::Arithmetic;
+}
+
+gen::FractionSettings FractionPanel::Snapshot(bool fixedDigits) const
+{
+    gen::FractionSettings settings;
+    settings.A = OperandSettings(Combo51, FractionAInteger);
+    settings.B = OperandSettings(Combo53, FractionBInteger);
+    settings.operatorText = Combo52->Text();
+    settings.commonDenominator = Ticked(*Check51);
+    settings.fixedDigits = fixedDigits;
+    settings.mixedNumbers = Option52->Value();
+    settings.kind = Kind();
+    return settings;
+}
