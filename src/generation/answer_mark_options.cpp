@@ -49,7 +49,10 @@ rt::OptionButton *AnswerMarkOptions::CreateOption(int number) const
 {
     const OptionDesign &design = Designs[number];
     auto *option = new rt::OptionButton(m_links.Frame8, QString::fromUtf8(design.caption));
-    option->Move(120 + 1100 * design.column, 240 + 240 * design.row, 1080, 240);
+    // The first column is wider: it holds the longest captions.
+    constexpr int Lefts[] = {120, 1380, 2400};
+    constexpr int Widths[] = {1260, 1020, 1020};
+    option->Move(Lefts[design.column], 240 + 240 * design.row, Widths[design.column], 240);
     option->setForeColor(rt::FromVbColor(gen::MarkColour(OptionOfPatternNumber(number))));
     return option;
 }

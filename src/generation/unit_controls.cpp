@@ -50,6 +50,7 @@ void UnitControls::CreateControls()
     Label21->setBorderStyle(rt::Border::FixedSingle);
     Label21->setAlignment(rt::TextAlign::Center);
     Label21->setFontSize(12);
+    Label21->setWordWrap(false); // an area unit is a little wider than the label: keep it on one line
 
     Option34 = new rt::OptionButton(m_links.Frame12, QStringLiteral("あり"));
     Option34->Move(120, 240, 735, 255);
