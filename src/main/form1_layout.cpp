@@ -75,6 +75,8 @@ void Form1::CreateControls()
     // The status bar covers whatever reaches the bottom edge.
     StatusBar1 = new rt::StatusBar(client(), 5);
     StatusBar1->Move(0, 0, FormWidth, 495);
+    // Opaque, so that the edit area below the normal view's edge does not show through.
+    StatusBar1->setBackColor(rt::FromVbColor(rt::VbButtonFace));
     const char *starts[] = {"演算", "出題形式", "問題数", "印字スタイル", "タイトル"};
     for (int panel = 1; panel <= 5; ++panel)
         StatusBar1->setPanelText(panel, QString::fromUtf8(starts[panel - 1]));

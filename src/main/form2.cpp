@@ -5,11 +5,16 @@
 #include "common/messagebox.h"
 #include "main/form1.h"
 #include "main/form_icons.h"
+#include "main/label_fit.h"
 #include "patterns/pattern_store.h"
 
 #include <QIcon>
+#include <algorithm>
 
 namespace {
+
+// The bottom of the lowest control, Label2.
+constexpr double ControlsBottom = 1560 + 615;
 
 rt::CommandButton *TallButton(QWidget *parent, const QString &caption, double left, quint32 vbBackColor)
 {
@@ -29,6 +34,9 @@ Form2::Form2()
     CreateControls();
     setOuterWidth(4680);
     setOuterHeight(2190);
+    // Under a title bar that outer height leaves too little room for the tall buttons
+    // and the second label; the client area shows them whole.
+    setClientSize(ClientWidth(), std::max(ClientHeight(), ControlsBottom + 120));
     setOuterPosition(5325, 5025);
 }
 
@@ -49,6 +57,7 @@ void Form2::CreateControls()
     Label1->setForeColor(rt::FromVbColor(0x0000FF));
     Label1->setFont(rt::MakeFont(QStringLiteral("ＭＳ Ｐゴシック"), 11.25));
     Label1->setWordWrap(true);
+    ShrinkFontToFit(*Label1);
 
     Label2 = new rt::Label(area,
                            QChar(0x3000)
@@ -56,6 +65,7 @@ void Form2::CreateControls()
                                                 "実行してもよろしいでしょうか。"));
     Label2->Move(840, 1560, 3135, 615);
     Label2->setWordWrap(true);
+    ShrinkFontToFit(*Label2);
 
     Command1 = TallButton(area, QStringLiteral("了解"), 3960, 0x00FF00);
     Command1->setIcon(QIcon(icons::AgreePicture()));
