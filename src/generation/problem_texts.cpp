@@ -31,7 +31,9 @@ QString AnswerLine(const PanelSettings &settings, ProblemTexts &texts)
         return Equals + texts.GroupedAnswerText;
     }
     const UnitSettings &units = settings.units;
-    if (units.Combo9Text.isEmpty() && !units.Combo8Text.isEmpty())
+    // The unit of A ends the answer only when the answer carries no unit of its own
+    // (a stale answer unit would otherwise give "630gg").
+    if (units.Combo9Text.isEmpty() && !units.Combo8Text.isEmpty() && units.Label21Caption.isEmpty())
         return Equals + texts.AnswerText + units.Combo8Text;
     return Equals + texts.AnswerText;
 }

@@ -89,6 +89,15 @@ TEST(AnswerTexts, UnitOfAAloneEndsTheAnswerWithoutCommas)
     EXPECT_EQ(line.answer, QStringLiteral("＝630g"));
 }
 
+TEST(AnswerTexts, AnswerUnitIsNotDoubledByTheUnitOfA)
+{
+    PanelSettings settings;
+    settings.units.Combo8Text = QStringLiteral("g");
+    settings.units.Label21Caption = QStringLiteral("g");
+    ProblemTexts texts;
+    EXPECT_EQ(WriteProblem(settings, Dec("250"), Dec("380"), texts).answer, QStringLiteral("＝630g"));
+}
+
 struct GroupCase {
     const char *text;
     const char *grouped;
