@@ -9,30 +9,54 @@
 //   form1_menus.cpp       the menu bar
 //   form1_operations.cpp  the operation menus, ResetForOperation, RefreshNormalView
 //   form1_lifecycle.cpp   loading, users, the first-run window's requests, closing
+//   form1_panels.cpp      the condition panels in their frames and what they ask of the window
 
 #include "common/controls.h"
 #include "common/menu.h"
 #include "common/window.h"
+#include "generation/count_print_options.h"
+#include "generation/fraction_panel.h"
 #include "generation/panel_host.h"
 #include "main/menu_captions.h"
 
 #include <memory>
 
+class AnswerMarkOptions;
 class ConditionPanel;
+class UnitControls;
 
-class Form1 : public rt::Window, public PanelHost {
+class Form1 : public rt::Window, public PanelHost, public gen::CountPrintHost, public FractionPanelHost {
 public:
     Form1();
     ~Form1() override;
 
     void Form_Load() override;
 
-    // ---- PanelHost
+    // ---- What the condition panels ask of the window (form1_panels.cpp)
     bool EditMode() const override { return m_editMode; }
     bool FractionMode() const override { return m_fractionMode; }
+    void SetFractionMode(bool on) override { m_fractionMode = on; }
     void SetStatusPanel(int panel, const QString &text) override;
     void ClearLists() override;
     rt::CommandButton *TestButton() override { return Command2; }
+    void ClearAnswerUnit() override;
+    void SetAnswerUnitForLengthUnit() override;
+    void HideUnitOfB() override;
+    void ShowUnitOfB() override;
+    void SelectNoUnitConversion() override;
+    void EnableEightByEightGrid() override;
+    void SetFractionDigitComboBackColor(const QColor &color) override;
+    rt::OptionButton *NegativeMarkOption() override;
+    rt::OptionButton *DuplicateMarkOption() override;
+    rt::Label *RowLabel(int index) override { return Label2[index]; }
+    std::vector<QWidget *> IntegerConditionControls() override;
+    void SetFractionControlsShown(bool shown) override;
+    rt::Frame *RegistrationFrame() override { return Frame4; }
+    std::vector<rt::ComboBox *> CarryCombos() override;
+    std::vector<rt::CheckBox *> ExcludeOneChecks() override;
+    rt::Label *DigitHintLabel() override;
+    bool FixedDigitsSelected() const override;
+    void SetPatternName(const QString &name) override { Combo12->setText(name); }
 
     // ---- Operations
     // The Click of an operation menu (0 pl .. 8 free2): prepares the operation
@@ -146,16 +170,17 @@ public:
     rt::Label *Label27 = nullptr;
     rt::StatusBar *StatusBar1 = nullptr;
 
+    // The condition panels, each filling its frames.
     std::unique_ptr<ConditionPanel> Panel;
+    std::unique_ptr<UnitControls> Units;
+    std::unique_ptr<AnswerMarkOptions> AnswerMarks;
+    std::unique_ptr<FractionPanel> Fractions;
+    std::unique_ptr<gen::CountPrintOptions> CountPrint;
 
     // ---- Menus
     rt::MenuBar Menus;
     rt::MenuItem &Menu(const QString &name) const { return Menus.item(name); }
     rt::MenuItem &OperationMenuItem(int operation) const { return Menus.item(OperationMenus[operation].name); }
-
-    // ---- Members
-    short LastProblemIndex = 0;
-    short PrintLayout = 0;
 
     static const QString UnsavedText;   // "変更は保存されていません"
     static const QString HelpShownText; // Label14 while help occupies the lists
@@ -174,7 +199,7 @@ private:
     void CreateLowerBand();
     void CreateRegistrationFrame();
     void CreateHiddenControls();
-    void CreateConditionPanel();
+    void CreateConditionPanels();
 
     // form1_menus.cpp
     void CreateMenus();

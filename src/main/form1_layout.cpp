@@ -3,7 +3,6 @@
 
 #include "common/colors.h"
 #include "common/fonts.h"
-#include "generation/condition_panel.h"
 #include "main/form_icons.h"
 
 namespace {
@@ -71,7 +70,7 @@ void Form1::CreateControls()
     CreateMiddleBand();
     CreateLowerBand();
     CreateHiddenControls();
-    CreateConditionPanel();
+    CreateConditionPanels();
     // The status bar covers whatever reaches the bottom edge.
     StatusBar1 = new rt::StatusBar(client(), 5);
     StatusBar1->Move(0, 0, FormWidth, 495);
@@ -241,26 +240,4 @@ void Form1::CreateHiddenControls()
     Text1->Move(0, Below, 255, 255);
     for (QWidget *hidden : std::initializer_list<QWidget *>{Text17, Text1, Label3, Label23, Label26, Label27})
         hidden->setVisible(false);
-}
-
-void Form1::CreateConditionPanel()
-{
-    PanelFrames frames;
-    frames.client = client();
-    frames.Frame1 = Frame1;
-    frames.Frame2 = Frame2;
-    frames.Frame3 = Frame3;
-    frames.Frame5 = Frame5;
-    frames.Frame6 = Frame6;
-    frames.Frame7 = Frame7;
-    frames.Frame8 = Frame8;
-    frames.Frame9 = Frame9;
-    frames.Frame10 = Frame10;
-    frames.Frame11 = Frame11;
-    frames.Frame12 = Frame12;
-    frames.Frame51 = Frame51;
-    frames.Frame52 = Frame52;
-    Panel = std::make_unique<ConditionPanel>(*this, frames);
-    // The registration frame stands above the panel's loose controls.
-    Frame4->raise();
 }

@@ -5,6 +5,8 @@
 #include "common/colors.h"
 #include "common/messagebox.h"
 #include "generation/condition_panel.h"
+#include "generation/unit_controls.h"
+#include "generation/answer_mark_options.h"
 #include "main/closing_order.h"
 #include "main/form2.h"
 #include "main/form_icons.h"
@@ -56,8 +58,8 @@ void Form1::Form_Load()
     PutMenuCaptions();
     Panel->DivisorA = 1;
     Panel->DivisorB = 1;
-    LastProblemIndex = 11;
-    PrintLayout = 3; // no print layout chosen
+    CountPrint->LastProblemIndex = 11;
+    CountPrint->PrintLayout = gen::LayoutNone;
     Panel->Combo7->setText(QString());
     SpaceRowLabels();
     setOuterWidth(FormWidth);

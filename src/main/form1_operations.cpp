@@ -2,7 +2,9 @@
 #include "main/form1.h"
 
 #include "common/colors.h"
+#include "generation/answer_mark_options.h"
 #include "generation/condition_panel.h"
+#include "generation/unit_controls.h"
 #include "patterns/pattern_store.h"
 
 const QString Form1::UnsavedText = QStringLiteral("変更は保存されていません");
@@ -33,19 +35,29 @@ void Form1::ChooseOperation(int operation)
     SetPatternLabelColour(menu.labelColor);
     ApplyPattern();
     RefreshNormalView();
-    if (menu.fractionMode)
+    if (!menu.fractionMode) {
+        if (m_editMode)
+            CountPrint->ShowIntegerPanel();
+    } else {
         Panel->Label9->setCaption(QString());
+        CountPrint->ShowFractionPanel();
+    }
     // Only division and mental arithmetic keep the remainder frame as the operator set it.
     if (operation != DivisionOperation && operation != MentalArithmeticOperation)
         Frame3->setVisible(false);
-    if (menu.fractionMode)
+    if (menu.fractionMode) {
         Frame2->setVisible(true);
+        CountPrint->Command8->setLeft(6600);
+        CountPrint->Command8->setCaption(QStringLiteral("整数へ"));
+    }
     SetStatusPanel(1, OperationMenuItem(operation).Caption());
 }
 
 void Form1::ResetForOperation()
 {
     Frame2->setVisible(false);
+    CountPrint->Command8->setCaption(QStringLiteral("分数へ"));
+    CountPrint->Command8->setLeft(120);
     const bool outsideBlackboardStrip = Menu(QStringLiteral("Fil")).Visible();
     for (int i = 0; i < 12; ++i) {
         Label1[i]->setBorderStyle(rt::Border::None);

@@ -66,11 +66,15 @@ TEST_F(OperationTest, FractionsShowTheFractionFrameAndHideTheCarryCombosUntilAdd
     EXPECT_EQ(Main().CurrentOperation(), 6);
     EXPECT_TRUE(Main().Frame2->Visible());
     EXPECT_FALSE(CarryCombosVisible());
+    EXPECT_EQ(Main().CountPrint->Command8->Caption(), QStringLiteral("整数へ"));
+    EXPECT_EQ(Main().CountPrint->Command8->Left(), 6600);
 
     Choose("mai");
     EXPECT_FALSE(Main().FractionMode());
     EXPECT_FALSE(Main().Frame2->Visible());
     EXPECT_FALSE(CarryCombosVisible());
+    EXPECT_EQ(Main().CountPrint->Command8->Caption(), QStringLiteral("分数へ"));
+    EXPECT_EQ(Main().CountPrint->Command8->Left(), 120);
 
     Choose("pl");
     EXPECT_TRUE(CarryCombosVisible());

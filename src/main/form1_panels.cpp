@@ -1,0 +1,79 @@
+// The condition panels in the main window's frames, and what their handlers ask of
+// the window and of one another.
+#include "main/form1.h"
+
+#include "generation/answer_mark_options.h"
+#include "generation/condition_panel.h"
+#include "generation/unit_controls.h"
+
+void Form1::CreateConditionPanels()
+{
+    PanelFrames frames;
+    frames.client = client();
+    frames.Frame1 = Frame1;
+    frames.Frame2 = Frame2;
+    frames.Frame3 = Frame3;
+    frames.Frame5 = Frame5;
+    frames.Frame6 = Frame6;
+    frames.Frame7 = Frame7;
+    frames.Frame8 = Frame8;
+    frames.Frame9 = Frame9;
+    frames.Frame10 = Frame10;
+    frames.Frame11 = Frame11;
+    frames.Frame12 = Frame12;
+    frames.Frame51 = Frame51;
+    frames.Frame52 = Frame52;
+    Panel = std::make_unique<ConditionPanel>(*this, frames);
+
+    UnitControlsLinks units;
+    units.client = client();
+    units.Frame12 = Frame12;
+    units.List2 = List2;
+    units.OperatorText = [this] { return Panel->Combo7->Text(); };
+    Units = std::make_unique<UnitControls>(units);
+
+    AnswerMarkLinks marks;
+    marks.Frame8 = Frame8;
+    marks.List1 = List1;
+    marks.List2 = List2;
+    marks.Label2 = &Label2;
+    marks.FractionMode = [this] { return m_fractionMode; };
+    AnswerMarks = std::make_unique<AnswerMarkOptions>(marks);
+
+    Fractions = std::make_unique<FractionPanel>(*this, frames);
+    CountPrint = std::make_unique<gen::CountPrintOptions>(*this, frames, *Combo10);
+    // The registration frame stands above the panels' loose controls.
+    Frame4->raise();
+}
+
+void Form1::ClearAnswerUnit() { Units->ClearAnswerUnit(); }
+void Form1::SetAnswerUnitForLengthUnit() { Units->SetAnswerUnitForLengthUnit(); }
+void Form1::HideUnitOfB() { Units->HideUnitOfB(); }
+void Form1::ShowUnitOfB() { Units->ShowUnitOfB(); }
+void Form1::SelectNoUnitConversion() { Units->SelectNoUnitConversion(); }
+void Form1::EnableEightByEightGrid() { CountPrint->Option5->setEnabled(true); }
+
+void Form1::SetFractionDigitComboBackColor(const QColor &color)
+{
+    Fractions->SetFractionDigitComboBackColor(color);
+}
+
+void Form1::SetFractionControlsShown(bool shown) { Fractions->SetFractionControlsShown(shown); }
+rt::OptionButton *Form1::NegativeMarkOption() { return AnswerMarks->Option18; }
+rt::OptionButton *Form1::DuplicateMarkOption() { return AnswerMarks->Option10; }
+
+std::vector<QWidget *> Form1::IntegerConditionControls()
+{
+    return {Panel->Label7, Panel->Label11, Panel->Combo1, Panel->Combo2, Panel->Combo3,
+            Panel->Combo4, Panel->Combo5, Panel->Combo6, Panel->Combo7, Units->Combo8,
+            Units->Combo9, Units->Command4, Panel->Label24};
+}
+
+std::vector<rt::ComboBox *> Form1::CarryCombos()
+{
+    return {Panel->Combo11[0], Panel->Combo11[1], Panel->Combo11[2]};
+}
+
+std::vector<rt::CheckBox *> Form1::ExcludeOneChecks() { return {Panel->Check6, Panel->Check7}; }
+rt::Label *Form1::DigitHintLabel() { return Panel->Label28; }
+bool Form1::FixedDigitsSelected() const { return Panel->Option53->Value(); }
