@@ -258,6 +258,26 @@ TEST_F(FractionSetTest, NoAcceptableOperandStopsTheSetWithOneMessage)
     }
 }
 
+TEST(FractionGeneratorBusy, NoSecondSetStartsWhileOneIsBeingMade)
+{
+    // The message box of a stopped set lets the teacher click again before the set ends.
+    FractionGenerator *self = nullptr;
+    std::vector<GenerationStatus> nested;
+    FractionGenerator generator([&](const QString &, const QString &) {
+        ProblemLists otherLists;
+        FractionRows otherRows;
+        nested.push_back(self->GenerateSet(FractionSettings(), otherLists, otherRows).status);
+        nested.push_back(self->ReplaceProblem(FractionSettings(), otherLists, otherRows, 0).status);
+    });
+    self = &generator;
+    ProblemLists lists;
+    FractionRows rows;
+    generator.GenerateSet(Fixed(Operand("0 0 1 0 0"), Plus, Unused), lists, rows);
+
+    EXPECT_EQ(nested, (std::vector<GenerationStatus>{GenerationStatus::Busy, GenerationStatus::Busy}));
+    EXPECT_FALSE(generator.isDrawing());
+}
+
 TEST_F(FractionSetTest, ZeroDenominatorStopsTheSetWithItsMessage)
 {
     for (const FractionKind kind : {FractionKind::Arithmetic, FractionKind::Ratio}) {
