@@ -1,0 +1,197 @@
+#include "worksheet/problem_set_file.h"
+
+#include "common/numbers.h"
+#include "common/textfile.h"
+
+#include <limits>
+
+namespace worksheet {
+
+namespace {
+
+using Column = ProblemSetHeader::Column;
+using Field = ProblemSetHeader::Field;
+using Form = ProblemSetHeader::Form;
+
+// Fields 0..2 (operation, pattern, pattern name) are kept in the file but never applied.
+constexpr int FirstAppliedField = 3;
+// A check box takes 0 (clear), 1 (ticked) or 2 (greyed) and refuses any other value.
+constexpr int HighestCheckValue = 2;
+
+std::optional<int> ToInt(std::optional<long> value)
+{
+    if (!value || *value < std::numeric_limits<int>::min() || *value > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return static_cast<int>(*value);
+}
+
+bool FieldConverts(const ProblemSetHeader &header, int field)
+{
+    switch (ProblemSetHeader::FormOf(field)) {
+    case Form::Text:
+        return true;
+    case Form::Boolean:
+        return header.boolean(field).has_value();
+    case Form::Check: {
+        const std::optional<int> value = header.wholeNumber(field);
+        return value && *value >= 0 && *value <= HighestCheckValue;
+    }
+    case Form::Number:
+        return header.wholeNumber(field).has_value();
+    }
+    return false;
+}
+
+QString RowOrEmpty(const QStringList &rows, int row)
+{
+    return row < rows.size() ? rows[row] : QString();
+}
+
+QString UnreadableFieldError(const ProblemSetHeader &header, int field)
+{
+    return QStringLiteral("設定の%1番目の項目「%2」が読み取れません。").arg(QString::number(field + 1), header.items[field]);
+}
+
+// The header's items, read as the item reader reads them: commas and line ends both
+// separate, and a short line takes its missing items from the next.
+std::optional<ProblemSetHeader> ReadHeaderItems(rt::TextFileReader &reader)
+{
+    ProblemSetHeader header;
+    for (QString &item : header.items) {
+        std::optional<QString> read = reader.readItem();
+        if (!read)
+            return std::nullopt;
+        item = *read;
+    }
+    return header;
+}
+
+// Lines 2..count+1 are the problems, line count+2 the separator, then the answers.
+bool ReadListLines(rt::TextFileReader &reader, int count, ProblemSetContent &content)
+{
+    const int lineCount = 2 * count + 2;
+    QStringList lines;
+    for (int i = 0; i < lineCount; ++i) {
+        std::optional<QString> line = reader.readLine();
+        if (!line)
+            return false;
+        lines << *line;
+    }
+    content.problems = lines.mid(1, count);
+    content.answers = lines.mid(count + 2, count);
+    return true;
+}
+
+QString BooleanText(bool value)
+{
+    return value ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+const QString CannotOpenError = QStringLiteral("ファイルを開けません。");
+
+ProblemSetRead Failure(const QString &error)
+{
+    return {std::nullopt, error};
+}
+
+} // namespace
+
+// ---- ProblemSetHeader
+
+int ProblemSetHeader::FieldOf(Column column)
+{
+    // The print style (column 50) has no place in the header: field 50 is "12問".
+    Q_ASSERT(column != Column::PrintStyle);
+    return static_cast<int>(column);
+}
+
+ProblemSetHeader::Form ProblemSetHeader::FormOf(int field)
+{
+    if (field >= FieldOf(Field::Count12))
+        return Form::Boolean;
+    return PatternRecord::FormOf(static_cast<Column>(field));
+}
+
+void ProblemSetHeader::setText(int field, const QString &text)
+{
+    QString written = text;
+    written.replace(u',', u'，');
+    written.replace(u'"', u'＂');
+    items[field] = written;
+}
+
+void ProblemSetHeader::setBoolean(int field, bool value) { items[field] = BooleanText(value); }
+
+void ProblemSetHeader::setNumber(int field, long value) { items[field] = rt::Str(static_cast<double>(value)); }
+
+std::optional<bool> ProblemSetHeader::boolean(int field) const { return rt::ReadBoolean(items[field]); }
+
+std::optional<int> ProblemSetHeader::wholeNumber(int field) const { return ToInt(rt::ReadWholeNumber(items[field])); }
+
+QString ProblemSetHeader::toLine() const
+{
+    return QStringList(items.begin(), items.end()).join(QLatin1Char(','));
+}
+
+// ---- The file
+
+int ProblemCount(const ProblemSetHeader &header)
+{
+    const auto set = [&header](Field field) {
+        return header.boolean(ProblemSetHeader::FieldOf(field)).value_or(false);
+    };
+    if (set(Field::Count36))
+        return 36;
+    if (set(Field::Count24))
+        return 24;
+    if (set(Field::Count12) || set(Field::WrittenLayout))
+        return 12;
+    return 0;
+}
+
+QStringList ProblemSetFileLines(const ProblemSetHeader &header, const QStringList &problems,
+                                const QStringList &answers)
+{
+    const int count = ProblemCount(header);
+    QStringList lines{header.toLine()};
+    for (int row = 0; row < count; ++row)
+        lines << RowOrEmpty(problems, row);
+    lines << QString();
+    for (int row = 0; row < count; ++row)
+        lines << RowOrEmpty(answers, row);
+    lines << QString();
+    return lines;
+}
+
+std::optional<int> FirstUnreadableField(const ProblemSetHeader &header)
+{
+    for (int field = FirstAppliedField; field < ProblemSetHeaderItemCount; ++field) {
+        if (!FieldConverts(header, field))
+            return field;
+    }
+    return std::nullopt;
+}
+
+ProblemSetRead ReadProblemSetFile(const QString &path)
+{
+    rt::TextFileReader items(path);
+    if (!items.isOpen())
+        return Failure(CannotOpenError);
+    const std::optional<ProblemSetHeader> header = ReadHeaderItems(items);
+    if (!header)
+        return Failure(QStringLiteral("設定の項目が%1個に足りません。").arg(ProblemSetHeaderItemCount));
+    if (const std::optional<int> field = FirstUnreadableField(*header))
+        return Failure(UnreadableFieldError(*header, *field));
+
+    // The lists are read again from the top, whole line by whole line, so that what
+    // follows the header's 54th item on its line is never taken for a problem.
+    rt::TextFileReader lines(path);
+    if (!lines.isOpen())
+        return Failure(CannotOpenError);
+    ProblemSetContent content{*header, {}, {}};
+    if (!ReadListLines(lines, ProblemCount(*header), content))
+        return Failure(QStringLiteral("問題と答えの行が足りません。"));
+    return {content, QString()};
+}
+
+} // namespace worksheet
