@@ -116,7 +116,12 @@ void ProblemSetHeader::setText(int field, const QString &text)
 {
     QString written = text;
     written.replace(u',', u'，');
-    written.replace(u'"', u'＂');
+    // The item reader drops blanks before an item and takes a quote there as quoting.
+    qsizetype first = 0;
+    while (first < written.size() && (written[first] == u' ' || written[first] == u'\t'))
+        ++first;
+    if (first < written.size() && written[first] == u'"')
+        written[first] = u'＂';
     items[field] = written;
 }
 

@@ -38,8 +38,8 @@ struct ProblemSetHeader {
     const QString &operator[](Column column) const { return items[FieldOf(column)]; }
     const QString &operator[](Field field) const { return items[FieldOf(field)]; }
 
-    // Writers in the forms the file holds. A text field cannot hold the file's
-    // separator or quote, so "," is written as "，" and '"' as "＂".
+    // Writers in the forms the file holds. The header has no quoting, so a text field
+    // has every "," written as "，" and a '"' that would begin the item as "＂".
     void setText(int field, const QString &text);
     void setBoolean(int field, bool value);
     void setNumber(int field, long value);

@@ -117,7 +117,8 @@ TEST(ProblemSetHeader, WritesFieldsInTheirFormsWithoutCommasOrQuotesInTexts)
     ProblemSetHeader header = HeaderWithCount(Count12);
     header.setNumber(F(Column::Operation), 3);
     header.setNumber(F(Column::AnswerMarkOption), -1);
-    header.setText(F(Column::SheetTitle), QStringLiteral("たし算,ひき算 \"復習\""));
+    header.setText(F(Column::SheetTitle), QStringLiteral(" \"復習\" たし算,ひき算"));
+    header.setText(F(Column::ValueUnit), QStringLiteral("a\"b"));
 
     const QStringList fields = header.toLine().split(QLatin1Char(','));
     ASSERT_EQ(fields.size(), worksheet::ProblemSetHeaderItemCount);
@@ -126,7 +127,8 @@ TEST(ProblemSetHeader, WritesFieldsInTheirFormsWithoutCommasOrQuotesInTexts)
     EXPECT_EQ(fields[F(Column::ADecimals3)], QStringLiteral("False"));
     EXPECT_EQ(fields[Count12], QStringLiteral("True"));
     EXPECT_EQ(fields[F(Column::CommonDenominator)], QStringLiteral(" 0"));
-    EXPECT_EQ(fields[F(Column::SheetTitle)], QStringLiteral("たし算，ひき算 ＂復習＂"));
+    EXPECT_EQ(fields[F(Column::SheetTitle)], QStringLiteral(" ＂復習\" たし算，ひき算"));
+    EXPECT_EQ(fields[F(Column::ValueUnit)], QStringLiteral("a\"b"));
 }
 
 TEST(ProblemCount, LargestSetCountWinsAndWrittenLayoutCountsTwelve)
