@@ -18,6 +18,8 @@ constexpr double ProblemSize = 20;
 constexpr double LabelSize = 15;
 constexpr double RatioSize = 30;
 constexpr double StripSize = 10;
+constexpr double StripPitch = 1200;
+constexpr double StripEntryRoom = StripPitch - 100; // a gap before the next entry
 
 // Cells of the problem grid: two columns of five rows.
 constexpr double ColumnPitch = 6000;
@@ -138,12 +140,28 @@ void DrawRatioLines(rt::Surface &surface, const gen::FractionRows &rows, int cou
     }
 }
 
+// The size at which the entry fits before the next one: fraction answers such as
+// "(1)4と（ 1/ 6）" are wider than the strip's pitch at size 10 and would run into it.
+double StripEntrySize(rt::Surface &surface, const QString &entry)
+{
+    const QString printed = entry.trimmed();
+    double size = StripSize;
+    surface.SetFontSize(size);
+    // Quarter points down from the proportional size, as widths do not scale exactly.
+    if (const double width = surface.TextWidth(printed); width > StripEntryRoom)
+        size = std::floor(4 * StripSize * StripEntryRoom / width) / 4;
+    for (surface.SetFontSize(size); surface.TextWidth(printed) > StripEntryRoom && size > 1; surface.SetFontSize(size))
+        size -= 0.25;
+    return size;
+}
+
 void DrawAnswerStrip(rt::Surface &surface, const gen::FractionRows &rows, int count)
 {
     for (int i = 0; i < count; ++i) {
-        const double x = 200 + 1200 * (i % 5);
+        const double x = 200 + StripPitch * (i % 5);
         const double y = i < 5 ? 15500 : 16000;
-        PrintAt(surface, x, y, StripSize, Label(i + 1) + rows[i].FracRowAnswer.trimmed() + QStringLiteral(" "));
+        const QString entry = Label(i + 1) + rows[i].FracRowAnswer.trimmed() + QStringLiteral(" ");
+        PrintAt(surface, x, y, StripEntrySize(surface, entry), entry);
     }
 }
 

@@ -145,7 +145,7 @@ TEST_F(FractionSheetTest, FractionProblemsStandAsStackedFractionsInTwoColumnsOfF
 
 TEST_F(FractionSheetTest, RuleTitleAnswerStripAndFooter)
 {
-    const rt::DrawingLog &page = Print(MixedNumberSum());
+    const rt::DrawingLog &page = Print(Reductions());
 
     const std::vector<DrawRecord> lines = page.ofKind(DrawKind::Line);
     ASSERT_EQ(lines.size(), 2u);
@@ -154,13 +154,33 @@ TEST_F(FractionSheetTest, RuleTitleAnswerStripAndFooter)
     EXPECT_EQ(lines[0].width, 3);
     EXPECT_TRUE(PrintedAt(page, Title, 230, 500, 20));
 
-    // The answer (13/6) trimmed, in two lines of five.
-    EXPECT_TRUE(PrintedAt(page, "(1)（ 13/ 6） ", 200, 15500, 10));
-    EXPECT_TRUE(PrintedAt(page, "(5)（ 13/ 6） ", 200 + 4 * 1200, 15500, 10));
-    EXPECT_TRUE(PrintedAt(page, "(6)（ 13/ 6） ", 200, 16000, 10));
-    EXPECT_TRUE(PrintedAt(page, "(10)（ 13/ 6） ", 200 + 4 * 1200, 16000, 10));
+    // The answer " 3/ 2" trimmed, in two lines of five.
+    EXPECT_TRUE(PrintedAt(page, "(1)3/ 2 ", 200, 15500, 10));
+    EXPECT_TRUE(PrintedAt(page, "(5)3/ 2 ", 200 + 4 * 1200, 15500, 10));
+    EXPECT_TRUE(PrintedAt(page, "(6)3/ 2 ", 200, 16000, 10));
+    EXPECT_TRUE(PrintedAt(page, "(10)3/ 2 ", 200 + 4 * 1200, 16000, 10));
     EXPECT_TRUE(PrintedAt(page, "TAKIBI工房", printer.Width() - 2000, 16000, 10));
     EXPECT_EQ(printer.FontSize(), 10) << "the printer keeps size 10 for the next job";
+}
+
+TEST_F(FractionSheetTest, AnswersTooWideForTheStripShrinkSoTheyDoNotRunIntoTheNext)
+{
+    // " 1と（ 1/ 2）" with 仮分数表示 なし: wider than the strip's pitch of 1200 at size 10.
+    MadeSet set = Make(Operand("0 0 3 0 4"), gen::PlusSign, Operand("0 0 3 0 4"));
+    for (gen::FractionRow &row : set.rows)
+        row.FracRowAnswer = QStringLiteral(" 1と（ 1/ 2）");
+    set.lists.List2 = QStringList(10, QStringLiteral(" 1と（ 1/ 2）"));
+    const rt::DrawingLog &page = Print(set);
+
+    for (int i = 0; i < 10; ++i) {
+        const QString entry = QStringLiteral("(%1)1と（ 1/ 2） ").arg(i + 1);
+        const std::vector<DrawRecord> found = TextsNamed(page, entry);
+        ASSERT_EQ(found.size(), 1u) << entry.toStdString();
+        EXPECT_EQ(found[0].points[0], QPointF(200 + 1200 * (i % 5), i < 5 ? 15500 : 16000));
+        EXPECT_LT(found[0].fontSize, 10);
+        printer.SetFontSize(found[0].fontSize);
+        EXPECT_LE(printer.TextWidth(entry.trimmed()), 1100) << entry.toStdString();
+    }
 }
 
 struct OperandRule {
@@ -241,7 +261,8 @@ TEST_F(FractionSheetTest, RatioSheetPrintsOneLinePerProblemWithItsAnswer)
         EXPECT_TRUE(PrintedAt(page, " 12　：　 18＝　　 2　：　 3", 700, 2300 + 1350 * r, 30));
     }
     EXPECT_TRUE(TextsNamed(page, "―").empty());
-    EXPECT_TRUE(PrintedAt(page, "(1)2　：　 3 ", 200, 15500, 10));
+    ASSERT_EQ(TextsNamed(page, "(1)2　：　 3 ").size(), 1u) << "and in the strip";
+    EXPECT_EQ(TextsNamed(page, "(1)2　：　 3 ")[0].points[0], QPointF(200, 15500));
 }
 
 TEST_F(FractionSheetTest, EachProblemPrintsInTheKindItWasMadeAs)
