@@ -36,9 +36,9 @@ struct Binding {
 
 int FieldOf(Column column) { return ProblemSetHeader::FieldOf(column); }
 
-void BindSeries(std::vector<Binding> &bindings, Column first, std::initializer_list<Target> targets)
+// Binds consecutive fields from `field` on.
+void BindSeries(std::vector<Binding> &bindings, int field, std::initializer_list<Target> targets)
 {
-    int field = FieldOf(first);
     for (const Target &target : targets)
         bindings.push_back({field++, target});
 }
@@ -52,23 +52,23 @@ std::vector<Binding> PanelBindings(ProblemSetHost &host)
     gen::CountPrintOptions &counts = host.CountAndPrintOptions();
 
     std::vector<Binding> bindings;
-    BindSeries(bindings, Column::AHundredsSetting,
+    BindSeries(bindings, FieldOf(Column::AHundredsSetting),
                {panel.Combo1.data(), panel.Combo2.data(), panel.Combo3.data(), panel.Combo4.data(),
                 panel.Combo5.data(), panel.Combo6.data(), panel.Combo7.data()});
-    BindSeries(bindings, Column::ADecimals3,
+    BindSeries(bindings, FieldOf(Column::ADecimals3),
                {panel.Option1[0], panel.Option1[1], panel.Option1[2], panel.Option1[3], panel.Option2[0],
                 panel.Option2[1], panel.Option2[2], panel.Option2[3]});
-    BindSeries(bindings, Column::FracAWholeSetting,
+    BindSeries(bindings, FieldOf(Column::FracAWholeSetting),
                {fraction.Combo51[0], fraction.Combo51[1], fraction.Combo51[2], fraction.Combo51[3],
                 fraction.Combo51[4], fraction.Combo53[0], fraction.Combo53[1], fraction.Combo53[2],
                 fraction.Combo53[3], fraction.Combo53[4], fraction.Combo52});
-    BindSeries(bindings, Column::RemainderYes,
+    BindSeries(bindings, FieldOf(Column::RemainderYes),
                {panel.Option6.data(), panel.Option7.data(), panel.Option26.data(), counts.Option3, counts.Option4,
                 counts.Option5, counts.Option8, counts.Option9, fraction.Check51, panel.Option53.data(),
                 panel.Option54.data(), fraction.Check55, units.Combo8, units.Combo9, &host.SheetTitleBox(),
                 fraction.Check3, fraction.Check4, CarryCodeMember{}, panel.Check7.data(), panel.Check6.data(),
                 AnswerMarkMember{}});
-    BindSeries(bindings, Column::PrintStyle, // field 50 on: the count options
+    BindSeries(bindings, ProblemSetHeader::FieldOf(Field::Count12),
                {counts.Option22, counts.Option23, counts.Option24, counts.Option25});
     return bindings;
 }

@@ -296,8 +296,16 @@ TEST_F(ProblemSetIoTest, RoundTripRestoresListsAndPanelIntoAChangedPanel)
     EXPECT_EQ(lines[13], QString());
     EXPECT_EQ(lines.mid(14, 12), answers);
     EXPECT_EQ(lines[26], QString());
-    EXPECT_EQ(saved[Column::SheetTitle], QStringLiteral("ひき算，れんしゅう"));
-    EXPECT_EQ(saved[Column::Operator], QStringLiteral("－"));
+    const std::pair<Column, const char *> written[] = {
+        {Column::Operation, " 1"},         {Column::PatternIndex, " 4"},  {Column::ATensSetting, "5～9"},
+        {Column::Operator, "－"},          {Column::ADecimals1, "True"},  {Column::FracADenTensSetting, "1"},
+        {Column::RemainderYes, "True"},    {Column::GridNone, "True"},    {Column::CommonDenominator, " 1"},
+        {Column::DigitsReleased, "True"},  {Column::ValueUnit, "㎝"},     {Column::SheetTitle, "ひき算，れんしゅう"},
+        {Column::CarryCode, "121"},        {Column::AExcludeOne, " 1"},   {Column::AnswerMarkOption, " 3"},
+    };
+    for (const auto &[column, text] : written)
+        EXPECT_EQ(saved[column], QString::fromUtf8(text)) << static_cast<int>(column);
+    EXPECT_EQ(saved[ProblemSetHeader::Field::Count12], QStringLiteral("True"));
     const QByteArray bytes = Bytes(path);
     for (const char *code : {"\x81\x81", "\x81\x60", "\x81\x7C", "\x87\x70"}) // ＝ ～ － ㎝
         EXPECT_TRUE(bytes.contains(code)) << QByteArray(code).toHex().toStdString();
