@@ -1,0 +1,120 @@
+#pragma once
+// The buttons of the registration frame "データ登録・保存フレーム": "テスト" draws a test
+// set from the condition panel, "登録" stores the panel as the selected pattern in
+// memory, "保存" writes the pattern file and reads it back, "項目削除" empties the
+// selected pattern and saves at once.
+//
+// The class wires the four buttons' Click; what it needs of the main window goes
+// through PatternRegistrationHost.
+
+#include "common/controls.h"
+#include "main/pattern_registration_rules.h"
+#include "main/problem_set_calls.h"
+#include "patterns/pattern_record.h"
+
+#include <QObject>
+#include <QString>
+
+class AnswerMarkOptions;
+class ConditionPanel;
+class FractionPanel;
+class UnitControls;
+namespace gen {
+class CountPrintOptions;
+}
+
+inline const QString NotRegisteredText = QStringLiteral("変更は登録されていません");
+inline const QString RegisteredText = QStringLiteral("変更は登録されました");
+inline const QString UnsavedPatternsText = QStringLiteral("変更は保存されていません");
+inline const QString SavedPatternsText = QStringLiteral("変更は保存されました。");
+inline const QString DeletedPatternText = QStringLiteral("データは削除されました");
+
+// The panels whose controls a pattern mirrors.
+struct PatternPanels {
+    const ConditionPanel *conditions = nullptr;
+    const FractionPanel *fractions = nullptr;
+    const UnitControls *units = nullptr;
+    const gen::CountPrintOptions *countPrint = nullptr; // the grid options and Combo10
+};
+
+// What a registered line holds besides the panels' controls.
+struct PatternIdentity {
+    int operation = 0;    // CurrentOperation
+    int pattern = 0;      // SelectedPattern
+    QString name;         // Combo12
+    QString sheetTitle;   // Combo13
+    int answerMark = 0;   // AnswerMarkOption
+};
+
+// The record RegisterPattern stores: every column in its registered form ("True" /
+// "False", " 0" / " 1", blank-led numbers), texts made storable.
+PatternRecord RegisteredRecord(const PatternPanels &panels, const PatternIdentity &identity);
+
+// What the registration frame needs of the main window.
+class PatternRegistrationHost : public virtual ProblemSetCalls {
+public:
+    virtual int CurrentOperation() const = 0;
+    virtual int SelectedPattern() const = 0;
+    // The member AnswerMarkOption (0..6, the pattern number of an answer-mark option).
+    virtual int AnswerMarkOption() const = 0;
+    virtual void SetAnswerMarkOption(int number) = 0;
+    // The pattern names of the current operation onto the labels, the selected pattern
+    // into the condition panel (from PatternTable).
+    virtual void ApplyPattern() = 0;
+    // PatternLines now holds what the pattern file holds (after a write and read).
+    virtual void PatternsMatchFile() = 0;
+};
+
+// The registration frame's controls and the panels they store.
+struct RegistrationLinks {
+    PatternPanels panels;
+    const AnswerMarkOptions *answerMarks = nullptr;
+    rt::ComboBox *Combo12 = nullptr;       // pattern name
+    rt::ComboBox *Combo13 = nullptr;       // sheet title
+    rt::Label *Label8 = nullptr;           // the selected index, empty before a label was clicked
+    rt::Label *Label12 = nullptr;          // registration state
+    rt::Label *Label13 = nullptr;          // save state
+    rt::ControlArray<rt::Label> *Label1 = nullptr; // the twelve pattern labels
+    rt::CommandButton *Command2 = nullptr; // "テスト"
+    rt::CommandButton *Command3 = nullptr; // "登録"
+    rt::CommandButton *Command6 = nullptr; // "保存"
+    rt::CommandButton *Command9 = nullptr; // "項目削除"
+};
+
+class PatternRegistration : public QObject {
+public:
+    // Wires the Click of Command2, Command3, Command6 and Command9.
+    PatternRegistration(PatternRegistrationHost &host, RegistrationLinks links, QObject *parent = nullptr);
+
+    // The carry check on the panel; a failure is shown in an OK box. True when it passed.
+    bool CheckCarryAgainstDigits(bool withTitles);
+    // "テスト": a set drawn from the panel; the test button stays hidden while it is drawn.
+    void TestPattern();
+    // The panel stored as the selected pattern in PatternLines (not yet in the file).
+    void RegisterPattern();
+    // Writes the pattern file; when that succeeded, reads it again and applies the
+    // selected pattern. A failed write is reported and changes nothing. True when written.
+    bool SaveAndReloadPatterns();
+    // "項目削除": after the teacher's Yes, empties the selected pattern and saves.
+    void DeleteSelectedPattern();
+
+    // Set by a saved deletion; the edit-end button reads and clears it.
+    bool PatternDeleted = false;
+
+private:
+    void Command3_Click();
+    void Command6_Click();
+    // The checks "登録" and "保存" share: the carry check, then a name in Combo12.
+    bool ReadyToStore();
+    // Tells the teacher when no pattern label is selected (Label8 empty).
+    bool EnsurePatternSelected() const;
+    CarryCheckInput CarryCheckInputFromPanel() const;
+    // Runs one drawing with the test button hidden, then shows it as it was.
+    template <class Draw>
+    void DrawWithTestButtonHidden(Draw draw);
+    void ReplaceSelectedLine(const QString &line);
+    void ShowSaveState(const QString &text, quint32 vbColor);
+
+    PatternRegistrationHost &m_host;
+    RegistrationLinks m_links;
+};
