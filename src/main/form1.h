@@ -10,22 +10,50 @@
 //   form1_operations.cpp  the operation menus, ResetForOperation, RefreshNormalView
 //   form1_lifecycle.cpp   loading, users, the first-run window's requests, closing
 //   form1_panels.cpp      the condition panels in their frames and what they ask of the window
+//   form1_patterns.cpp    applying a pattern, the pattern labels' click
+//   form1_edit_mode.cpp   entering and leaving pattern edit mode
+//   form1_generation.cpp  problem sets into the lists, replacing a problem, the busy guard
+//   form1_printing.cpp    the two print buttons
 
 #include "common/controls.h"
 #include "common/menu.h"
 #include "common/window.h"
 #include "generation/count_print_options.h"
 #include "generation/fraction_panel.h"
+#include "generation/fraction_problems.h"
 #include "generation/panel_host.h"
+#include "generation/problem_set.h"
 #include "main/menu_captions.h"
+#include "main/problem_lists.h"
+#include "patterns/pattern_record.h"
+#include "worksheet/worksheet_print.h"
 
 #include <memory>
 
 class AnswerMarkOptions;
+class CommaOptions;
 class ConditionPanel;
 class UnitControls;
 
-class Form1 : public rt::Window, public PanelHost, public gen::CountPrintHost, public FractionPanelHost {
+// What the edit-end button "編集終了" needs of the registration frame's buttons when the
+// teacher answers Yes to its save question.
+class EditEndRegistration {
+public:
+    virtual ~EditEndRegistration() = default;
+    // The checks "登録" makes before it stores (carry against digits, a name in Combo12);
+    // a failed check has been shown to the teacher.
+    virtual bool ReadyToStore() = 0;
+    // The panel stored as the selected pattern in PatternLines.
+    virtual void RegisterPattern() = 0;
+    // Writes the pattern file, reads it again and applies the selected pattern.
+    virtual bool SaveAndReloadPatterns() = 0;
+    // Set by a saved deletion ("項目削除"); the edit-end button clears it when it asks.
+    virtual bool PatternDeleted() const = 0;
+    virtual void SetPatternDeleted(bool deleted) = 0;
+};
+
+class Form1 : public rt::Window, public PanelHost, public gen::CountPrintHost, public FractionPanelHost,
+              public ProblemListsHost {
 public:
     Form1();
     ~Form1() override;
@@ -37,6 +65,7 @@ public:
     bool FractionMode() const override { return m_fractionMode; }
     void SetFractionMode(bool on) override { m_fractionMode = on; }
     void SetStatusPanel(int panel, const QString &text) override;
+    // Empties List1 and List2 and the fraction rows that belonged to them.
     void ClearLists() override;
     rt::CommandButton *TestButton() override { return Command2; }
     void ClearAnswerUnit() override;
@@ -64,12 +93,65 @@ public:
     void ChooseOperation(int operation);
     void ResetForOperation();
     void RefreshNormalView();
+
+    // ---- Patterns (form1_patterns.cpp)
     // The pattern names of the current operation onto the labels, then the selected
-    // pattern into the condition panel.
+    // pattern into the condition panel, each column raising its control's notification.
+    // A column that cannot be applied ends it there, quietly.
     void ApplyPattern();
+    // The Click of Label1(index): applies the pattern and, outside edit mode or in
+    // fraction mode, draws its problem set.
+    void Label1_Click(int index);
 
     int CurrentOperation() const { return m_currentOperation; }
     int SelectedPattern() const { return m_selectedPattern; }
+    // The label last clicked (the one "項目削除" empties).
+    int LastClickedPattern() const { return m_lastClickedPattern; }
+    // The answer-mark option a pattern stores (0..6); read and written by registration.
+    int AnswerMarkOption() const { return m_answerMarkOption; }
+    void SetAnswerMarkOption(int number) { m_answerMarkOption = number; }
+
+    // ---- Edit mode (form1_edit_mode.cpp)
+    void EnterEditMode();
+    // Leaving by the menu item pme or the icon Image2.
+    void LeaveEditMode();
+    // Leaving for a page of the built-in help: the normal view at the help's height.
+    void LeaveEditModeForHelp();
+    void pmk_Click();
+    void pme_Click();
+    void Image1_Click();
+    void Image2_Click();
+    // "編集終了".
+    void Command7_Click();
+    // What "編集終了" registers through; without one, its Yes stores nothing.
+    void SetEditEndRegistration(EditEndRegistration *registration) { m_registration = registration; }
+
+    // ---- Problem sets (form1_generation.cpp); each runs to its end before it returns
+    bool ReductionOrRatioChosen() const override;
+    void GenerateProblemSet() override;
+    void GenerateFractionSet() override;
+    void GenerateReduceSet() override;
+    void ReplaceProblem(int index) override;
+    void ReplaceFractionProblem(int index) override;
+    void ReplaceReduceProblem(int index) override;
+    // The row labels coloured by the answers of the rows in view.
+    void MarkAnswers() override;
+    // True while a set or a replacement is being drawn: pattern labels, List1, the
+    // operation menus, edit mode and the print buttons do nothing then, and closing
+    // waits until the drawing has stopped.
+    bool Busy() const { return m_drawing; }
+    // What the generators draw from: the panels as they show now.
+    gen::PanelSettings CurrentPanelSettings() const;
+    gen::FractionSettings CurrentFractionSettings() const;
+    // The parts of the fraction problems in List1, row for row (empty for other sets).
+    const gen::FractionRows &FractionProblemRows() const { return m_fractionRows; }
+
+    // ---- Printing (form1_printing.cpp)
+    // "印刷" beside the lists, and "印刷" of the registration frame (no checks).
+    void Command1_Click();
+    void Command5_Click();
+    // What a print reads of the window now.
+    worksheet::WorksheetContent PrintContent() const;
     // Whether an operation menu has been chosen since the window loaded.
     bool OperationChosen() const { return m_operationChosen; }
 
@@ -92,6 +174,7 @@ public:
     // ---- Heights (outer heights; each mode shows its band whatever the frame)
     static constexpr double NormalHeight = 6700;
     static constexpr double EditHeight = 9600;
+    static constexpr double HelpHeight = 6200;
     static constexpr double NormalBandBottom = 5520; // Line2
     static constexpr double EditBandBottom = 8475;   // the bottom of the green band Label20
     static constexpr double FormWidth = 13700;
@@ -176,6 +259,9 @@ public:
     std::unique_ptr<AnswerMarkOptions> AnswerMarks;
     std::unique_ptr<FractionPanel> Fractions;
     std::unique_ptr<gen::CountPrintOptions> CountPrint;
+    std::unique_ptr<CommaOptions> Commas;
+    // List1's Click and both lists' Scroll.
+    std::unique_ptr<ProblemLists> Lists;
 
     // ---- Menus
     rt::MenuBar Menus;
@@ -184,6 +270,8 @@ public:
 
     static const QString UnsavedText;   // "変更は保存されていません"
     static const QString HelpShownText; // Label14 while help occupies the lists
+    static const QString ListHintText;  // Label14 otherwise
+    static const QString NotRegisteredText; // Label12 after a label click in edit mode
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -209,10 +297,15 @@ private:
     void CreateRestrictionMenu();
     void CreateStatusMenus();
 
+    void WireWindowHandlers();
+
     // form1_lifecycle.cpp
     void SpaceRowLabels();
     void UnloadAllWindows();
     bool SaveUnsavedPatterns();
+    // The save question; Yes writes PatternLines. False when the write failed (the
+    // teacher has been told).
+    bool AskToSavePatterns();
     void mau_Click();
     void mauN_Click();
     void sgt_Click();
@@ -222,6 +315,45 @@ private:
     void SetCarryCombosVisible(bool visible);
     void SetPatternLabelColour(unsigned vbColor);
 
+    // form1_patterns.cpp
+    bool ApplyPatternColumns(const PatternRecord &record);
+    bool ApplyDigitSettings(const PatternRecord &record);
+    bool ApplyFractionDigits(const PatternRecord &record);
+    bool ApplyFixedOrReleased(const PatternRecord &record);
+    bool ApplyPrintStyle(const PatternRecord &record);
+    void SetCarryBoxesFromCode();
+    void ShowGridOfPattern(const PatternRecord &record);
+    void RemoveSelectionBorders();
+    void PrintLayoutFromPrintStyle();
+
+    // form1_edit_mode.cpp
+    void BackToNormalView(double outerHeight);
+    void ShowEditModeStatus();
+    void ShowNormalModeStatus();
+    void SetRemainderFrameTextBlack();
+    // The caption of the grid option that is on; empty when none is.
+    QString SelectedGridCaption() const;
+
+    // form1_generation.cpp
+    class DrawingScope;
+    using FractionSetCall = gen::FractionOutcome (gen::FractionGenerator::*)(const gen::FractionSettings &,
+                                                                             gen::ProblemLists &, gen::FractionRows &);
+    using FractionReplaceCall = gen::FractionOutcome (gen::FractionGenerator::*)(
+        const gen::FractionSettings &, gen::ProblemLists &, gen::FractionRows &, int, int);
+    gen::GenerationHooks GenerationHooksOfWindow();
+    void RunFractionSet(FractionSetCall generate);
+    void RunFractionReplacement(FractionReplaceCall replace, int index);
+    gen::ProblemLists ListsShown() const;
+    // Puts the lists into List1 and List2, keeping the row in view at the top.
+    void ShowLists(const gen::ProblemLists &lists);
+    // Both lists from row `top` on, the row labels numbering the rows in view, marked by
+    // the colours given (or afresh when the labels had to be renumbered).
+    void ShowRowsFrom(int top, const std::optional<gen::RowLabelColours> &colours);
+    void CloseIfAskedWhileDrawing();
+
+    // form1_printing.cpp
+    worksheet::FractionSheet FractionSheetPrinter() const;
+
     bool m_editMode = false;
     bool m_fractionMode = false;
     int m_currentOperation = 0;
@@ -230,4 +362,15 @@ private:
     bool m_closing = false;
     bool m_skipSaveQuestion = false;
     std::array<QString, 110> m_linesInFile;
+
+    int m_lastClickedPattern = 0;
+    int m_answerMarkOption = 0;
+    EditEndRegistration *m_registration = nullptr;
+
+    bool m_drawing = false;
+    bool m_closeAfterDrawing = false;
+    gen::PanelSettings m_drawingSettings;
+    gen::ProblemGenerator m_problemGenerator;
+    gen::FractionGenerator m_fractionGenerator;
+    gen::FractionRows m_fractionRows;
 };

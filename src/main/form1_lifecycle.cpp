@@ -7,6 +7,7 @@
 #include "generation/condition_panel.h"
 #include "generation/unit_controls.h"
 #include "generation/answer_mark_options.h"
+#include "generation/comma_options.h"
 #include "main/closing_order.h"
 #include "main/form2.h"
 #include "main/form_icons.h"
@@ -28,6 +29,10 @@ const QString SaveQuestion = QStringLiteral("変更を保存しますか？");
 
 Form1::Form1()
     : Menus(menuBar())
+    , m_problemGenerator(GenerationHooksOfWindow())
+    , m_fractionGenerator([](const QString &text, const QString &title) {
+        rt::MsgBox(text, rt::MsgButtons::Ok, rt::MsgIcon::None, title);
+    })
 {
     setCaption(QStringLiteral("さんすうシート"));
     setWindowIcon(icons::ProgramIcon());
@@ -35,6 +40,7 @@ Form1::Form1()
     setFixedBorder(true);
     CreateMenus();
     CreateControls();
+    WireWindowHandlers();
     setOuterWidth(FormWidth);
     SetHeightShowing(NormalHeight, NormalBandBottom);
 }
@@ -90,12 +96,6 @@ void Form1::SetHeightShowing(double outerHeight, double bandBottom)
 void Form1::SetStatusPanel(int panel, const QString &text)
 {
     StatusBar1->setPanelText(panel, text);
-}
-
-void Form1::ClearLists()
-{
-    List1->Clear();
-    List2->Clear();
 }
 
 // ---- Menu captions and users
@@ -154,6 +154,11 @@ bool Form1::SaveUnsavedPatterns()
 {
     if (!HasUnsavedPatterns() && Label13->Caption() != UnsavedText)
         return true;
+    return AskToSavePatterns();
+}
+
+bool Form1::AskToSavePatterns()
+{
     if (rt::MsgBox(SaveQuestion, rt::MsgButtons::YesNo) == rt::MsgResult::No)
         return true;
     const PatternStore::WriteOutcome outcome = PatternStore::WritePatternFile();
@@ -214,6 +219,13 @@ void Form1::CloseWithoutSaveQuestion()
 
 void Form1::closeEvent(QCloseEvent *event)
 {
+    // A set being drawn stops first; the window closes once the drawing has returned.
+    if (Busy()) {
+        m_closeAfterDrawing = true;
+        m_problemGenerator.RequestCancel();
+        event->ignore();
+        return;
+    }
     // One sequence at a time: a second request while the save question is open waits.
     if (m_closing) {
         event->ignore();

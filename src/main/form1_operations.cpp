@@ -9,6 +9,8 @@
 
 const QString Form1::UnsavedText = QStringLiteral("変更は保存されていません");
 const QString Form1::HelpShownText = QStringLiteral("ヘルプの表示　リスト２をクリック");
+const QString Form1::ListHintText = QStringLiteral("リストボックスをクッリクすると不要な問題は削除されます");
+const QString Form1::NotRegisteredText = QStringLiteral("変更は登録されていません");
 
 namespace {
 
@@ -16,13 +18,12 @@ constexpr int DivisionOperation = 3;
 constexpr int MentalArithmeticOperation = 4;
 constexpr quint32 VbCyan = 0xFFFF00;
 
-// The pattern of an operation stands on row operation * 12 + pattern + 1.
-int PatternRow(int operation, int pattern) { return operation * 12 + pattern + 1; }
-
 } // namespace
 
 void Form1::ChooseOperation(int operation)
 {
+    if (Busy())
+        return;
     const OperationMenu &menu = OperationMenus.at(operation);
     if (operation == 0)
         SetCarryCombosVisible(true);
@@ -90,15 +91,6 @@ void Form1::RefreshNormalView()
     Command1->setBackColor(rt::FromVbColor(VbCyan));
     Menu(QStringLiteral("pme")).setEnabled(false);
     Menu(QStringLiteral("pmk")).setEnabled(true);
-}
-
-void Form1::ApplyPattern()
-{
-    SetStatusPanel(3, QStringLiteral("12問"));
-    for (int i = 0; i < 12; ++i) {
-        const PatternTableRow &row = PatternStore::PatternTable[PatternRow(m_currentOperation, i)];
-        Label1[i]->setCaption(row[static_cast<int>(PatternRecord::Column::PatternName)]);
-    }
 }
 
 void Form1::SetCarryCombosVisible(bool visible)

@@ -3,6 +3,7 @@
 #include "main/form1.h"
 
 #include "generation/answer_mark_options.h"
+#include "generation/comma_options.h"
 #include "generation/condition_panel.h"
 #include "generation/unit_controls.h"
 
@@ -42,8 +43,24 @@ void Form1::CreateConditionPanels()
 
     Fractions = std::make_unique<FractionPanel>(*this, frames);
     CountPrint = std::make_unique<gen::CountPrintOptions>(*this, frames, *Combo10);
+    Commas = std::make_unique<CommaOptions>(Frame11);
+    Lists = std::make_unique<ProblemLists>(*this, ProblemListLinks{List1, List2, &Label2, Label14});
     // The registration frame stands above the panels' loose controls.
     Frame4->raise();
+}
+
+// The window's own controls and menu items that start its procedures.
+void Form1::WireWindowHandlers()
+{
+    Label1.Click = [this](int index) { Label1_Click(index); };
+    Menu(QStringLiteral("pmk")).Click = [this] { pmk_Click(); };
+    Menu(QStringLiteral("pme")).Click = [this] { pme_Click(); };
+    Image1->Click = [this] { Image1_Click(); };
+    Image2->Click = [this] { Image2_Click(); };
+    Command7->Click = [this] { Command7_Click(); };
+    Command1->Click = [this] { Command1_Click(); };
+    Command5->Click = [this] { Command5_Click(); };
+    Combo13->Change = [this] { SetStatusPanel(5, Combo13->Text()); };
 }
 
 void Form1::ClearAnswerUnit() { Units->ClearAnswerUnit(); }

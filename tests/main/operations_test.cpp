@@ -59,12 +59,18 @@ TEST_F(OperationTest, AnOperationMenuPreparesTheOperationWithoutGenerating)
     EXPECT_FALSE(Main().Frame2->Visible());
 }
 
-TEST_F(OperationTest, FractionsShowTheFractionFrameAndHideTheCarryCombosUntilAddition)
+// The carry combos follow the chain of notifications: the fraction menu hides them, and
+// the next operator that changes the operator combo ("－" of subtraction) shows them.
+TEST_F(OperationTest, FractionsShowTheFractionFrameAndHideTheCarryCombosUntilTheOperatorChanges)
 {
+    Choose("pl");
+    EXPECT_TRUE(CarryCombosVisible());
+
     Choose("bun");
     EXPECT_TRUE(Main().FractionMode());
     EXPECT_EQ(Main().CurrentOperation(), 6);
     EXPECT_TRUE(Main().Frame2->Visible());
+    // The fraction pattern keeps the operator "＋", so nothing shows them again.
     EXPECT_FALSE(CarryCombosVisible());
     EXPECT_EQ(Main().CountPrint->Command8->Caption(), QStringLiteral("整数へ"));
     EXPECT_EQ(Main().CountPrint->Command8->Left(), 6600);
@@ -72,20 +78,21 @@ TEST_F(OperationTest, FractionsShowTheFractionFrameAndHideTheCarryCombosUntilAdd
     Choose("mai");
     EXPECT_FALSE(Main().FractionMode());
     EXPECT_FALSE(Main().Frame2->Visible());
-    EXPECT_FALSE(CarryCombosVisible());
+    EXPECT_TRUE(CarryCombosVisible());
     EXPECT_EQ(Main().CountPrint->Command8->Caption(), QStringLiteral("分数へ"));
     EXPECT_EQ(Main().CountPrint->Command8->Left(), 120);
-
-    Choose("pl");
-    EXPECT_TRUE(CarryCombosVisible());
 }
 
 TEST_F(OperationTest, OnlyDivisionAndMentalArithmeticShowTheRemainderFrameForDivide)
 {
-    Main().Panel->Combo7->setText(QStringLiteral("÷"));
+    // Pattern 0 of every operation divides.
+    for (int operation = 0; operation < 9; ++operation)
+        PatternStore::PatternTable[operation * 12 + 1][static_cast<int>(PatternRecord::Column::Operator)] =
+            QStringLiteral("÷");
     for (const auto &[menu, shown] : {std::pair{"bld", true}, std::pair{"free1", false}, std::pair{"dv", true},
                                       std::pair{"min", false}}) {
         Choose(menu);
+        EXPECT_EQ(Main().Panel->Combo7->Text(), QStringLiteral("÷")) << menu;
         EXPECT_EQ(Main().Frame3->Visible(), shown) << menu;
     }
 }

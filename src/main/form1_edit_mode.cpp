@@ -1,0 +1,198 @@
+// Pattern edit mode: the lower band with the condition panel and the registration
+// frame opens, printing is off, and a label click loads a pattern without drawing
+// whole-number problems. Entered by pmk and Image1; left by pme, Image2, "編集終了"
+// and the help.
+#include "main/form1.h"
+
+#include "common/colors.h"
+#include "common/messagebox.h"
+#include "generation/condition_panel.h"
+#include "generation/unit_controls.h"
+
+namespace {
+
+constexpr quint32 VbGrey = 0xC0C0C0;
+constexpr quint32 VbCyan = 0xFFFF00;
+constexpr quint32 VbHelpGreen = 0xC0FFC0;
+
+const QString SaveQuestion = QStringLiteral("変更を保存しますか？");
+
+// Status panel 1 in edit mode: the operation the operator stands for.
+std::optional<QString> OperationNameOfOperator(const QString &op)
+{
+    if (op == gen::PlusSign)
+        return QStringLiteral("たし算");
+    if (op == gen::DivideSign)
+        return QStringLiteral("わり算");
+    if (op == gen::TimesSign)
+        return QStringLiteral("かけ算");
+    if (op == gen::MinusSign)
+        return QStringLiteral("ひき算");
+    return std::nullopt;
+}
+
+} // namespace
+
+void Form1::EnterEditMode()
+{
+    Line2->setVisible(true);
+    CountPrint->PrintLayout = gen::LayoutWrittenSheet;
+    if (Panel->Combo7->Text() == gen::DivideSign && m_editMode)
+        Frame3->setVisible(true);
+    SetHeightShowing(EditHeight, EditBandBottom);
+    m_editMode = true;
+    Command1->setBackColor(rt::FromVbColor(VbGrey));
+    Command1->setEnabled(false);
+    for (int i = 0; i < 12; ++i)
+        Label1[i]->setVisible(true);
+    if (m_fractionMode)
+        CountPrint->ShowFractionPanel();
+    else
+        CountPrint->ShowIntegerPanel();
+    Label18->setVisible(true);
+    Label19->setVisible(false);
+    if (Panel->Combo7->Text().isEmpty())
+        Panel->Combo7->setText(gen::PlusSign);
+    Frame7->setForeColor(rt::FromVbColor(VbCyan));
+    Panel->Label7->setCaption(QStringLiteral("Aの値"));
+    Frame9->setCaption(QStringLiteral("Aの桁数"));
+    Frame7->setCaption(QStringLiteral("Bの桁数"));
+    Combo12->setText(QString());
+    Image2->setVisible(true);
+    Image1->setVisible(false);
+    Menu(QStringLiteral("ebb")).setEnabled(true);
+    ShowEditModeStatus();
+    Image3->setVisible(false);
+}
+
+void Form1::ShowEditModeStatus()
+{
+    if (const std::optional<QString> name = OperationNameOfOperator(Panel->Combo7->Text()))
+        SetStatusPanel(1, *name);
+    if (CountPrint->SelectedGrid() != gen::GridChoice::None)
+        SetStatusPanel(2, SelectedGridCaption());
+    SetStatusPanel(4, Combo10->Text());
+    SetStatusPanel(5, Combo13->Text());
+}
+
+void Form1::LeaveEditMode()
+{
+    if (Label13->Caption() == UnsavedText)
+        AskToSavePatterns();
+    BackToNormalView(NormalHeight);
+    Label18->setVisible(false);
+    Label19->setVisible(true);
+    SetRemainderFrameTextBlack();
+    Image1->setVisible(true);
+    Image2->setVisible(false);
+    Units->ClearAnswerUnit();
+    Menu(QStringLiteral("ebb")).setEnabled(false);
+    ShowNormalModeStatus();
+    Menu(QStringLiteral("pme")).setEnabled(false);
+    Menu(QStringLiteral("pmk")).setEnabled(true);
+}
+
+void Form1::ShowNormalModeStatus()
+{
+    if (Combo10->Text() == gen::WrittenPrintStyle) {
+        SetStatusPanel(2, SelectedGridCaption());
+        SetStatusPanel(4, gen::WrittenPrintStyle);
+        SetStatusPanel(3, QStringLiteral("１２問"));
+    } else {
+        SetStatusPanel(2, QString());
+        SetStatusPanel(4, QString());
+    }
+}
+
+void Form1::LeaveEditModeForHelp()
+{
+    if (Label13->Caption() == UnsavedText)
+        AskToSavePatterns();
+    BackToNormalView(HelpHeight);
+    List1->setBackColor(rt::FromVbColor(VbHelpGreen));
+}
+
+// What every way out of edit mode does first.
+void Form1::BackToNormalView(double outerHeight)
+{
+    SetHeightShowing(outerHeight, NormalBandBottom);
+    m_editMode = false;
+    Command1->setEnabled(true);
+    RefreshNormalView();
+}
+
+void Form1::SetRemainderFrameTextBlack()
+{
+    Frame3->setForeColor(Qt::black);
+    for (rt::OptionButton *option : {Panel->Option6, Panel->Option7, Panel->Option26})
+        option->setForeColor(Qt::black);
+}
+
+QString Form1::SelectedGridCaption() const
+{
+    const rt::OptionButton *option = CountPrint->GridOption(CountPrint->SelectedGrid());
+    return option ? option->Caption() : QString();
+}
+
+// ---- Menu items and icons
+
+void Form1::pmk_Click()
+{
+    if (Busy())
+        return;
+    EnterEditMode();
+    Menu(QStringLiteral("pme")).setEnabled(true);
+    Menu(QStringLiteral("pmk")).setEnabled(false);
+}
+
+void Form1::Image1_Click()
+{
+    pmk_Click();
+}
+
+void Form1::pme_Click()
+{
+    if (Busy())
+        return;
+    LeaveEditMode();
+    Image3->setVisible(true);
+}
+
+void Form1::Image2_Click()
+{
+    pme_Click();
+}
+
+// "編集終了". Yes to its question registers the panel only after the checks the
+// register button makes; when one fails the teacher has seen why and edit mode stays.
+void Form1::Command7_Click()
+{
+    if (Busy())
+        return;
+    const bool patternDeleted = m_registration && m_registration->PatternDeleted();
+    const bool asks = (Label12->Caption() == NotRegisteredText && !patternDeleted) || Label13->Caption() == UnsavedText;
+    if (asks) {
+        if (rt::MsgBox(SaveQuestion, rt::MsgButtons::YesNo) == rt::MsgResult::Yes && m_registration) {
+            if (!m_registration->ReadyToStore())
+                return;
+            m_registration->RegisterPattern();
+            m_registration->SaveAndReloadPatterns();
+        }
+        if (m_registration)
+            m_registration->SetPatternDeleted(false);
+    }
+    Image3->setVisible(true);
+    BackToNormalView(NormalHeight);
+    Label18->setVisible(false);
+    Label19->setVisible(true);
+    SetRemainderFrameTextBlack();
+    Label12->setCaption(QString());
+    Label13->setCaption(QString());
+    RemoveSelectionBorders();
+    SetPatternLabelColour(OperationMenus.at(m_currentOperation).labelColor);
+    Units->ClearAnswerUnit();
+    Units->Option34->setValue(true);
+    Image1->setVisible(true);
+    Image2->setVisible(false);
+    Menu(QStringLiteral("ebb")).setEnabled(false);
+}
