@@ -5,6 +5,8 @@
 #include "common/fonts.h"
 #include "main/form_icons.h"
 
+#include <QFontMetrics>
+
 namespace {
 
 constexpr quint32 VbRed = 0x0000FF;
@@ -52,6 +54,18 @@ rt::Image *ImageAt(QWidget *parent, const QPixmap &picture, double left, double 
     image->setPicture(picture);
     image->Move(left, top, 480, 480);
     return image;
+}
+
+// The installed face stands taller than the one the lists were laid out for: the list's
+// size comes down in steps of 0.75 point until a page of rows fits, so that each row
+// keeps its row label beside it.
+void FitRowsInList(rt::ListBox &list, int rows)
+{
+    constexpr double Step = 0.75;
+    constexpr double SmallestSize = 9;
+    const auto fits = [&] { return QFontMetrics(list.font()).height() * rows <= list.height() - 2 * list.frameWidth(); };
+    while (!fits() && list.FontSize() - Step >= SmallestSize)
+        list.setFontSize(list.FontSize() - Step);
 }
 
 // "練習", thirteen ideographic spaces, "名前".
@@ -133,6 +147,8 @@ void Form1::CreateLists()
     List2 = new rt::ListBox(area);
     List2->setFontSize(14.25);
     List2->Move(10680, 480, 2775, 3480);
+    FitRowsInList(*List1, 12);
+    FitRowsInList(*List2, 12);
     // Row labels beside the list rows; their tops are spaced at load.
     for (int i = 0; i < 12; ++i) {
         auto *label = TransparentLabelAt(area, QStringLiteral("%1★").arg(i + 1), 7080, 600, 495, 255);
@@ -223,6 +239,14 @@ void Form1::CreateRegistrationFrame()
     Command9 = ButtonAt(Frame4, QStringLiteral("項目削除"), lefts[0], tops[1], ButtonWidth, ButtonHeight);
     Command2 = ButtonAt(Frame4, QStringLiteral("テスト"), lefts[1], tops[1], ButtonWidth, ButtonHeight);
     Command5 = ButtonAt(Frame4, QStringLiteral("印刷"), lefts[2], tops[1], ButtonWidth, ButtonHeight);
+    // The frame's green and light-green text are its own: the box and the buttons in it
+    // keep the ordinary look.
+    Combo12->setBackColor(rt::FromVbColor(rt::VbWindowBackground));
+    Combo12->setForeColor(rt::FromVbColor(VbBlack));
+    for (rt::CommandButton *button : {Command7, Command3, Command6, Command9, Command2, Command5}) {
+        button->setBackColor(rt::FromVbColor(rt::VbButtonFace));
+        button->setForeColor(rt::FromVbColor(VbBlack));
+    }
 }
 
 void Form1::CreateHiddenControls()

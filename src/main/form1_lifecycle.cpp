@@ -15,13 +15,13 @@
 #include "patterns/pattern_store.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QTimer>
 #include <algorithm>
 
 namespace {
 
 constexpr quint32 VbGrey = 0xC0C0C0;
-constexpr double RowLabelSpacing = 280;
 
 const QString SaveQuestion = QStringLiteral("変更を保存しますか？");
 
@@ -81,10 +81,13 @@ void Form1::showEvent(QShowEvent *event)
     }
 }
 
+// One row label beside each row of List1: 280 twips apart for the face the window was
+// laid out in, the height of a row of the installed face here.
 void Form1::SpaceRowLabels()
 {
+    const double rowHeight = rt::PixelsToTwips(QFontMetrics(List1->font()).height());
     for (int i = 1; i < 12; ++i)
-        Label2[i]->setTop(Label2[0]->Top() + RowLabelSpacing * i);
+        Label2[i]->setTop(Label2[0]->Top() + rowHeight * i);
 }
 
 void Form1::SetHeightShowing(double outerHeight, double bandBottom)

@@ -124,6 +124,9 @@ void Form1::ApplyPattern()
     AnswerMarks->SelectByPatternNumber(m_answerMarkOption);
     ShowGridOfPattern(record);
     SetStatusPanel(5, record[Column::SheetTitle]);
+    // The digit boxes raise no check of their own: the formula shows the new digits here.
+    if (!m_fractionMode)
+        Panel->ShowFormulaPattern();
 }
 
 // The columns in the order the panel needs them: the "整数" boxes go before the fraction
