@@ -323,6 +323,7 @@ private:
     bool ApplyPrintStyle(const PatternRecord &record);
     void SetCarryBoxesFromCode();
     void ShowGridOfPattern(const PatternRecord &record);
+    void ShowCountAndPrintStyle();
     void RemoveSelectionBorders();
     void PrintLayoutFromPrintStyle();
 

@@ -124,6 +124,7 @@ void Form1::ApplyPattern()
     AnswerMarks->SelectByPatternNumber(m_answerMarkOption);
     ShowGridOfPattern(record);
     SetStatusPanel(5, record[Column::SheetTitle]);
+    ShowCountAndPrintStyle();
     // The digit boxes raise no check of their own: the formula shows the new digits here.
     if (!m_fractionMode)
         Panel->ShowFormulaPattern();
@@ -262,6 +263,17 @@ void Form1::Label1_Click(int index)
     Label14->setCaption(ListHintText);
     m_lastClickedPattern = index;
     Label13->setCaption(QString());
+}
+
+// The count and print style the pattern left, which a count option already selected
+// (and so not clicked) or a grid option's Click would otherwise leave stale: a list's
+// count in panel 3 (the written sheet keeps "12問"), the print style in panel 4.
+void Form1::ShowCountAndPrintStyle()
+{
+    const gen::CountChoice count = CountPrint->SelectedCount();
+    if (count != gen::CountChoice::Written && count != gen::CountChoice::None)
+        SetStatusPanel(3, CountPrint->CountOption(count)->Caption());
+    SetStatusPanel(4, Combo10->Text());
 }
 
 void Form1::RemoveSelectionBorders()

@@ -340,4 +340,22 @@ TEST_F(ApplyPatternTest, TheAnswerMarkAndTheStatusPanelsComeLast)
     EXPECT_EQ(StatusPanel(2), QStringLiteral("８×８マス"));    // the last true grid column
 }
 
+// A count option already selected runs no Click, and a grid option's Click writes
+// "筆算用印刷": the status bar ends with what the panel then holds.
+TEST_F(ApplyPatternTest, TheStatusBarEndsWithTheCountAndPrintStyleThePatternLeft)
+{
+    Choose(MentalArithmetic); // pattern 0: "暗算用印刷", 24 problems
+    Main().Label1_Click(8);   // the same style, the 6×6 grid
+
+    EXPECT_EQ(Main().List1->ListCount(), 24);
+    EXPECT_EQ(StatusPanel(3), QStringLiteral("24問"));
+    EXPECT_EQ(StatusPanel(4), QStringLiteral("暗算用印刷"));
+
+    Choose(Addition);
+    Main().Label1_Click(0);
+
+    EXPECT_EQ(StatusPanel(3), QStringLiteral("12問"));
+    EXPECT_EQ(StatusPanel(4), QStringLiteral("筆算用印刷"));
+}
+
 } // namespace
