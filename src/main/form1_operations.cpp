@@ -5,7 +5,6 @@
 #include "generation/answer_mark_options.h"
 #include "generation/condition_panel.h"
 #include "generation/unit_controls.h"
-#include "patterns/pattern_store.h"
 
 const QString Form1::UnsavedText = QStringLiteral("変更は保存されていません");
 const QString Form1::HelpShownText = QStringLiteral("ヘルプの表示　リスト２をクリック");
