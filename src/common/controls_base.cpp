@@ -3,6 +3,7 @@
 #include "common/controls_keys.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QPushButton>
 #include <algorithm>
 
@@ -23,6 +24,21 @@ QRect PixelRect(const TwipsRectF &twips)
 {
     return QRect(TwipsToPixels(twips.left), TwipsToPixels(twips.top), std::max(0, TwipsToPixels(twips.width)),
                  std::max(0, TwipsToPixels(twips.height)));
+}
+
+void TakeOwnDefaultColours(QWidget *widget)
+{
+    const QPalette defaults = QApplication::palette(widget);
+    QPalette own;
+    for (int group = 0; group < QPalette::NColorGroups; ++group) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto colorGroup = static_cast<QPalette::ColorGroup>(group);
+            const auto colorRole = static_cast<QPalette::ColorRole>(role);
+            if (colorRole != QPalette::NoRole)
+                own.setBrush(colorGroup, colorRole, defaults.brush(colorGroup, colorRole)); // marks the role as set
+        }
+    }
+    widget->setPalette(own);
 }
 
 void SetBackColor(QWidget *widget, const QColor &color)

@@ -1,7 +1,7 @@
 #pragma once
 // What every control shares: place and size in twips, the widget's own Visible and
-// Enabled flags, colours, font, and the mouse and key events. Events are raised from
-// the widget's own event handling, synchronously, never queued.
+// Enabled flags, its own colours (never its container's), font, and the mouse and key
+// events. Events are raised from the widget's own event handling, synchronously, never queued.
 
 #include "common/controls_event.h"
 #include "common/twips.h"
@@ -45,6 +45,9 @@ double TwipsOrPixels(double storedTwips, int pixels);
 TwipsRectF SyncedTwips(const TwipsRectF &stored, const QRect &pixels);
 QRect PixelRect(const TwipsRectF &twips);
 
+// Gives the widget the application's colours for its kind as its own, so colours set on its
+// container (a frame's caption colour, a window's background) do not spread into it.
+void TakeOwnDefaultColours(QWidget *widget);
 void SetBackColor(QWidget *widget, const QColor &color);
 void SetForeColor(QWidget *widget, const QColor &color);
 void SetFontProperty(QWidget *widget, const QString &family, double points, int bold);
@@ -73,6 +76,7 @@ public:
     explicit Control(QWidget *parent) : W(parent)
     {
         W::setMouseTracking(true);
+        detail::TakeOwnDefaultColours(this);
         twips_ = detail::SyncedTwips({}, W::geometry());
         if (parent)
             W::setVisible(true); // a control is visible unless made invisible, even before its window shows

@@ -304,14 +304,34 @@ void ListBox::setTopIndex(int index)
     verticalScrollBar()->setValue(index);
 }
 
+// Qt makes the pressed row current before it selects the row under the mouse. Click waits
+// until the press has made its selection, so a handler that removes the row leaves nothing
+// selected, rather than the row that moved into its place.
 void ListBox::mousePressEvent(QMouseEvent *event)
 {
     const int before = currentRow();
-    const int pressed = indexAt(event->position().toPoint()).row();
-    QListWidget::mousePressEvent(event);
+    pressedRow_ = indexAt(event->position().toPoint());
+    pressedOnRow_ = pressedRow_.isValid();
+    const int pressed = pressedRow_.row();
+    pressMadeRowCurrent_ = false;
+    {
+        const QScopedValueRollback pressing(pressing_, true);
+        QListWidget::mousePressEvent(event);
+    }
     // A click on the row already current changes nothing in the view, but is a click all the same.
-    if (event->button() == Qt::LeftButton && pressed >= 0 && pressed == before && currentRow() == before)
+    const bool currentRowAgain =
+        event->button() == Qt::LeftButton && pressed >= 0 && pressed == before && currentRow() == before;
+    if (pressMadeRowCurrent_ || currentRowAgain)
         Click();
+}
+
+// Once the press's Click has removed the pressed row, moving on with the button held selects
+// nothing: the row now under the mouse was never pressed.
+void ListBox::mouseMoveEvent(QMouseEvent *event)
+{
+    const bool pressedRowGone = pressedOnRow_ && !pressedRow_.isValid();
+    if (!pressedRowGone || !(event->buttons() & Qt::LeftButton))
+        QListWidget::mouseMoveEvent(event);
 }
 
 bool ListBox::viewportEvent(QEvent *event)
@@ -330,7 +350,11 @@ void ListBox::fontChanged()
 
 void ListBox::onCurrentRowChanged()
 {
-    if (codeChanges_ == 0 && currentRow() >= 0)
+    if (codeChanges_ > 0 || currentRow() < 0)
+        return;
+    if (pressing_)
+        pressMadeRowCurrent_ = true; // raised once the press is done
+    else
         Click();
 }
 

@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QListWidget>
+#include <QPersistentModelIndex>
 #include <QRadioButton>
 
 namespace rt {
@@ -109,7 +110,8 @@ private:
 //   a mouse click on a row, or a keyboard move to a row -> Click
 //   AddItem / RemoveItem / Clear / setListIndex / setTopIndex -> nothing
 //   the user scrolling the top row -> Scroll
-// Removing the current row leaves no row current (ListIndex -1).
+// Removing the current row leaves no row current (ListIndex -1) and none selected, also when
+// a Click handler removes the row just clicked.
 class ListBox : public Control<QListWidget> {
 public:
     explicit ListBox(QWidget *parent);
@@ -132,6 +134,7 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
     bool viewportEvent(QEvent *event) override;
     void fontChanged() override;
 
@@ -144,6 +147,11 @@ private:
 
     int codeChanges_ = 0;
     int lastTopIndex_ = 0;
+    // The row under the last mouse press (invalid once removed), and whether the press made a row current.
+    QPersistentModelIndex pressedRow_;
+    bool pressedOnRow_ = false;
+    bool pressing_ = false;
+    bool pressMadeRowCurrent_ = false;
 };
 
 } // namespace rt

@@ -64,6 +64,7 @@ void ProgressBar::setValue(int value)
 
 StatusBar::StatusBar(QWidget *parent, int panelCount) : Control<QWidget>(parent)
 {
+    setAutoFillBackground(true); // controls it covers at the bottom edge do not show through
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(1, 2, 1, 1);
     layout->setSpacing(2);

@@ -62,7 +62,7 @@ public:
 };
 
 // Panels of equal width along the bottom of its container, counted 1 .. PanelCount().
-// Its Height is its own; its place and width follow the container.
+// Its Height is its own; its place and width follow the container. It is opaque.
 class StatusBar : public Control<QWidget> {
 public:
     StatusBar(QWidget *parent, int panelCount);

@@ -6,6 +6,7 @@
 #include "common/controls_test_input.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <gtest/gtest.h>
@@ -394,18 +395,57 @@ TEST_F(ListBoxTest, AUserClickOnARowRaisesOneClick)
     EXPECT_EQ(log.entries, (Entries{"Click 2", "Click 2", "Click 3"}));
 }
 
-TEST_F(ListBoxTest, AClickHandlerRemovingTheRowRaisesNoFurtherClick)
+TEST_F(ListBoxTest, AClickHandlerRemovingTheRowLeavesNoRowCurrentOrSelected)
 {
+    struct Gesture {
+        const char *name;
+        std::function<void()> clickRow1;
+    };
+    const Gesture gestures[] = {
+        {"mouse click", [this] { input::Click(list.viewport(), rowCentre(1)); }},
+        {"mouse click with a small drag",
+         [this] {
+             QWidget *view = list.viewport();
+             const QPoint at = rowCentre(1);
+             input::Mouse(view, QEvent::MouseButtonPress, at, Qt::LeftButton);
+             input::Mouse(view, QEvent::MouseMove, at + QPoint(3, 1), Qt::LeftButton);
+             input::Mouse(view, QEvent::MouseButtonRelease, at + QPoint(3, 1), Qt::LeftButton);
+         }},
+        {"keyboard move",
+         [this] {
+             list.setListIndex(0);
+             list.setFocus();
+             input::Key(&list, Qt::Key_Down);
+         }},
+    };
+    // As the main window replaces a clicked problem: the row goes, a new one is appended.
     list.Click = [this] {
         log.entries.push_back("Click " + std::to_string(list.ListIndex()));
         list.RemoveItem(list.ListIndex());
         list.AddItem("drawn anew");
     };
-    input::Click(list.viewport(), rowCentre(1));
-    EXPECT_EQ(log.entries, (Entries{"Click 1"}));
-    EXPECT_EQ(list.ListCount(), 12);
-    EXPECT_EQ(list.List(1), "2 ＋ 2");
-    EXPECT_EQ(list.List(11), "drawn anew");
+    const QStringList rows = [this] {
+        QStringList all;
+        for (int i = 0; i < list.ListCount(); ++i)
+            all << list.List(i);
+        return all;
+    }();
+
+    for (const Gesture &gesture : gestures) {
+        SCOPED_TRACE(gesture.name);
+        list.Clear();
+        for (const QString &row : rows)
+            list.AddItem(row);
+        log.entries.clear();
+
+        gesture.clickRow1();
+        EXPECT_EQ(log.entries, (Entries{"Click 1"}));
+        EXPECT_EQ(list.ListCount(), 12);
+        EXPECT_EQ(list.List(1), "2 ＋ 2");
+        EXPECT_EQ(list.List(11), "drawn anew");
+        EXPECT_EQ(list.ListIndex(), -1);
+        EXPECT_TRUE(list.selectedItems().isEmpty()) << "the row that moved up shows no highlight";
+    }
 }
 
 TEST_F(ListBoxTest, TopIndexFollowsCodeSilentlyAndTheUsersScrollRaisesScroll)
@@ -536,6 +576,40 @@ TEST(ControlArrays, LoadedMembersCopyTheFirstMemberAndStartInvisible)
     EXPECT_EQ(ticks.indices(), std::vector<int>{0});
 }
 
+// ---- colours
+
+TEST(ControlColours, AFramesColoursStayOffTheControlsInIt)
+{
+    const QColor green(0x00, 0xC0, 0x00);
+    const QColor cyan(0x00, 0xFF, 0xFF);
+    const QPalette::ColorRole roles[] = {QPalette::WindowText, QPalette::Text,   QPalette::ButtonText,
+                                         QPalette::Window,     QPalette::Base,   QPalette::Button};
+    for (const bool colouredFirst : {true, false}) {
+        SCOPED_TRACE(colouredFirst ? "frame coloured before its controls exist" : "frame coloured afterwards");
+        QWidget window;
+        rt::Frame frame(&window, "Bの桁数");
+        auto colour = [&] {
+            frame.setBackColor(green);
+            frame.setForeColor(cyan);
+        };
+        if (colouredFirst)
+            colour();
+        rt::OptionButton option(&frame, "1桁");
+        rt::CommandButton button(&frame, "登録");
+        if (!colouredFirst)
+            colour();
+
+        EXPECT_EQ(frame.BackColor(), green);
+        EXPECT_EQ(frame.ForeColor(), cyan);
+        for (QWidget *child : std::initializer_list<QWidget *>{&option, &button}) {
+            const QPalette defaults = QApplication::palette(child);
+            for (const QPalette::ColorRole role : roles)
+                EXPECT_EQ(child->palette().color(role).name(), defaults.color(role).name())
+                    << child->metaObject()->className() << " role " << role;
+        }
+    }
+}
+
 // ---- other controls
 
 TEST(StatusBars, PanelsCountFromOneAndDockAtTheBottom)
@@ -552,6 +626,22 @@ TEST(StatusBars, PanelsCountFromOneAndDockAtTheBottom)
     EXPECT_EQ(bar.PanelText(0), "");
     EXPECT_EQ(bar.PanelText(6), "");
     EXPECT_EQ(bar.geometry(), QRect(0, 300 - 33, 400, 33));
+}
+
+TEST(StatusBars, CoverTheControlsBeneathThem)
+{
+    QWidget client;
+    client.resize(400, 300);
+    rt::Label beneath(&client);
+    beneath.setBackColor(Qt::red);
+    beneath.Move(0, 0, 6000, 4500); // the whole client, bottom edge included
+    rt::StatusBar bar(&client, 2);
+    bar.setHeight(495);
+
+    const QImage shot = client.grab().toImage();
+    const QPoint insideFirstPanel = bar.geometry().topLeft() + QPoint(40, bar.height() / 2);
+    EXPECT_EQ(shot.pixelColor(insideFirstPanel).name(), bar.palette().color(QPalette::Window).name());
+    EXPECT_EQ(shot.pixelColor(10, 10).name(), QColor(Qt::red).name()) << "the label itself is painted";
 }
 
 TEST(Timers, TickWhileEnabledWithAnInterval)
