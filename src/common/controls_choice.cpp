@@ -215,6 +215,8 @@ bool ComboBox::eventFilter(QObject *watched, QEvent *event)
 void ComboBox::putText(const QString &text)
 {
     setEditText(text);
+    // A text wider than the box shows its beginning, not its end.
+    lineEdit()->setCursorPosition(0);
 }
 
 // ---- ListBox

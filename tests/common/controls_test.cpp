@@ -169,6 +169,16 @@ TEST(ControlNotifications, ComboListIndexRaisesClickEvenForTheSameIndex)
     EXPECT_EQ(log.entries.size(), 2u);
 }
 
+TEST(ComboLook, ATextWiderThanTheBoxShowsItsBeginning)
+{
+    QWidget parent;
+    rt::ComboBox combo(&parent, "");
+    combo.Move(0, 0, 600, 300);
+    parent.show();
+    combo.setText(QStringLiteral("どちらもどちらも"));
+    EXPECT_EQ(combo.lineEdit()->cursorPosition(), 0);
+}
+
 TEST(ControlNotifications, ComboListChangesKeepTheTextAndRaiseNothing)
 {
     QWidget parent;
