@@ -47,6 +47,9 @@ public:
     void EmptyProcedure();
     // The three carry choices from the texts of the carry combos.
     void BuildCarryCode();
+    // The carry combos show CarryCode (hundreds, tens, ones), without their handlers;
+    // a character that names no choice leaves its combo as it is.
+    void ShowCarryCode();
     // The condition check: may select "なしB", refuses a division by an always-zero B,
     // enables or disables the test button and shows the formula pattern.
     void CheckConditions();

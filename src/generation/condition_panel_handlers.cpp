@@ -125,6 +125,14 @@ void ConditionPanel::BuildCarryCode()
         CarryChoiceHundreds = static_cast<short>(*hundreds);
 }
 
+void ConditionPanel::ShowCarryCode()
+{
+    for (int place = 0; place < 3 && place < CarryCode.size(); ++place) {
+        if (const std::optional<QString> text = panel::CarryTextForCodeCharacter(CarryCode[place]))
+            Combo11[2 - place]->setTextSilently(*text);
+    }
+}
+
 bool ConditionPanel::DivisorBIsAlwaysZero() const
 {
     const QString zero = QStringLiteral("0");

@@ -58,6 +58,20 @@ std::optional<int> CarryChoiceFromText(const QString &text, int columnWeight)
     return std::nullopt;
 }
 
+std::optional<QString> CarryTextForCodeCharacter(QChar code)
+{
+    switch (code.unicode()) {
+    case u'1':
+        return CarryRequired;
+    case u'2':
+        return CarryAbsent;
+    case u'3':
+        return CarryEither;
+    default:
+        return std::nullopt;
+    }
+}
+
 QString CarryCodeFromChoices(int ones, int tens, int hundreds)
 {
     return QString::number(ones + tens + hundreds);

@@ -41,6 +41,10 @@ bool IsTrailingZeroSetting(const QString &text);
 // Any other text selects nothing.
 std::optional<int> CarryChoiceFromText(const QString &text, int columnWeight);
 
+// What a carry combo shows for one character of a carry code: required for "1",
+// absent for "2", either for "3"; nothing for any other character (the "0" of 201).
+std::optional<QString> CarryTextForCodeCharacter(QChar code);
+
 // The carry code of the three choices: their sum written in decimal.
 QString CarryCodeFromChoices(int ones, int tens, int hundreds);
 

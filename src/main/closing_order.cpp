@@ -3,6 +3,7 @@
 #include "common/window.h"
 #include "main/form2.h"
 #include "main/frm_splash.h"
+#include "main/menu_editor.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ const std::vector<ClosingEntry> &WindowsClosedWithMainWindow()
         {"Form25", nullptr},
         {"frmSplash", &UnloadIfLoaded<frmSplash>},
         {"Form2", &UnloadIfLoaded<Form2>},
-        {"menuE", nullptr},
+        {"menuE", &UnloadIfLoaded<menuE>},
     };
     return order;
 }

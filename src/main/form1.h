@@ -9,7 +9,8 @@
 //   form1_menus.cpp       the menu bar
 //   form1_operations.cpp  the operation menus, ResetForOperation, RefreshNormalView
 //   form1_lifecycle.cpp   loading, users, the first-run window's requests, closing
-//   form1_panels.cpp      the condition panels in their frames and what they ask of the window
+//   form1_panels.cpp      the condition panels in their frames and what they ask of the
+//                         window; the registration frame, problem lists and help over them
 //   form1_patterns.cpp    applying a pattern, the pattern labels' click
 //   form1_edit_mode.cpp   entering and leaving pattern edit mode
 //   form1_generation.cpp  problem sets into the lists, replacing a problem, the busy guard
@@ -23,9 +24,14 @@
 #include "generation/fraction_problems.h"
 #include "generation/panel_host.h"
 #include "generation/problem_set.h"
+#include "main/access_restriction.h"
+#include "main/builtin_help.h"
 #include "main/menu_captions.h"
+#include "main/menu_editor.h"
+#include "main/pattern_registration.h"
 #include "main/problem_lists.h"
 #include "patterns/pattern_record.h"
+#include "worksheet/problem_set_io.h"
 #include "worksheet/worksheet_print.h"
 
 #include <memory>
@@ -35,25 +41,16 @@ class CommaOptions;
 class ConditionPanel;
 class UnitControls;
 
-// What the edit-end button "編集終了" needs of the registration frame's buttons when the
-// teacher answers Yes to its save question.
-class EditEndRegistration {
-public:
-    virtual ~EditEndRegistration() = default;
-    // The checks "登録" makes before it stores (carry against digits, a name in Combo12);
-    // a failed check has been shown to the teacher.
-    virtual bool ReadyToStore() = 0;
-    // The panel stored as the selected pattern in PatternLines.
-    virtual void RegisterPattern() = 0;
-    // Writes the pattern file, reads it again and applies the selected pattern.
-    virtual bool SaveAndReloadPatterns() = 0;
-    // Set by a saved deletion ("項目削除"); the edit-end button clears it when it asks.
-    virtual bool PatternDeleted() const = 0;
-    virtual void SetPatternDeleted(bool deleted) = 0;
-};
-
-class Form1 : public rt::Window, public PanelHost, public gen::CountPrintHost, public FractionPanelHost,
-              public ProblemListsHost {
+class Form1 : public rt::Window,
+              public PanelHost,
+              public gen::CountPrintHost,
+              public FractionPanelHost,
+              public PatternRegistrationHost,
+              public ProblemListsHost,
+              public BuiltinHelpHost,
+              public worksheet::ProblemSetHost,
+              public MenuEditorHost,
+              public AccessRestrictionHost {
 public:
     Form1();
     ~Form1() override;
@@ -91,39 +88,48 @@ public:
     // The Click of an operation menu (0 pl .. 8 free2): prepares the operation
     // without generating problems.
     void ChooseOperation(int operation);
-    void ResetForOperation();
-    void RefreshNormalView();
+    void ResetForOperation() override;
+    // Ends with the editing restriction keeping pmk locked.
+    void RefreshNormalView() override;
 
     // ---- Patterns (form1_patterns.cpp)
     // The pattern names of the current operation onto the labels, then the selected
     // pattern into the condition panel, each column raising its control's notification.
     // A column that cannot be applied ends it there, quietly.
-    void ApplyPattern();
+    void ApplyPattern() override;
     // The Click of Label1(index): applies the pattern and, outside edit mode or in
     // fraction mode, draws its problem set.
     void Label1_Click(int index);
 
-    int CurrentOperation() const { return m_currentOperation; }
-    int SelectedPattern() const { return m_selectedPattern; }
+    int CurrentOperation() const override { return m_currentOperation; }
+    int SelectedPattern() const override { return m_selectedPattern; }
     // The label last clicked (the one "項目削除" empties).
     int LastClickedPattern() const { return m_lastClickedPattern; }
     // The answer-mark option a pattern stores (0..6); read and written by registration.
-    int AnswerMarkOption() const { return m_answerMarkOption; }
-    void SetAnswerMarkOption(int number) { m_answerMarkOption = number; }
+    int AnswerMarkOption() const override { return m_answerMarkOption; }
+    void SetAnswerMarkOption(int number) override { m_answerMarkOption = number; }
+    // The panels whose controls the pattern columns mirror.
+    PatternPanels PatternPanelsOfWindow() const;
 
     // ---- Edit mode (form1_edit_mode.cpp)
     void EnterEditMode();
     // Leaving by the menu item pme or the icon Image2.
     void LeaveEditMode();
     // Leaving for a page of the built-in help: the normal view at the help's height.
-    void LeaveEditModeForHelp();
+    void LeaveEditModeForHelp() override;
+    // ---- What the built-in help sets: the mode, the height (the help's edit view,
+    // 9100, shows the edit band; its normal view, 6200, the normal band), the panel.
+    void SetEditMode(bool on) override { m_editMode = on; }
+    void SetWindowHeight(double outerHeight) override;
+    void ShowIntegerPanel() override;
     void pmk_Click();
     void pme_Click();
     void Image1_Click();
     void Image2_Click();
     // "編集終了".
     void Command7_Click();
-    // What "編集終了" registers through; without one, its Yes stores nothing.
+    // What "編集終了" registers through: the registration frame's buttons unless replaced;
+    // without one, its Yes stores nothing.
     void SetEditEndRegistration(EditEndRegistration *registration) { m_registration = registration; }
 
     // ---- Problem sets (form1_generation.cpp); each runs to its end before it returns
@@ -169,7 +175,24 @@ public:
     // Whether PatternLines holds registrations that are not yet in the file.
     bool HasUnsavedPatterns() const;
     // Remembers PatternLines as the file now holds them (after a read or a write).
-    void PatternsMatchFile();
+    void PatternsMatchFile() override;
+
+    // ---- What the problem-set file and the menu-name editor use
+    ConditionPanel &IntegerConditions() override { return *Panel; }
+    FractionPanel &FractionConditions() override { return *Fractions; }
+    UnitControls &UnitConditions() override { return *Units; }
+    gen::CountPrintOptions &CountAndPrintOptions() override { return *CountPrint; }
+    rt::ComboBox &PatternNameBox() override { return *Combo12; }
+    rt::ComboBox &SheetTitleBox() override { return *Combo13; }
+    rt::ListBox &ProblemList() override { return *List1; }
+    rt::ListBox &AnswerList() override { return *List2; }
+    QString OperationMenuCaption(int operation) const override { return OperationMenuItem(operation).Caption(); }
+    // The editor wrote the pattern file: closing no longer asks to save what it wrote.
+    void PatternFileWritten() override { PatternsMatchFile(); }
+
+    // ---- What the access restriction uses
+    rt::Label &PatternLabel(int index) override { return *Label1[index]; }
+    rt::CheckBox &PatternCheckBox(int index) override { return *Check1[index]; }
 
     // ---- Heights (outer heights; each mode shows its band whatever the frame)
     static constexpr double NormalHeight = 6700;
@@ -262,16 +285,17 @@ public:
     std::unique_ptr<CommaOptions> Commas;
     // List1's Click and both lists' Scroll.
     std::unique_ptr<ProblemLists> Lists;
+    // The buttons "テスト", "登録", "保存" and "項目削除" of the registration frame.
+    std::unique_ptr<PatternRegistration> Registration;
+    // The help menu and List2's Click.
+    std::unique_ptr<BuiltinHelp> Help;
+    // The menu "アクセス制限".
+    std::unique_ptr<AccessRestriction> Restriction;
 
     // ---- Menus
     rt::MenuBar Menus;
-    rt::MenuItem &Menu(const QString &name) const { return Menus.item(name); }
+    rt::MenuItem &Menu(const QString &name) const override { return Menus.item(name); }
     rt::MenuItem &OperationMenuItem(int operation) const { return Menus.item(OperationMenus[operation].name); }
-
-    static const QString UnsavedText;   // "変更は保存されていません"
-    static const QString HelpShownText; // Label14 while help occupies the lists
-    static const QString ListHintText;  // Label14 otherwise
-    static const QString NotRegisteredText; // Label12 after a label click in edit mode
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -288,6 +312,8 @@ private:
     void CreateRegistrationFrame();
     void CreateHiddenControls();
     void CreateConditionPanels();
+    // The registration frame's buttons, the problem lists and the help, over the panels.
+    void CreatePanelUsers();
 
     // form1_menus.cpp
     void CreateMenus();
@@ -316,12 +342,7 @@ private:
     void SetPatternLabelColour(unsigned vbColor);
 
     // form1_patterns.cpp
-    bool ApplyPatternColumns(const PatternRecord &record);
-    bool ApplyDigitSettings(const PatternRecord &record);
-    bool ApplyFractionDigits(const PatternRecord &record);
-    bool ApplyFixedOrReleased(const PatternRecord &record);
-    bool ApplyPrintStyle(const PatternRecord &record);
-    void SetCarryBoxesFromCode();
+    void ApplyPrintStyle(const PatternRecord &record);
     void ShowGridOfPattern(const PatternRecord &record);
     void ShowCountAndPrintStyle();
     void RemoveSelectionBorders();
@@ -366,6 +387,7 @@ private:
 
     int m_lastClickedPattern = 0;
     int m_answerMarkOption = 0;
+    std::unique_ptr<EditEndRegistration> m_editEndOfFrame;
     EditEndRegistration *m_registration = nullptr;
 
     bool m_drawing = false;

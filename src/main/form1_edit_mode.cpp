@@ -7,6 +7,7 @@
 #include "common/colors.h"
 #include "common/messagebox.h"
 #include "generation/condition_panel.h"
+#include "generation/condition_panel_rules.h"
 #include "generation/unit_controls.h"
 
 namespace {
@@ -14,22 +15,6 @@ namespace {
 constexpr quint32 VbGrey = 0xC0C0C0;
 constexpr quint32 VbCyan = 0xFFFF00;
 constexpr quint32 VbHelpGreen = 0xC0FFC0;
-
-const QString SaveQuestion = QStringLiteral("変更を保存しますか？");
-
-// Status panel 1 in edit mode: the operation the operator stands for.
-std::optional<QString> OperationNameOfOperator(const QString &op)
-{
-    if (op == gen::PlusSign)
-        return QStringLiteral("たし算");
-    if (op == gen::DivideSign)
-        return QStringLiteral("わり算");
-    if (op == gen::TimesSign)
-        return QStringLiteral("かけ算");
-    if (op == gen::MinusSign)
-        return QStringLiteral("ひき算");
-    return std::nullopt;
-}
 
 } // namespace
 
@@ -67,7 +52,7 @@ void Form1::EnterEditMode()
 
 void Form1::ShowEditModeStatus()
 {
-    if (const std::optional<QString> name = OperationNameOfOperator(Panel->Combo7->Text()))
+    if (const std::optional<QString> name = panel::OperationName(Panel->Combo7->Text()))
         SetStatusPanel(1, *name);
     if (CountPrint->SelectedGrid() != gen::GridChoice::None)
         SetStatusPanel(2, SelectedGridCaption());
@@ -77,7 +62,7 @@ void Form1::ShowEditModeStatus()
 
 void Form1::LeaveEditMode()
 {
-    if (Label13->Caption() == UnsavedText)
+    if (Label13->Caption() == UnsavedPatternsText)
         AskToSavePatterns();
     BackToNormalView(NormalHeight);
     Label18->setVisible(false);
@@ -106,10 +91,15 @@ void Form1::ShowNormalModeStatus()
 
 void Form1::LeaveEditModeForHelp()
 {
-    if (Label13->Caption() == UnsavedText)
+    if (Label13->Caption() == UnsavedPatternsText)
         AskToSavePatterns();
     BackToNormalView(HelpHeight);
     List1->setBackColor(rt::FromVbColor(VbHelpGreen));
+}
+
+void Form1::SetWindowHeight(double outerHeight)
+{
+    SetHeightShowing(outerHeight, outerHeight > NormalHeight ? EditBandBottom : NormalBandBottom);
 }
 
 // What every way out of edit mode does first.
@@ -170,9 +160,10 @@ void Form1::Command7_Click()
     if (Busy())
         return;
     const bool patternDeleted = m_registration && m_registration->PatternDeleted();
-    const bool asks = (Label12->Caption() == NotRegisteredText && !patternDeleted) || Label13->Caption() == UnsavedText;
+    const bool asks =
+        (Label12->Caption() == NotRegisteredText && !patternDeleted) || Label13->Caption() == UnsavedPatternsText;
     if (asks) {
-        if (rt::MsgBox(SaveQuestion, rt::MsgButtons::YesNo) == rt::MsgResult::Yes && m_registration) {
+        if (rt::MsgBox(SavePatternsQuestion, rt::MsgButtons::YesNo) == rt::MsgResult::Yes && m_registration) {
             if (!m_registration->ReadyToStore())
                 return;
             m_registration->RegisterPattern();

@@ -23,8 +23,6 @@ namespace {
 
 constexpr quint32 VbGrey = 0xC0C0C0;
 
-const QString SaveQuestion = QStringLiteral("変更を保存しますか？");
-
 } // namespace
 
 Form1::Form1()
@@ -39,7 +37,10 @@ Form1::Form1()
     setBackColor(rt::FromVbColor(VbGrey));
     setFixedBorder(true);
     CreateMenus();
+    Restriction = std::make_unique<AccessRestriction>(*this);
     CreateControls();
+    m_editEndOfFrame = std::make_unique<EditEndOfRegistrationFrame>(*Registration);
+    m_registration = m_editEndOfFrame.get();
     WireWindowHandlers();
     setOuterWidth(FormWidth);
     SetHeightShowing(NormalHeight, NormalBandBottom);
@@ -155,14 +156,14 @@ void Form1::PatternsMatchFile()
 // write failed (the teacher has been told).
 bool Form1::SaveUnsavedPatterns()
 {
-    if (!HasUnsavedPatterns() && Label13->Caption() != UnsavedText)
+    if (!HasUnsavedPatterns() && Label13->Caption() != UnsavedPatternsText)
         return true;
     return AskToSavePatterns();
 }
 
 bool Form1::AskToSavePatterns()
 {
-    if (rt::MsgBox(SaveQuestion, rt::MsgButtons::YesNo) == rt::MsgResult::No)
+    if (rt::MsgBox(SavePatternsQuestion, rt::MsgButtons::YesNo) == rt::MsgResult::No)
         return true;
     const PatternStore::WriteOutcome outcome = PatternStore::WritePatternFile();
     switch (outcome.status) {

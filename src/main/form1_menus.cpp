@@ -23,14 +23,18 @@ void Form1::CreateMenus()
 void Form1::CreateFileMenu()
 {
     rt::MenuItem &Fil = Menus.addMenu(QStringLiteral("Fil"), QStringLiteral("編集"));
-    Fil.addItem(QStringLiteral("nsave"), QStringLiteral("名前をつけて問題を保存"));
-    Fil.addItem(QStringLiteral("dopen"), QStringLiteral("問題の呼び出し（sansuファイル）"));
+    Fil.addItem(QStringLiteral("nsave"), QStringLiteral("名前をつけて問題を保存")).Click = [this] {
+        worksheet::SaveProblemSet(*this);
+    };
+    Fil.addItem(QStringLiteral("dopen"), QStringLiteral("問題の呼び出し（sansuファイル）")).Click = [this] {
+        worksheet::LoadProblemSet(*this);
+    };
     Fil.addSeparator();
     Fil.addItem(QStringLiteral("pmk"), QStringLiteral("パターン編集画面表示"), QKeySequence(QStringLiteral("Ctrl+S")));
     Fil.addItem(QStringLiteral("pme"), QStringLiteral("パターン編集終了"), QKeySequence(QStringLiteral("Ctrl+E")))
         .setEnabled(false);
     Fil.addSeparator();
-    Fil.addItem(QStringLiteral("MenE"), QStringLiteral("メニュー変更"));
+    Fil.addItem(QStringLiteral("MenE"), QStringLiteral("メニュー変更")).Click = [this] { menuE::Open(*this); };
     Fil.addItem(QStringLiteral("mau"), QStringLiteral("マルチユーザー設定画面")).Click = [this] { mau_Click(); };
     Fil.addSeparator();
     rt::MenuItem &clk = Fil.addMenu(QStringLiteral("clk"), QStringLiteral("電子黒板データ(EBBファイル)"));

@@ -6,11 +6,6 @@
 #include "generation/condition_panel.h"
 #include "generation/unit_controls.h"
 
-const QString Form1::UnsavedText = QStringLiteral("変更は保存されていません");
-const QString Form1::HelpShownText = QStringLiteral("ヘルプの表示　リスト２をクリック");
-const QString Form1::ListHintText = QStringLiteral("リストボックスをクッリクすると不要な問題は削除されます");
-const QString Form1::NotRegisteredText = QStringLiteral("変更は登録されていません");
-
 namespace {
 
 constexpr int DivisionOperation = 3;
@@ -68,7 +63,7 @@ void Form1::ResetForOperation()
     }
     Panel->Label9->setCaption(QString());
     Combo12->setText(QString());
-    if (Label14->Caption() != HelpShownText)
+    if (!IsHelpShown(*Label14))
         ClearLists();
     takibilabo->setVisible(false);
     Menu(QStringLiteral("ebb")).setEnabled(true);
@@ -90,6 +85,7 @@ void Form1::RefreshNormalView()
     Command1->setBackColor(rt::FromVbColor(VbCyan));
     Menu(QStringLiteral("pme")).setEnabled(false);
     Menu(QStringLiteral("pmk")).setEnabled(true);
+    Restriction->KeepEditingLocked();
 }
 
 void Form1::SetCarryCombosVisible(bool visible)

@@ -44,9 +44,42 @@ void Form1::CreateConditionPanels()
     Fractions = std::make_unique<FractionPanel>(*this, frames);
     CountPrint = std::make_unique<gen::CountPrintOptions>(*this, frames, *Combo10);
     Commas = std::make_unique<CommaOptions>(Frame11);
-    Lists = std::make_unique<ProblemLists>(*this, ProblemListLinks{List1, List2, &Label2, Label14});
     // The registration frame stands above the panels' loose controls.
     Frame4->raise();
+    CreatePanelUsers();
+}
+
+void Form1::CreatePanelUsers()
+{
+    Lists = std::make_unique<ProblemLists>(*this, ProblemListLinks{List1, List2, &Label2, Label14});
+
+    const RegistrationLinks registration{.panels = PatternPanelsOfWindow(),
+                                         .answerMarks = AnswerMarks.get(),
+                                         .Combo12 = Combo12,
+                                         .Combo13 = Combo13,
+                                         .Label8 = Label8,
+                                         .Label12 = Label12,
+                                         .Label13 = Label13,
+                                         .Label1 = &Label1,
+                                         .Command2 = Command2,
+                                         .Command3 = Command3,
+                                         .Command6 = Command6,
+                                         .Command9 = Command9};
+    Registration = std::make_unique<PatternRegistration>(*this, registration);
+
+    const HelpLinks help{.List1 = List1,
+                         .List2 = List2,
+                         .Label14 = Label14,
+                         .Label18 = Label18,
+                         .Label19 = Label19,
+                         .Frame1 = Frame1,
+                         .Frame3 = Frame3,
+                         .Command1 = Command1,
+                         .Combo7 = Panel->Combo7,
+                         .hlp = &Menu(QStringLiteral("hlp")),
+                         .hpo = &Menu(QStringLiteral("hpo")),
+                         .onl = &Menu(QStringLiteral("onl"))};
+    Help = std::make_unique<BuiltinHelp>(*this, help);
 }
 
 // The window's own controls and menu items that start its procedures.
@@ -94,3 +127,4 @@ std::vector<rt::ComboBox *> Form1::CarryCombos()
 std::vector<rt::CheckBox *> Form1::ExcludeOneChecks() { return {Panel->Check6, Panel->Check7}; }
 rt::Label *Form1::DigitHintLabel() { return Panel->Label28; }
 bool Form1::FixedDigitsSelected() const { return Panel->Option53->Value(); }
+void Form1::ShowIntegerPanel() { CountPrint->ShowIntegerPanel(); }

@@ -5,13 +5,10 @@
 #include "generation/answer_mark_options.h"
 #include "generation/condition_panel.h"
 #include "generation/count_print_options.h"
-#include "generation/fraction_panel.h"
 #include "generation/panel_settings.h"
-#include "generation/unit_controls.h"
 #include "patterns/pattern_store.h"
 
 #include <QPointer>
-#include <initializer_list>
 
 namespace {
 
@@ -26,80 +23,7 @@ const QString NothingSelectedMessage = QStringLiteral("何も選択されてい�
 const QString NothingSelectedTitle = QStringLiteral("選択エラーメッセージ");
 const QString DeleteQuestion = QStringLiteral("選択されているパターンを削除しますか？");
 
-Column ColumnAfter(Column first, int offset) { return static_cast<Column>(static_cast<int>(first) + offset); }
-
-// The texts of consecutive columns from `first` on.
-void PutTexts(PatternRecord &record, Column first, std::initializer_list<const rt::ComboBox *> combos)
-{
-    int offset = 0;
-    for (const rt::ComboBox *combo : combos)
-        record[ColumnAfter(first, offset++)] = combo->Text();
-}
-
-void PutTexts(PatternRecord &record, Column first, const rt::ControlArray<rt::ComboBox> &combos, int count)
-{
-    for (int i = 0; i < count; ++i)
-        record[ColumnAfter(first, i)] = combos[i]->Text();
-}
-
-void PutOptions(PatternRecord &record, Column first, std::initializer_list<const rt::OptionButton *> options)
-{
-    int offset = 0;
-    for (const rt::OptionButton *option : options)
-        record.setBooleanColumn(ColumnAfter(first, offset++), option->Value());
-}
-
-void PutOptions(PatternRecord &record, Column first, const rt::ControlArray<rt::OptionButton> &options, int count)
-{
-    for (int i = 0; i < count; ++i)
-        record.setBooleanColumn(ColumnAfter(first, i), options[i]->Value());
-}
-
-void PutConditionColumns(PatternRecord &record, const ConditionPanel &panel)
-{
-    PutTexts(record, Column::AHundredsSetting,
-             {panel.Combo1, panel.Combo2, panel.Combo3, panel.Combo4, panel.Combo5, panel.Combo6, panel.Combo7});
-    PutOptions(record, Column::ADecimals3, panel.Option1, 4);
-    PutOptions(record, Column::BDecimals3, panel.Option2, 4);
-    PutOptions(record, Column::RemainderYes, {panel.Option6, panel.Option7, panel.Option26});
-    PutOptions(record, Column::DigitsFixed, {panel.Option53, panel.Option54});
-    record[Column::CarryCode] = panel.CarryCode;
-    record.setCheckColumn(Column::AExcludeOne, panel.Check7->Value());
-    record.setCheckColumn(Column::BExcludeOne, panel.Check6->Value());
-}
-
-void PutFractionColumns(PatternRecord &record, const FractionPanel &panel)
-{
-    PutTexts(record, Column::FracAWholeSetting, panel.Combo51, 5);
-    PutTexts(record, Column::FracBWholeSetting, panel.Combo53, 5);
-    record[Column::FracOperator] = panel.Combo52->Text();
-    record.setCheckColumn(Column::CommonDenominator, panel.Check51->Value());
-    record.setCheckColumn(Column::RatioProblems, panel.Check55->Value());
-    record.setCheckColumn(Column::FractionAInteger, panel.Check3->Value());
-    record.setCheckColumn(Column::FractionBInteger, panel.Check4->Value());
-}
-
 } // namespace
-
-PatternRecord RegisteredRecord(const PatternPanels &panels, const PatternIdentity &identity)
-{
-    PatternRecord record;
-    record.setNumberColumn(Column::Operation, identity.operation);
-    record.setNumberColumn(Column::PatternIndex, identity.pattern);
-    record[Column::PatternName] = identity.name;
-    PutConditionColumns(record, *panels.conditions);
-    PutFractionColumns(record, *panels.fractions);
-    const gen::CountPrintOptions &countPrint = *panels.countPrint;
-    PutOptions(record, Column::Grid4x3,
-               {countPrint.Option3, countPrint.Option4, countPrint.Option5, countPrint.Option8, countPrint.Option9});
-    record[Column::ValueUnit] = panels.units->Combo8->Text();
-    record[Column::AnswerUnit] = panels.units->Combo9->Text();
-    record[Column::SheetTitle] = identity.sheetTitle;
-    record.setNumberColumn(Column::AnswerMarkOption, identity.answerMark);
-    record[Column::PrintStyle] = countPrint.Combo10->Text();
-    MakeTextColumnsStorable(record);
-    return record;
-}
 
 PatternRegistration::PatternRegistration(PatternRegistrationHost &host, RegistrationLinks links, QObject *parent)
     : QObject(parent), m_host(host), m_links(links)
@@ -201,7 +125,7 @@ void PatternRegistration::RegisterPattern()
         m_host.SetAnswerMarkOption(*mark);
     const PatternIdentity identity{m_host.CurrentOperation(), m_host.SelectedPattern(), m_links.Combo12->Text(),
                                    m_links.Combo13->Text(), m_host.AnswerMarkOption()};
-    const PatternRecord record = RegisteredRecord(m_links.panels, identity);
+    const PatternRecord record = RecordOfPanels(m_links.panels, identity);
     // The label shows the name as the file will hold it.
     (*m_links.Label1)[identity.pattern]->setCaption(record[Column::PatternName]);
     ReplaceSelectedLine(record.toLine());

@@ -8,6 +8,7 @@
 // through PatternRegistrationHost.
 
 #include "common/controls.h"
+#include "generation/panel_columns.h"
 #include "main/pattern_registration_rules.h"
 #include "main/problem_set_calls.h"
 #include "patterns/pattern_record.h"
@@ -16,39 +17,14 @@
 #include <QString>
 
 class AnswerMarkOptions;
-class ConditionPanel;
-class FractionPanel;
-class UnitControls;
-namespace gen {
-class CountPrintOptions;
-}
 
 inline const QString NotRegisteredText = QStringLiteral("変更は登録されていません");
 inline const QString RegisteredText = QStringLiteral("変更は登録されました");
 inline const QString UnsavedPatternsText = QStringLiteral("変更は保存されていません");
 inline const QString SavedPatternsText = QStringLiteral("変更は保存されました。");
 inline const QString DeletedPatternText = QStringLiteral("データは削除されました");
-
-// The panels whose controls a pattern mirrors.
-struct PatternPanels {
-    const ConditionPanel *conditions = nullptr;
-    const FractionPanel *fractions = nullptr;
-    const UnitControls *units = nullptr;
-    const gen::CountPrintOptions *countPrint = nullptr; // the grid options and Combo10
-};
-
-// What a registered line holds besides the panels' controls.
-struct PatternIdentity {
-    int operation = 0;    // CurrentOperation
-    int pattern = 0;      // SelectedPattern
-    QString name;         // Combo12
-    QString sheetTitle;   // Combo13
-    int answerMark = 0;   // AnswerMarkOption
-};
-
-// The record RegisterPattern stores: every column in its registered form ("True" /
-// "False", " 0" / " 1", blank-led numbers), texts made storable.
-PatternRecord RegisteredRecord(const PatternPanels &panels, const PatternIdentity &identity);
+// Asked before unsaved registrations would be lost (closing, leaving edit mode).
+inline const QString SavePatternsQuestion = QStringLiteral("変更を保存しますか？");
 
 // What the registration frame needs of the main window.
 class PatternRegistrationHost : public virtual ProblemSetCalls {
@@ -98,14 +74,16 @@ public:
     // "項目削除": after the teacher's Yes, empties the selected pattern and saves.
     void DeleteSelectedPattern();
 
+    // The checks "登録", "保存" and the edit-end button's Yes make before storing: the
+    // carry check, then a name in Combo12. A failed check has been shown to the teacher.
+    bool ReadyToStore();
+
     // Set by a saved deletion; the edit-end button reads and clears it.
     bool PatternDeleted = false;
 
 private:
     void Command3_Click();
     void Command6_Click();
-    // The checks "登録" and "保存" share: the carry check, then a name in Combo12.
-    bool ReadyToStore();
     // Tells the teacher when no pattern label is selected (Label8 empty).
     bool EnsurePatternSelected() const;
     CarryCheckInput CarryCheckInputFromPanel() const;
@@ -117,4 +95,35 @@ private:
 
     PatternRegistrationHost &m_host;
     RegistrationLinks m_links;
+};
+
+// What the edit-end button "編集終了" needs of the registration frame's buttons when the
+// teacher answers Yes to its save question.
+class EditEndRegistration {
+public:
+    virtual ~EditEndRegistration() = default;
+    // The checks "登録" makes before it stores (carry against digits, a name in Combo12);
+    // a failed check has been shown to the teacher.
+    virtual bool ReadyToStore() = 0;
+    // The panel stored as the selected pattern in PatternLines.
+    virtual void RegisterPattern() = 0;
+    // Writes the pattern file, reads it again and applies the selected pattern.
+    virtual bool SaveAndReloadPatterns() = 0;
+    // Set by a saved deletion ("項目削除"); the edit-end button clears it when it asks.
+    virtual bool PatternDeleted() const = 0;
+    virtual void SetPatternDeleted(bool deleted) = 0;
+};
+
+// The registration frame's buttons as the edit-end button uses them.
+class EditEndOfRegistrationFrame : public EditEndRegistration {
+public:
+    explicit EditEndOfRegistrationFrame(PatternRegistration &frame) : m_frame(frame) {}
+    bool ReadyToStore() override { return m_frame.ReadyToStore(); }
+    void RegisterPattern() override { m_frame.RegisterPattern(); }
+    bool SaveAndReloadPatterns() override { return m_frame.SaveAndReloadPatterns(); }
+    bool PatternDeleted() const override { return m_frame.PatternDeleted; }
+    void SetPatternDeleted(bool deleted) override { m_frame.PatternDeleted = deleted; }
+
+private:
+    PatternRegistration &m_frame;
 };

@@ -84,28 +84,6 @@ std::optional<CarryCheckMessage> CheckCarryAgainstDigits(const CarryCheckInput &
     return std::nullopt;
 }
 
-QString StorablePatternText(const QString &text)
-{
-    QString storable = text;
-    storable.replace(QLatin1Char(','), QStringLiteral("，"));
-    // The reader drops blanks and tabs before an item, then reads a leading quote as quoting.
-    qsizetype first = 0;
-    while (first < storable.size() && (storable[first] == QLatin1Char(' ') || storable[first] == QLatin1Char('\t')))
-        ++first;
-    if (first < storable.size() && storable[first] == QLatin1Char('"'))
-        storable.replace(first, 1, QStringLiteral("＂"));
-    return storable;
-}
-
-void MakeTextColumnsStorable(PatternRecord &record)
-{
-    for (int i = 0; i < PatternColumnCount; ++i) {
-        const auto column = static_cast<PatternRecord::Column>(i);
-        if (PatternRecord::FormOf(column) == PatternRecord::Form::Text)
-            record[column] = StorablePatternText(record[column]);
-    }
-}
-
 const QString EmptyPatternTemplate = QStringLiteral(
     ",,0,0,9,0,0,9,＋,FALSE,FALSE,FALSE,TRUE,FALSE,FALSE,FALSE,TRUE,0,0,RND,1,0,0,0,RND,1,0,＋,FALSE,FALSE,TRUE,"
     "FALSE,FALSE,FALSE,TRUE,FALSE,0,0,1,0,,,練習　　　　　　　　　　　　　名前,0,0,333,0,0,0");

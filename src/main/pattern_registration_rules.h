@@ -1,7 +1,6 @@
 #pragma once
 // The rules of the registration frame without widgets: the check of the carry code
-// against the digit settings, the texts a pattern line may hold, and the line that
-// empties a pattern.
+// against the digit settings and the line that empties a pattern.
 
 #include "patterns/pattern_record.h"
 
@@ -30,12 +29,6 @@ struct CarryCheckMessage {
 // code. withTitles: the test button's form (titles "A".."G", and the one-digit
 // subtraction test only while the hundreds carry box does not show "あり").
 std::optional<CarryCheckMessage> CheckCarryAgainstDigits(const CarryCheckInput &input, bool withTitles);
-
-// A text as a pattern line can hold it: the line has no quoting, so every ASCII
-// comma becomes "，" and a double quote that would begin the item becomes "＂".
-QString StorablePatternText(const QString &text);
-// Every text column of the record made storable.
-void MakeTextColumnsStorable(PatternRecord &record);
 
 // Columns 2..49 of an emptied pattern, behind the operation and pattern numbers.
 extern const QString EmptyPatternTemplate;

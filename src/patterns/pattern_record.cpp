@@ -86,4 +86,25 @@ void PatternRecord::setNumberColumn(Column column, long value)
     (*this)[column] = rt::Str(static_cast<double>(value));
 }
 
+QString StorablePatternText(const QString &text)
+{
+    QString storable = text;
+    storable.replace(QLatin1Char(','), QStringLiteral("，"));
+    qsizetype first = 0;
+    while (first < storable.size() && (storable[first] == QLatin1Char(' ') || storable[first] == QLatin1Char('\t')))
+        ++first;
+    if (first < storable.size() && storable[first] == QLatin1Char('"'))
+        storable.replace(first, 1, QStringLiteral("＂"));
+    return storable;
+}
+
+void MakeTextColumnsStorable(PatternRecord &record)
+{
+    for (int i = 0; i < PatternColumnCount; ++i) {
+        const auto column = static_cast<Column>(i);
+        if (PatternRecord::FormOf(column) == PatternRecord::Form::Text)
+            record[column] = StorablePatternText(record[column]);
+    }
+}
+
 static_assert(static_cast<int>(Column::PrintStyle) == PatternColumnCount - 1);

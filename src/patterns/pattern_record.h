@@ -99,3 +99,10 @@ struct PatternRecord {
 private:
     static int index(Column column) { return static_cast<int>(column); }
 };
+
+// A text as a line without quoting can hold it (pattern lines, problem-set headers):
+// every ASCII comma becomes "，", and a double quote that would begin the item (after
+// the blanks and tabs the reader drops) becomes "＂".
+QString StorablePatternText(const QString &text);
+// Every text column of the record made storable.
+void MakeTextColumnsStorable(PatternRecord &record);

@@ -112,18 +112,7 @@ ProblemSetHeader::Form ProblemSetHeader::FormOf(int field)
     return PatternRecord::FormOf(static_cast<Column>(field));
 }
 
-void ProblemSetHeader::setText(int field, const QString &text)
-{
-    QString written = text;
-    written.replace(u',', u'，');
-    // The item reader drops blanks before an item and takes a quote there as quoting.
-    qsizetype first = 0;
-    while (first < written.size() && (written[first] == u' ' || written[first] == u'\t'))
-        ++first;
-    if (first < written.size() && written[first] == u'"')
-        written[first] = u'＂';
-    items[field] = written;
-}
+void ProblemSetHeader::setText(int field, const QString &text) { items[field] = StorablePatternText(text); }
 
 void ProblemSetHeader::setBoolean(int field, bool value) { items[field] = BooleanText(value); }
 

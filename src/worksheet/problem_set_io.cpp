@@ -6,145 +6,42 @@
 #include "common/helpers.h"
 #include "common/messagebox.h"
 #include "common/textfile.h"
-#include "generation/condition_panel.h"
-#include "generation/condition_panel_rules.h"
 #include "generation/count_print_options.h"
-#include "generation/fraction_panel.h"
-#include "generation/unit_controls.h"
+#include "generation/list_rows.h"
+#include "generation/panel_columns.h"
 
 #include <QFileInfo>
-#include <variant>
-#include <vector>
+#include <algorithm>
+#include <array>
 
 namespace worksheet {
 
 namespace {
 
-using Column = ProblemSetHeader::Column;
 using Field = ProblemSetHeader::Field;
 
-// Members of the main window that the header holds beside the controls.
-struct CarryCodeMember {};
-struct AnswerMarkMember {};
+// The header's fields 0..49 are the pattern columns 0..49.
+constexpr int PatternFieldCount = ProblemSetHeader::FieldOf(Field::Count12);
 
-using Target = std::variant<rt::ComboBox *, rt::OptionButton *, rt::CheckBox *, CarryCodeMember, AnswerMarkMember>;
-
-struct Binding {
-    int field;
-    Target target;
-};
-
-int FieldOf(Column column) { return ProblemSetHeader::FieldOf(column); }
-
-// Binds consecutive fields from `field` on.
-void BindSeries(std::vector<Binding> &bindings, int field, std::initializer_list<Target> targets)
+PatternPanels PanelsOf(ProblemSetHost &host)
 {
-    for (const Target &target : targets)
-        bindings.push_back({field++, target});
+    return {&host.IntegerConditions(), &host.FractionConditions(), &host.UnitConditions(),
+            &host.CountAndPrintOptions()};
 }
 
-// Fields 3..53 with what each is written from and applied to, in field order.
-std::vector<Binding> PanelBindings(ProblemSetHost &host)
+// Fields 50..53, "12問", "24問", "36問" and "筆算".
+std::array<rt::OptionButton *, 4> CountOptions(ProblemSetHost &host)
 {
-    ConditionPanel &panel = host.IntegerConditions();
-    FractionPanel &fraction = host.FractionConditions();
-    UnitControls &units = host.UnitConditions();
     gen::CountPrintOptions &counts = host.CountAndPrintOptions();
-
-    std::vector<Binding> bindings;
-    BindSeries(bindings, FieldOf(Column::AHundredsSetting),
-               {panel.Combo1.data(), panel.Combo2.data(), panel.Combo3.data(), panel.Combo4.data(),
-                panel.Combo5.data(), panel.Combo6.data(), panel.Combo7.data()});
-    BindSeries(bindings, FieldOf(Column::ADecimals3),
-               {panel.Option1[0], panel.Option1[1], panel.Option1[2], panel.Option1[3], panel.Option2[0],
-                panel.Option2[1], panel.Option2[2], panel.Option2[3]});
-    BindSeries(bindings, FieldOf(Column::FracAWholeSetting),
-               {fraction.Combo51[0], fraction.Combo51[1], fraction.Combo51[2], fraction.Combo51[3],
-                fraction.Combo51[4], fraction.Combo53[0], fraction.Combo53[1], fraction.Combo53[2],
-                fraction.Combo53[3], fraction.Combo53[4], fraction.Combo52});
-    BindSeries(bindings, FieldOf(Column::RemainderYes),
-               {panel.Option6.data(), panel.Option7.data(), panel.Option26.data(), counts.Option3, counts.Option4,
-                counts.Option5, counts.Option8, counts.Option9, fraction.Check51, panel.Option53.data(),
-                panel.Option54.data(), fraction.Check55, units.Combo8, units.Combo9, &host.SheetTitleBox(),
-                fraction.Check3, fraction.Check4, CarryCodeMember{}, panel.Check7.data(), panel.Check6.data(),
-                AnswerMarkMember{}});
-    BindSeries(bindings, ProblemSetHeader::FieldOf(Field::Count12),
-               {counts.Option22, counts.Option23, counts.Option24, counts.Option25});
-    return bindings;
+    return {counts.Option22, counts.Option23, counts.Option24, counts.Option25};
 }
 
-template <class... Handlers>
-struct Overloaded : Handlers... {
-    using Handlers::operator()...;
-};
-template <class... Handlers>
-Overloaded(Handlers...) -> Overloaded<Handlers...>;
-
-void WriteField(ProblemSetHost &host, ProblemSetHeader &header, const Binding &binding)
+// The pattern columns of the header's fields 0..49; the print style stays empty.
+PatternRecord PatternColumnsOf(const ProblemSetHeader &header)
 {
-    const int field = binding.field;
-    std::visit(Overloaded{
-                   [&](rt::ComboBox *combo) { header.setText(field, combo->Text()); },
-                   [&](rt::OptionButton *option) { header.setBoolean(field, option->Value()); },
-                   [&](rt::CheckBox *check) { header.setNumber(field, check->Value()); },
-                   [&](CarryCodeMember) { header.setText(field, host.IntegerConditions().CarryCode); },
-                   [&](AnswerMarkMember) { header.setNumber(field, host.AnswerMarkOption()); },
-               },
-               binding.target);
-}
-
-// Each write raises the control's notification when it changes the control.
-void ApplyField(ProblemSetHost &host, const ProblemSetHeader &header, const Binding &binding)
-{
-    const int field = binding.field;
-    std::visit(Overloaded{
-                   [&](rt::ComboBox *combo) { combo->setText(header.items[field]); },
-                   [&](rt::OptionButton *option) { option->setValue(*header.boolean(field)); },
-                   [&](rt::CheckBox *check) { check->setValue(*header.wholeNumber(field)); },
-                   [&](CarryCodeMember) { host.IntegerConditions().CarryCode = header.items[field]; },
-                   [&](AnswerMarkMember) { host.SetAnswerMarkOption(*header.wholeNumber(field)); },
-               },
-               binding.target);
-}
-
-void ApplyDigitSettings(ConditionPanel &panel, const ProblemSetHeader &header)
-{
-    for (int number = 1; number <= 6; ++number)
-        panel.DigitCombo(number)->setText(header.items[FieldOf(Column::AHundredsSetting) + number - 1]);
-}
-
-// What a carry combo shows for one character of a carry code; nothing for a character
-// that names no choice (the "0" of 201 and 202).
-std::optional<QString> CarryTextForCode(QChar code)
-{
-    switch (code.unicode()) {
-    case u'1':
-        return panel::CarryRequired;
-    case u'2':
-        return panel::CarryAbsent;
-    case u'3':
-        return panel::CarryEither;
-    default:
-        return std::nullopt;
-    }
-}
-
-// The carry combos show the carry code, hundreds first, without running their handlers.
-void ShowCarryCode(ConditionPanel &panel)
-{
-    const QString &code = panel.CarryCode;
-    for (int place = 0; place < 3 && place < code.size(); ++place) {
-        if (const std::optional<QString> text = CarryTextForCode(code[place]))
-            panel.Combo11[2 - place]->setTextSilently(*text);
-    }
-}
-
-QStringList Rows(const rt::ListBox &list)
-{
-    QStringList rows;
-    for (int row = 0; row < list.ListCount(); ++row)
-        rows << list.List(row);
-    return rows;
+    PatternRecord record;
+    std::copy_n(header.items.begin(), PatternFieldCount, record.columns.begin());
+    return record;
 }
 
 void Fill(rt::ListBox &list, const QStringList &rows)
@@ -191,12 +88,14 @@ void ReportUnreadableFile(const QString &path, const QString &why)
 
 ProblemSetHeader HeaderFromPanel(ProblemSetHost &host)
 {
+    const PatternIdentity identity{host.CurrentOperation(), host.SelectedPattern(), host.PatternNameBox().Text(),
+                                   host.SheetTitleBox().Text(), host.AnswerMarkOption()};
+    const PatternRecord record = RecordOfPanels(PanelsOf(host), identity);
     ProblemSetHeader header;
-    header.setNumber(FieldOf(Column::Operation), host.CurrentOperation());
-    header.setNumber(FieldOf(Column::PatternIndex), host.SelectedPattern());
-    header.setText(FieldOf(Column::PatternName), host.PatternNameBox().Text());
-    for (const Binding &binding : PanelBindings(host))
-        WriteField(host, header, binding);
+    std::copy_n(record.columns.begin(), PatternFieldCount, header.items.begin());
+    int field = ProblemSetHeader::FieldOf(Field::Count12);
+    for (const rt::OptionButton *count : CountOptions(host))
+        header.setBoolean(field++, count->Value());
     return header;
 }
 
@@ -204,14 +103,14 @@ bool ApplyHeaderToPanel(ProblemSetHost &host, const ProblemSetHeader &header)
 {
     if (FirstUnreadableField(header))
         return false;
-    ConditionPanel &panel = host.IntegerConditions();
-    for (const Binding &binding : PanelBindings(host)) {
-        ApplyField(host, header, binding);
-        // "解除" resets the digit settings it finds; the file's settings are meant.
-        if (binding.field == FieldOf(Column::DigitsReleased))
-            ApplyDigitSettings(panel, header);
-    }
-    ShowCarryCode(panel);
+    int answerMark = host.AnswerMarkOption();
+    const bool applied = ApplyRecordToPanels(PanelsOf(host), host.SheetTitleBox(), PatternColumnsOf(header), answerMark);
+    host.SetAnswerMarkOption(answerMark);
+    if (!applied)
+        return false;
+    int field = ProblemSetHeader::FieldOf(Field::Count12);
+    for (rt::OptionButton *count : CountOptions(host))
+        count->setValue(*header.boolean(field++));
     return true;
 }
 
@@ -220,7 +119,7 @@ void SaveProblemSet(ProblemSetHost &host)
     if (host.ProblemList().ListCount() == 0)
         return;
     const QStringList lines =
-        ProblemSetFileLines(HeaderFromPanel(host), Rows(host.ProblemList()), Rows(host.AnswerList()));
+        ProblemSetFileLines(HeaderFromPanel(host), RowsOf(host.ProblemList()), RowsOf(host.AnswerList()));
 
     rt::CommonDialogState &dialog = rt::MainCommonDialog();
     dialog.FileName = rt::SuggestedFileName(rt::Now(), ProblemSetExtension);
@@ -252,9 +151,9 @@ void LoadProblemSet(ProblemSetHost &host)
         ReportUnreadableFile(*path, read.error);
         return;
     }
-    // The handlers the header runs see empty lists, as they would before any set.
-    host.ProblemList().Clear();
-    host.AnswerList().Clear();
+    // The handlers the header runs see empty lists, as they would before any set; the
+    // fraction rows of the set shown before go with them.
+    host.ClearLists();
     ApplyHeaderToPanel(host, read.content->header);
     Fill(host.ProblemList(), read.content->problems);
     Fill(host.AnswerList(), read.content->answers);

@@ -1,26 +1,18 @@
 #pragma once
 // Saving the problem set on screen to a ".sansu" file and loading one back: the main
 // window's menu items "名前をつけて問題を保存" (nsave) and "問題の呼び出し（sansuファイル）"
-// (dopen). Both use the main window's shared file dialog. A loaded header is written
-// into the panel's controls in field order, so each control's handler runs as it would
+// (dopen). Both use the main window's shared file dialog. A loaded header goes into
+// the panel's controls as a pattern does, so each control's handler runs as it would
 // for the teacher's own change.
 
+#include "generation/panel_columns.h"
 #include "worksheet/problem_set_file.h"
 
 #include <QString>
 
-class ConditionPanel;
-class FractionPanel;
-class UnitControls;
-
-namespace gen {
-class CountPrintOptions;
-}
-
 namespace rt {
-class ComboBox;
 class ListBox;
-} // namespace rt
+}
 
 namespace worksheet {
 
@@ -39,6 +31,8 @@ public:
     virtual rt::ComboBox &SheetTitleBox() = 0;  // Combo13
     virtual rt::ListBox &ProblemList() = 0;     // List1
     virtual rt::ListBox &AnswerList() = 0;      // List2
+    // Empties List1 and List2 and whatever rows belong to them (the fraction rows).
+    virtual void ClearLists() = 0;
 
     virtual int CurrentOperation() const = 0;
     virtual int SelectedPattern() const = 0;
@@ -53,11 +47,11 @@ inline constexpr int ProblemSetFilterIndex = 2;
 // The header as the panel shows it now.
 ProblemSetHeader HeaderFromPanel(ProblemSetHost &host);
 
-// Writes fields 3..53 into their controls in field order, each write running the
-// control's handler when it changes the control. The digit settings are written again
-// after the fixed/released pair (whose "解除" resets them) and the carry combos show the
-// loaded carry code, as applying a pattern leaves them. Returns false, changing nothing,
-// when a field does not convert.
+// Writes fields 3..49 into their controls as applying a pattern does (ApplyRecordToPanels:
+// its order, the digit settings again after "解除", the carry combos showing the loaded
+// carry code), then the count options 50..53; each write runs the control's handler
+// when it changes the control. Returns false, changing nothing, when a field does not
+// convert.
 bool ApplyHeaderToPanel(ProblemSetHost &host, const ProblemSetHeader &header);
 
 // nsave: with problems in List1, offers a name made of the current time and writes the
@@ -66,7 +60,7 @@ bool ApplyHeaderToPanel(ProblemSetHost &host, const ProblemSetHeader &header);
 void SaveProblemSet(ProblemSetHost &host);
 
 // dopen: reads the file chosen whole; only when it reads completely are both lists
-// emptied, the header applied and the lists filled from the file. A cancel changes
+// emptied (ClearLists), the header applied and the lists filled from the file. A cancel changes
 // nothing; a file that does not read is reported and changes nothing but
 // LastProblemFilePath.
 void LoadProblemSet(ProblemSetHost &host);

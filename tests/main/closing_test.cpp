@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, ClosingAnswerTest, ::testing::Values(rt::MsgRe
 
 TEST_F(ClosingTest, TheSaveLabelAloneAlsoAsks)
 {
-    Main().Label13->setCaption(Form1::UnsavedText);
+    Main().Label13->setCaption(UnsavedPatternsText);
 
     CloseByMenu();
 

@@ -9,6 +9,7 @@
 #include "main_test_support.h"
 
 #include <QStringList>
+#include <QTest>
 
 class MainWindowTest : public WindowTest {
 protected:
@@ -51,6 +52,13 @@ protected:
             Main().List1->AddItem(problem);
         for (const QString &answer : answers)
             Main().List2->AddItem(answer);
+    }
+
+    // The teacher clicks a row of a list.
+    static void ClickRow(rt::ListBox &list, int row)
+    {
+        const QRect rect = list.visualItemRect(list.item(row));
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, rect.center());
     }
 
     static QString StatusPanel(int panel) { return Main().StatusBar1->PanelText(panel); }

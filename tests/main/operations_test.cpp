@@ -99,7 +99,7 @@ TEST_F(OperationTest, OnlyDivisionAndMentalArithmeticShowTheRemainderFrameForDiv
 
 TEST_F(OperationTest, WhileHelpIsShownTheListsKeepTheHelp)
 {
-    Main().Label14->setCaption(Form1::HelpShownText);
+    Main().Label14->setCaption(HelpShownHint);
     Main().List2->AddItem(QStringLiteral("help topic"));
 
     Choose("by");

@@ -53,7 +53,7 @@ TEST_P(LabelClickTest, DrawsTheSetOfItsKindAndLeavesTheStateLabels)
         Main().Fractions->Check54->setValue(1);
     FillLists({QStringLiteral("old problem")}, {QStringLiteral("old answer")});
     Main().Label13->setCaption(SavedText);
-    Main().Label14->setCaption(Form1::HelpShownText);
+    Main().Label14->setCaption(HelpShownHint);
 
     Main().Label1_Click(pattern);
 
@@ -64,7 +64,7 @@ TEST_P(LabelClickTest, DrawsTheSetOfItsKindAndLeavesTheStateLabels)
     EXPECT_EQ(BorderedLabels(), 1);
     EXPECT_EQ(Main().Label1[pattern]->BorderStyle(), rt::Border::FixedSingle);
     EXPECT_TRUE(Main().Menu(QStringLiteral("clkDout")).Enabled());
-    EXPECT_EQ(Main().Label12->Caption(), c.editMode ? Form1::NotRegisteredText : QString());
+    EXPECT_EQ(Main().Label12->Caption(), c.editMode ? NotRegisteredText : QString());
     if (c.editMode)
         EXPECT_EQ(Main().Combo12->Text(), Main().Label1[pattern]->Caption());
 
@@ -76,7 +76,7 @@ TEST_P(LabelClickTest, DrawsTheSetOfItsKindAndLeavesTheStateLabels)
         for (const QString &problem : problems)
             EXPECT_TRUE(problem.contains(QStringLiteral("－"))) << problem.toStdString();
         EXPECT_EQ(Main().Label13->Caption(), QString());
-        EXPECT_EQ(Main().Label14->Caption(), Form1::ListHintText);
+        EXPECT_EQ(Main().Label14->Caption(), ProblemListHint);
         EXPECT_EQ(Main().LastClickedPattern(), pattern);
         break;
     case SetKind::FractionArithmetic:
@@ -91,7 +91,7 @@ TEST_P(LabelClickTest, DrawsTheSetOfItsKindAndLeavesTheStateLabels)
             EXPECT_TRUE(problems[0].endsWith(QStringLiteral("＝")));
         EXPECT_TRUE(gen::RowsMatchLists(Main().FractionProblemRows(), {problems, answers}));
         EXPECT_EQ(Main().Label13->Caption(), SavedText);
-        EXPECT_EQ(Main().Label14->Caption(), Form1::HelpShownText);
+        EXPECT_EQ(Main().Label14->Caption(), HelpShownHint);
         EXPECT_EQ(Main().LastClickedPattern(), 0);
         break;
     }
@@ -177,7 +177,7 @@ TEST_F(PatternLabelTest, LeavingEditModeWithUnsavedRegistrationsAsksAndWritesOnY
     Choose(Addition);
     Main().Image1_Click();
     PatternStore::PatternLines[1].replace(QStringLiteral("1桁＋1桁（繰り上がりなし）"), QStringLiteral("登録した名前"));
-    Main().Label13->setCaption(Form1::UnsavedText);
+    Main().Label13->setCaption(UnsavedPatternsText);
     boxes.queueAnswer(rt::MsgResult::Yes);
 
     Main().Image2_Click();
@@ -187,7 +187,7 @@ TEST_F(PatternLabelTest, LeavingEditModeWithUnsavedRegistrationsAsksAndWritesOnY
     EXPECT_TRUE(Main().Image1->Visible());
     EXPECT_TRUE(Main().Image3->Visible());
     EXPECT_TRUE(ReadBytes(QStringLiteral("sansup.txt")).contains(rt::EncodeCp932(QStringLiteral("登録した名前")).value()));
-    EXPECT_EQ(Main().Label13->Caption(), Form1::UnsavedText); // the file was not read again
+    EXPECT_EQ(Main().Label13->Caption(), UnsavedPatternsText); // the file was not read again
 }
 
 TEST_F(PatternLabelTest, LeavingForTheHelpTakesTheHelpsHeightAndPaleList)
@@ -247,8 +247,8 @@ TEST_P(EditEndQuestionTest, AsksOnlyForUnregisteredOrUnsavedChanges)
     Choose(Addition);
     Main().pmk_Click();
     Main().Label1_Click(3);
-    Main().Label12->setCaption(c.notRegistered ? Form1::NotRegisteredText : QStringLiteral("変更は登録されました"));
-    Main().Label13->setCaption(c.unsaved ? Form1::UnsavedText : QString());
+    Main().Label12->setCaption(c.notRegistered ? NotRegisteredText : QStringLiteral("変更は登録されました"));
+    Main().Label13->setCaption(c.unsaved ? UnsavedPatternsText : QString());
     boxes.queueAnswer(rt::MsgResult::No);
 
     Main().Command7_Click();
@@ -301,7 +301,7 @@ TEST_F(PatternLabelTest, EditEndYesStaysInEditModeWhenTheChecksFail)
     Choose(Addition);
     Main().pmk_Click();
     Main().Label1_Click(3);
-    Main().Label13->setCaption(Form1::UnsavedText);
+    Main().Label13->setCaption(UnsavedPatternsText);
     boxes.queueAnswer(rt::MsgResult::Yes);
 
     Main().Command7_Click();
@@ -310,7 +310,7 @@ TEST_F(PatternLabelTest, EditEndYesStaysInEditModeWhenTheChecksFail)
     EXPECT_TRUE(Main().EditMode());
     EXPECT_TRUE(Main().Label18->Visible());
     EXPECT_FALSE(Main().Image3->Visible());
-    EXPECT_EQ(Main().Label12->Caption(), Form1::NotRegisteredText);
+    EXPECT_EQ(Main().Label12->Caption(), NotRegisteredText);
     EXPECT_TRUE(registration.deleted);
     Main().SetEditEndRegistration(nullptr);
 }

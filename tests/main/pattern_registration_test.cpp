@@ -1,7 +1,6 @@
 // Registering, testing, saving and deleting patterns: the carry check as a table, the
-// texts a line may hold, the exact lines written for a panel and for a deletion, and
-// the registration frame's buttons driven offscreen over a pattern file in a
-// temporary folder.
+// exact lines written for a panel and for a deletion, and the registration frame's
+// buttons driven offscreen over a pattern file in a temporary folder.
 #include "main/pattern_registration.h"
 
 #include "common/scripted_services.h"
@@ -94,25 +93,7 @@ TEST(CarryCheckTest, TheFirstTestThatFiresGivesItsMessageAndTitle)
     }
 }
 
-// ---- texts and lines
-
-TEST(PatternTextTest, CommasAndALeadingQuoteCannotReachTheLine)
-{
-    struct Case {
-        const char *typed;
-        const char *stored;
-    };
-    const Case cases[] = {
-        {"たし,ひき,かけ", "たし，ひき，かけ"},
-        {"\"春\"の練習", "＂春\"の練習"},
-        {" \t\"春", " \t＂春"}, // the reader drops the blanks before looking for a quote
-        {"春の\"練習\"", "春の\"練習\""},
-        {"練習　名前", "練習　名前"},
-        {"", ""},
-    };
-    for (const Case &c : cases)
-        EXPECT_EQ(StorablePatternText(QString::fromUtf8(c.typed)), QString::fromUtf8(c.stored)) << c.typed;
-}
+// ---- the delete line
 
 const QString DeletedSubtraction4 = QStringLiteral(
     "1, 4,,0,0,9,0,0,9,＋,FALSE,FALSE,FALSE,TRUE,FALSE,FALSE,FALSE,TRUE,0,0,RND,1,0,0,0,RND,1,0,＋,FALSE,FALSE,TRUE,"
@@ -328,7 +309,7 @@ TEST_F(RegistrationTest, TheRegisteredLineHoldsEveryControlInItsRegisteredForm)
     fractions->Combo53[4]->setText(QStringLiteral("5"));
     units->Combo8->setText(QStringLiteral("m"));
 
-    const PatternRecord record = RegisteredRecord(
+    const PatternRecord record = RecordOfPanels(
         {conditions.get(), fractions.get(), units.get(), countPrint.get()},
         {1, 4, QStringLiteral("たし,ひき"), QStringLiteral("\"春\"の練習"), 3});
 

@@ -21,13 +21,6 @@ constexpr int Fractions = 6;
 
 class WiringTest : public MainWindowTest {
 protected:
-    // The teacher clicks a row of a list.
-    static void ClickRow(rt::ListBox &list, int row)
-    {
-        const QRect rect = list.visualItemRect(list.item(row));
-        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, rect.center());
-    }
-
     static QStringList RowLabelCaptions()
     {
         QStringList captions;

@@ -114,3 +114,21 @@ TEST(PatternRecordTest, ColumnsStandAtTheirPlacesWithTheirForms)
         EXPECT_EQ(PatternRecord::FormOf(sample.column), sample.form) << sample.place;
     }
 }
+
+TEST(PatternTextTest, CommasAndALeadingQuoteCannotReachTheLine)
+{
+    struct Case {
+        const char *typed;
+        const char *stored;
+    };
+    const Case cases[] = {
+        {"たし,ひき,かけ", "たし，ひき，かけ"},
+        {"\"春\"の練習", "＂春\"の練習"},
+        {" \t\"春", " \t＂春"}, // the reader drops the blanks before looking for a quote
+        {"春の\"練習\"", "春の\"練習\""},
+        {"練習　名前", "練習　名前"},
+        {"", ""},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(StorablePatternText(QString::fromUtf8(c.typed)), QString::fromUtf8(c.stored)) << c.typed;
+}
