@@ -3,8 +3,20 @@
 #include "main/form1.h"
 
 #include "common/drawing/printer.h"
+#include "common/messagebox.h"
 #include "generation/list_rows.h"
 #include "worksheet/fraction_sheet.h"
+
+namespace {
+
+// The lists hold problems no fraction set of this window made (a loaded file, the
+// help): the fraction sheet, which prints from the fraction rows, cannot show them.
+const QString NoFractionSetMessage =
+    QStringLiteral("リストの問題は分数の問題として作られていないため、\r\n"
+                   "分数のプリントを印刷できません。\r\n"
+                   "分数の問題を作り直してください。");
+
+} // namespace
 
 worksheet::WorksheetContent Form1::PrintContent() const
 {
@@ -20,12 +32,15 @@ worksheet::WorksheetContent Form1::PrintContent() const
     return content;
 }
 
-// The fraction sheet of the rows and lists as they are now.
+// The fraction sheet of the rows and lists as they are now; the teacher is told when
+// the lists hold no fraction set to print.
 worksheet::FractionSheet Form1::FractionSheetPrinter() const
 {
     return [title = Combo13->Text(), rows = m_fractionRows,
             lists = gen::ProblemLists{RowsOf(*List1), RowsOf(*List2)}](rt::Printer &printer) {
-        worksheet::PrintFractionWorksheet(printer, title, rows, lists);
+        if (worksheet::PrintFractionWorksheet(printer, title, rows, lists)
+            == worksheet::FractionSheetStatus::RowsDoNotMatchLists)
+            rt::MsgBox(NoFractionSetMessage, rt::MsgButtons::Ok, rt::MsgIcon::Exclamation);
     };
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-// Shared by the window tests of the start-up and main windows: each test runs in an
-// empty temporary folder (the program's files live in the current folder) with
-// fresh pattern data, scripted message boxes (Yes/No answered No unless queued) and
-// a quit handler that counts, and ends with every window unloaded.
+// Shared by the tests of this folder: each test runs in an empty temporary folder (the
+// program's files live in the current folder) with fresh pattern data. The window
+// tests of the start-up and main windows add scripted message boxes (Yes/No answered
+// No unless queued) and a quit handler that counts, and end with every window unloaded.
 
 #include "common/scripted_services.h"
 #include "common/textfile.h"
@@ -21,7 +21,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-class WindowTest : public ::testing::Test {
+class TemporaryFolderTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -29,16 +29,10 @@ protected:
         m_previousFolder = QDir::currentPath();
         ASSERT_TRUE(QDir::setCurrent(m_folder.path()));
         PatternStore::Reset();
-        rt::Windows::setQuitHandler([this] { ++quits; });
     }
 
     void TearDown() override
     {
-        rt::Windows::unload<Form2>();
-        rt::Windows::unload<frmSplash>();
-        rt::Windows::unload<Form1>();
-        FlushDeletes();
-        rt::Windows::setQuitHandler(nullptr);
         PatternStore::Reset();
         QDir::setCurrent(m_previousFolder);
     }
@@ -79,12 +73,31 @@ protected:
         WriteBytes(PatternStore::PatternFileNameFor(userName), Cp932Lines(lines));
     }
 
+private:
+    QTemporaryDir m_folder;
+    QString m_previousFolder;
+};
+
+class WindowTest : public TemporaryFolderTest {
+protected:
+    void SetUp() override
+    {
+        TemporaryFolderTest::SetUp();
+        rt::Windows::setQuitHandler([this] { ++quits; });
+    }
+
+    void TearDown() override
+    {
+        rt::Windows::unload<Form2>();
+        rt::Windows::unload<frmSplash>();
+        rt::Windows::unload<Form1>();
+        FlushDeletes();
+        rt::Windows::setQuitHandler(nullptr);
+        TemporaryFolderTest::TearDown();
+    }
+
     static void Trigger(rt::MenuItem &item) { item.action()->trigger(); }
 
     int quits = 0;
     rt::Installed<rt::ScriptedMessageBoxes> boxes{rt::MsgResult::No};
-
-private:
-    QTemporaryDir m_folder;
-    QString m_previousFolder;
 };

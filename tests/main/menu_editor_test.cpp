@@ -1,16 +1,7 @@
 #include "main/menu_editor.h"
+#include "main_test_support.h"
 
-#include "common/scripted_services.h"
-#include "common/textfile.h"
-#include "patterns/default_patterns.h"
-#include "patterns/pattern_store.h"
-
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -38,14 +29,11 @@ public:
 
 // Each test runs in an empty folder holding the default pattern file, read into
 // memory as the main window's load reads it.
-class MenuEditorTest : public ::testing::Test {
+class MenuEditorTest : public TemporaryFolderTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_folder.isValid());
-        m_previousFolder = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(m_folder.path()));
-        PatternStore::Reset();
+        TemporaryFolderTest::SetUp();
         PatternStore::SetFirstRunHandler([this] { ++firstRunWindows; });
         WriteFile(DefaultPatternLines());
         ASSERT_TRUE(PatternStore::ReadPatternFile());
@@ -54,31 +42,12 @@ protected:
     void TearDown() override
     {
         rt::Windows::unload<menuE>();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        PatternStore::Reset();
-        QDir::setCurrent(m_previousFolder);
+        FlushDeletes();
+        TemporaryFolderTest::TearDown();
     }
 
-    static QByteArray Cp932Lines(const QStringList &lines)
-    {
-        QByteArray bytes;
-        for (const QString &line : lines)
-            bytes += rt::EncodeCp932(line).value() + "\r\n";
-        return bytes;
-    }
-
-    static void WriteFile(const QStringList &lines)
-    {
-        QFile file(PatternFile);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(Cp932Lines(lines));
-    }
-
-    static QByteArray FileBytes()
-    {
-        QFile file(PatternFile);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    static void WriteFile(const QStringList &lines) { WriteBytes(PatternFile, Cp932Lines(lines)); }
+    static QByteArray FileBytes() { return ReadBytes(PatternFile); }
 
     // The file's lines without their CR LF ends.
     static QStringList DecodeLines(const QByteArray &bytes)
@@ -102,10 +71,6 @@ protected:
     FakeMainWindow mainWindow;
     int firstRunWindows = 0;
     rt::Installed<rt::ScriptedMessageBoxes> boxes{rt::MsgResult::No};
-
-private:
-    QTemporaryDir m_folder;
-    QString m_previousFolder;
 };
 
 TEST_F(MenuEditorTest, LoadShowsTheCurrentCaptionsAndEmptyBoxes)

@@ -3,22 +3,15 @@
 // buttons driven offscreen over a pattern file in a temporary folder.
 #include "main/pattern_registration.h"
 
-#include "common/scripted_services.h"
-#include "common/textfile.h"
 #include "generation/answer_mark_options.h"
 #include "generation/condition_panel.h"
 #include "generation/count_print_options.h"
 #include "generation/fraction_panel.h"
 #include "generation/panel_host.h"
 #include "generation/unit_controls.h"
-#include "patterns/default_patterns.h"
-#include "patterns/pattern_store.h"
+#include "main_test_support.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QWidget>
-#include <gtest/gtest.h>
 #include <memory>
 
 namespace {
@@ -168,25 +161,16 @@ rt::Frame *FrameAt(QWidget *client, const QString &caption, int left, int top, i
 
 // The main window's condition panels and registration frame, built as the window
 // builds them, over the default pattern file in a temporary folder.
-class RegistrationTest : public ::testing::Test {
+class RegistrationTest : public TemporaryFolderTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_folder.isValid());
-        m_previousFolder = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(m_folder.path()));
-        PatternStore::Reset();
+        TemporaryFolderTest::SetUp();
         PatternStore::SetFirstRunHandler([this] { ++firstRuns; });
         ASSERT_TRUE(rt::WriteLinesCp932(QStringLiteral("sansup.txt"), DefaultPatternLines()).ok);
         ASSERT_TRUE(PatternStore::ReadPatternFile());
         BuildPanels();
         BuildRegistrationFrame();
-    }
-
-    void TearDown() override
-    {
-        PatternStore::Reset();
-        QDir::setCurrent(m_previousFolder);
     }
 
     void BuildPanels()
@@ -295,10 +279,6 @@ protected:
 
     rt::Installed<rt::ScriptedMessageBoxes> boxes{rt::MsgResult::No};
     int firstRuns = 0;
-
-private:
-    QTemporaryDir m_folder;
-    QString m_previousFolder;
 };
 
 TEST_F(RegistrationTest, TheRegisteredLineHoldsEveryControlInItsRegisteredForm)

@@ -1,6 +1,7 @@
 // The features the main window reaches through its own buttons and menus, driven
 // offscreen through Form1 as a teacher drives them: the registration frame, the
 // problem-set file, the built-in help, the menu-name editor and the access restriction.
+#include "common/drawing/printer.h"
 #include "common/filedialog.h"
 #include "main/menu_editor.h"
 #include "main_window_fixture.h"
@@ -127,6 +128,14 @@ TEST_F(WiredFeatureTest, AProblemSetSavedAndLoadedByTheMenuComesBackWithoutTheFr
     EXPECT_EQ(StatusPanel(5), Main().Combo13->Text());
     EXPECT_EQ(dialogs.shown().size(), 2u);
     EXPECT_TRUE(boxes.shown().empty()) << boxes.texts().join(u'|').toStdString();
+
+    // Still in fraction mode: the fraction sheet has no rows for these lists.
+    const rt::ScopedPrinterOutput output{rt::PrinterOutput::Recording};
+    rt::Printer::Instance().ClearRecordedDocuments();
+    Main().Command1_Click();
+    EXPECT_TRUE(rt::Printer::Instance().RecordedDocuments().empty());
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].icon, rt::MsgIcon::Exclamation);
 }
 
 // ---- The built-in help
