@@ -5,6 +5,7 @@
 //   Timer, Slider, ProgressBar, StatusBar               controls_misc.h
 //   Line, Shape                                         controls_paint.h
 //   ControlArray<T>                                     controls_array.h
+//   PlaceControl<C>, PlaceTransparentLabel              controls_place.h
 //
 // Geometry is in twips relative to the container; events are rt::Event members
 // (`Combo7.Change = [this] { ... };`) raised synchronously and nested, never queued.
@@ -15,3 +16,4 @@
 #include "common/controls_keys.h"
 #include "common/controls_misc.h"
 #include "common/controls_paint.h"
+#include "common/controls_place.h"

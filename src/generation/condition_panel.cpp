@@ -30,23 +30,13 @@ rt::ComboBox *DigitComboAt(QWidget *client, int number, int left, int top)
     return combo;
 }
 
-rt::Label *LabelAt(QWidget *parent, const QString &caption, int left, int top, int width = 0, int height = 255)
+// A label as wide as its caption.
+rt::Label *AutoSizeLabelAt(QWidget *parent, const QString &caption, int left, int top)
 {
     auto *label = new rt::Label(parent, caption);
-    if (width > 0) {
-        label->Move(left, top, width, height);
-    } else {
-        label->setAutoSize(true);
-        label->Move(left, top);
-    }
+    label->setAutoSize(true);
+    label->Move(left, top);
     return label;
-}
-
-rt::OptionButton *OptionAt(QWidget *frame, const QString &caption, int left, int top, int width, int height = 255)
-{
-    auto *option = new rt::OptionButton(frame, caption);
-    option->Move(left, top, width, height);
-    return option;
 }
 
 // A yellow label on the green panel, showing the panel through it.
@@ -82,10 +72,10 @@ void ConditionPanel::CreateDigitControls()
         const int top = number <= 3 ? RowATop : RowBTop;
         *combos[number - 1] = DigitComboAt(client, number, ColumnLeft[(number - 1) % 3], top);
     }
-    Label7 = LabelAt(client, QStringLiteral("Aの値"), 240, 6600);
-    Label11 = LabelAt(client, QStringLiteral("Bの値"), 360, 7440);
-    Label4 = LabelAt(client, QStringLiteral("0"), 960, 6600, 240, 405);
-    Label5 = LabelAt(client, QStringLiteral("0"), 960, 7200, 240, 405);
+    Label7 = AutoSizeLabelAt(client, QStringLiteral("Aの値"), 240, 6600);
+    Label11 = AutoSizeLabelAt(client, QStringLiteral("Bの値"), 360, 7440);
+    Label4 = rt::PlaceControl<rt::Label>(client, QStringLiteral("0"), 960, 6600, 240, 405);
+    Label5 = rt::PlaceControl<rt::Label>(client, QStringLiteral("0"), 960, 7200, 240, 405);
     for (rt::Label *zero : {Label4, Label5}) {
         zero->setFontSize(15.75);
         zero->setVisible(false);
@@ -116,7 +106,7 @@ void ConditionPanel::CreateOperatorAndCarryControls()
         carry->Move(ColumnLeft[2 - index], CarryRowTop, CarryComboWidth, 0);
         Combo11.add(index, carry);
     }
-    Label25 = LabelAt(client, QStringLiteral("くり上がり"), 360, 6195);
+    Label25 = AutoSizeLabelAt(client, QStringLiteral("くり上がり"), 360, 6195);
     MakeYellowTransparent(Label25);
 }
 
@@ -124,8 +114,8 @@ void ConditionPanel::CreatePointOptions()
 {
     // Before the hundreds, between the columns, after the ones; frame-relative.
     for (int index = 0; index < 4; ++index) {
-        Option1.add(index, OptionAt(m_frames.Frame5, QString(), 840 * index, 0, 255));
-        Option2.add(index, OptionAt(m_frames.Frame6, QString(), 840 * index, 0, 255));
+        Option1.add(index, rt::PlaceControl<rt::OptionButton>(m_frames.Frame5, QString(), 840 * index, 0, 255, 255));
+        Option2.add(index, rt::PlaceControl<rt::OptionButton>(m_frames.Frame6, QString(), 840 * index, 0, 255, 255));
     }
     Option1[3]->setValue(true);
     Option2[3]->setValue(true);
@@ -136,38 +126,38 @@ void ConditionPanel::CreatePointOptions()
 
 void ConditionPanel::CreateFrameOptions()
 {
-    Option11 = OptionAt(m_frames.Frame9, QStringLiteral("1桁"), 120, 240, 735);
-    Option12 = OptionAt(m_frames.Frame9, QStringLiteral("2桁"), 120, 510, 735);
-    Option13 = OptionAt(m_frames.Frame9, QStringLiteral("3桁"), 120, 780, 735);
+    Option11 = rt::PlaceControl<rt::OptionButton>(m_frames.Frame9, QStringLiteral("1桁"), 120, 240, 735, 255);
+    Option12 = rt::PlaceControl<rt::OptionButton>(m_frames.Frame9, QStringLiteral("2桁"), 120, 510, 735, 255);
+    Option13 = rt::PlaceControl<rt::OptionButton>(m_frames.Frame9, QStringLiteral("3桁"), 120, 780, 735, 255);
     Option13->setValue(true);
-    Option14 = OptionAt(m_frames.Frame7, QStringLiteral("1桁"), 120, 240, 735);
-    Option15 = OptionAt(m_frames.Frame7, QStringLiteral("2桁"), 120, 510, 735);
-    Option16 = OptionAt(m_frames.Frame7, QStringLiteral("3桁"), 120, 780, 735);
+    Option14 = rt::PlaceControl<rt::OptionButton>(m_frames.Frame7, QStringLiteral("1桁"), 120, 240, 735, 255);
+    Option15 = rt::PlaceControl<rt::OptionButton>(m_frames.Frame7, QStringLiteral("2桁"), 120, 510, 735, 255);
+    Option16 = rt::PlaceControl<rt::OptionButton>(m_frames.Frame7, QStringLiteral("3桁"), 120, 780, 735, 255);
     Option16->setValue(true);
     m_frames.Frame7->setForeColor(rt::FromVbColor(VbCyan));
 
-    Option6 = OptionAt(m_frames.Frame3, QStringLiteral("あり"), 120, 200, 1815, 195);
+    Option6 = rt::PlaceControl<rt::OptionButton>(m_frames.Frame3, QStringLiteral("あり"), 120, 200, 1815, 195);
     Option6->setToolTip(QStringLiteral("商は整数で余り有り"));
-    Option7 = OptionAt(m_frames.Frame3, QStringLiteral("なしA　（商が整数）"), 120, 410, 1815, 195);
+    Option7 = rt::PlaceControl<rt::OptionButton>(m_frames.Frame3, QStringLiteral("なしA　（商が整数）"), 120, 410, 1815, 195);
     Option7->setToolTip(QStringLiteral("商が整数で余りなし"));
-    Option26 = OptionAt(m_frames.Frame3, QStringLiteral("なしB"), 120, 620, 1815, 195);
+    Option26 = rt::PlaceControl<rt::OptionButton>(m_frames.Frame3, QStringLiteral("なしB"), 120, 620, 1815, 195);
     Option26->setToolTip(QStringLiteral("割り切れるまでの設定"));
     m_frames.Frame3->setVisible(false);
 
-    Option53 = OptionAt(m_frames.Frame52, QStringLiteral("固定"), 120, 200, 855);
-    Option54 = OptionAt(m_frames.Frame52, QStringLiteral("解除"), 1080, 200, 855);
+    Option53 = rt::PlaceControl<rt::OptionButton>(m_frames.Frame52, QStringLiteral("固定"), 120, 200, 855, 255);
+    Option54 = rt::PlaceControl<rt::OptionButton>(m_frames.Frame52, QStringLiteral("解除"), 1080, 200, 855, 255);
     Option54->setValue(true);
 }
 
 void ConditionPanel::CreateHintAndFormula()
 {
     QWidget *client = m_frames.client;
-    Label28 = LabelAt(client, QStringLiteral("表示されている数字はそれ以下の数値を乱数発生させます"), 120, 7800);
+    Label28 = AutoSizeLabelAt(client, QStringLiteral("表示されている数字はそれ以下の数値を乱数発生させます"), 120, 7800);
     MakeYellowTransparent(Label28);
     Timer1 = new rt::Timer(this, 500, false);
 
-    Label24 = LabelAt(client, QStringLiteral("数式パターン"), 1200, 5680);
-    Label9 = LabelAt(client, QString(), 2400, 5640);
+    Label24 = AutoSizeLabelAt(client, QStringLiteral("数式パターン"), 1200, 5680);
+    Label9 = AutoSizeLabelAt(client, QString(), 2400, 5640);
     Label9->setBorderStyle(rt::Border::FixedSingle);
     Label9->setForeColor(rt::FromVbColor(VbYellow));
     Label9->setFontSize(15.75);

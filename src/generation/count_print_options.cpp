@@ -56,9 +56,7 @@ void SetShown(QWidget *widget, bool shown)
 
 rt::OptionButton *NewOption(QWidget *container, const QString &caption, double left, double top, double width)
 {
-    auto *option = new rt::OptionButton(container, caption);
-    option->Move(left, top, width, 255);
-    return option;
+    return rt::PlaceControl<rt::OptionButton>(container, caption, left, top, width, 255);
 }
 
 } // namespace

@@ -17,36 +17,6 @@ constexpr quint32 VbLightGreenText = 0x80FF80;
 constexpr quint32 VbWatermarkGrey = 0xE0E0E0;
 
 
-rt::Label *LabelAt(QWidget *parent, const QString &caption, double left, double top, double width, double height)
-{
-    auto *label = new rt::Label(parent, caption);
-    label->Move(left, top, width, height);
-    return label;
-}
-
-rt::Label *TransparentLabelAt(QWidget *parent, const QString &caption, double left, double top, double width,
-                              double height)
-{
-    rt::Label *label = LabelAt(parent, caption, left, top, width, height);
-    label->setTransparent(true);
-    return label;
-}
-
-rt::Frame *FrameAt(QWidget *parent, const QString &caption, double left, double top, double width, double height)
-{
-    auto *frame = new rt::Frame(parent, caption);
-    frame->Move(left, top, width, height);
-    return frame;
-}
-
-rt::CommandButton *ButtonAt(QWidget *parent, const QString &caption, double left, double top, double width,
-                            double height)
-{
-    auto *button = new rt::CommandButton(parent, caption);
-    button->Move(left, top, width, height);
-    return button;
-}
-
 rt::Image *ImageAt(QWidget *parent, const QPixmap &picture, double left, double top)
 {
     auto *image = new rt::Image(parent);
@@ -98,33 +68,34 @@ void Form1::CreateControls()
 void Form1::CreateTopBand()
 {
     QWidget *area = client();
-    Label10 = LabelAt(area, QStringLiteral("プリント\r\nタイトル"), 120, 240, 615, 405);
+    Label10 = rt::PlaceControl<rt::Label>(area, QStringLiteral("プリント\r\nタイトル"), 120, 240, 615, 405);
     Combo13 = new rt::ComboBox(area, DesignSheetTitle());
     Combo13->setFontSize(14.25);
     Combo13->Move(720, 240, 5895, 405);
-    Label22 = TransparentLabelAt(area, QStringLiteral("▼"), 3840, 120, 255, 195);
+    Label22 = rt::PlaceTransparentLabel(area, QStringLiteral("▼"), 3840, 120, 255, 195);
     Label22->setForeColor(rt::FromVbColor(VbRed));
     Label22->setFontSize(7);
     Image3 = ImageAt(area, icons::BlackboardPicture(), 6720, 120);
-    Label15 = TransparentLabelAt(area, QStringLiteral("リスト１"), 7560, 180, 735, 255);
-    Label14 = TransparentLabelAt(area, QStringLiteral("リストボックスをクッリクすると不要な問題は削除されます"), 8280,
-                                 210, 4455, 255);
+    Label15 = rt::PlaceTransparentLabel(area, QStringLiteral("リスト１"), 7560, 180, 735, 255);
+    Label14 = rt::PlaceTransparentLabel(area, QStringLiteral("リストボックスをクッリクすると不要な問題は削除されます"),
+                                        8280, 210, 4455, 255);
     Label14->setForeColor(rt::FromVbColor(VbRed));
-    Label16 = TransparentLabelAt(area, QStringLiteral("リスト２"), 12720, 180, 735, 255);
+    Label16 = rt::PlaceTransparentLabel(area, QStringLiteral("リスト２"), 12720, 180, 735, 255);
 }
 
 void Form1::CreatePatternLabels()
 {
     QWidget *area = client();
     // Behind the labels: the program's name until an operation is chosen.
-    takibilabo = TransparentLabelAt(area, QStringLiteral("SansuSheet"), 360, 2040, 6375, 1095);
+    takibilabo = rt::PlaceTransparentLabel(area, QStringLiteral("SansuSheet"), 360, 2040, 6375, 1095);
     takibilabo->setFont(rt::MakeFont(QStringLiteral("Times New Roman"), 48));
     takibilabo->setForeColor(rt::FromVbColor(VbWatermarkGrey));
 
     for (int i = 0; i < 12; ++i) {
         const bool rightColumn = i >= 6;
         const int row = i % 6;
-        auto *label = LabelAt(area, QString(), rightColumn ? 3960 : 480, 840 + 600 * row, 3015, 495);
+        auto *label = rt::PlaceControl<rt::Label>(area, QString(), rightColumn ? 3960 : 480, 840 + 600 * row, 3015,
+                                                  495);
         label->setBorderStyle(rt::Border::FixedSingle);
         label->setAlignment(rt::TextAlign::Center);
         label->setFontSize(12);
@@ -151,7 +122,7 @@ void Form1::CreateLists()
     FitRowsInList(*List2, 12);
     // Row labels beside the list rows; their tops are spaced at load.
     for (int i = 0; i < 12; ++i) {
-        auto *label = TransparentLabelAt(area, QStringLiteral("%1★").arg(i + 1), 7080, 600, 495, 255);
+        auto *label = rt::PlaceTransparentLabel(area, QStringLiteral("%1★").arg(i + 1), 7080, 600, 495, 255);
         label->setFontSize(8.25);
         Label2.add(i, label);
     }
@@ -160,26 +131,26 @@ void Form1::CreateLists()
 void Form1::CreateMiddleBand()
 {
     QWidget *area = client();
-    Frame8 = FrameAt(area, QStringLiteral("答えの表示オプション"), 120, 4440, 3495, 975);
-    Label17 = TransparentLabelAt(area, QStringLiteral("TAKIBI工房"), 3720, 4440, 1215, 255);
+    Frame8 = rt::PlaceControl<rt::Frame>(area, QStringLiteral("答えの表示オプション"), 120, 4440, 3495, 975);
+    Label17 = rt::PlaceTransparentLabel(area, QStringLiteral("TAKIBI工房"), 3720, 4440, 1215, 255);
     Label17->setForeColor(rt::FromVbColor(VbWhite));
     Image1 = ImageAt(area, icons::EditOnPicture(), 4080, 4680);
     Image2 = ImageAt(area, icons::EditOffPicture(), 4080, 4680);
     Image2->setVisible(false);
-    Label19 = TransparentLabelAt(area, QStringLiteral("通常モード"), 3840, 5160, 1095, 255);
-    Label18 = TransparentLabelAt(area, QStringLiteral("編集モード"), 3840, 5160, 1095, 255);
+    Label19 = rt::PlaceTransparentLabel(area, QStringLiteral("通常モード"), 3840, 5160, 1095, 255);
+    Label18 = rt::PlaceTransparentLabel(area, QStringLiteral("編集モード"), 3840, 5160, 1095, 255);
     Label18->setVisible(false);
-    Frame11 = FrameAt(area, QStringLiteral("４桁コンマ"), 5040, 4440, 1095, 975);
-    Frame12 = FrameAt(area, QStringLiteral("単位変換"), 6360, 4440, 975, 945);
-    Frame1 = FrameAt(area, QStringLiteral("筆算用マス目"), 7560, 4080, 2415, 1305);
+    Frame11 = rt::PlaceControl<rt::Frame>(area, QStringLiteral("４桁コンマ"), 5040, 4440, 1095, 975);
+    Frame12 = rt::PlaceControl<rt::Frame>(area, QStringLiteral("単位変換"), 6360, 4440, 975, 945);
+    Frame1 = rt::PlaceControl<rt::Frame>(area, QStringLiteral("筆算用マス目"), 7560, 4080, 2415, 1305);
     Check2 = new rt::CheckBox(area, QStringLiteral("答えつき問題印刷"));
     Check2->Move(10200, 4080, 1815, 255);
-    Frame10 = FrameAt(area, QStringLiteral("暗算／筆算"), 10200, 4440, 1695, 975);
+    Frame10 = rt::PlaceControl<rt::Frame>(area, QStringLiteral("暗算／筆算"), 10200, 4440, 1695, 975);
     Combo10 = new rt::ComboBox(area, QStringLiteral("筆算用印刷"));
     for (const char *style : {"筆算用印刷", "リスト１印刷", "リスト２印刷"})
         Combo10->AddItem(QString::fromUtf8(style));
     Combo10->Move(12120, 4080, 1335, 315);
-    Command1 = ButtonAt(area, QStringLiteral("印刷"), 12120, 4440, 1335, 975);
+    Command1 = rt::PlaceControl<rt::CommandButton>(area, QStringLiteral("印刷"), 12120, 4440, 1335, 975);
     Line2 = new rt::Line(area, 0, NormalBandBottom, FormWidth, NormalBandBottom);
     Line2->setVisible(false);
 }
@@ -188,20 +159,20 @@ void Form1::CreateLowerBand()
 {
     QWidget *area = client();
     // The green band goes first so that everything of the edit area stands on it.
-    Label20 = LabelAt(area, QString(), 0, 5580, 13695, 2895);
+    Label20 = rt::PlaceControl<rt::Label>(area, QString(), 0, 5580, 13695, 2895);
     Label20->setBackColor(rt::FromVbColor(VbEditGreen));
-    Frame9 = FrameAt(area, QStringLiteral("Aの桁数"), 4680, 5595, 975, 1100);
-    Frame7 = FrameAt(area, QStringLiteral("Bの桁数"), 5760, 5595, 975, 1100);
-    Frame52 = FrameAt(area, QStringLiteral("数値設定"), 4680, 6795, 2055, 495);
-    Frame5 = FrameAt(area, QString(), 1080, 6960, 2775, 255);
+    Frame9 = rt::PlaceControl<rt::Frame>(area, QStringLiteral("Aの桁数"), 4680, 5595, 975, 1100);
+    Frame7 = rt::PlaceControl<rt::Frame>(area, QStringLiteral("Bの桁数"), 5760, 5595, 975, 1100);
+    Frame52 = rt::PlaceControl<rt::Frame>(area, QStringLiteral("数値設定"), 4680, 6795, 2055, 495);
+    Frame5 = rt::PlaceControl<rt::Frame>(area, QString(), 1080, 6960, 2775, 255);
     Frame5->setBorderStyle(rt::Border::None);
-    Frame6 = FrameAt(area, QString(), 1080, 7560, 2775, 255);
+    Frame6 = rt::PlaceControl<rt::Frame>(area, QString(), 1080, 7560, 2775, 255);
     Frame6->setBorderStyle(rt::Border::None);
-    Frame3 = FrameAt(area, QStringLiteral("わり算のあまり"), 4680, 7440, 2055, 855);
+    Frame3 = rt::PlaceControl<rt::Frame>(area, QStringLiteral("わり算のあまり"), 4680, 7440, 2055, 855);
     Frame3->setVisible(false);
-    Frame51 = FrameAt(area, QStringLiteral("仮分数表示"), 9120, 6960, 1095, 1095);
+    Frame51 = rt::PlaceControl<rt::Frame>(area, QStringLiteral("仮分数表示"), 9120, 6960, 1095, 1095);
     Frame51->setVisible(false);
-    Frame2 = FrameAt(area, QStringLiteral("分数条件"), 10440, 7080, 2895, 975);
+    Frame2 = rt::PlaceControl<rt::Frame>(area, QStringLiteral("分数条件"), 10440, 7080, 2895, 975);
     Frame2->setVisible(false);
     // The edit-area frames are green like the band they stand on.
     for (rt::Frame *frame : {Frame9, Frame7, Frame52, Frame5, Frame6, Frame3, Frame51, Frame2})
@@ -211,18 +182,18 @@ void Form1::CreateLowerBand()
 
 void Form1::CreateRegistrationFrame()
 {
-    Frame4 = FrameAt(client(), QStringLiteral("データ登録・保存フレーム"), 7320, 5640, 6135, 2655);
+    Frame4 = rt::PlaceControl<rt::Frame>(client(), QStringLiteral("データ登録・保存フレーム"), 7320, 5640, 6135, 2655);
     Frame4->setBackColor(rt::FromVbColor(VbEditGreen));
     Frame4->setForeColor(rt::FromVbColor(VbLightGreenText));
 
-    Label6 = TransparentLabelAt(Frame4, QStringLiteral("登録名"), 120, 330, 615, 255);
+    Label6 = rt::PlaceTransparentLabel(Frame4, QStringLiteral("登録名"), 120, 330, 615, 255);
     Combo12 = new rt::ComboBox(Frame4);
     Combo12->setFontSize(12);
     Combo12->Move(780, 240, 3855, 360);
-    Label8 = TransparentLabelAt(Frame4, QString(), 4800, 180, 615, 435);
+    Label8 = rt::PlaceTransparentLabel(Frame4, QString(), 4800, 180, 615, 435);
     Label8->setFontSize(18);
-    Label12 = TransparentLabelAt(Frame4, QString(), 120, 720, 2895, 255);
-    Label13 = TransparentLabelAt(Frame4, QString(), 3120, 720, 2895, 255);
+    Label12 = rt::PlaceTransparentLabel(Frame4, QString(), 120, 720, 2895, 255);
+    Label13 = rt::PlaceTransparentLabel(Frame4, QString(), 3120, 720, 2895, 255);
     for (rt::Label *label : {Label6, Label8})
         label->setForeColor(rt::FromVbColor(VbLightGreenText));
     for (rt::Label *label : {Label12, Label13})
@@ -233,12 +204,18 @@ void Form1::CreateRegistrationFrame()
     constexpr double ButtonHeight = 615;
     const double lefts[] = {120, 2130, 4140};
     const double tops[] = {1080, 1860};
-    Command7 = ButtonAt(Frame4, QStringLiteral("編集終了"), lefts[0], tops[0], ButtonWidth, ButtonHeight);
-    Command3 = ButtonAt(Frame4, QStringLiteral("登録"), lefts[1], tops[0], ButtonWidth, ButtonHeight);
-    Command6 = ButtonAt(Frame4, QStringLiteral("保存"), lefts[2], tops[0], ButtonWidth, ButtonHeight);
-    Command9 = ButtonAt(Frame4, QStringLiteral("項目削除"), lefts[0], tops[1], ButtonWidth, ButtonHeight);
-    Command2 = ButtonAt(Frame4, QStringLiteral("テスト"), lefts[1], tops[1], ButtonWidth, ButtonHeight);
-    Command5 = ButtonAt(Frame4, QStringLiteral("印刷"), lefts[2], tops[1], ButtonWidth, ButtonHeight);
+    Command7 = rt::PlaceControl<rt::CommandButton>(Frame4, QStringLiteral("編集終了"), lefts[0], tops[0], ButtonWidth,
+                                                   ButtonHeight);
+    Command3 = rt::PlaceControl<rt::CommandButton>(Frame4, QStringLiteral("登録"), lefts[1], tops[0], ButtonWidth,
+                                                   ButtonHeight);
+    Command6 = rt::PlaceControl<rt::CommandButton>(Frame4, QStringLiteral("保存"), lefts[2], tops[0], ButtonWidth,
+                                                   ButtonHeight);
+    Command9 = rt::PlaceControl<rt::CommandButton>(Frame4, QStringLiteral("項目削除"), lefts[0], tops[1], ButtonWidth,
+                                                   ButtonHeight);
+    Command2 = rt::PlaceControl<rt::CommandButton>(Frame4, QStringLiteral("テスト"), lefts[1], tops[1], ButtonWidth,
+                                                   ButtonHeight);
+    Command5 = rt::PlaceControl<rt::CommandButton>(Frame4, QStringLiteral("印刷"), lefts[2], tops[1], ButtonWidth,
+                                                   ButtonHeight);
     // The frame's green and light-green text are its own: the box and the buttons in it
     // keep the ordinary look.
     Combo12->setBackColor(rt::FromVbColor(rt::VbWindowBackground));
@@ -256,10 +233,10 @@ void Form1::CreateHiddenControls()
     constexpr double Below = 9600;
     Text17 = new rt::TextBox(area);
     Text1 = new rt::TextBox(area);
-    Label3 = LabelAt(area, QString(), 0, Below, 255, 255);
-    Label23 = LabelAt(area, QString(), 0, Below, 255, 255);
-    Label26 = LabelAt(area, QString(), 0, Below, 255, 255);
-    Label27 = LabelAt(area, QString(), 0, Below, 255, 255);
+    Label3 = rt::PlaceControl<rt::Label>(area, QString(), 0, Below, 255, 255);
+    Label23 = rt::PlaceControl<rt::Label>(area, QString(), 0, Below, 255, 255);
+    Label26 = rt::PlaceControl<rt::Label>(area, QString(), 0, Below, 255, 255);
+    Label27 = rt::PlaceControl<rt::Label>(area, QString(), 0, Below, 255, 255);
     Text17->Move(0, Below, 255, 255);
     Text1->Move(0, Below, 255, 255);
     for (QWidget *hidden : std::initializer_list<QWidget *>{Text17, Text1, Label3, Label23, Label26, Label27})

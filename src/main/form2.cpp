@@ -18,8 +18,7 @@ constexpr double ControlsBottom = 1560 + 615;
 
 rt::CommandButton *TallButton(QWidget *parent, const QString &caption, double left, quint32 vbBackColor)
 {
-    auto *button = new rt::CommandButton(parent, caption);
-    button->Move(left, 120, 615, 1935);
+    auto *button = rt::PlaceControl<rt::CommandButton>(parent, caption, left, 120, 615, 1935);
     button->setBackColor(rt::FromVbColor(vbBackColor));
     return button;
 }

@@ -30,19 +30,10 @@ QString ExplanationText()
         .join(QLatin1Char('\n'));
 }
 
-rt::Label *LabelAt(QWidget *parent, const QString &caption, double left, double top, double width, double height)
-{
-    auto *label = new rt::Label(parent, caption);
-    label->Move(left, top, width, height);
-    label->setTransparent(true);
-    return label;
-}
-
 rt::CommandButton *ButtonAt(QWidget *parent, const QString &caption, double left, double top, double width,
                             double height, quint32 vbBackColor)
 {
-    auto *button = new rt::CommandButton(parent, caption);
-    button->Move(left, top, width, height);
+    auto *button = rt::PlaceControl<rt::CommandButton>(parent, caption, left, top, width, height);
     button->setBackColor(rt::FromVbColor(vbBackColor));
     return button;
 }
@@ -66,13 +57,13 @@ void frmSplash::setOuterSize(double width, double height)
 void frmSplash::CreateControls()
 {
     QWidget *area = client();
-    Label4 = LabelAt(area, QString(), 120, 120, 4815, 2655);
+    Label4 = rt::PlaceTransparentLabel(area, QString(), 120, 120, 4815, 2655);
     Label4->setBorderStyle(rt::Border::FixedSingle);
     Image1 = new rt::Image(area);
     Image1->setStretch(true);
     Image1->setPicture(icons::ProgramPicture());
     Image1->Move(240, 240, 480, 480);
-    Label1 = LabelAt(area, QStringLiteral("さんすうシートマルチユーザー設定画面"), 720, 240, 4095, 375);
+    Label1 = rt::PlaceTransparentLabel(area, QStringLiteral("さんすうシートマルチユーザー設定画面"), 720, 240, 4095, 375);
     Label1->setFont(rt::MakeFont(GothicFont, 14.25));
     ShrinkFontToFit(*Label1);
 
@@ -84,7 +75,7 @@ void frmSplash::CreateControls()
     Command2 = ButtonAt(area, QStringLiteral("スキップ"), 3600, 720, 1215, 375, 0xFFFF00);
     Command2->Click = [this] { ShowMainWindowAndClose(); };
 
-    Label2 = LabelAt(area, QStringLiteral("新規ユーザー名を入力してください"), 360, 1200, 2895, 255);
+    Label2 = rt::PlaceTransparentLabel(area, QStringLiteral("新規ユーザー名を入力してください"), 360, 1200, 2895, 255);
     Text1 = new rt::TextBox(area);
     Text1->setFont(rt::MakeFont(GothicFont, 12));
     Text1->setBackColor(rt::FromVbColor(0x80FFFF));
@@ -92,16 +83,16 @@ void frmSplash::CreateControls()
     Command1 = ButtonAt(area, QStringLiteral("新規登録"), 3600, 1440, 1215, 375, 0x80FFFF);
     Command1->Click = [this] { Command1_Click(); };
 
-    Label3 = LabelAt(area,
-                     QStringLiteral("【スキップ】でシングルユーザー起動\n"
-                                    "【新規登録】でマルチユーザー登録\n"
-                                    "【ユーザー選択】でマルチユーザー起動"),
-                     360, 2040, 3255, 615);
+    Label3 = rt::PlaceTransparentLabel(area,
+                                       QStringLiteral("【スキップ】でシングルユーザー起動\n"
+                                                      "【新規登録】でマルチユーザー登録\n"
+                                                      "【ユーザー選択】でマルチユーザー起動"),
+                                       360, 2040, 3255, 615);
     Command4 = new rt::CommandButton(area, QStringLiteral("説明"));
     Command4->Move(3600, 2040, 1215, 615);
     Command4->Click = [this] { Command4_Click(); };
 
-    Label5 = LabelAt(area, ExplanationText(), 240, 2880, 4455, 2055);
+    Label5 = rt::PlaceTransparentLabel(area, ExplanationText(), 240, 2880, 4455, 2055);
     Label5->setFont(rt::MakeFont(GothicFont, 11.25));
     Label5->setForeColor(Qt::black);
     ShrinkFontToFit(*Label5);

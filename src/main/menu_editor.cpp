@@ -19,20 +19,9 @@ constexpr double NameHeight = 375;
 constexpr double ControlsBottom = 1560 + 495;
 constexpr double BottomMargin = 120;
 
-rt::Label *TransparentLabel(QWidget *parent, const QString &caption, double left, double top, double width,
-                            double height)
-{
-    auto *label = new rt::Label(parent, caption);
-    label->Move(left, top, width, height);
-    label->setTransparent(true);
-    return label;
-}
-
 rt::CommandButton *Button(QWidget *parent, const QString &caption, double left)
 {
-    auto *button = new rt::CommandButton(parent, caption);
-    button->Move(left, 1560, 1455, 495);
-    return button;
+    return rt::PlaceControl<rt::CommandButton>(parent, caption, left, 1560, 1455, 495);
 }
 
 double NameColumnLeft(int index) { return NameLeft + NameSpacing * index; }
@@ -107,8 +96,8 @@ menuE &menuE::Open(MenuEditorHost &host)
 void menuE::CreateControls()
 {
     QWidget *area = client();
-    Label2 = TransparentLabel(area, QStringLiteral("SansuSheet Original Menu"), 120, 120, 2175, 255);
-    Label3 = TransparentLabel(area, QStringLiteral("Your Custom New Menu"), 120, 840, 2055, 255);
+    Label2 = rt::PlaceTransparentLabel(area, QStringLiteral("SansuSheet Original Menu"), 120, 120, 2175, 255);
+    Label3 = rt::PlaceTransparentLabel(area, QStringLiteral("Your Custom New Menu"), 120, 840, 2055, 255);
     // The window's font is wider than the one these sizes were made for: the headings
     // take the width of their text, so none is cut.
     Label2->setAutoSize(true);
@@ -131,7 +120,7 @@ void menuE::CreateControls()
 void menuE::CreateNameRow(int index)
 {
     QWidget *area = client();
-    rt::Label *name = TransparentLabel(area, QString(), NameColumnLeft(index), 360, NameWidth, NameHeight);
+    rt::Label *name = rt::PlaceTransparentLabel(area, QString(), NameColumnLeft(index), 360, NameWidth, NameHeight);
     name->setBorderStyle(rt::Border::FixedSingle);
     name->setAlignment(rt::TextAlign::Center);
     name->setFont(rt::MakeFont(QStringLiteral("ＭＳ Ｐゴシック"), 12));
