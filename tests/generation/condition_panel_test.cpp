@@ -7,6 +7,7 @@
 #include "common/scripted_services.h"
 #include "generation/condition_panel_rules.h"
 #include "generation/panel_host.h"
+#include "support/panel_frames.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -17,6 +18,8 @@
 #include <memory>
 
 namespace {
+
+using testsupport::PlaceConditionFrames;
 
 class FakeHost : public PanelHost {
 public:
@@ -42,27 +45,14 @@ public:
     rt::CommandButton *button;
 };
 
-rt::Frame *FrameAt(QWidget *client, const QString &caption, int left, int top, int width, int height)
-{
-    auto *frame = new rt::Frame(client, caption);
-    frame->Move(left, top, width, height);
-    return frame;
-}
-
 // The main window's lower band as the main window lays it out.
 struct PanelFixture {
     PanelFixture()
     {
         client.resize(914, 640);
-        frames.client = &client;
-        frames.Frame3 = FrameAt(&client, QStringLiteral("わり算のあまり"), 4680, 7440, 2055, 855);
-        frames.Frame5 = FrameAt(&client, QString(), 1080, 6960, 2775, 255);
-        frames.Frame6 = FrameAt(&client, QString(), 1080, 7560, 2775, 255);
+        PlaceConditionFrames(frames, client);
         frames.Frame5->setBorderStyle(rt::Border::None);
         frames.Frame6->setBorderStyle(rt::Border::None);
-        frames.Frame7 = FrameAt(&client, QStringLiteral("Bの桁数"), 5760, 5595, 975, 1100);
-        frames.Frame9 = FrameAt(&client, QStringLiteral("Aの桁数"), 4680, 5595, 975, 1100);
-        frames.Frame52 = FrameAt(&client, QStringLiteral("数値設定"), 4680, 6795, 2055, 495);
         panel = std::make_unique<ConditionPanel>(host, frames);
     }
 

@@ -5,6 +5,7 @@
 
 #include "common/controls.h"
 #include "generation/condition_panel.h"
+#include "support/panel_frames.h"
 
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -13,6 +14,9 @@
 #include <memory>
 
 namespace {
+
+using testsupport::FrameAt;
+using testsupport::PlaceConditionFrames;
 
 using gen::CountChoice;
 using gen::GridChoice;
@@ -94,28 +98,15 @@ public:
     int carryChanges = 0;
 };
 
-rt::Frame *FrameAt(QWidget *client, const QString &caption, int left, int top, int width, int height)
-{
-    auto *frame = new rt::Frame(client, caption);
-    frame->Move(left, top, width, height);
-    return frame;
-}
-
 struct OptionsFixture {
     OptionsFixture()
     {
         client.resize(914, 640);
-        frames.client = &client;
+        PlaceConditionFrames(frames, client);
         frames.Frame1 = FrameAt(&client, QStringLiteral("筆算用マス目"), 7560, 4080, 2415, 1305);
         frames.Frame10 = FrameAt(&client, QStringLiteral("暗算／筆算"), 10200, 4440, 1695, 975);
         frames.Frame2 = FrameAt(&client, QStringLiteral("分数条件"), 10440, 7080, 2895, 975);
-        frames.Frame3 = FrameAt(&client, QStringLiteral("わり算のあまり"), 4680, 7440, 2055, 855);
-        frames.Frame5 = FrameAt(&client, QString(), 1080, 6960, 2775, 255);
-        frames.Frame6 = FrameAt(&client, QString(), 1080, 7560, 2775, 255);
-        frames.Frame7 = FrameAt(&client, QStringLiteral("Bの桁数"), 5760, 5595, 975, 1100);
-        frames.Frame9 = FrameAt(&client, QStringLiteral("Aの桁数"), 4680, 5595, 975, 1100);
         frames.Frame51 = FrameAt(&client, QStringLiteral("仮分数表示"), 9120, 6960, 1095, 1095);
-        frames.Frame52 = FrameAt(&client, QStringLiteral("数値設定"), 4680, 6795, 2055, 495);
         frames.Frame2->hide();
         frames.Frame3->show();
         frames.Frame51->hide();

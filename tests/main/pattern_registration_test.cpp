@@ -10,11 +10,15 @@
 #include "generation/panel_host.h"
 #include "generation/unit_controls.h"
 #include "main_test_support.h"
+#include "support/panel_frames.h"
 
 #include <QWidget>
 #include <memory>
 
 namespace {
+
+using testsupport::FrameAt;
+using testsupport::PlaceConditionFrames;
 
 // ---- the carry check
 
@@ -152,13 +156,6 @@ public:
     rt::CommandButton *testButton = nullptr;
 };
 
-rt::Frame *FrameAt(QWidget *client, const QString &caption, int left, int top, int width, int height)
-{
-    auto *frame = new rt::Frame(client, caption);
-    frame->Move(left, top, width, height);
-    return frame;
-}
-
 // The main window's condition panels and registration frame, built as the window
 // builds them, over the default pattern file in a temporary folder.
 class RegistrationTest : public TemporaryFolderTest {
@@ -176,19 +173,13 @@ protected:
     void BuildPanels()
     {
         client.resize(914, 640);
-        frames.client = &client;
+        PlaceConditionFrames(frames, client);
         frames.Frame1 = FrameAt(&client, QStringLiteral("筆算用マス目"), 7560, 4080, 2415, 1305);
         frames.Frame2 = FrameAt(&client, QStringLiteral("分数条件"), 6840, 5595, 2775, 1095);
-        frames.Frame3 = FrameAt(&client, QStringLiteral("わり算のあまり"), 4680, 7440, 2055, 855);
-        frames.Frame5 = FrameAt(&client, QString(), 1080, 6960, 2775, 255);
-        frames.Frame6 = FrameAt(&client, QString(), 1080, 7560, 2775, 255);
-        frames.Frame7 = FrameAt(&client, QStringLiteral("Bの桁数"), 5760, 5595, 975, 1100);
         frames.Frame8 = FrameAt(&client, QStringLiteral("答えの表示オプション"), 120, 4080, 3615, 1305);
-        frames.Frame9 = FrameAt(&client, QStringLiteral("Aの桁数"), 4680, 5595, 975, 1100);
         frames.Frame10 = FrameAt(&client, QStringLiteral("暗算／筆算"), 10080, 4080, 1815, 975);
         frames.Frame12 = FrameAt(&client, QStringLiteral("単位変換"), 3840, 4080, 1215, 855);
         frames.Frame51 = FrameAt(&client, QStringLiteral("仮分数表示"), 6840, 6840, 1095, 855);
-        frames.Frame52 = FrameAt(&client, QStringLiteral("数値設定"), 4680, 6795, 2055, 495);
         List1 = new rt::ListBox(&client);
         List2 = new rt::ListBox(&client);
         for (int i = 0; i < 12; ++i)
