@@ -12,58 +12,15 @@
 #include "main/frm_splash.h"
 #include "patterns/default_patterns.h"
 #include "patterns/pattern_store.h"
+#include "support/temporary_folder.h"
 
 #include <QApplication>
-#include <QByteArray>
-#include <QDir>
-#include <QFile>
 #include <QStringList>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
 
-class TemporaryFolderTest : public ::testing::Test {
+class TemporaryFolderTest : public testsupport::TemporaryFolderTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_folder.isValid());
-        m_previousFolder = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(m_folder.path()));
-        PatternStore::Reset();
-    }
-
-    void TearDown() override
-    {
-        PatternStore::Reset();
-        QDir::setCurrent(m_previousFolder);
-    }
-
     // Windows go once the running event is over.
     static void FlushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
-    static void WriteBytes(const QString &fileName, const QByteArray &bytes)
-    {
-        QFile file(fileName);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        ASSERT_EQ(file.write(bytes), bytes.size());
-    }
-
-    static QByteArray ReadBytes(const QString &fileName)
-    {
-        QFile file(fileName);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-    // The lines encoded in code page 932, each ended by CR LF.
-    static QByteArray Cp932Lines(const QStringList &lines)
-    {
-        QByteArray bytes;
-        for (const QString &line : lines) {
-            const std::optional<QByteArray> encoded = rt::EncodeCp932(line);
-            EXPECT_TRUE(encoded.has_value()) << line.toStdString();
-            bytes += encoded.value_or(QByteArray()) + "\r\n";
-        }
-        return bytes;
-    }
 
     // A pattern file for a user: the default lines with the operation names given.
     static void WritePatternFile(const QString &userName, const QString &menuCaptionLine)
@@ -72,10 +29,6 @@ protected:
         lines[0] = menuCaptionLine;
         WriteBytes(PatternStore::PatternFileNameFor(userName), Cp932Lines(lines));
     }
-
-private:
-    QTemporaryDir m_folder;
-    QString m_previousFolder;
 };
 
 class WindowTest : public TemporaryFolderTest {

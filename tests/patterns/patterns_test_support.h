@@ -4,62 +4,21 @@
 // scripted message boxes that answer No unless told otherwise.
 
 #include "common/scripted_services.h"
-#include "common/textfile.h"
-#include "patterns/pattern_store.h"
+#include "support/temporary_folder.h"
 
-#include <QByteArray>
-#include <QDir>
-#include <QFile>
-#include <QStringList>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
-
-class InTemporaryFolder : public ::testing::Test {
+class InTemporaryFolder : public testsupport::TemporaryFolderTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_folder.isValid());
-        m_previousFolder = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(m_folder.path()));
-        PatternStore::Reset();
+        TemporaryFolderTest::SetUp();
         rt::SetMessageBoxService(&messageBoxes);
     }
 
     void TearDown() override
     {
         rt::SetMessageBoxService(nullptr);
-        PatternStore::Reset();
-        QDir::setCurrent(m_previousFolder);
-    }
-
-    static void WriteBytes(const QString &fileName, const QByteArray &bytes)
-    {
-        QFile file(fileName);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        ASSERT_EQ(file.write(bytes), bytes.size());
-    }
-
-    static QByteArray ReadBytes(const QString &fileName)
-    {
-        QFile file(fileName);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-    // The lines encoded in code page 932, each ended by CR LF.
-    static QByteArray Cp932Lines(const QStringList &lines)
-    {
-        QByteArray bytes;
-        for (const QString &line : lines) {
-            const std::optional<QByteArray> encoded = rt::EncodeCp932(line);
-            EXPECT_TRUE(encoded.has_value()) << line.toStdString();
-            bytes += encoded.value_or(QByteArray()) + "\r\n";
-        }
-        return bytes;
+        TemporaryFolderTest::TearDown();
     }
 
     rt::ScriptedMessageBoxes messageBoxes{rt::MsgResult::No};
-
-private:
-    QTemporaryDir m_folder;
-    QString m_previousFolder;
 };
