@@ -2,6 +2,8 @@
 // The condition panel's rules that need no widget: the design lists of the digit
 // combos, the carry choices and code, the decimal divisors and the formula pattern.
 
+#include "generation/panel_settings.h"
+
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -10,10 +12,11 @@
 
 namespace panel {
 
-inline const QString Plus = QStringLiteral("＋");
-inline const QString Minus = QStringLiteral("－");
-inline const QString Times = QStringLiteral("×");
-inline const QString Divide = QStringLiteral("÷");
+// The operator texts, as the generator reads them.
+inline const QString &Plus = gen::PlusSign;
+inline const QString &Minus = gen::MinusSign;
+inline const QString &Times = gen::TimesSign;
+inline const QString &Divide = gen::DivideSign;
 
 inline const QString CarryRequired = QStringLiteral("あり");
 inline const QString CarryAbsent = QStringLiteral("なし");

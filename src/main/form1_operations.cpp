@@ -4,6 +4,7 @@
 #include "common/colors.h"
 #include "generation/answer_mark_options.h"
 #include "generation/condition_panel.h"
+#include "generation/condition_panel_rules.h"
 #include "generation/unit_controls.h"
 
 namespace {
@@ -79,7 +80,7 @@ void Form1::RefreshNormalView()
             }
         }
     }
-    Frame3->setVisible(Panel->Combo7->Text() == QStringLiteral("÷"));
+    Frame3->setVisible(Panel->Combo7->Text() == panel::Divide);
     List1->setBackColor(rt::FromVbColor(rt::VbWindowBackground));
     List2->setBackColor(rt::FromVbColor(rt::VbWindowBackground));
     Command1->setBackColor(rt::FromVbColor(VbCyan));
