@@ -19,6 +19,17 @@ inline constexpr quint32 VbButtonText = 0x80000012u;
 inline constexpr quint32 VbButtonShadow = 0x80000010u;
 inline constexpr quint32 VbHighlight = 0x8000000Du;
 
+// The named colours as &HBBGGRR values.
+inline constexpr quint32 VbBlack = 0x000000u;
+inline constexpr quint32 VbRed = 0x0000FFu;
+inline constexpr quint32 VbGreen = 0x00FF00u;
+inline constexpr quint32 VbYellow = 0x00FFFFu;
+inline constexpr quint32 VbBlue = 0xFF0000u;
+inline constexpr quint32 VbMagenta = 0xFF00FFu;
+inline constexpr quint32 VbCyan = 0xFFFF00u;
+inline constexpr quint32 VbWhite = 0xFFFFFFu;
+inline constexpr quint32 VbGrey = 0xC0C0C0u;
+
 // The &HBBGGRR value of red, green and blue; each part is held to 0..255.
 constexpr quint32 RGB(int red, int green, int blue)
 {
