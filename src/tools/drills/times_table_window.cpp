@@ -108,12 +108,13 @@ void Form11::CreateControls()
     Text1->setFont(rt::MakeFont(GothicFace, 18));
     Command6 = rt::PlaceControl<rt::CommandButton>(area, QStringLiteral("リスト消去"), 6000, 0, 1335, 375);
     CreateTable();
-    CreateListControls();
+    // Under the check box "答えつき…", whose box its corner overlaps.
     Label2 = rt::PlaceTransparentLabel(area, Instructions(), 240, 5520, 3375, 2775);
     Label2->setForeColor(InstructionBlue);
     // Fifteen lines in the installed face fit the label's height at this size.
     Label2->setFont(rt::MakeFont(GothicFace, InstructionPoints));
     Label2->setAlignment(rt::TextAlign::Center);
+    CreateListControls();
 }
 
 void Form11::CreateTable()

@@ -20,7 +20,6 @@ const QColor White(255, 255, 255);
 class TimesTableWindowTest : public testsupport::ToolWindowTest {
 protected:
     Form11 &window = rt::Windows::show<Form11>();
-    void TearDown() override { rt::Windows::unload<Form11>(); QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); ToolWindowTest::TearDown(); } // TEMP-LOCAL
 
     static void Click(QWidget *widget) { QTest::mouseClick(widget, Qt::LeftButton); }
     void ClickCell(int row, int column) { Click(window.Label7[CellIndex({row, column})]); }
@@ -78,6 +77,8 @@ TEST_F(TimesTableWindowTest, OpensWithTheTimesTableFrom1To9AndAnEmptyListOfTwent
     EXPECT_DOUBLE_EQ(window.OuterWidth(), 7815);
     EXPECT_DOUBLE_EQ(window.OuterHeight(), 9345);
     EXPECT_GE(window.ClientHeight(), window.Command3->Top() + window.Command3->Height());
+    const QPoint answerPageBox = window.Check1->geometry().topLeft() + QPoint(4, window.Check1->height() / 2);
+    EXPECT_EQ(window.client()->childAt(answerPageBox), window.Check1) << "the instructions lie under the check box";
 }
 
 TEST_F(TimesTableWindowTest, EveryNumberAndCaptionShowsWhole)
