@@ -62,15 +62,6 @@ void DrawSlots(rt::Surface &surface, const TimesTableSheetInput &input, TimesTab
     }
 }
 
-void PageSetUp(rt::Printer &printer)
-{
-    printer.SetPaperSize(rt::Printer::PaperA4);
-    printer.SetOrientation(rt::Printer::Portrait);
-    printer.SetDrawStyle(rt::DrawSolid);
-    printer.SetScaleMode(rt::ScaleTwips);
-    printer.SetFontSize(SetUpFontPoints);
-}
-
 } // namespace
 
 double TimesTableSlotTop(int limit, int row)
@@ -91,7 +82,8 @@ void DrawTimesTablePage(rt::Surface &surface, const TimesTableSheetInput &input,
 
 void DrawTimesTableSheet(rt::Printer &printer, const TimesTableSheetInput &input)
 {
-    PageSetUp(printer);
+    rt::PrintPageSetup(printer, rt::Printer::Portrait, rt::ScaleTwips, RuleWidthPixels);
+    printer.SetFontSize(SetUpFontPoints);
     DrawTimesTablePage(printer, input, TimesTablePage::Problems);
     if (!input.answerPage)
         return;

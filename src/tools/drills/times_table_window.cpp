@@ -1,10 +1,8 @@
 #include "tools/drills/times_table_window.h"
 
 #include "common/controls_place.h"
-#include "common/drawing/printer.h"
 #include "common/fonts.h"
 #include "common/messagebox.h"
-#include "common/sheet_helpers.h"
 
 #include <QFontMetricsF>
 #include <QStringList>
@@ -89,7 +87,6 @@ Form11::Form11()
 {
     setCaption(QStringLiteral("99MOZU(九九の表)＋α"));
     setBackColor(WindowGrey);
-    setFixedBorder(true);
     CreateMenus();
     CreateControls();
     WireHandlers();
@@ -362,8 +359,7 @@ drills::TimesTableSheetInput Form11::SheetInput() const
 
 bool Form11::PrintTimesTableSheet()
 {
-    rt::Printer &printer = rt::Printer::Instance();
     const drills::TimesTableSheetInput input = SheetInput();
-    return rt::RunPrint(printer, rt::PrintFailureTail::ShowPrinterNotSet,
-                        [&] { drills::DrawTimesTableSheet(printer, input); });
+    return PrintSheet(rt::PrintFailureTail::ShowPrinterNotSet,
+                      [&](rt::Printer &printer) { drills::DrawTimesTableSheet(printer, input); });
 }

@@ -7,11 +7,11 @@
 #include "common/controls.h"
 #include "common/controls_array.h"
 #include "common/menu.h"
-#include "common/window.h"
+#include "common/tool_window.h"
 #include "tools/drills/times_table.h"
 #include "tools/drills/times_table_sheet.h"
 
-class Form11 : public rt::Window {
+class Form11 : public rt::ToolWindow {
 public:
     Form11();
 
