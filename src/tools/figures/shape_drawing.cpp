@@ -60,8 +60,6 @@ std::array<QPoint, 4> QuadrilateralCorners(const SideSettings &sides)
 
 SliderRange OrderedRange(int end1, int end2) { return {std::min(end1, end2), std::max(end1, end2)}; }
 
-int KeptInside(const SliderRange &range, int value) { return std::clamp(value, range.min, range.max); }
-
 int HalfOf(int maximum) { return WholePixel(maximum / 2.0); }
 
 QString EquilateralHeightText(double base) { return rt::CStr(base * 1.732 / 2); }

@@ -63,8 +63,6 @@ struct SliderRange {
     int max = 0;
 };
 SliderRange OrderedRange(int end1, int end2);
-// A value moved inside the range.
-int KeptInside(const SliderRange &range, int value);
 
 // Half a slider's maximum rounded to a whole number, halves to even (the special shapes).
 int HalfOf(int maximum);

@@ -86,14 +86,14 @@ TEST(ShapePresetsTest, HalfOfAMaximumRoundsHalvesToEven)
     EXPECT_EQ(HalfOf(-7), -4);
 }
 
-TEST(ShapePresetsTest, RangesComeInOrderAndValuesStayInside)
+TEST(ShapePresetsTest, RangesComeInOrder)
 {
     const SliderRange reversed = OrderedRange(50, -50);
     EXPECT_EQ(reversed.min, -50);
     EXPECT_EQ(reversed.max, 50);
-    // ひし形 with a base of 300 over a height of 100: -150 lies below Slider2's 0 .. 100 ... -100.
-    EXPECT_EQ(KeptInside(OrderedRange(-100, 100), -HalfOf(300)), -100);
-    EXPECT_EQ(KeptInside(OrderedRange(0, 100), 40), 40);
+    const SliderRange ordered = OrderedRange(0, 120);
+    EXPECT_EQ(ordered.min, 0);
+    EXPECT_EQ(ordered.max, 120);
 }
 
 // ---- typed numbers
