@@ -225,40 +225,41 @@ void Form10::SetSliderRange(rt::Slider *slider, int end1, int end2)
 
 void Form10::Option1_Click()
 {
-    ShowSideControls();
-    HideCircleControls();
-    HidePolygonControls();
-    Command6->setCaption(QStringLiteral("二等辺三角形"));
-    Command7->setCaption(QStringLiteral("正三角形"));
+    EnterSideMode(QStringLiteral("二等辺三角形"), QStringLiteral("正三角形"));
     Option2->setValue(false);
     Option3->setValue(false);
-    if (const std::optional<double> height = ReadTypedNumber(Text1->Text())) {
-        const int h = static_cast<int>(rt::RoundHalfEven(*height));
-        SetSliderRange(Slider1, -h, h);
-        SetSliderRange(Slider2, 0, h);
+    if (const std::optional<int> h = TypedWholeNumber(Text1)) {
+        SetSliderRange(Slider1, -*h, *h);
+        SetSliderRange(Slider2, 0, *h);
     }
-    Slider1->setValue(0);
-    Slider2->setValue(0);
-    m_drawing.pointCount = 0;
-    Text1->setText(QStringLiteral("200"));
-    Text2->setText(QStringLiteral("200"));
+    ResetSideSettings();
 }
 
 void Form10::Option2_Click()
 {
+    EnterSideMode(QStringLiteral("ひし形"), QStringLiteral("台形"));
+    Option1->setValue(false);
+    Option3->setValue(false);
+    if (const std::optional<int> b = TypedWholeNumber(Text2))
+        SetSliderRange(Slider1, 0, *b);
+    if (const std::optional<int> h = TypedWholeNumber(Text1))
+        SetSliderRange(Slider2, -*h, *h);
+    ResetSideSettings();
+}
+
+// The side group shown with the special shapes' captions of the kind.
+void Form10::EnterSideMode(const QString &firstShape, const QString &secondShape)
+{
     ShowSideControls();
     HideCircleControls();
     HidePolygonControls();
-    Command6->setCaption(QStringLiteral("ひし形"));
-    Command7->setCaption(QStringLiteral("台形"));
-    Option1->setValue(false);
-    Option3->setValue(false);
-    if (const std::optional<double> base = ReadTypedNumber(Text2->Text()))
-        SetSliderRange(Slider1, 0, static_cast<int>(rt::RoundHalfEven(*base)));
-    if (const std::optional<double> height = ReadTypedNumber(Text1->Text())) {
-        const int h = static_cast<int>(rt::RoundHalfEven(*height));
-        SetSliderRange(Slider2, -h, h);
-    }
+    Command6->setCaption(firstShape);
+    Command7->setCaption(secondShape);
+}
+
+// Sliders at 0, no point, both lengths "200" (their change handlers set the ranges again).
+void Form10::ResetSideSettings()
+{
     Slider1->setValue(0);
     Slider2->setValue(0);
     m_drawing.pointCount = 0;
@@ -305,15 +306,31 @@ void Form10::Text2_Change()
         SetSliderRange(Slider1, -*base, *base);
 }
 
-std::optional<SideSettings> Form10::ReadSides() const
+std::optional<int> Form10::TypedWholeNumber(const rt::TextBox *box)
 {
-    const std::optional<double> height = ReadTypedNumber(Text1->Text());
-    const std::optional<double> base = ReadTypedNumber(Text2->Text());
-    if (!height || !base) {
+    const std::optional<double> value = ReadTypedNumber(box->Text());
+    if (!value)
+        return std::nullopt;
+    return static_cast<int>(rt::RoundHalfEven(*value));
+}
+
+std::optional<QPointF> Form10::ReadTypedPair(const rt::TextBox *first, const rt::TextBox *second)
+{
+    const std::optional<double> x = ReadTypedNumber(first->Text());
+    const std::optional<double> y = ReadTypedNumber(second->Text());
+    if (!x || !y) {
         rt::MsgBox(NumberTooLargeMessage);
         return std::nullopt;
     }
-    return SideSettings{*height, *base, Slider1->Value(), Slider2->Value()};
+    return QPointF(*x, *y);
+}
+
+std::optional<SideSettings> Form10::ReadSides() const
+{
+    const std::optional<QPointF> lengths = ReadTypedPair(Text1, Text2);
+    if (!lengths)
+        return std::nullopt;
+    return SideSettings{lengths->x(), lengths->y(), Slider1->Value(), Slider2->Value()};
 }
 
 // Clears the picture and draws the triangle or quadrilateral of the side group; in the other
@@ -387,14 +404,11 @@ void Form10::Command1_Click()
 
 void Form10::DrawSector()
 {
-    const std::optional<double> radius = ReadTypedNumber(Text3->Text());
-    const std::optional<double> angle = ReadTypedNumber(Text4->Text());
-    if (!radius || !angle) {
-        rt::MsgBox(NumberTooLargeMessage);
+    const std::optional<QPointF> typed = ReadTypedPair(Text3, Text4);
+    if (!typed)
         return;
-    }
-    const int r = static_cast<int>(rt::RoundHalfEven(*radius));
-    const int theta = static_cast<int>(rt::RoundHalfEven(*angle));
+    const int r = static_cast<int>(rt::RoundHalfEven(typed->x()));
+    const int theta = static_cast<int>(rt::RoundHalfEven(typed->y()));
     if (!IsDrawableSector(r, theta)) {
         rt::MsgBox(BadSectorMessage);
         return;
@@ -458,14 +472,11 @@ void Form10::Picture1_MouseMove(double x, double y)
 
 void Form10::Command3_Click()
 {
-    const std::optional<double> x = ReadTypedNumber(Text5->Text());
-    const std::optional<double> y = ReadTypedNumber(Text6->Text());
-    if (!x || !y) {
-        rt::MsgBox(NumberTooLargeMessage);
+    const std::optional<QPointF> typed = ReadTypedPair(Text5, Text6);
+    if (!typed)
         return;
-    }
-    const QPoint stored(static_cast<int>(rt::RoundHalfEven(*x)), static_cast<int>(rt::RoundHalfEven(*y)));
-    if (AddPoint(QPointF(*x, *y), stored))
+    const QPoint stored(static_cast<int>(rt::RoundHalfEven(typed->x())), static_cast<int>(rt::RoundHalfEven(typed->y())));
+    if (AddPoint(*typed, stored))
         Command8->setEnabled(true);
 }
 
@@ -474,14 +485,11 @@ void Form10::Command8_Click()
 {
     if (m_drawing.pointCount <= 0)
         return;
-    const std::optional<double> x = ReadTypedNumber(Text5->Text());
-    const std::optional<double> y = ReadTypedNumber(Text6->Text());
-    if (!x || !y) {
-        rt::MsgBox(NumberTooLargeMessage);
+    const std::optional<QPointF> typed = ReadTypedPair(Text5, Text6);
+    if (!typed)
         return;
-    }
     Picture1->SetDrawWidth(2);
-    Picture1->PSet(*x, *y, GridColor());
+    Picture1->PSet(typed->x(), typed->y(), GridColor());
     m_drawing.TakeBackPoint();
     Picture1->SetDrawWidth(1);
     Command8->setEnabled(false);

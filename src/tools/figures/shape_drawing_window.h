@@ -120,7 +120,14 @@ private:
     void ResetSlots();
     void ShowSlotLabels();
 
+    void EnterSideMode(const QString &firstShape, const QString &secondShape);
+    void ResetSideSettings();
     bool FreePolygonMode() const;
+    // A box's leading number rounded to a whole number; nothing when it is too large.
+    static std::optional<int> TypedWholeNumber(const rt::TextBox *box);
+    // Two boxes read by their leading numbers, or nothing (the teacher told) when either is
+    // too large.
+    static std::optional<QPointF> ReadTypedPair(const rt::TextBox *first, const rt::TextBox *second);
     // The lengths and sliders, or nothing (the teacher told) when a length is too large.
     std::optional<figures::SideSettings> ReadSides() const;
     void DrawSideFigure(const figures::SideSettings &sides);
