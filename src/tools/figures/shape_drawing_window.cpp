@@ -153,8 +153,8 @@ void Form10::WireEvents()
     Text2->Change.connect(this, [this] { Text2_Change(); });
     Slider1->Click.connect(this, [this] { Slider1_Click(); });
     Slider2->Click.connect(this, [this] { Slider2_Click(); });
-    Picture1->MouseDown = [this](int, int, double x, double y) { Picture1_MouseDown(x, y); };
-    Picture1->MouseMove = [this](int, int, double x, double y) { Picture1_MouseMove(x, y); };
+    Picture1->MouseDown.connect(this, [this](int, int, double x, double y) { Picture1_MouseDown(x, y); });
+    Picture1->MouseMove.connect(this, [this](int, int, double x, double y) { Picture1_MouseMove(x, y); });
     Command1->Click.connect(this, [this] { Command1_Click(); });
     Command2->Click.connect(this, [this] { Command2_Click(); });
     Command3->Click.connect(this, [this] { Command3_Click(); });
