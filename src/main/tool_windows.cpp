@@ -11,17 +11,11 @@ void Show()
     rt::Windows::show<T>();
 }
 
-template <class T>
-void UnloadIfLoaded()
-{
-    rt::Windows::unload<T>(rt::UnloadMode::AppClosing);
-}
-
 // The entry of a window the program has.
 template <class T>
 ToolWindowEntry Tool(const char *item, const char *caption, const char *submenu, const char *window)
 {
-    return {item, caption, submenu, window, &Show<T>, &UnloadIfLoaded<T>};
+    return {item, caption, submenu, window, &Show<T>, &rt::UnloadIfLoaded<T>};
 }
 
 // The entry of a window still to come: its item stands disabled.
