@@ -1,7 +1,6 @@
 #include "main/tool_windows.h"
 
 #include "common/window.h"
-#include "tools/drills/times_table_window.h"
 
 namespace {
 
@@ -44,7 +43,7 @@ const std::vector<ToolWindowEntry> &ToolWindowTable()
         Missing("bund", "分度器", nullptr, "Form14"),
         Missing("anast", "アナログストップウオッチ", "tok", "Form88"),
         Missing("anatimer", "時計", "tok", "Form8"),
-        Tool<Form11>("kuk", "九九（９９モズ）", "kny", "Form11"),
+        Missing("kuk", "九九（９９モズ）", "kny", "Form11"),
         Missing("tan", "トライアングルナンバーズ", "kny", "Form20"),
         Missing("gb", "１０の合成分解", nullptr, "Form15"),
         Missing("ten", "１００マス計算", nullptr, "Form16"),
