@@ -1,6 +1,7 @@
 #include "main/tool_windows.h"
 
 #include "common/window.h"
+#include "tools/figures/shape_drawing_window.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ const std::vector<ToolWindowEntry> &ToolWindowTable()
         Missing("rth", "立体方眼紙", nullptr, "Form25"),
         Missing("suc", "数直線", nullptr, "Form3"),
         Missing("bcz", "分数直線図", nullptr, "Form12"),
-        Missing("zuk", "図形", nullptr, "Form10"),
+        Tool<Form10>("zuk", "図形", nullptr, "Form10"),
         Missing("ent", "円と多角形", nullptr, "Form6"),
         Missing("PRG", "多面体展開図", nullptr, "Form17"),
         Missing("hak", "はかり", nullptr, "Form9"),
