@@ -21,7 +21,8 @@ constexpr double TableLeft = 240;
 constexpr double TableTop = 1200;
 constexpr double CellPitch = 360;
 constexpr double CellSide = 375;
-constexpr double HeaderPoints = 16;
+constexpr double NumberPoints = 16;
+constexpr double SignPoints = 18;
 constexpr double MinimumSquarePoints = 6;
 constexpr double InstructionPoints = 8.25;
 
@@ -50,34 +51,40 @@ QString Instructions()
 }
 
 // One square of the table at column x and row y of the grid (the corner is 0, 0).
-rt::Label *TableSquare(QWidget *parent, int x, int y, const QColor &colour, double points)
+rt::Label *TableSquare(QWidget *parent, int x, int y, const QColor &colour)
 {
     auto *square = rt::PlaceControl<rt::Label>(parent, QString(), TableLeft + CellPitch * x, TableTop + CellPitch * y,
                                                CellSide, CellSide);
     square->setBorderStyle(rt::Border::FixedSingle);
     square->setAlignment(rt::TextAlign::Center);
     square->setBackColor(colour);
-    square->setFont(rt::MakeFont(GothicFace, points));
     return square;
 }
 
-// The installed face runs wider than the one the table was drawn for: a number too wide for
-// its square at 16 points ("12", "204") is written smaller, so that it shows whole.
-void SetSquareNumber(rt::Label &square, int number)
+// The installed face runs wider and taller than the one the table was drawn for: a caption
+// too large for its square at the table's size ("12", "204", the corner's sign) is written
+// smaller, so that it shows whole.
+void SetSquareCaption(rt::Label &square, const QString &caption, double points)
 {
-    const QString caption = QString::number(number);
-    QFont font = rt::MakeFont(GothicFace, HeaderPoints);
-    const double room = square.contentsRect().width();
-    // Widths do not shrink quite in proportion with the size: step down from the estimate.
+    const QRect room = square.contentsRect();
+    QFont font = rt::MakeFont(GothicFace, points);
+    const auto fits = [&] {
+        const QFontMetricsF metrics(font);
+        return metrics.horizontalAdvance(caption) <= room.width() && metrics.height() <= room.height();
+    };
+    // Start from the size the width asks for; the metrics do not scale quite in proportion.
     const double width = QFontMetricsF(font).horizontalAdvance(caption);
-    double points = width > room ? HeaderPoints * room / width : HeaderPoints;
-    font.setPointSizeF(points);
-    while (QFontMetricsF(font).horizontalAdvance(caption) > room && points > MinimumSquarePoints) {
-        points -= 0.25;
-        font.setPointSizeF(points);
-    }
+    if (width > room.width())
+        font.setPointSizeF(points * room.width() / width);
+    while (!fits() && font.pointSizeF() > MinimumSquarePoints)
+        font.setPointSizeF(font.pointSizeF() - 0.25);
     square.setFont(font);
     square.setCaption(caption);
+}
+
+void SetSquareNumber(rt::Label &square, int number)
+{
+    SetSquareCaption(square, QString::number(number), NumberPoints);
 }
 
 } // namespace
@@ -117,14 +124,14 @@ void Form11::CreateControls()
 void Form11::CreateTable()
 {
     QWidget *area = client();
-    Label1 = TableSquare(area, 0, 0, CornerRed, 18);
+    Label1 = TableSquare(area, 0, 0, CornerRed);
     for (int i = 0; i < drills::TableSide; ++i) {
-        Label6.add(i, TableSquare(area, 0, i + 1, RowHeaderYellow, HeaderPoints));
-        Label5.add(i, TableSquare(area, i + 1, 0, ColumnHeaderCyan, HeaderPoints));
+        Label6.add(i, TableSquare(area, 0, i + 1, RowHeaderYellow));
+        Label5.add(i, TableSquare(area, i + 1, 0, ColumnHeaderCyan));
     }
     for (int row = 0; row < drills::TableSide; ++row) {
         for (int column = 0; column < drills::TableSide; ++column)
-            Label7.add(drills::CellIndex({row, column}), TableSquare(area, column + 1, row + 1, CellWhite, HeaderPoints));
+            Label7.add(drills::CellIndex({row, column}), TableSquare(area, column + 1, row + 1, CellWhite));
     }
 }
 
@@ -185,7 +192,7 @@ void Form11::Form_Load()
     setOuterHeight(WindowHeight);
     setOuterPosition((rt::ScreenWidth() - OuterWidth()) / 2, (rt::ScreenHeight() - OuterHeight()) / 2);
     Text1->setWidth(TitleWidth);
-    Label1->setCaption(drills::TimesSign);
+    SetSquareCaption(*Label1, drills::TimesSign, SignPoints);
     RewriteRowHeaders();
     RewriteColumnHeaders();
     Text1->setText(QStringLiteral("れんしゅう"));
@@ -335,7 +342,7 @@ void Form11::ChooseColumnRange(short offset, const QString &item)
 void Form11::ChooseOperation(TableOperation operation)
 {
     const bool times = operation == TableOperation::Multiplication;
-    Label1->setCaption(drills::OperationSign(operation));
+    SetSquareCaption(*Label1, drills::OperationSign(operation), SignPoints);
     Menu(QStringLiteral("k")).setChecked(times);
     Menu(QStringLiteral("t")).setChecked(!times);
     ClearProblemList();

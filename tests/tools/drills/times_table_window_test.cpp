@@ -83,15 +83,20 @@ TEST_F(TimesTableWindowTest, OpensWithTheTimesTableFrom1To9AndAnEmptyListOfTwent
 
 TEST_F(TimesTableWindowTest, EveryNumberAndCaptionShowsWhole)
 {
-    auto fitsWidth = [](const rt::Label *square) {
-        return QFontMetricsF(square->font()).horizontalAdvance(square->Caption()) <= square->contentsRect().width();
+    auto fits = [](const rt::Label *square) {
+        const QFontMetricsF metrics(square->font());
+        return metrics.horizontalAdvance(square->Caption()) <= square->contentsRect().width()
+               && metrics.height() <= square->contentsRect().height();
     };
     Choose("rft");
     Choose("ft"); // up to 23 × 23 = 529
     for (const auto *array : {&window.Label5, &window.Label6, &window.Label7}) {
         for (const int index : array->indices())
-            EXPECT_TRUE(fitsWidth((*array)[index])) << (*array)[index]->Caption().toStdString();
+            EXPECT_TRUE(fits((*array)[index])) << (*array)[index]->Caption().toStdString();
     }
+    EXPECT_TRUE(fits(window.Label1));
+    Choose("t");
+    EXPECT_TRUE(fits(window.Label1)) << "the full-width plus sign";
     Choose("rone");
     Choose("one");
     EXPECT_DOUBLE_EQ(window.Label7[0]->FontSize(), 16) << "a single digit keeps the table's size";
