@@ -3,6 +3,8 @@
 #include "common/colors.h"
 #include "common/sheet_helpers.h"
 
+#include <QFontMetricsF>
+
 namespace {
 
 using measuring::BoxTable;
@@ -34,11 +36,24 @@ const QColor PreviewColour(255, 0, 0);
 constexpr int PreviewWidth = 5;
 constexpr int BaseLineWidth = 2;
 
+// The installed face runs wider than the one the layout was made for: a caption that would
+// overrun its label's width takes a smaller size, in steps of 0.75 point, so none is cut.
+void FitOnOneLine(rt::Label &label)
+{
+    constexpr double Step = 0.75;
+    constexpr double SmallestPoints = 9;
+    label.setWordWrap(false);
+    while (QFontMetricsF(label.font()).horizontalAdvance(label.Caption()) > label.width()
+           && label.FontSize() - Step >= SmallestPoints)
+        label.setFontSize(label.FontSize() - Step);
+}
+
 rt::Label *Heading(QWidget *area, const QString &caption, double left)
 {
     rt::Label *heading = rt::PlaceTransparentLabel(area, caption, left, 240, 1215, 375);
     heading->setFontName(BoxFont);
     heading->setFontSize(HeadingPoints);
+    FitOnOneLine(*heading);
     return heading;
 }
 
@@ -87,6 +102,7 @@ void Form5::CreateControls()
     Label11 = rt::PlaceControl<rt::Label>(client(), QStringLiteral("（１）から（６）の数字クッリクでイメージ表示"),
                                           1320, 2160, 3375, 255);
     Label11->setForeColor(HintColour);
+    FitOnOneLine(*Label11);
     CreateScreenRuler();
     CreateChoices();
     Command1 = rt::PlaceControl<rt::CommandButton>(client(), QStringLiteral("印刷"), 5400, 2400, 1095, 1215);

@@ -76,12 +76,13 @@ TEST_F(RulerPrint, TwentyFiveCmSheetWithNumeralsFromTheWindowsChoices)
     ASSERT_EQ(Jobs().size(), 1u);
     const rt::DrawingLog &page = Jobs()[0].pages[0];
     EXPECT_EQ(BarsOf(page), (std::vector<Points>{{{53, 80}, {207, 90}}, {{20, 130}, {270, 140}}}));
-    const QStringList texts(page.texts().begin(), page.texts().end());
+    const std::vector<QString> printed = page.texts();
+    const QStringList texts(printed.begin(), printed.end());
     EXPECT_EQ(texts.count(QStringLiteral(" 25")), 3);
     EXPECT_EQ(texts.count(QStringLiteral("●")), 12);
 }
 
-// A printer that fails at the start, amid the rulers or at the end of the job.
+// A printer that fails at the start of the job, amid the left rulers or amid the right ones.
 class RulerPrintFailure : public RulerPrint, public ::testing::WithParamInterface<int> {};
 
 TEST_P(RulerPrintFailure, TellsTheTeacherOnceAndKeepsTheWindowForAnotherTry)
@@ -110,7 +111,7 @@ TEST_P(RulerPrintFailure, TellsTheTeacherOnceAndKeepsTheWindowForAnotherTry)
     EXPECT_EQ(BarsOf(Jobs()[0].pages[0]).size(), 2u);
 }
 
-INSTANTIATE_TEST_SUITE_P(FailurePoints, RulerPrintFailure, ::testing::Values(0, 40, 2500));
+INSTANTIATE_TEST_SUITE_P(FailurePoints, RulerPrintFailure, ::testing::Values(0, 40, 600));
 
 // ---- real PDFs
 

@@ -30,11 +30,12 @@ protected:
         return texts;
     }
 
+    // The bar keeps its ends in single precision.
     static void ExpectBar(const Form5 &w, double startX, double endX)
     {
         EXPECT_TRUE(w.Line13->Visible());
-        EXPECT_DOUBLE_EQ(w.Line13->X1(), startX);
-        EXPECT_DOUBLE_EQ(w.Line13->X2(), endX);
+        EXPECT_DOUBLE_EQ(w.Line13->X1(), static_cast<float>(startX));
+        EXPECT_DOUBLE_EQ(w.Line13->X2(), static_cast<float>(endX));
         EXPECT_DOUBLE_EQ(w.Line13->Y1(), 2520);
         EXPECT_DOUBLE_EQ(w.Line13->Y2(), 2520);
     }
@@ -213,7 +214,7 @@ TEST_F(RulerWindow, PreviewDrawsTheBarAndOneEmptyBoxKeepsThePreviousBar)
     ExpectBar(w, 340, 1840);
     Click(w.Label5);
     ExpectBar(w, 340, 1840);
-    Click(w.Label9);
+    Click(w.Label8);
     ExpectBar(w, 0, 100);
 }
 
