@@ -1,9 +1,7 @@
 // The ruler window's print: the recorded job, a failing printer, and real PDFs read back.
 #include "common/sheet_helpers.h"
-#include "support/tool_window_test.h"
-#include "tools/measuring/ruler_window.h"
+#include "ruler_window_fixture.h"
 
-#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -12,26 +10,8 @@ using rt::DrawKind;
 using rt::DrawRecord;
 using Points = std::vector<QPointF>;
 
-class RulerPrint : public testsupport::ToolWindowTest {
+class RulerPrint : public ruler_test::RulerWindowTest {
 protected:
-    Form5 &Window() { return rt::Windows::show<Form5>(); }
-
-    static void Click(QWidget *widget) { QTest::mouseClick(widget, Qt::LeftButton); }
-
-    static void Fill(rt::ControlArray<rt::TextBox> &boxes, const QStringList &texts)
-    {
-        for (int index = 0; index < texts.size(); ++index)
-            boxes[index]->setText(texts[index]);
-    }
-
-    static QStringList Texts(const rt::ControlArray<rt::TextBox> &boxes)
-    {
-        QStringList texts;
-        for (const int index : boxes.indices())
-            texts << boxes[index]->Text();
-        return texts;
-    }
-
     static std::vector<Points> BarsOf(const rt::DrawingLog &page)
     {
         std::vector<Points> bars;

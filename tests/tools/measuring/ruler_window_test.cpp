@@ -1,35 +1,13 @@
 // The ruler window offscreen, driven by real clicks and keys: the limit check while typing,
 // the fill of an empty preceding box, the length switch and the preview bar.
-#include "support/tool_window_test.h"
-#include "tools/measuring/ruler_window.h"
+#include "ruler_window_fixture.h"
 
-#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
 
-using measuring::RulerLength;
-
-class RulerWindow : public testsupport::ToolWindowTest {
+class RulerWindow : public ruler_test::RulerWindowTest {
 protected:
-    Form5 &Window() { return rt::Windows::show<Form5>(); }
-
-    static void Click(QWidget *widget) { QTest::mouseClick(widget, Qt::LeftButton); }
-
-    static void Fill(rt::ControlArray<rt::TextBox> &boxes, const QStringList &texts)
-    {
-        for (int index = 0; index < texts.size(); ++index)
-            boxes[index]->setText(texts[index]);
-    }
-
-    static QStringList Texts(const rt::ControlArray<rt::TextBox> &boxes)
-    {
-        QStringList texts;
-        for (const int index : boxes.indices())
-            texts << boxes[index]->Text();
-        return texts;
-    }
-
     // The bar keeps its ends in single precision.
     static void ExpectBar(const Form5 &w, double startX, double endX)
     {
