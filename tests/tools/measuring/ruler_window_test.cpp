@@ -44,6 +44,21 @@ TEST_F(RulerWindow, OpensAsATenCentimetreRulerWithTwentySixTicks)
         EXPECT_TRUE(w.client()->rect().contains(control->geometry())) << control->metaObject()->className();
 }
 
+TEST_F(RulerWindow, ShownAgainItIsTheSameWindowAndAfterClosingAFreshOne)
+{
+    Form5 &first = Window();
+    Click(first.Option4);
+    first.Text1[0]->setText(QStringLiteral("12"));
+    EXPECT_EQ(&Window(), &first);
+    EXPECT_EQ(rt::Windows::loaded().size(), 1u);
+
+    first.close();
+    Form5 &fresh = Window();
+    EXPECT_TRUE(fresh.Option3->Value());
+    EXPECT_EQ(Texts(fresh.Text1), QStringList(6, QString()));
+    EXPECT_EQ(rt::Windows::loaded().size(), 1u);
+}
+
 // ---- the limit check, key by key
 
 struct TypingCase {
