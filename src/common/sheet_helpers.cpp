@@ -62,25 +62,45 @@ private:
     ScaleFrame m_frame;
 };
 
-void runTail(Printer &printer, PrintFailureTail tail, const std::function<void()> &closing)
+enum class PrintOutcome { RanThrough, KeptWhatWasDrawn, Abandoned };
+
+// A failure of the printer, or of the drawing, ends the print as the tail says.
+PrintOutcome runTail(Printer &printer, PrintFailureTail tail, const std::function<void()> &closing)
 {
-    switch (tail) {
-    case PrintFailureTail::EndQuietly:
-        printer.KillDoc();
-        return;
-    case PrintFailureTail::ShowPrinterNotSet:
-        printer.KillDoc();
-        MsgBox(PrinterNotSetMessage);
-        return;
-    case PrintFailureTail::KeepWhatWasDrawn:
+    if (tail == PrintFailureTail::KeepWhatWasDrawn && printer.DocumentOpen()) {
         try {
             if (closing)
                 closing();
             printer.EndDoc();
-        } catch (const std::exception &) {
+            return PrintOutcome::KeptWhatWasDrawn;
+        } catch (const DrawError &) {
             printer.KillDoc();
+            return PrintOutcome::Abandoned;
+        } catch (...) {
+            printer.KillDoc();
+            throw;
         }
-        return;
+    }
+    printer.KillDoc();
+    if (tail == PrintFailureTail::ShowPrinterNotSet)
+        MsgBox(PrinterNotSetMessage);
+    return PrintOutcome::Abandoned;
+}
+
+PrintOutcome runPrint(Printer &printer, PrintFailureTail tail, const std::function<void()> &draw,
+                      const std::function<void()> &closing)
+{
+    try {
+        draw();
+        printer.EndDoc();
+        return PrintOutcome::RanThrough;
+    } catch (const DrawError &) {
+        return runTail(printer, tail, closing);
+    } catch (...) {
+        // Not a printing failure (a fault in the program, a test double's complaint): the job
+        // still goes, and the exception goes on to the caller.
+        printer.KillDoc();
+        throw;
     }
 }
 
@@ -153,14 +173,32 @@ void PrintWindowImage(Printer &printer, const QImage &image)
 bool RunPrint(Printer &printer, PrintFailureTail tail, const std::function<void()> &draw,
               const std::function<void()> &closing)
 {
-    try {
-        draw();
-        printer.EndDoc();
-        return true;
-    } catch (const std::exception &) {
-        runTail(printer, tail, closing);
-        return false;
-    }
+    return runPrint(printer, tail, draw, closing) == PrintOutcome::RanThrough;
+}
+
+void PrintPageSetup(Printer &printer, int orientation, int scaleMode, std::optional<int> lineWidth)
+{
+    printer.SetPaperSize(Printer::PaperA4);
+    printer.SetOrientation(orientation);
+    printer.SetDrawStyle(DrawSolid);
+    printer.SetScaleMode(scaleMode);
+    if (lineWidth)
+        printer.SetDrawWidth(*lineWidth);
+}
+
+bool PrintSheet(Printer &printer, PrintFailureTail tail, const std::function<void(Printer &)> &draw,
+                const std::function<void(Printer &)> &closing)
+{
+    // Every failed sheet tells the teacher; only a kept page spares the message.
+    const PrintFailureTail keepOrEnd =
+        tail == PrintFailureTail::KeepWhatWasDrawn ? PrintFailureTail::KeepWhatWasDrawn : PrintFailureTail::EndQuietly;
+    std::function<void()> closingStep;
+    if (closing)
+        closingStep = [&] { closing(printer); };
+    const PrintOutcome outcome = runPrint(printer, keepOrEnd, [&] { draw(printer); }, closingStep);
+    if (outcome == PrintOutcome::Abandoned)
+        MsgBox(PrinterNotSetMessage);
+    return outcome != PrintOutcome::Abandoned;
 }
 
 } // namespace rt

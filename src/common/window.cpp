@@ -9,15 +9,20 @@
 #include <QPainter>
 #include <QScreen>
 #include <algorithm>
-#include <unordered_map>
 
 namespace rt {
 
 namespace {
 
-std::unordered_map<std::type_index, QPointer<Window>> &Registry()
+struct RegistryEntry {
+    std::type_index type;
+    QPointer<Window> window;
+};
+
+// The loaded windows, in load order.
+std::vector<RegistryEntry> &Registry()
 {
-    static std::unordered_map<std::type_index, QPointer<Window>> registry;
+    static std::vector<RegistryEntry> registry;
     return registry;
 }
 
@@ -300,31 +305,51 @@ void Windows::quit()
         QCoreApplication::exit(0);
 }
 
+std::vector<Window *> Windows::loaded()
+{
+    std::vector<Window *> windows;
+    for (const RegistryEntry &entry : Registry())
+        if (entry.window)
+            windows.push_back(entry.window.data());
+    return windows;
+}
+
+void Windows::unloadAll()
+{
+    std::vector<QPointer<Window>> windows;
+    for (Window *window : loaded())
+        windows.emplace_back(window);
+    for (const QPointer<Window> &window : windows) {
+        const std::vector<Window *> stillLoaded = loaded();
+        if (window && std::find(stillLoaded.begin(), stillLoaded.end(), window.data()) != stillLoaded.end())
+            window->unload(UnloadMode::AppClosing);
+    }
+}
+
 Window *Windows::find(std::type_index type)
 {
-    const auto found = Registry().find(type);
-    if (found == Registry().end())
+    auto &registry = Registry();
+    const auto found = std::find_if(registry.begin(), registry.end(),
+                                    [&](const RegistryEntry &entry) { return entry.type == type; });
+    if (found == registry.end())
         return nullptr;
-    if (!found->second) {
-        Registry().erase(found);
+    if (!found->window) {
+        registry.erase(found);
         return nullptr;
     }
-    return found->second.data();
+    return found->window.data();
 }
 
 void Windows::add(std::type_index type, Window *window)
 {
-    Registry()[type] = window;
+    auto &registry = Registry();
+    std::erase_if(registry, [&](const RegistryEntry &entry) { return entry.type == type; });
+    registry.push_back({type, window});
 }
 
 void Windows::remove(const Window *window)
 {
-    for (auto it = Registry().begin(); it != Registry().end(); ++it) {
-        if (it->second.data() == window) {
-            Registry().erase(it);
-            return;
-        }
-    }
+    std::erase_if(Registry(), [&](const RegistryEntry &entry) { return entry.window.data() == window; });
 }
 
 } // namespace rt

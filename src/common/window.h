@@ -7,6 +7,7 @@
 //   rt::Windows::isLoaded<Form18>();      // never creates
 //   rt::Windows::unload<Form203>();       // its closing work, then gone; nothing when not loaded
 //   rt::UnloadAllWindows<Form3, Form4>(); // each loaded one in this order, then the program ends
+//   rt::Windows::unloadAll();             // every loaded window, in load order
 //
 // Windows live on the heap: unloading deletes them once the running event is over.
 
@@ -16,6 +17,7 @@
 #include <QPointer>
 #include <functional>
 #include <typeindex>
+#include <vector>
 
 class QPainter;
 
@@ -163,6 +165,12 @@ public:
         if (Window *window = find(typeid(T)))
             window->unload(mode);
     }
+
+    // The loaded windows, in the order they were loaded.
+    static std::vector<Window *> loaded();
+    // Unloads every loaded window in load order, each running its closing work once
+    // (UnloadMode::AppClosing); a window that an earlier one's closing work unloaded is skipped.
+    static void unloadAll();
 
     // Ends the program's event loop. Tests install a handler of their own; nullptr restores it.
     static void setQuitHandler(std::function<void()> handler);

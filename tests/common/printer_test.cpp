@@ -302,7 +302,7 @@ TEST_P(FailureTail, FailedDrawingEndsAsTheTailSays)
         printer, c.tail,
         [&] {
             printer.Line(200, 1200, 9000, 1300, std::nullopt, rt::LineBox::Box);
-            throw std::runtime_error("an answer row is missing");
+            throw rt::DrawError(QStringLiteral("an answer row is missing"));
         },
         [&] { rt::MakerFooter(printer, printer.ScaleWidth() - 1300, 16000); });
 

@@ -133,6 +133,42 @@ TEST_F(WindowsTest, UnloadAllWindowsClosesTheLoadedOnesInOrderThenQuits)
     EXPECT_FALSE(rt::Windows::isLoaded<C>());
 }
 
+TEST_F(WindowsTest, UnloadAllUnloadsEveryLoadedWindowInLoadOrderOnce)
+{
+    using First = Probe<14>;
+    using NeverOpened = Probe<15>;
+    using Second = Probe<16>;
+    rt::Windows::show<Second>();
+    rt::Windows::get<First>();
+    rt::Windows::unload<Second>();
+    rt::Windows::get<Second>(); // loaded again: now after First
+    journal.clear();
+
+    const std::vector<rt::Window *> loaded = rt::Windows::loaded();
+    ASSERT_EQ(loaded.size(), 2u);
+    EXPECT_EQ(loaded[0], &rt::Windows::get<First>());
+    EXPECT_EQ(loaded[1], &rt::Windows::get<Second>());
+
+    rt::Windows::unloadAll();
+    EXPECT_EQ(journal, (std::vector<std::string>{"W14 unload, app closing", "W16 unload, app closing"}));
+    EXPECT_TRUE(rt::Windows::loaded().empty());
+    EXPECT_EQ(NeverOpened::created, 0);
+    rt::Windows::unloadAll();
+    EXPECT_EQ(journal.size(), 2u) << "nothing left to close";
+}
+
+TEST_F(WindowsTest, UnloadAllSkipsAWindowAnEarlierOnesClosingWorkUnloaded)
+{
+    using Calculator = Probe<17>;
+    using Help = Probe<18>;
+    rt::Windows::get<Calculator>().closingWork = [] { rt::Windows::unload<Help>(); };
+    rt::Windows::get<Help>();
+    journal.clear();
+
+    rt::Windows::unloadAll();
+    EXPECT_EQ(journal, (std::vector<std::string>{"W17 unload, app closing", "W18 unload, code"}));
+}
+
 TEST_F(WindowsTest, ClosingTheMainWindowEndsTheProgramDespiteHiddenLoadedWindows)
 {
     using Main = Probe<8>;
