@@ -62,6 +62,22 @@ private:
     ScaleFrame m_frame;
 };
 
+// One page with a window's picture at the top-left corner in twips, 15 to a pixel, shrunk
+// evenly to fit the printable area; the printer's scale stays as it was.
+void printWindowPage(Printer &printer, QSize pixels, const std::function<void(double, double)> &paintAt)
+{
+    {
+        const KeptScale kept(printer);
+        printer.SetScaleMode(ScaleTwips);
+        const double width = pixels.width() * double(TwipsPerPixel);
+        const double height = pixels.height() * double(TwipsPerPixel);
+        const double shrink = std::min({1.0, printer.ScaleWidth() / std::max(width, 1.0),
+                                        printer.ScaleHeight() / std::max(height, 1.0)});
+        paintAt(width * shrink, height * shrink);
+    }
+    printer.EndDoc();
+}
+
 enum class PrintOutcome { RanThrough, KeptWhatWasDrawn, Abandoned };
 
 // A failure of the printer, or of the drawing, ends the print as the tail says.
@@ -158,16 +174,19 @@ void PrintHeaderBox(Surface &surface, HeaderBoxForm form, const QString &title, 
 
 void PrintWindowImage(Printer &printer, const QImage &image)
 {
-    {
-        const KeptScale kept(printer);
-        printer.SetScaleMode(ScaleTwips);
-        const double width = image.width() * double(TwipsPerPixel);
-        const double height = image.height() * double(TwipsPerPixel);
-        const double shrink = std::min({1.0, printer.ScaleWidth() / std::max(width, 1.0),
-                                        printer.ScaleHeight() / std::max(height, 1.0)});
-        printer.PaintPicture(image, 0, 0, width * shrink, height * shrink);
-    }
-    printer.EndDoc();
+    printWindowPage(printer, image.size(),
+                    [&](double width, double height) { printer.PaintPicture(image, 0, 0, width, height); });
+}
+
+void PrintWindowImage(Printer &printer, QWidget &inner)
+{
+    printWindowPage(printer, inner.size(),
+                    [&](double width, double height) { printer.PaintWidget(inner, 0, 0, width, height); });
+}
+
+void PrintWindowImage(Printer &printer, Window &window)
+{
+    PrintWindowImage(printer, *window.client());
 }
 
 bool RunPrint(Printer &printer, PrintFailureTail tail, const std::function<void()> &draw,

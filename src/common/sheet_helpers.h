@@ -4,6 +4,7 @@
 
 #include "common/drawing/printer.h"
 #include "common/drawing/surface.h"
+#include "common/window.h"
 
 #include <QImage>
 #include <QString>
@@ -70,6 +71,10 @@ void PrintHeaderBox(Surface &surface, HeaderBoxForm form, const QString &title,
 // at the printable area's top-left corner, each pixel 15 twips, shrunk evenly to fit the
 // printable area when larger; then ends the job.
 void PrintWindowImage(Printer &printer, const QImage &image);
+// The same from the widget itself, drawn at the printer's resolution (texts and lines sharp):
+// a window prints its client area, as shown, with its controls and its own drawing.
+void PrintWindowImage(Printer &printer, QWidget &inner);
+void PrintWindowImage(Printer &printer, Window &window);
 
 // ---- failure tails
 

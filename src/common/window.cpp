@@ -57,25 +57,49 @@ double ScreenHeight()
 
 // ---- Window
 
-class Window::ClientArea : public QWidget {
+// The client area is the window's drawing too: it shows the kept image under the controls
+// and hands the mouse, in the drawing's scale, to the window.
+class Window::ClientArea : public QWidget, public ImageCanvas {
 public:
-    explicit ClientArea(Window *window) : QWidget(window), window_(window) {}
+    explicit ClientArea(Window *window) : QWidget(window), window_(window)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setMouseTracking(true);
+    }
 
 protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
+        painter.drawImage(QPoint(0, 0), image());
         window_->paintClient(painter);
     }
-    void resizeEvent(QResizeEvent *) override { window_->clientResized(); }
+    void resizeEvent(QResizeEvent *) override
+    {
+        resizePixels(size());
+        window_->clientResized();
+    }
+    void imageChanged() override { update(); }
+
+    void mousePressEvent(QMouseEvent *event) override { relay(window_->MouseDown, event, event->button()); }
+    void mouseMoveEvent(QMouseEvent *event) override { relay(window_->MouseMove, event, event->buttons()); }
+    void mouseReleaseEvent(QMouseEvent *event) override { relay(window_->MouseUp, event, event->button()); }
 
 private:
+    void relay(const MouseEvent &mouseEvent, QMouseEvent *event, Qt::MouseButtons buttons)
+    {
+        event->accept();
+        const QPointF at = ToUnits(event->position());
+        mouseEvent(MouseButtons(buttons), ShiftState(event->modifiers()), at.x(), at.y());
+    }
+
     Window *window_;
 };
 
-Window::Window() : client_(new ClientArea(this))
+Window::Window() : area_(new ClientArea(this)), client_(area_)
 {
     setCentralWidget(client_);
+    area_->SetBackColor(client_->palette().color(QPalette::Window));
     setClientSize(DefaultClientWidth, DefaultClientHeight);
 }
 
@@ -95,7 +119,17 @@ void Window::setBackColor(const QColor &color)
     QPalette palette = client_->palette();
     palette.setColor(QPalette::Window, color);
     client_->setPalette(palette);
-    client_->setAutoFillBackground(true);
+    area_->SetBackColor(color);
+}
+
+ImageCanvas &Window::surface()
+{
+    return *area_;
+}
+
+const ImageCanvas &Window::surface() const
+{
+    return *area_;
 }
 
 void Window::setClientSize(double width, double height)
@@ -236,6 +270,7 @@ void Window::fitFrameToClient()
 {
     const QSize client = PixelSize(clientSize_);
     client_->resize(client);
+    area_->resizePixels(client); // drawable before the window first shows
     const QSize outer(client.width(), client.height() + menuBarPixels());
     if (fixedBorder_)
         setFixedSize(outer);

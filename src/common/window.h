@@ -1,7 +1,8 @@
 #pragma once
 // Windows: a top-level window with a client area that holds its controls, geometry in twips,
-// and the Form_Load / Form_Unload / Form_Resize hooks; and the registry that keeps one
-// instance per window class, created and loaded on first use.
+// the Form_Load / Form_Unload / Form_Resize hooks, a drawing of its own under its controls
+// and the mouse on its client area; and the registry that keeps one instance per window
+// class, created and loaded on first use.
 //
 //   rt::Windows::show<Form11>();          // created and loaded if needed, shown, brought to the front
 //   rt::Windows::isLoaded<Form18>();      // never creates
@@ -12,6 +13,7 @@
 // Windows live on the heap: unloading deletes them once the running event is over.
 
 #include "common/controls_base.h"
+#include "common/drawing/image_canvas.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -59,12 +61,22 @@ public:
     virtual void Form_Unload(UnloadMode mode) {}
     // After the client area's size changed (from code, by the user) and when the window first shows.
     virtual void Form_Resize() {}
-    // Draws on the client area, under the controls.
+    // Paints on the client area each time it is shown, over the kept drawing and under the
+    // controls.
     virtual void paintClient(QPainter &painter) {}
+
+    // The window's own drawing, kept under its controls: the drawing API over the client
+    // area, in the window's scale (ScaleMode, Scale(...)). It survives being covered and
+    // resized, anchored at the top-left corner (a larger window adds background at the right
+    // and bottom; a smaller one cuts off what falls outside), and is cleared by Cls and by a
+    // new background colour.
+    ImageCanvas &surface();
+    const ImageCanvas &surface() const;
 
     QString Caption() const { return windowTitle(); }
     void setCaption(const QString &caption) { setWindowTitle(caption); }
     QColor BackColor() const;
+    // Also clears the window's drawing to the new colour.
     void setBackColor(const QColor &color);
 
     // The client area in twips: its size, and its top-left corner on the screen.
@@ -97,6 +109,11 @@ public:
 
     // Keys that reach the window; with key preview, every key pressed in it, before its controls.
     KeyEvent KeyDown;
+    // The mouse on the client area, where no enabled control takes it (a press on a disabled
+    // control comes to its container): button, shift, and x, y in the window's scale.
+    MouseEvent MouseDown;
+    MouseEvent MouseMove;
+    MouseEvent MouseUp;
     void setKeyPreview(bool on);
 
 protected:
@@ -117,6 +134,7 @@ private:
     void applyWindowFlags();
     int menuBarPixels() const;
 
+    ClientArea *area_;
     QWidget *client_;
     QSizeF clientSize_;
     QPointF clientPos_;
