@@ -33,9 +33,8 @@ constexpr double PictureTwips = 480;
 constexpr int DialMarks = 12;
 constexpr int MinuteMarks = 60;
 
-constexpr quint32 NumeralBlue = 0xFF0000;
-constexpr quint32 SummerRed = 0x0000FF;
 constexpr quint32 ReadOutGreen = 0xC0FFC0;
+constexpr quint32 SecondHandGreen = 0x00C000;
 
 const QStringList InstructionLines = {
     QString(),
@@ -190,8 +189,8 @@ void Form8::CreateDialTemplates(QWidget *area)
         rim->setVisible(false);
         rims->add(0, rim);
     }
-    Suuji.add(0, MarkTemplate(area, QStringLiteral("0"), NumeralBlue));
-    Suuji2.add(0, MarkTemplate(area, QStringLiteral("0"), NumeralBlue));
+    Suuji.add(0, MarkTemplate(area, QStringLiteral("0"), rt::VbBlue));
+    Suuji2.add(0, MarkTemplate(area, QStringLiteral("0"), rt::VbBlue));
     dot2.add(0, MarkTemplate(area, QStringLiteral("・"), std::nullopt));
     dot.add(0, MarkTemplate(area, QStringLiteral("・"), std::nullopt));
 
@@ -202,18 +201,18 @@ void Form8::CreateDialTemplates(QWidget *area)
 
     Ji = Hand(area, rt::VbRed, 7);
     Hun = Hand(area, rt::VbMagenta, 3);
-    Byou = Hand(area, 0x00C000, 2);
+    Byou = Hand(area, SecondHandGreen, 2);
     Ji2 = Hand(area, rt::VbRed, 7);
     Hun2 = Hand(area, rt::VbMagenta, 3);
-    Byou2 = Hand(area, 0x00C000, 2);
+    Byou2 = Hand(area, SecondHandGreen, 2);
 }
 
 void Form8::WireHandlers()
 {
     Command3->Click.connect(this, [this] { Command3_Click(); });
     Combo2->Click.connect(this, [this] { Combo2_Click(); });
-    Combo3->Click.connect(this, [this] { MinuteDigit_Click(); });
-    Combo4->Click.connect(this, [this] { MinuteDigit_Click(); });
+    Combo3->Click.connect(this, [this] { Combo3_Click(); });
+    Combo4->Click.connect(this, [this] { Combo4_Click(); });
     Command5->Click.connect(this, [this] { Command5_Click(); });
     Command6->Click.connect(this, [this] { Command6_Click(); });
     List1->Click.connect(this, [this] { List1_Click(); });
@@ -362,7 +361,12 @@ void Form8::Combo2_Click()
     PointHand(*Ji, LeftDialX, PreviewHourLength, PreviewHourAngle(rt::Val(Combo2->Text())));
 }
 
-void Form8::MinuteDigit_Click()
+void Form8::Combo3_Click() { PreviewMinutes(); }
+
+void Form8::Combo4_Click() { PreviewMinutes(); }
+
+// The minute hand to the minutes set, the hour hand on by them.
+void Form8::PreviewMinutes()
 {
     const HandAngles angles = PreviewAngles(rt::Val(Combo2->Text()), MinutesOf(Combo3->Text(), Combo4->Text()));
     PointHand(*Hun, LeftDialX, PreviewMinuteLength, angles.minute);
@@ -450,7 +454,7 @@ void Form8::SetSummerTime(bool on)
     Image5->setVisible(on);
     Image2->setVisible(!on);
     Command2->setCaption(on ? RegularTimeCaption : SummerTimeCaption);
-    const QColor numerals = rt::FromVbColor(on ? SummerRed : NumeralBlue);
+    const QColor numerals = rt::FromVbColor(on ? rt::VbRed : rt::VbBlue);
     for (int i = 1; i <= DialMarks; ++i)
         Suuji2[i]->setForeColor(numerals);
 }

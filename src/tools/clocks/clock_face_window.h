@@ -96,7 +96,9 @@ private:
 
     void Command3_Click();
     void Combo2_Click();
-    void MinuteDigit_Click();
+    void Combo3_Click();
+    void Combo4_Click();
+    void PreviewMinutes();
     void Command5_Click();
     void Command6_Click();
     void List1_Click();
