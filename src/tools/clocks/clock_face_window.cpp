@@ -179,7 +179,7 @@ void Form8::CreateWorldControls(QWidget *area)
     Label3->setForeColor(rt::FromVbColor(0x404040));
 }
 
-// The dials' pieces as the layout holds them: the templates of the marks and rims, the
+// What the layout holds of the dials: the templates of the marks and rims, the
 // centre pictures and the hands; the load builds the dials from them.
 void Form8::CreateDialTemplates(QWidget *area)
 {
