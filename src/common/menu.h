@@ -4,8 +4,8 @@
 //
 //   rt::MenuBar menus(menuBar());
 //   rt::MenuItem &Fil = menus.addMenu("Fil", "編集");
-//   Fil.addItem("pmk", "パターン編集画面表示", QKeySequence("Ctrl+S")).Click = [this] { ... };
-//   menus.addItem("pl", "たし算*").Click = [this] { ... };  // a command on the bar itself
+//   Fil.addItem("pmk", "パターン編集画面表示", QKeySequence("Ctrl+S")).Click.connect(this, [this] { ... });
+//   menus.addItem("pl", "たし算*").Click.connect(this, [this] { ... });  // a command on the bar itself
 //   menus.item("pme").setEnabled(false);
 //
 // Click: a plain item when chosen (by the menu or its shortcut), a menu when it opens.

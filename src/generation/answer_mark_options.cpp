@@ -41,7 +41,7 @@ AnswerMarkOptions::AnswerMarkOptions(AnswerMarkLinks links, QObject *parent) : Q
     Option27 = CreateOption(6);
     Option18->setValue(true); // before the handlers are wired: the design state
     for (rt::OptionButton *option : OptionsInPatternOrder())
-        option->Click = [this] { MarkAnswers(); };
+        option->Click.connect(this, [this] { MarkAnswers(); });
 }
 
 // The option of a pattern number, its caption drawn in the colour it marks with.

@@ -59,11 +59,6 @@ ConditionPanel::ConditionPanel(PanelHost &host, const PanelFrames &frames, QObje
     WireHandlers();
 }
 
-ConditionPanel::~ConditionPanel()
-{
-    UnwireHandlers();
-}
-
 void ConditionPanel::CreateDigitControls()
 {
     QWidget *client = m_frames.client;

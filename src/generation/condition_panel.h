@@ -40,8 +40,6 @@ public:
     // The panel starts as designed: released mode, every digit setting "9", "＋",
     // whole numbers, no remainder option; building it runs no handler.
     ConditionPanel(PanelHost &host, const PanelFrames &frames, QObject *parent = nullptr);
-    // The controls stay with the window; they no longer call the panel.
-    ~ConditionPanel() override;
 
     // Does nothing; kept because several callers run it first.
     void EmptyProcedure();
@@ -115,7 +113,6 @@ private:
     void CreateHintAndFormula();
     void WireHandlers();
     void WireDigitCombos();
-    void UnwireHandlers();
 
     // Handlers
     void DigitCombo_Change(rt::ComboBox &combo);

@@ -35,80 +35,42 @@ bool HasRandomEntry(const rt::ComboBox &combo)
     return false;
 }
 
-// Drops every handler of a control that is still there, the ones a control array
-// put on its members included.
-template <class Control>
-void Unwire(Control *control)
-{
-    if (!control)
-        return;
-    control->Click = nullptr;
-    control->DblClick = nullptr;
-    control->MouseDown = nullptr;
-    control->MouseMove = nullptr;
-    control->MouseUp = nullptr;
-    control->KeyDown = nullptr;
-    if constexpr (requires { control->Change; })
-        control->Change = nullptr;
-}
-
-template <class Control>
-void UnwireMembers(const rt::ControlArray<Control> &array)
-{
-    for (int index : array.indices())
-        Unwire(array[index]);
-}
-
 } // namespace
 
 void ConditionPanel::WireHandlers()
 {
     WireDigitCombos();
-    Combo7->Change = [this] { Combo7_Change(); };
-    Combo7->Click = [this] { Combo7_Click(); };
-    Combo11.Click = [this](int) { Combo11_Click(); };
-    Option1.Click = [this](int) { Option1_Click(); };
-    Option2.Click = [this](int) { Option2_Click(); };
+    Combo7->Change.connect(this, [this] { Combo7_Change(); });
+    Combo7->Click.connect(this, [this] { Combo7_Click(); });
+    Combo11.Click.connect(this, [this](int) { Combo11_Click(); });
+    Option1.Click.connect(this, [this](int) { Option1_Click(); });
+    Option2.Click.connect(this, [this](int) { Option2_Click(); });
 
-    Option11->Click = [this] { DigitCountPreset(Combo1, Combo2, Combo3, QStringLiteral("0"), QStringLiteral("0")); };
-    Option12->Click = [this] { DigitCountPreset(Combo1, Combo2, Combo3, QStringLiteral("0"), QStringLiteral("9")); };
-    Option13->Click = [this] { DigitCountPreset(Combo1, Combo2, Combo3, QStringLiteral("9"), QStringLiteral("9")); };
-    Option14->Click = [this] { DigitCountPreset(Combo4, Combo5, Combo6, QStringLiteral("0"), QStringLiteral("0")); };
-    Option15->Click = [this] { DigitCountPreset(Combo4, Combo5, Combo6, QStringLiteral("0"), QStringLiteral("9")); };
-    Option16->Click = [this] { DigitCountPreset(Combo4, Combo5, Combo6, QStringLiteral("9"), QStringLiteral("9")); };
+    Option11->Click.connect(this, [this] { DigitCountPreset(Combo1, Combo2, Combo3, QStringLiteral("0"), QStringLiteral("0")); });
+    Option12->Click.connect(this, [this] { DigitCountPreset(Combo1, Combo2, Combo3, QStringLiteral("0"), QStringLiteral("9")); });
+    Option13->Click.connect(this, [this] { DigitCountPreset(Combo1, Combo2, Combo3, QStringLiteral("9"), QStringLiteral("9")); });
+    Option14->Click.connect(this, [this] { DigitCountPreset(Combo4, Combo5, Combo6, QStringLiteral("0"), QStringLiteral("0")); });
+    Option15->Click.connect(this, [this] { DigitCountPreset(Combo4, Combo5, Combo6, QStringLiteral("0"), QStringLiteral("9")); });
+    Option16->Click.connect(this, [this] { DigitCountPreset(Combo4, Combo5, Combo6, QStringLiteral("9"), QStringLiteral("9")); });
 
     for (rt::OptionButton *remainder : {Option6, Option7, Option26})
-        remainder->Click = [this] { RemainderOption_Click(); };
-    Option53->Click = [this] { Option53_Click(); };
-    Option54->Click = [this] { Option54_Click(); };
-    Timer1->Tick = [this] { Timer1_Timer(); };
-}
-
-// A window may delete its controls after the panel (a combo losing the focus as it
-// goes raises its Click): they must not reach the panel then.
-void ConditionPanel::UnwireHandlers()
-{
-    for (rt::ComboBox *combo : {Combo1, Combo2, Combo3, Combo4, Combo5, Combo6, Combo7})
-        Unwire(combo);
-    for (rt::OptionButton *option :
-         {Option11, Option12, Option13, Option14, Option15, Option16, Option6, Option7, Option26, Option53, Option54})
-        Unwire(option);
-    UnwireMembers(Combo11);
-    UnwireMembers(Option1);
-    UnwireMembers(Option2);
+        remainder->Click.connect(this, [this] { RemainderOption_Click(); });
+    Option53->Click.connect(this, [this] { Option53_Click(); });
+    Option54->Click.connect(this, [this] { Option54_Click(); });
+    Timer1->Tick.connect(this, [this] { Timer1_Timer(); });
 }
 
 void ConditionPanel::WireDigitCombos()
 {
     for (rt::ComboBox *combo : {Combo1, Combo2, Combo3, Combo5, Combo6})
-        combo->Change = [this, combo] { DigitCombo_Change(*combo); };
-    Combo4->Change = [this] { Combo4_Change(); };
+        combo->Change.connect(this, [this, combo] { DigitCombo_Change(*combo); });
+    Combo4->Change.connect(this, [this] { Combo4_Change(); });
 
     for (rt::ComboBox *combo : {Combo1, Combo2, Combo4})
-        combo->Click = [this] { DigitCombo_Click(); };
-    Combo3->Click = [this] { Combo3_Click(); };
-    Combo5->Click = [this] { Combo5_Click(); };
-    Combo6->Click = [this] { Combo6_Click(); };
+        combo->Click.connect(this, [this] { DigitCombo_Click(); });
+    Combo3->Click.connect(this, [this] { Combo3_Click(); });
+    Combo5->Click.connect(this, [this] { Combo5_Click(); });
+    Combo6->Click.connect(this, [this] { Combo6_Click(); });
 }
 
 // ---- Procedures

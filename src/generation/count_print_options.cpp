@@ -129,16 +129,16 @@ void CountPrintOptions::CreateSwitchButton()
 
 void CountPrintOptions::WireHandlers()
 {
-    Option22->Click = [this] { CountOption_Click(CountChoice::Twelve); };
-    Option23->Click = [this] { CountOption_Click(CountChoice::TwentyFour); };
-    Option24->Click = [this] { CountOption_Click(CountChoice::ThirtySix); };
-    Option25->Click = [this] { CountOption_Click(CountChoice::Written); };
+    Option22->Click.connect(this, [this] { CountOption_Click(CountChoice::Twelve); });
+    Option23->Click.connect(this, [this] { CountOption_Click(CountChoice::TwentyFour); });
+    Option24->Click.connect(this, [this] { CountOption_Click(CountChoice::ThirtySix); });
+    Option25->Click.connect(this, [this] { CountOption_Click(CountChoice::Written); });
     for (rt::OptionButton *option : {Option3, Option5, Option8, Option9})
-        option->Click = [this, option] { GridOption_Click(*option); };
-    Option4->Click = [this] { Option4_Click(); };
-    Combo10->Change = [this] { Combo10_Change(); };
-    Combo10->Click = [this] { Combo10_Click(); };
-    Command8->Click = [this] { Command8_Click(); };
+        option->Click.connect(this, [this, option] { GridOption_Click(*option); });
+    Option4->Click.connect(this, [this] { Option4_Click(); });
+    Combo10->Change.connect(this, [this] { Combo10_Change(); });
+    Combo10->Click.connect(this, [this] { Combo10_Click(); });
+    Command8->Click.connect(this, [this] { Command8_Click(); });
 }
 
 // ---- choices

@@ -109,14 +109,14 @@ void FractionPanel::CreateImproperFractionOptions()
 
 void FractionPanel::WireHandlers()
 {
-    Check3->Click = [this] { WholeNumberBox_Click(OperandA()); };
-    Check4->Click = [this] { WholeNumberBox_Click(OperandB()); };
-    Check51->Click = [this] { Check51_Click(); };
-    Check52->Click = [this] { Check52_Click(); };
-    Check54->Click = [this] { ReduceOrRatioBox_Click(*Check54, *Check55); };
-    Check55->Click = [this] { ReduceOrRatioBox_Click(*Check55, *Check54); };
-    Combo51.Click = [this](int) { DigitList_Click(OperandA(), OperandB()); };
-    Combo53.Click = [this](int) { DigitList_Click(OperandB(), OperandA()); };
+    Check3->Click.connect(this, [this] { WholeNumberBox_Click(OperandA()); });
+    Check4->Click.connect(this, [this] { WholeNumberBox_Click(OperandB()); });
+    Check51->Click.connect(this, [this] { Check51_Click(); });
+    Check52->Click.connect(this, [this] { Check52_Click(); });
+    Check54->Click.connect(this, [this] { ReduceOrRatioBox_Click(*Check54, *Check55); });
+    Check55->Click.connect(this, [this] { ReduceOrRatioBox_Click(*Check55, *Check54); });
+    Combo51.Click.connect(this, [this](int) { DigitList_Click(OperandA(), OperandB()); });
+    Combo53.Click.connect(this, [this](int) { DigitList_Click(OperandB(), OperandA()); });
 }
 
 // ---- Handlers

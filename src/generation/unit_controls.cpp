@@ -61,11 +61,11 @@ void UnitControls::CreateControls()
 
 void UnitControls::WireHandlers()
 {
-    Combo8->Click = [this] { Combo8_Click(); };
-    Combo9->Click = [this] { Combo9_Click(); };
-    Command4->Click = [this] { Command4_Click(); };
-    Label21->Click = [this] { Label21_Click(); };
-    Option35->Click = [this] { ShowSameUnit(); };
+    Combo8->Click.connect(this, [this] { Combo8_Click(); });
+    Combo9->Click.connect(this, [this] { Combo9_Click(); });
+    Command4->Click.connect(this, [this] { Command4_Click(); });
+    Label21->Click.connect(this, [this] { Label21_Click(); });
+    Option35->Click.connect(this, [this] { ShowSameUnit(); });
     // Option34's Click does nothing: conversion is read when a problem is written.
 }
 

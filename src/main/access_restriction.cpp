@@ -18,10 +18,10 @@ constexpr std::array<const char *, 8> LabelRestrictionMenus{"pl", "mai", "by", "
 AccessRestriction::AccessRestriction(AccessRestrictionHost &host)
     : m_host(host)
 {
-    m_host.Menu(QStringLiteral("ctlo")).Click = [this] { RestrictLabels(); };
-    m_host.Menu(QStringLiteral("ctrn")).Click = [this] { ReleaseLabels(); };
-    m_host.Menu(QStringLiteral("ho")).Click = [this] { RestrictEditing(); };
-    m_host.Menu(QStringLiteral("hy")).Click = [this] { ReleaseEditing(); };
+    m_host.Menu(QStringLiteral("ctlo")).Click.connect(this, [this] { RestrictLabels(); });
+    m_host.Menu(QStringLiteral("ctrn")).Click.connect(this, [this] { ReleaseLabels(); });
+    m_host.Menu(QStringLiteral("ho")).Click.connect(this, [this] { RestrictEditing(); });
+    m_host.Menu(QStringLiteral("hy")).Click.connect(this, [this] { ReleaseEditing(); });
 }
 
 void AccessRestriction::RestrictLabels()

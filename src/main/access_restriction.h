@@ -8,6 +8,7 @@
 //     editing menu items and the repair menus.
 // Nothing is stored: every start begins unrestricted (`hy` checked).
 
+#include <QObject>
 #include <QString>
 
 namespace rt {
@@ -30,7 +31,7 @@ public:
     virtual void RefreshNormalView() = 0;
 };
 
-class AccessRestriction {
+class AccessRestriction : public QObject {
 public:
     // Takes the Click handlers of `ctlo`, `ctrn`, `ho` and `hy`, so the host's menus
     // must exist.

@@ -22,10 +22,10 @@ bool IsHelpShown(const rt::Label &label14)
 BuiltinHelp::BuiltinHelp(BuiltinHelpHost &host, HelpLinks links, QObject *parent)
     : QObject(parent), m_host(host), m_links(links)
 {
-    m_links.List2->Click = [this] { List2_Click(); };
-    m_links.hlp->Click = [this] { m_host.SetStatusPanel(1, QString()); };
-    m_links.hpo->Click = [this] { OpenHelp(); };
-    m_links.onl->Click = [this] { OpenMakerWebSite(); };
+    m_links.List2->Click.connect(this, [this] { List2_Click(); });
+    m_links.hlp->Click.connect(this, [this] { m_host.SetStatusPanel(1, QString()); });
+    m_links.hpo->Click.connect(this, [this] { OpenHelp(); });
+    m_links.onl->Click.connect(this, [this] { OpenMakerWebSite(); });
 }
 
 void BuiltinHelp::OpenHelp()

@@ -23,42 +23,42 @@ void Form1::CreateMenus()
 void Form1::CreateFileMenu()
 {
     rt::MenuItem &Fil = Menus.addMenu(QStringLiteral("Fil"), QStringLiteral("編集"));
-    Fil.addItem(QStringLiteral("nsave"), QStringLiteral("名前をつけて問題を保存")).Click = [this] {
+    Fil.addItem(QStringLiteral("nsave"), QStringLiteral("名前をつけて問題を保存")).Click.connect(this, [this] {
         worksheet::SaveProblemSet(*this);
-    };
-    Fil.addItem(QStringLiteral("dopen"), QStringLiteral("問題の呼び出し（sansuファイル）")).Click = [this] {
+    });
+    Fil.addItem(QStringLiteral("dopen"), QStringLiteral("問題の呼び出し（sansuファイル）")).Click.connect(this, [this] {
         worksheet::LoadProblemSet(*this);
-    };
+    });
     Fil.addSeparator();
     Fil.addItem(QStringLiteral("pmk"), QStringLiteral("パターン編集画面表示"), QKeySequence(QStringLiteral("Ctrl+S")));
     Fil.addItem(QStringLiteral("pme"), QStringLiteral("パターン編集終了"), QKeySequence(QStringLiteral("Ctrl+E")))
         .setEnabled(false);
     Fil.addSeparator();
-    Fil.addItem(QStringLiteral("MenE"), QStringLiteral("メニュー変更")).Click = [this] { menuE::Open(*this); };
-    Fil.addItem(QStringLiteral("mau"), QStringLiteral("マルチユーザー設定画面")).Click = [this] { mau_Click(); };
+    Fil.addItem(QStringLiteral("MenE"), QStringLiteral("メニュー変更")).Click.connect(this, [this] { menuE::Open(*this); });
+    Fil.addItem(QStringLiteral("mau"), QStringLiteral("マルチユーザー設定画面")).Click.connect(this, [this] { mau_Click(); });
     Fil.addSeparator();
     rt::MenuItem &clk = Fil.addMenu(QStringLiteral("clk"), QStringLiteral("電子黒板データ(EBBファイル)"));
     clk.addItem(QStringLiteral("clkDout"), QStringLiteral("エクスポート（変換）")).setEnabled(false);
     clk.addItem(QStringLiteral("clkDin"), QStringLiteral("インポート（取り込）"));
     Fil.addSeparator();
     Fil.addItem(QStringLiteral("close"), QStringLiteral("さんすうシートの終了"), QKeySequence(QStringLiteral("Ctrl+Q")))
-        .Click = [this] { close(); };
+        .Click.connect(this, [this] { close(); });
 }
 
 void Form1::CreateOperationMenus()
 {
     for (const OperationMenu &operation : OperationMenus) {
         const int number = operation.operation;
-        Menus.addItem(QString::fromUtf8(operation.name), QString::fromUtf8(operation.caption)).Click = [this, number] {
+        Menus.addItem(QString::fromUtf8(operation.name), QString::fromUtf8(operation.caption)).Click.connect(this, [this, number] {
             ChooseOperation(number);
-        };
+        });
     }
 }
 
 void Form1::CreateToolMenu()
 {
     rt::MenuItem &tool = Menus.addMenu(QStringLiteral("tool"), QStringLiteral("ツール"));
-    tool.Click = [this] { SetStatusPanel(1, QString()); };
+    tool.Click.connect(this, [this] { SetStatusPanel(1, QString()); });
     const auto addItems = [](rt::MenuItem &menu, std::initializer_list<ToolItem> items) {
         for (const ToolItem &item : items)
             menu.addItem(QString::fromUtf8(item.name), QString::fromUtf8(item.caption));
@@ -94,14 +94,14 @@ void Form1::CreateRestrictionMenu()
     hcon.addItem(QStringLiteral("ho"), QStringLiteral("実行"));
     hcon.addItem(QStringLiteral("hy"), QStringLiteral("解除")).setChecked(true);
     cnt.addSeparator();
-    cnt.addItem(QStringLiteral("stgg"), QStringLiteral("障害対策（実行可）")).Click = [this] { stgg_Click(); };
+    cnt.addItem(QStringLiteral("stgg"), QStringLiteral("障害対策（実行可）")).Click.connect(this, [this] { stgg_Click(); });
 }
 
 void Form1::CreateStatusMenus()
 {
     rt::MenuItem &sgt = Menus.addItem(QStringLiteral("sgt"), QStringLiteral("障害対策"));
     sgt.setEnabled(false);
-    sgt.Click = [this] { sgt_Click(); };
+    sgt.Click.connect(this, [this] { sgt_Click(); });
 
     rt::MenuItem &ebb = Menus.addMenu(QStringLiteral("ebb"), QStringLiteral("電子黒板表示ステータス"));
     ebb.setEnabled(false);
@@ -115,5 +115,5 @@ void Form1::CreateStatusMenus()
     hlp.addMenu(QStringLiteral("hlv"), QStringLiteral("バージョン情報"))
         .addItem(QStringLiteral("hlpsv"), QStringLiteral("さんすうシート v1.0.0"));
 
-    Menus.addItem(QStringLiteral("mauN"), QStringLiteral("ユーザー名：")).Click = [this] { mauN_Click(); };
+    Menus.addItem(QStringLiteral("mauN"), QStringLiteral("ユーザー名：")).Click.connect(this, [this] { mauN_Click(); });
 }

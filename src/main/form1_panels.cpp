@@ -85,15 +85,15 @@ void Form1::CreatePanelUsers()
 // The window's own controls and menu items that start its procedures.
 void Form1::WireWindowHandlers()
 {
-    Label1.Click = [this](int index) { Label1_Click(index); };
-    Menu(QStringLiteral("pmk")).Click = [this] { pmk_Click(); };
-    Menu(QStringLiteral("pme")).Click = [this] { pme_Click(); };
-    Image1->Click = [this] { Image1_Click(); };
-    Image2->Click = [this] { Image2_Click(); };
-    Command7->Click = [this] { Command7_Click(); };
-    Command1->Click = [this] { Command1_Click(); };
-    Command5->Click = [this] { Command5_Click(); };
-    Combo13->Change = [this] { SetStatusPanel(5, Combo13->Text()); };
+    Label1.Click.connect(this, [this](int index) { Label1_Click(index); });
+    Menu(QStringLiteral("pmk")).Click.connect(this, [this] { pmk_Click(); });
+    Menu(QStringLiteral("pme")).Click.connect(this, [this] { pme_Click(); });
+    Image1->Click.connect(this, [this] { Image1_Click(); });
+    Image2->Click.connect(this, [this] { Image2_Click(); });
+    Command7->Click.connect(this, [this] { Command7_Click(); });
+    Command1->Click.connect(this, [this] { Command1_Click(); });
+    Command5->Click.connect(this, [this] { Command5_Click(); });
+    Combo13->Change.connect(this, [this] { SetStatusPanel(5, Combo13->Text()); });
 }
 
 void Form1::ClearAnswerUnit() { Units->ClearAnswerUnit(); }

@@ -44,7 +44,7 @@ void Form2::CreateControls()
     QWidget *area = client();
     // The word stands at the foot of the tall button.
     Command2 = TallButton(area, QString(9, QLatin1Char('\n')) + QStringLiteral("無視"), 120, 0xFFFF80);
-    Command2->Click = [this] { Command2_Click(); };
+    Command2->Click.connect(this, [this] { Command2_Click(); });
 
     Label1 = new rt::Label(area,
                            QChar(0x3000)
@@ -68,7 +68,7 @@ void Form2::CreateControls()
 
     Command1 = TallButton(area, QStringLiteral("了解"), 3960, 0x00FF00);
     Command1->setIcon(QIcon(icons::AgreePicture()));
-    Command1->Click = [this] { Command1_Click(); };
+    Command1->Click.connect(this, [this] { Command1_Click(); });
 }
 
 void Form2::Form_Load()

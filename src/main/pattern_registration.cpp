@@ -28,10 +28,10 @@ const QString DeleteQuestion = QStringLiteral("選択されているパターン
 PatternRegistration::PatternRegistration(PatternRegistrationHost &host, RegistrationLinks links, QObject *parent)
     : QObject(parent), m_host(host), m_links(links)
 {
-    m_links.Command2->Click = [this] { TestPattern(); };
-    m_links.Command3->Click = [this] { Command3_Click(); };
-    m_links.Command6->Click = [this] { Command6_Click(); };
-    m_links.Command9->Click = [this] { DeleteSelectedPattern(); };
+    m_links.Command2->Click.connect(this, [this] { TestPattern(); });
+    m_links.Command3->Click.connect(this, [this] { Command3_Click(); });
+    m_links.Command6->Click.connect(this, [this] { Command6_Click(); });
+    m_links.Command9->Click.connect(this, [this] { DeleteSelectedPattern(); });
 }
 
 // ---- the carry check and the test set

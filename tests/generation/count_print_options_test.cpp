@@ -35,17 +35,17 @@ public:
     {
         negative->setValue(true);
         // Marking turns every row label red, as rows with negative answers would be.
-        negative->Click = [this] {
+        negative->Click.connect(client, [this] {
             ++negativeClicks;
             for (rt::Label *label : rowLabels)
                 label->setForeColor(Red);
-        };
-        duplicate->Click = [this] { ++duplicateClicks; };
+        });
+        duplicate->Click.connect(client, [this] { ++duplicateClicks; });
         for (int i = 0; i < 12; ++i)
             rowLabels[i] = new rt::Label(client, QStringLiteral("x"));
         for (int i = 0; i < 3; ++i) {
             carry[i] = new rt::ComboBox(client, QStringLiteral("なし"));
-            carry[i]->Change = [this] { ++carryChanges; };
+            carry[i]->Change.connect(client, [this] { ++carryChanges; });
         }
         for (int i = 0; i < 2; ++i)
             excludeOne[i] = new rt::CheckBox(client);

@@ -90,7 +90,7 @@ private:
         Fil.addItem(QStringLiteral("pme"), QStringLiteral("パターン編集終了")).setEnabled(false);
         for (const char *name : OperationMenuNames) {
             const QString menu = QString::fromLatin1(name);
-            m_menus.addItem(menu, menu).Click = [this, menu] { ChooseOperation(menu); };
+            m_menus.addItem(menu, menu).Click.connect(&m_window, [this, menu] { ChooseOperation(menu); });
         }
         m_menus.addMenu(QStringLiteral("tool"), QStringLiteral("ツール"))
             .addItem(QStringLiteral("mon"), QStringLiteral("ものさし"));

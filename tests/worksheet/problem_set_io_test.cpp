@@ -44,7 +44,7 @@ public:
         CreateFrames();
         Combo12 = new rt::ComboBox(&client);
         Combo13 = new rt::ComboBox(&client, QStringLiteral("さんすうプリント"));
-        Combo13->Change = [this] { SetStatusPanel(5, Combo13->Text()); };
+        Combo13->Change.connect(&client, [this] { SetStatusPanel(5, Combo13->Text()); });
         Combo10 = new rt::ComboBox(&client, gen::WrittenPrintStyle);
         List1 = new rt::ListBox(&client);
         List2 = new rt::ListBox(&client);
