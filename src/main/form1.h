@@ -26,6 +26,7 @@
 #include "generation/problem_set.h"
 #include "main/access_restriction.h"
 #include "main/builtin_help.h"
+#include "main/main_menus.h"
 #include "main/menu_captions.h"
 #include "main/menu_editor.h"
 #include "main/pattern_registration.h"
@@ -213,6 +214,13 @@ public:
     // just replaced the file, which the old lines must not overwrite).
     void CloseWithoutSaveQuestion();
 
+private:
+    rt::MenuBar m_menuBar; // before Menus, which it builds
+
+public:
+    // ---- Menus, the items by name
+    MainMenus Menus;
+
     // ---- Controls
     // top band
     rt::Label *Label10 = nullptr;     // "プリント\r\nタイトル"
@@ -293,9 +301,9 @@ public:
     std::unique_ptr<AccessRestriction> Restriction;
 
     // ---- Menus
-    rt::MenuBar Menus;
-    rt::MenuItem &Menu(const QString &name) const override { return Menus.item(name); }
-    rt::MenuItem &OperationMenuItem(int operation) const { return Menus.item(OperationMenus[operation].name); }
+    // The item of that name, for tests that name the items as the teacher sees them.
+    rt::MenuItem &Menu(const QString &name) const { return m_menuBar.item(name); }
+    rt::MenuItem &OperationMenuItem(int operation) const { return Menus.operation(operation); }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -316,12 +324,7 @@ private:
     void CreatePanelUsers();
 
     // form1_menus.cpp
-    void CreateMenus();
-    void CreateFileMenu();
-    void CreateOperationMenus();
-    void CreateToolMenu();
-    void CreateRestrictionMenu();
-    void CreateStatusMenus();
+    void WireMenus();
 
     void WireWindowHandlers();
 

@@ -45,7 +45,7 @@ void Form1::EnterEditMode()
     Combo12->setText(QString());
     Image2->setVisible(true);
     Image1->setVisible(false);
-    Menu(QStringLiteral("ebb")).setEnabled(true);
+    Menus.ebb.setEnabled(true);
     ShowEditModeStatus();
     Image3->setVisible(false);
 }
@@ -71,10 +71,10 @@ void Form1::LeaveEditMode()
     Image1->setVisible(true);
     Image2->setVisible(false);
     Units->ClearAnswerUnit();
-    Menu(QStringLiteral("ebb")).setEnabled(false);
+    Menus.ebb.setEnabled(false);
     ShowNormalModeStatus();
-    Menu(QStringLiteral("pme")).setEnabled(false);
-    Menu(QStringLiteral("pmk")).setEnabled(true);
+    Menus.pme.setEnabled(false);
+    Menus.pmk.setEnabled(true);
 }
 
 void Form1::ShowNormalModeStatus()
@@ -131,8 +131,8 @@ void Form1::pmk_Click()
     if (Busy())
         return;
     EnterEditMode();
-    Menu(QStringLiteral("pme")).setEnabled(true);
-    Menu(QStringLiteral("pmk")).setEnabled(false);
+    Menus.pme.setEnabled(true);
+    Menus.pmk.setEnabled(false);
 }
 
 void Form1::Image1_Click()
@@ -185,5 +185,5 @@ void Form1::Command7_Click()
     Units->Option34->setValue(true);
     Image1->setVisible(true);
     Image2->setVisible(false);
-    Menu(QStringLiteral("ebb")).setEnabled(false);
+    Menus.ebb.setEnabled(false);
 }

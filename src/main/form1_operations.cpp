@@ -54,7 +54,7 @@ void Form1::ResetForOperation()
     Frame2->setVisible(false);
     CountPrint->Command8->setCaption(QStringLiteral("分数へ"));
     CountPrint->Command8->setLeft(120);
-    const bool outsideBlackboardStrip = Menu(QStringLiteral("Fil")).Visible();
+    const bool outsideBlackboardStrip = Menus.Fil.Visible();
     for (int i = 0; i < 12; ++i) {
         Label1[i]->setBorderStyle(rt::Border::None);
         Label1[i]->setVisible(true);
@@ -67,7 +67,7 @@ void Form1::ResetForOperation()
     if (!IsHelpShown(*Label14))
         ClearLists();
     takibilabo->setVisible(false);
-    Menu(QStringLiteral("ebb")).setEnabled(true);
+    Menus.ebb.setEnabled(true);
 }
 
 void Form1::RefreshNormalView()
@@ -84,8 +84,8 @@ void Form1::RefreshNormalView()
     List1->setBackColor(rt::FromVbColor(rt::VbWindowBackground));
     List2->setBackColor(rt::FromVbColor(rt::VbWindowBackground));
     Command1->setBackColor(rt::FromVbColor(VbCyan));
-    Menu(QStringLiteral("pme")).setEnabled(false);
-    Menu(QStringLiteral("pmk")).setEnabled(true);
+    Menus.pme.setEnabled(false);
+    Menus.pmk.setEnabled(true);
     Restriction->KeepEditingLocked();
 }
 

@@ -76,9 +76,9 @@ void Form1::CreatePanelUsers()
                          .Frame3 = Frame3,
                          .Command1 = Command1,
                          .Combo7 = Panel->Combo7,
-                         .hlp = &Menu(QStringLiteral("hlp")),
-                         .hpo = &Menu(QStringLiteral("hpo")),
-                         .onl = &Menu(QStringLiteral("onl"))};
+                         .hlp = &Menus.hlp,
+                         .hpo = &Menus.hpo,
+                         .onl = &Menus.onl};
     Help = std::make_unique<BuiltinHelp>(*this, help);
 }
 
@@ -86,8 +86,6 @@ void Form1::CreatePanelUsers()
 void Form1::WireWindowHandlers()
 {
     Label1.Click.connect(this, [this](int index) { Label1_Click(index); });
-    Menu(QStringLiteral("pmk")).Click.connect(this, [this] { pmk_Click(); });
-    Menu(QStringLiteral("pme")).Click.connect(this, [this] { pme_Click(); });
     Image1->Click.connect(this, [this] { Image1_Click(); });
     Image2->Click.connect(this, [this] { Image2_Click(); });
     Command7->Click.connect(this, [this] { Command7_Click(); });

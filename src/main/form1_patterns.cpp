@@ -83,9 +83,9 @@ void Form1::Label1_Click(int index)
     if (Busy())
         return;
     // pmk is disabled in edit mode (entered by menu or icon) and under the editing restriction.
-    if (!Menu(QStringLiteral("pmk")).Enabled())
+    if (!Menus.pmk.Enabled())
         ClearLists();
-    Menu(QStringLiteral("clkDout")).setEnabled(true);
+    Menus.clkDout.setEnabled(true);
     List1->setEnabled(true);
     PrintLayoutFromPrintStyle();
     m_selectedPattern = index;

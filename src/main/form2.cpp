@@ -108,7 +108,7 @@ void Form2::WriteDefaultPatternFile()
 void Form2::Command2_Click()
 {
     Form1 &main = rt::Windows::get<Form1>();
-    main.Menu(QStringLiteral("sgt")).setEnabled(false);
+    main.Menus.sgt.setEnabled(false);
     rt::Windows::unload<Form2>();
     main.PutPlaceholderMenuCaptions();
     main.Show();

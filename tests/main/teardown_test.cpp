@@ -1,0 +1,43 @@
+// The main window and its panels going away in the middle of the teacher's work: with a
+// combo focused and typed into and the lists scrolled, nothing is used after it is gone.
+#include "generation/comma_options.h"
+#include "generation/count_print_options.h"
+#include "generation/fraction_panel.h"
+#include "main_window_fixture.h"
+#include "support/control_events.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+class TeardownTest : public MainWindowTest {
+protected:
+    // The window shown and active, a digit combo focused with typed text, both lists
+    // scrolled down.
+    static void InTheMiddleOfWork()
+    {
+        Form1 &w = Main();
+        w.show();
+        QApplication::setActiveWindow(&w);
+        for (int row = 0; row < 40; ++row) {
+            w.List1->AddItem(QStringLiteral("%1 ＋ 1 ＝").arg(row));
+            w.List2->AddItem(QString::number(row + 1));
+        }
+        w.List1->setTopIndex(20);
+        w.Panel->Combo1->setFocus();
+        QTest::keyClicks(w.Panel->Combo1->lineEdit(), QStringLiteral("7"));
+    }
+};
+
+TEST_F(TeardownTest, TheWindowGoesWithAFocusedComboTypedTextAndScrolledLists)
+{
+    InTheMiddleOfWork();
+    ASSERT_TRUE(Main().Panel->Combo1->lineEdit()->hasFocus() || QApplication::focusWidget() != nullptr);
+    rt::Windows::unload<Form1>();
+    FlushDeletes();
+    EXPECT_FALSE(rt::Windows::isLoaded<Form1>());
+}
+
+} // namespace
