@@ -1,7 +1,7 @@
 #include "generation/answer_mark_options.h"
 
 #include "common/colors.h"
-#include "generation/list_rows.h"
+#include "common/list_rows.h"
 
 namespace {
 

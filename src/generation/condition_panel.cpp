@@ -7,9 +7,9 @@
 
 namespace {
 
-using panel::VbCyan;
-using panel::VbWhite;
-using panel::VbYellow;
+using rt::VbCyan;
+using rt::VbWhite;
+using rt::VbYellow;
 
 // Window positions (twips) of the digit columns: hundreds, tens, ones.
 constexpr int ColumnLeft[3] = {1200, 2040, 2880};

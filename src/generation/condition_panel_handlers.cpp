@@ -9,9 +9,9 @@
 
 namespace {
 
-using panel::VbCyan;
-using panel::VbWhite;
-using panel::VbYellow;
+using rt::VbCyan;
+using rt::VbWhite;
+using rt::VbYellow;
 
 const QString ZeroDivisorMessage = QStringLiteral("【Ｂの値】で０が出現するパターンが構成されています！");
 const QString ErrorTitle = QStringLiteral("エラーメッセージ");

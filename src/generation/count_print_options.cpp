@@ -24,7 +24,6 @@ const QString TwelveProblems = QStringLiteral("12問");
 constexpr double IntegerButtonLeft = 120;
 constexpr double FractionButtonLeft = 6600;
 constexpr quint32 SwitchButtonColour = 0x00FFC0FF;
-constexpr quint32 White = 0x00FFFFFF;
 
 const std::array<CountEffect, 4> &CountEffects()
 {
@@ -255,7 +254,7 @@ void CountPrintOptions::GridOption_Click(rt::OptionButton &option)
 
 void CountPrintOptions::Option4_Click()
 {
-    m_host.SetFractionDigitComboBackColor(rt::FromVbColor(White));
+    m_host.SetFractionDigitComboBackColor(rt::FromVbColor(rt::VbWhite));
     GridOption_Click(*Option4);
 }
 

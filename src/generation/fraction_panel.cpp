@@ -7,7 +7,6 @@
 namespace {
 
 constexpr quint32 PanelGreen = 0x008000;
-constexpr quint32 ComboWhite = 0x00FFFFFF;
 const QString DigitFont = QStringLiteral("ＭＳ Ｐゴシック");
 constexpr double DigitFontSize = 12;
 constexpr int DigitComboWidth = 855;
@@ -42,7 +41,7 @@ rt::ComboBox *DigitComboAt(QWidget *client, const QString &text, int left, int t
     combo->AddItem(gen::FractionRandomSetting);
     combo->setFontName(DigitFont);
     combo->setFontSize(DigitFontSize);
-    combo->setBackColor(rt::FromVbColor(ComboWhite));
+    combo->setBackColor(rt::FromVbColor(rt::VbWhite));
     combo->Move(left, top, DigitComboWidth, ComboHeight);
     return combo;
 }

@@ -1,7 +1,7 @@
 #include "generation/unit_controls.h"
 
 #include "common/colors.h"
-#include "generation/list_rows.h"
+#include "common/list_rows.h"
 #include "generation/panel_settings.h"
 
 #include <QListWidgetItem>

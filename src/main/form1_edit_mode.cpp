@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr quint32 VbGrey = 0xC0C0C0;
-constexpr quint32 VbCyan = 0xFFFF00;
 constexpr quint32 VbHelpGreen = 0xC0FFC0;
 
 } // namespace
@@ -26,7 +24,7 @@ void Form1::EnterEditMode()
         Frame3->setVisible(true);
     SetHeightShowing(EditHeight, EditBandBottom);
     m_editMode = true;
-    Command1->setBackColor(rt::FromVbColor(VbGrey));
+    Command1->setBackColor(rt::FromVbColor(rt::VbGrey));
     Command1->setEnabled(false);
     for (int i = 0; i < 12; ++i)
         Label1[i]->setVisible(true);
@@ -38,7 +36,7 @@ void Form1::EnterEditMode()
     Label19->setVisible(false);
     if (Panel->Combo7->Text().isEmpty())
         Panel->Combo7->setText(gen::PlusSign);
-    Frame7->setForeColor(rt::FromVbColor(VbCyan));
+    Frame7->setForeColor(rt::FromVbColor(rt::VbCyan));
     Panel->Label7->setCaption(QStringLiteral("Aの値"));
     Frame9->setCaption(QStringLiteral("Aの桁数"));
     Frame7->setCaption(QStringLiteral("Bの桁数"));

@@ -9,9 +9,6 @@
 
 namespace {
 
-constexpr quint32 VbRed = 0x0000FF;
-constexpr quint32 VbWhite = 0xFFFFFF;
-constexpr quint32 VbBlack = 0x000000;
 constexpr quint32 VbEditGreen = 0x008000;
 constexpr quint32 VbLightGreenText = 0x80FF80;
 constexpr quint32 VbWatermarkGrey = 0xE0E0E0;
@@ -73,13 +70,13 @@ void Form1::CreateTopBand()
     Combo13->setFontSize(14.25);
     Combo13->Move(720, 240, 5895, 405);
     Label22 = rt::PlaceTransparentLabel(area, QStringLiteral("▼"), 3840, 120, 255, 195);
-    Label22->setForeColor(rt::FromVbColor(VbRed));
+    Label22->setForeColor(rt::FromVbColor(rt::VbRed));
     Label22->setFontSize(7);
     Image3 = ImageAt(area, icons::BlackboardPicture(), 6720, 120);
     Label15 = rt::PlaceTransparentLabel(area, QStringLiteral("リスト１"), 7560, 180, 735, 255);
     Label14 = rt::PlaceTransparentLabel(area, QStringLiteral("リストボックスをクッリクすると不要な問題は削除されます"),
                                         8280, 210, 4455, 255);
-    Label14->setForeColor(rt::FromVbColor(VbRed));
+    Label14->setForeColor(rt::FromVbColor(rt::VbRed));
     Label16 = rt::PlaceTransparentLabel(area, QStringLiteral("リスト２"), 12720, 180, 735, 255);
 }
 
@@ -133,7 +130,7 @@ void Form1::CreateMiddleBand()
     QWidget *area = client();
     Frame8 = rt::PlaceControl<rt::Frame>(area, QStringLiteral("答えの表示オプション"), 120, 4440, 3495, 975);
     Label17 = rt::PlaceTransparentLabel(area, QStringLiteral("TAKIBI工房"), 3720, 4440, 1215, 255);
-    Label17->setForeColor(rt::FromVbColor(VbWhite));
+    Label17->setForeColor(rt::FromVbColor(rt::VbWhite));
     Image1 = ImageAt(area, icons::EditOnPicture(), 4080, 4680);
     Image2 = ImageAt(area, icons::EditOffPicture(), 4080, 4680);
     Image2->setVisible(false);
@@ -197,7 +194,7 @@ void Form1::CreateRegistrationFrame()
     for (rt::Label *label : {Label6, Label8})
         label->setForeColor(rt::FromVbColor(VbLightGreenText));
     for (rt::Label *label : {Label12, Label13})
-        label->setForeColor(rt::FromVbColor(VbRed));
+        label->setForeColor(rt::FromVbColor(rt::VbRed));
 
     // Two rows of three buttons.
     constexpr double ButtonWidth = 1875;
@@ -219,10 +216,10 @@ void Form1::CreateRegistrationFrame()
     // The frame's green and light-green text are its own: the box and the buttons in it
     // keep the ordinary look.
     Combo12->setBackColor(rt::FromVbColor(rt::VbWindowBackground));
-    Combo12->setForeColor(rt::FromVbColor(VbBlack));
+    Combo12->setForeColor(rt::FromVbColor(rt::VbBlack));
     for (rt::CommandButton *button : {Command7, Command3, Command6, Command9, Command2, Command5}) {
         button->setBackColor(rt::FromVbColor(rt::VbButtonFace));
-        button->setForeColor(rt::FromVbColor(VbBlack));
+        button->setForeColor(rt::FromVbColor(rt::VbBlack));
     }
 }
 

@@ -19,12 +19,6 @@
 #include <QTimer>
 #include <algorithm>
 
-namespace {
-
-constexpr quint32 VbGrey = 0xC0C0C0;
-
-} // namespace
-
 Form1::Form1()
     : m_menuBar(menuBar())
     , Menus(m_menuBar)
@@ -35,7 +29,7 @@ Form1::Form1()
 {
     setCaption(QStringLiteral("さんすうシート"));
     setWindowIcon(icons::ProgramIcon());
-    setBackColor(rt::FromVbColor(VbGrey));
+    setBackColor(rt::FromVbColor(rt::VbGrey));
     setFixedBorder(true);
     Restriction = std::make_unique<AccessRestriction>(*this, Menus);
     CreateControls();

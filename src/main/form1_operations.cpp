@@ -11,7 +11,6 @@ namespace {
 
 constexpr int DivisionOperation = 3;
 constexpr int MentalArithmeticOperation = 4;
-constexpr quint32 VbCyan = 0xFFFF00;
 
 } // namespace
 
@@ -83,7 +82,7 @@ void Form1::RefreshNormalView()
     Frame3->setVisible(Panel->Combo7->Text() == panel::Divide);
     List1->setBackColor(rt::FromVbColor(rt::VbWindowBackground));
     List2->setBackColor(rt::FromVbColor(rt::VbWindowBackground));
-    Command1->setBackColor(rt::FromVbColor(VbCyan));
+    Command1->setBackColor(rt::FromVbColor(rt::VbCyan));
     Menus.pme.setEnabled(false);
     Menus.pmk.setEnabled(true);
     Restriction->KeepEditingLocked();

@@ -53,7 +53,7 @@ void Form2::CreateControls()
                                                 "場合に表示されます。"));
     Label1->Move(840, 120, 3135, 1335);
     Label1->setTransparent(true);
-    Label1->setForeColor(rt::FromVbColor(0x0000FF));
+    Label1->setForeColor(rt::FromVbColor(rt::VbRed));
     Label1->setFont(rt::MakeFont(QStringLiteral("ＭＳ Ｐゴシック"), 11.25));
     Label1->setWordWrap(true);
     ShrinkFontToFit(*Label1);
@@ -66,7 +66,7 @@ void Form2::CreateControls()
     Label2->setWordWrap(true);
     ShrinkFontToFit(*Label2);
 
-    Command1 = TallButton(area, QStringLiteral("了解"), 3960, 0x00FF00);
+    Command1 = TallButton(area, QStringLiteral("了解"), 3960, rt::VbGreen);
     Command1->setIcon(QIcon(icons::AgreePicture()));
     Command1->Click.connect(this, [this] { Command1_Click(); });
 }
