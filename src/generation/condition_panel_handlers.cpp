@@ -5,7 +5,6 @@
 #include "common/colors.h"
 #include "common/messagebox.h"
 #include "generation/condition_panel_rules.h"
-#include "generation/panel_host.h"
 
 namespace {
 
@@ -40,37 +39,37 @@ bool HasRandomEntry(const rt::ComboBox &combo)
 void ConditionPanel::WireHandlers()
 {
     WireDigitCombos();
-    Combo7->Change.connect(this, [this] { Combo7_Change(); });
-    Combo7->Click.connect(this, [this] { Combo7_Click(); });
-    Combo11.Click.connect(this, [this](int) { Combo11_Click(); });
-    Option1.Click.connect(this, [this](int) { Option1_Click(); });
-    Option2.Click.connect(this, [this](int) { Option2_Click(); });
+    Combo7->Change.connect(m_widgets.receiver(), [this] { Combo7_Change(); });
+    Combo7->Click.connect(m_widgets.receiver(), [this] { Combo7_Click(); });
+    Combo11.Click.connect(m_widgets.receiver(), [this](int) { Combo11_Click(); });
+    Option1.Click.connect(m_widgets.receiver(), [this](int) { Option1_Click(); });
+    Option2.Click.connect(m_widgets.receiver(), [this](int) { Option2_Click(); });
 
-    Option11->Click.connect(this, [this] { DigitCountPreset(Combo1, Combo2, Combo3, QStringLiteral("0"), QStringLiteral("0")); });
-    Option12->Click.connect(this, [this] { DigitCountPreset(Combo1, Combo2, Combo3, QStringLiteral("0"), QStringLiteral("9")); });
-    Option13->Click.connect(this, [this] { DigitCountPreset(Combo1, Combo2, Combo3, QStringLiteral("9"), QStringLiteral("9")); });
-    Option14->Click.connect(this, [this] { DigitCountPreset(Combo4, Combo5, Combo6, QStringLiteral("0"), QStringLiteral("0")); });
-    Option15->Click.connect(this, [this] { DigitCountPreset(Combo4, Combo5, Combo6, QStringLiteral("0"), QStringLiteral("9")); });
-    Option16->Click.connect(this, [this] { DigitCountPreset(Combo4, Combo5, Combo6, QStringLiteral("9"), QStringLiteral("9")); });
+    Option11->Click.connect(m_widgets.receiver(), [this] { DigitCountPreset(Combo1, Combo2, Combo3, QStringLiteral("0"), QStringLiteral("0")); });
+    Option12->Click.connect(m_widgets.receiver(), [this] { DigitCountPreset(Combo1, Combo2, Combo3, QStringLiteral("0"), QStringLiteral("9")); });
+    Option13->Click.connect(m_widgets.receiver(), [this] { DigitCountPreset(Combo1, Combo2, Combo3, QStringLiteral("9"), QStringLiteral("9")); });
+    Option14->Click.connect(m_widgets.receiver(), [this] { DigitCountPreset(Combo4, Combo5, Combo6, QStringLiteral("0"), QStringLiteral("0")); });
+    Option15->Click.connect(m_widgets.receiver(), [this] { DigitCountPreset(Combo4, Combo5, Combo6, QStringLiteral("0"), QStringLiteral("9")); });
+    Option16->Click.connect(m_widgets.receiver(), [this] { DigitCountPreset(Combo4, Combo5, Combo6, QStringLiteral("9"), QStringLiteral("9")); });
 
     for (rt::OptionButton *remainder : {Option6, Option7, Option26})
-        remainder->Click.connect(this, [this] { RemainderOption_Click(); });
-    Option53->Click.connect(this, [this] { Option53_Click(); });
-    Option54->Click.connect(this, [this] { Option54_Click(); });
-    Timer1->Tick.connect(this, [this] { Timer1_Timer(); });
+        remainder->Click.connect(m_widgets.receiver(), [this] { RemainderOption_Click(); });
+    Option53->Click.connect(m_widgets.receiver(), [this] { Option53_Click(); });
+    Option54->Click.connect(m_widgets.receiver(), [this] { Option54_Click(); });
+    Timer1->Tick.connect(m_widgets.receiver(), [this] { Timer1_Timer(); });
 }
 
 void ConditionPanel::WireDigitCombos()
 {
     for (rt::ComboBox *combo : {Combo1, Combo2, Combo3, Combo5, Combo6})
-        combo->Change.connect(this, [this, combo] { DigitCombo_Change(*combo); });
-    Combo4->Change.connect(this, [this] { Combo4_Change(); });
+        combo->Change.connect(m_widgets.receiver(), [this, combo] { DigitCombo_Change(*combo); });
+    Combo4->Change.connect(m_widgets.receiver(), [this] { Combo4_Change(); });
 
     for (rt::ComboBox *combo : {Combo1, Combo2, Combo4})
-        combo->Click.connect(this, [this] { DigitCombo_Click(); });
-    Combo3->Click.connect(this, [this] { Combo3_Click(); });
-    Combo5->Click.connect(this, [this] { Combo5_Click(); });
-    Combo6->Click.connect(this, [this] { Combo6_Click(); });
+        combo->Click.connect(m_widgets.receiver(), [this] { DigitCombo_Click(); });
+    Combo3->Click.connect(m_widgets.receiver(), [this] { Combo3_Click(); });
+    Combo5->Click.connect(m_widgets.receiver(), [this] { Combo5_Click(); });
+    Combo6->Click.connect(m_widgets.receiver(), [this] { Combo6_Click(); });
 }
 
 // ---- Procedures
@@ -107,16 +106,14 @@ void ConditionPanel::CheckConditions()
     if (division && DivisorA > DivisorB)
         Option26->setValue(true);
 
-    rt::CommandButton *testButton = m_host.TestButton();
+    rt::CommandButton &testButton = m_host.TestButton();
     if (division && DivisorBIsAlwaysZero() && !m_host.FractionMode()) {
-        if (testButton)
-            testButton->setEnabled(false);
+        testButton.setEnabled(false);
         rt::MsgBox(ZeroDivisorMessage, rt::MsgButtons::Ok, rt::MsgIcon::None, ErrorTitle);
         Combo6->setText(panel::DefaultDigitSetting);
         return;
     }
-    if (testButton)
-        testButton->setEnabled(true);
+    testButton.setEnabled(true);
     ShowFormulaPattern();
 }
 
@@ -214,10 +211,10 @@ void ConditionPanel::HideCarryControls()
 
 void ConditionPanel::ShowHalfWidthOperandCaptions()
 {
-    m_frames.Frame7->setCaption(QStringLiteral("Bの桁数"));
-    m_frames.Frame7->setForeColor(rt::FromVbColor(VbCyan));
+    Frame7->setCaption(QStringLiteral("Bの桁数"));
+    Frame7->setForeColor(rt::FromVbColor(VbCyan));
     Label7->setCaption(QStringLiteral("Aの値"));
-    m_frames.Frame9->setCaption(QStringLiteral("Aの桁数"));
+    Frame9->setCaption(QStringLiteral("Aの桁数"));
 }
 
 // For "＋" and "－": the carry or borrow caption and the three carry combos, each "どちらも".
@@ -244,7 +241,7 @@ void ConditionPanel::Combo7_Change()
             HideCarryControls();
             ShowHalfWidthOperandCaptions();
         }
-        m_frames.Frame3->setVisible(true);
+        Frame3->setVisible(true);
     } else {
         if (op == panel::Times) {
             CancelGeneration = false;
@@ -252,7 +249,7 @@ void ConditionPanel::Combo7_Change()
         }
         m_host.SelectNoUnitConversion();
         ShowHalfWidthOperandCaptions();
-        m_frames.Frame3->setVisible(false);
+        Frame3->setVisible(false);
     }
     ShowCarryControlsFor(op);
     Option7->setValue(true);
@@ -268,14 +265,14 @@ void ConditionPanel::Combo7_Click()
             HideCarryControls();
             ShowHalfWidthOperandCaptions();
         }
-        m_frames.Frame3->setVisible(true);
+        Frame3->setVisible(true);
     } else {
         if (op == panel::Times) {
             m_host.SelectNoUnitConversion();
             HideCarryControls();
         }
         ShowHalfWidthOperandCaptions();
-        m_frames.Frame3->setVisible(false);
+        Frame3->setVisible(false);
     }
     ShowCarryControlsFor(op);
     if (op == panel::Plus || op == panel::Minus)
@@ -320,10 +317,10 @@ void ConditionPanel::DigitCountPreset(rt::ComboBox *hundreds, rt::ComboBox *tens
 
 void ConditionPanel::RemainderOption_Click()
 {
-    m_frames.Frame9->setCaption(QStringLiteral("Ａの桁数"));
-    m_frames.Frame7->setCaption(QStringLiteral("Ｂの桁数"));
+    Frame9->setCaption(QStringLiteral("Ａの桁数"));
+    Frame7->setCaption(QStringLiteral("Ｂの桁数"));
     Label7->setCaption(QStringLiteral("Ａの値"));
-    m_frames.Frame7->setForeColor(rt::FromVbColor(VbCyan));
+    Frame7->setForeColor(rt::FromVbColor(VbCyan));
     ShowFormulaPattern();
 }
 

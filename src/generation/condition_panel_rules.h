@@ -22,6 +22,9 @@ inline const QString CarryRequired = QStringLiteral("あり");
 inline const QString CarryAbsent = QStringLiteral("なし");
 inline const QString CarryEither = QStringLiteral("どちらも");
 
+// The green (&HBBGGRR) of the edit band the condition panels stand on.
+inline constexpr quint32 EditBandGreen = 0x008000;
+
 // The entry the fixed mode appends to every digit list.
 inline const QString RandomEntry = QStringLiteral("RND");
 // What an emptied digit setting becomes, and what the released mode writes.

@@ -19,10 +19,11 @@
 #include "common/controls.h"
 #include "common/menu.h"
 #include "common/window.h"
+#include "generation/answer_mark_options.h"
+#include "generation/condition_panel.h"
 #include "generation/count_print_options.h"
 #include "generation/fraction_panel.h"
 #include "generation/fraction_problems.h"
-#include "generation/panel_host.h"
 #include "generation/problem_set.h"
 #include "main/access_restriction.h"
 #include "main/builtin_help.h"
@@ -37,13 +38,12 @@
 
 #include <memory>
 
-class AnswerMarkOptions;
 class CommaOptions;
-class ConditionPanel;
 class UnitControls;
 
 class Form1 : public rt::Window,
-              public PanelHost,
+              public ConditionPanelHost,
+              public AnswerMarksHost,
               public gen::CountPrintHost,
               public FractionPanelHost,
               public PatternRegistrationHost,
@@ -65,7 +65,7 @@ public:
     void SetStatusPanel(int panel, const QString &text) override;
     // Empties List1 and List2 and the fraction rows that belonged to them.
     void ClearLists() override;
-    rt::CommandButton *TestButton() override { return Command2; }
+    rt::CommandButton &TestButton() override { return *Command2; }
     void ClearAnswerUnit() override;
     void SetAnswerUnitForLengthUnit() override;
     void HideUnitOfB() override;
@@ -73,16 +73,8 @@ public:
     void SelectNoUnitConversion() override;
     void EnableEightByEightGrid() override;
     void SetFractionDigitComboBackColor(const QColor &color) override;
-    rt::OptionButton *NegativeMarkOption() override;
-    rt::OptionButton *DuplicateMarkOption() override;
-    rt::Label *RowLabel(int index) override { return Label2[index]; }
-    std::vector<QWidget *> IntegerConditionControls() override;
-    void SetFractionControlsShown(bool shown) override;
-    rt::Frame *RegistrationFrame() override { return Frame4; }
-    std::vector<rt::ComboBox *> CarryCombos() override;
-    std::vector<rt::CheckBox *> ExcludeOneChecks() override;
-    rt::Label *DigitHintLabel() override;
-    bool FixedDigitsSelected() const override;
+    rt::Label &RowLabel(int index) override { return *Label2[index]; }
+    rt::Frame &RegistrationFrame() override { return *Frame4; }
     void SetPatternName(const QString &name) override { Combo12->setText(name); }
 
     // ---- Operations
@@ -239,30 +231,17 @@ public:
     rt::ListBox *List2 = nullptr;
     rt::ControlArray<rt::Label> Label2;
     // middle band
-    rt::Frame *Frame8 = nullptr;
     rt::Label *Label17 = nullptr;     // "TAKIBI工房"
     rt::Image *Image1 = nullptr;      // edit on
     rt::Image *Image2 = nullptr;      // edit off
     rt::Label *Label18 = nullptr;     // "編集モード"
     rt::Label *Label19 = nullptr;     // "通常モード"
-    rt::Frame *Frame11 = nullptr;
-    rt::Frame *Frame12 = nullptr;
-    rt::Frame *Frame1 = nullptr;
     rt::CheckBox *Check2 = nullptr;   // "答えつき問題印刷"
-    rt::Frame *Frame10 = nullptr;
     rt::ComboBox *Combo10 = nullptr;  // print style
     rt::CommandButton *Command1 = nullptr; // "印刷"
     rt::Line *Line2 = nullptr;
     // lower band
     rt::Label *Label20 = nullptr;     // green background of the edit area
-    rt::Frame *Frame2 = nullptr;
-    rt::Frame *Frame3 = nullptr;
-    rt::Frame *Frame5 = nullptr;
-    rt::Frame *Frame6 = nullptr;
-    rt::Frame *Frame7 = nullptr;
-    rt::Frame *Frame9 = nullptr;
-    rt::Frame *Frame51 = nullptr;
-    rt::Frame *Frame52 = nullptr;
     rt::Frame *Frame4 = nullptr;      // "データ登録・保存フレーム"
     rt::Label *Label6 = nullptr;      // "登録名"
     rt::ComboBox *Combo12 = nullptr;  // pattern name

@@ -21,7 +21,7 @@ void Form1::EnterEditMode()
     Line2->setVisible(true);
     CountPrint->PrintLayout = gen::LayoutWrittenSheet;
     if (Panel->Combo7->Text() == gen::DivideSign && m_editMode)
-        Frame3->setVisible(true);
+        Panel->Frame3->setVisible(true);
     SetHeightShowing(EditHeight, EditBandBottom);
     m_editMode = true;
     Command1->setBackColor(rt::FromVbColor(rt::VbGrey));
@@ -36,10 +36,10 @@ void Form1::EnterEditMode()
     Label19->setVisible(false);
     if (Panel->Combo7->Text().isEmpty())
         Panel->Combo7->setText(gen::PlusSign);
-    Frame7->setForeColor(rt::FromVbColor(rt::VbCyan));
+    Panel->Frame7->setForeColor(rt::FromVbColor(rt::VbCyan));
     Panel->Label7->setCaption(QStringLiteral("Aの値"));
-    Frame9->setCaption(QStringLiteral("Aの桁数"));
-    Frame7->setCaption(QStringLiteral("Bの桁数"));
+    Panel->Frame9->setCaption(QStringLiteral("Aの桁数"));
+    Panel->Frame7->setCaption(QStringLiteral("Bの桁数"));
     Combo12->setText(QString());
     Image2->setVisible(true);
     Image1->setVisible(false);
@@ -111,7 +111,7 @@ void Form1::BackToNormalView(double outerHeight)
 
 void Form1::SetRemainderFrameTextBlack()
 {
-    Frame3->setForeColor(Qt::black);
+    Panel->Frame3->setForeColor(Qt::black);
     for (rt::OptionButton *option : {Panel->Option6, Panel->Option7, Panel->Option26})
         option->setForeColor(Qt::black);
 }

@@ -241,7 +241,7 @@ TEST_F(ApplyPatternTest, ThePrintLayoutFollowsThePatternsPrintStyle)
         Main().Label1_Click(1);
 
         EXPECT_EQ(Main().CountPrint->PrintLayout, c.layout);
-        EXPECT_EQ(Main().Frame1->isEnabled(), c.layout == gen::LayoutWrittenSheet);
+        EXPECT_EQ(Main().CountPrint->Frame1->isEnabled(), c.layout == gen::LayoutWrittenSheet);
     }
 }
 

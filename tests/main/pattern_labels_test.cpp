@@ -168,7 +168,7 @@ TEST_F(PatternLabelTest, EnteringAndLeavingEditModeSwitchTheWholeWindow)
     EXPECT_TRUE(Main().Image1->Visible());
     EXPECT_FALSE(Main().Image2->Visible());
     EXPECT_TRUE(Main().Image3->Visible());
-    EXPECT_TRUE(Main().Frame3->Visible()); // the operator reads "÷"
+    EXPECT_TRUE(Main().Panel->Frame3->Visible()); // the operator reads "÷"
     EXPECT_EQ(StatusPanel(3), QStringLiteral("１２問"));
     EXPECT_FALSE(Main().Label1[11]->Visible()); // unnamed
     EXPECT_TRUE(boxes.shown().empty());

@@ -5,6 +5,9 @@
 #include "common/controls.h"
 #include "common/menu.h"
 
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
 #include <QWidget>
 
 namespace testsupport {
@@ -42,6 +45,17 @@ inline void RaiseEveryEvent(QObject *root)
     RaiseEventsOf(root);
     for (QObject *child : root->findChildren<QObject *>())
         RaiseEventsOf(child);
+}
+
+// The teacher in the middle of work: the window shown and active, the combo focused and
+// typed into.
+inline void TypeInto(rt::ComboBox &combo, const QString &text)
+{
+    QWidget *window = combo.window();
+    window->show();
+    QApplication::setActiveWindow(window);
+    combo.setFocus();
+    QTest::keyClicks(combo.lineEdit(), text);
 }
 
 // Every item of a menu bar, menus included.
