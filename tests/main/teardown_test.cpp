@@ -34,10 +34,37 @@ protected:
 TEST_F(TeardownTest, TheWindowGoesWithAFocusedComboTypedTextAndScrolledLists)
 {
     InTheMiddleOfWork();
-    ASSERT_TRUE(Main().Panel->Combo1->lineEdit()->hasFocus() || QApplication::focusWidget() != nullptr);
+    ASSERT_TRUE(Main().Panel->Combo1->lineEdit()->hasFocus());
     rt::Windows::unload<Form1>();
     FlushDeletes();
     EXPECT_FALSE(rt::Windows::isLoaded<Form1>());
+}
+
+// The parts that wire the window's own controls and menus (the problem lists, the help,
+// the registration frame's buttons, the access restriction) go first; the window's
+// controls and menu items are then raised and reach none of them.
+TEST_F(TeardownTest, ThePartsOverTheWindowsControlsGoFirstAndTheirControlsStayQuiet)
+{
+    InTheMiddleOfWork();
+    Form1 &w = Main();
+    const QStringList rows = Rows(*w.List1);
+    const QString hint = w.Label14->Caption();
+
+    w.Lists.reset();
+    w.Help.reset();
+    w.Restriction.reset();
+    for (rt::ListBox *list : {w.List1, w.List2})
+        testsupport::RaiseEventsOf(list);
+    for (rt::MenuItem *item : {&w.Menus.hlp, &w.Menus.hpo, &w.Menus.onl, &w.Menus.ctlo, &w.Menus.ctrn,
+                               &w.Menus.ho, &w.Menus.hy})
+        item->Click();
+
+    EXPECT_EQ(Rows(*w.List1), rows);
+    EXPECT_EQ(w.Label14->Caption(), hint);
+    EXPECT_TRUE(w.Menus.hy.Checked());
+    EXPECT_TRUE(boxes.shown().empty());
+    rt::Windows::unload<Form1>();
+    FlushDeletes();
 }
 
 } // namespace
