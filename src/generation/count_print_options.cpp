@@ -316,8 +316,8 @@ void CountPrintOptions::Combo10_Click()
 std::vector<QWidget *> CountPrintOptions::IntegerConditionControls() const
 {
     const ConditionPanel &c = m_conditions;
-    return {c.Label7,  c.Label11, c.Combo1,         c.Combo2,          c.Combo3,           c.Combo4, c.Combo5,
-            c.Combo6,  c.Combo7,  m_units.Combo8,   m_units.Combo9,    m_units.Command4,   c.Label24};
+    return {c.Label7, c.Label11, c.Combo1,         c.Combo2,         c.Combo3,           c.Combo4, c.Combo5,
+            c.Combo6, c.Combo7,  m_units.Combo8, m_units.Combo9, m_units.Command4, c.Label24};
 }
 
 std::vector<rt::ComboBox *> CountPrintOptions::CarryCombos() const
@@ -327,22 +327,27 @@ std::vector<rt::ComboBox *> CountPrintOptions::CarryCombos() const
 
 void CountPrintOptions::ShowIntegerPanel()
 {
-    SetShown(IntegerConditionControls(), true);
-    SetShown({m_conditions.Frame5, m_conditions.Frame6, m_conditions.Frame7, m_conditions.Frame9}, true);
-    m_fractions.SetFractionControlsShown(false);
-    m_fractions.Frame51->setVisible(false);
-    m_host.RegistrationFrame().setLeft(7200);
-    m_conditions.Frame52->Move(4680, 6800);
+    ShowConditionsOf(false);
 }
 
 void CountPrintOptions::ShowFractionPanel()
 {
-    SetShown(IntegerConditionControls(), false);
-    SetShown({m_conditions.Frame5, m_conditions.Frame6, m_conditions.Frame7, m_conditions.Frame9}, false);
-    m_fractions.SetFractionControlsShown(true);
-    m_fractions.Frame51->setVisible(true);
-    m_host.RegistrationFrame().setLeft(360);
-    m_conditions.Frame52->Move(6960, 7100);
+    ShowConditionsOf(true);
+}
+
+// The whole-number or the fraction conditions, the registration frame and "数値設定"
+// beside them.
+void CountPrintOptions::ShowConditionsOf(bool fractions)
+{
+    SetShown(IntegerConditionControls(), !fractions);
+    SetShown({m_conditions.Frame5, m_conditions.Frame6, m_conditions.Frame7, m_conditions.Frame9}, !fractions);
+    m_fractions.SetFractionControlsShown(fractions);
+    m_fractions.Frame51->setVisible(fractions);
+    m_host.RegistrationFrame().setLeft(fractions ? 360 : 7200);
+    if (fractions)
+        m_conditions.Frame52->Move(6960, 7100);
+    else
+        m_conditions.Frame52->Move(4680, 6800);
 }
 
 void CountPrintOptions::Command8_Click()

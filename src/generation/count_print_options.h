@@ -112,6 +112,7 @@ private:
     void ResetRowLabels();
     void SetGridOptionsEnabled(bool enabled);
     void ShowSelectedGridCaption();
+    void ShowConditionsOf(bool fractions);
     void SwitchToFractionConditions();
     void SwitchToIntegerConditions();
     std::vector<rt::OptionButton *> GridOptions() const;
