@@ -207,7 +207,7 @@ bool Form1::RunClosingSequence()
 
 void Form1::UnloadAllWindows()
 {
-    UnloadWindows(WindowsClosedWithMainWindow());
+    rt::UnloadInOrder(WindowsClosedWithMainWindow());
 }
 
 void Form1::CloseWithoutSaveQuestion()
