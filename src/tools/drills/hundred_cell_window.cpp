@@ -206,7 +206,10 @@ HundredCellSettings Form16::ReadSettings() const
     settings.headerOrder = Option5->Value()    ? HeaderOrder::Random
                            : Option10->Value() ? HeaderOrder::None
                                                : HeaderOrder::Ordered;
-    settings.operationSign = Option7->Value() ? PlusSign : Option8->Value() ? MinusSign : Option9->Value() ? TimesSign : QString();
+    settings.operationSign = Option7->Value()   ? PlusSign
+                             : Option8->Value() ? MinusSign
+                             : Option9->Value() ? TimesSign
+                                                : QString();
     settings.withAnswers = Check1->Value() == 1;
     return settings;
 }
