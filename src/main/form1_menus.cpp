@@ -16,6 +16,10 @@ void Form1::WireMenus()
         Menus.operation(number).Click.connect(this, [this, number] { ChooseOperation(number); });
     }
     Menus.tool.Click.connect(this, [this] { SetStatusPanel(1, QString()); });
+    for (const ToolMenuItem &tool : Menus.tools) {
+        if (void (*show)() = tool.entry->show)
+            tool.item->Click.connect(this, [show] { show(); });
+    }
     Menus.stgg.Click.connect(this, [this] { stgg_Click(); });
     Menus.sgt.Click.connect(this, [this] { sgt_Click(); });
     Menus.mauN.Click.connect(this, [this] { mauN_Click(); });

@@ -1,11 +1,19 @@
 #include "main/main_menus.h"
 
+#include <map>
+#include <string>
+#include <string_view>
+
 namespace {
 
-struct ToolItem {
-    const char *name;
-    const char *caption;
-};
+QString SubmenuCaption(const char *name)
+{
+    for (const ToolSubmenu &submenu : ToolSubmenus) {
+        if (std::string_view(submenu.name) == name)
+            return QString::fromUtf8(submenu.caption);
+    }
+    return QString::fromUtf8(name);
+}
 
 QKeySequence Ctrl(char key)
 {
@@ -39,37 +47,28 @@ rt::MenuItem &Checked(rt::MenuItem &item)
     return item;
 }
 
-void AddItems(rt::MenuItem &menu, std::initializer_list<ToolItem> items)
-{
-    for (const ToolItem &item : items)
-        menu.addItem(QString::fromUtf8(item.name), QString::fromUtf8(item.caption));
-}
-
-// The operation menus, then "ツール" with its items.
-rt::MenuItem &OperationsAndTools(rt::MenuBar &bar, std::array<rt::MenuItem *, OperationCount> &operations)
+// The operation menus, then "ツール" with the items of the tool-window table, each in its
+// submenu; an item whose window the program does not have stands disabled.
+rt::MenuItem &OperationsAndTools(rt::MenuBar &bar, std::array<rt::MenuItem *, OperationCount> &operations,
+                                 std::vector<ToolMenuItem> &tools)
 {
     for (const OperationMenu &menu : OperationMenus)
         operations[menu.operation] = &bar.addItem(QString::fromUtf8(menu.name), QString::fromUtf8(menu.caption));
 
     rt::MenuItem &tool = bar.addMenu(QStringLiteral("tool"), QStringLiteral("ツール"));
-    AddItems(tool, {{"dot", "ドット印字"},
-                    {"grfa", "グラフ用紙Ａ"},
-                    {"grac", "グラフ用紙B"},
-                    {"grab", "方眼グラフ用紙"},
-                    {"rth", "立体方眼紙"},
-                    {"suc", "数直線"},
-                    {"bcz", "分数直線図"},
-                    {"zuk", "図形"},
-                    {"ent", "円と多角形"},
-                    {"PRG", "多面体展開図"},
-                    {"hak", "はかり"},
-                    {"mon", "ものさし"},
-                    {"bund", "分度器"}});
-    AddItems(tool.addMenu(QStringLiteral("tok"), QStringLiteral("時間と時刻")),
-             {{"anast", "アナログストップウオッチ"}, {"anatimer", "時計"}});
-    AddItems(tool.addMenu(QStringLiteral("kny"), QStringLiteral("かけざん入門")),
-             {{"kuk", "九九（９９モズ）"}, {"tan", "トライアングルナンバーズ"}});
-    AddItems(tool, {{"gb", "１０の合成分解"}, {"ten", "１００マス計算"}, {"EBCAL", "黒板計算機　ケタ丸"}});
+    std::map<std::string, rt::MenuItem *> submenus;
+    for (const ToolWindowEntry &entry : ToolWindowTable()) {
+        rt::MenuItem *menu = &tool;
+        if (entry.submenu) {
+            rt::MenuItem *&submenu = submenus[entry.submenu];
+            if (!submenu)
+                submenu = &tool.addMenu(QString::fromUtf8(entry.submenu), SubmenuCaption(entry.submenu));
+            menu = submenu;
+        }
+        rt::MenuItem &item = menu->addItem(QString::fromUtf8(entry.item), QString::fromUtf8(entry.caption));
+        item.setEnabled(entry.show != nullptr);
+        tools.push_back({&entry, &item});
+    }
     return tool;
 }
 
@@ -88,7 +87,8 @@ MainMenus::MainMenus(rt::MenuBar &bar)
     , clkDin(clk.addItem(QStringLiteral("clkDin"), QStringLiteral("インポート（取り込）")))
     , close(AfterSeparator(Fil, QStringLiteral("close"), QStringLiteral("さんすうシートの終了"), Ctrl('Q')))
     , operations{}
-    , tool(OperationsAndTools(bar, operations))
+    , tools{}
+    , tool(OperationsAndTools(bar, operations, tools))
     , cnt(bar.addMenu(QStringLiteral("cnt"), QStringLiteral("アクセス制限")))
     , rc(cnt.addMenu(QStringLiteral("rc"), QStringLiteral("ラベル選択制限")))
     , ctlo(rc.addItem(QStringLiteral("ctlo"), QStringLiteral("実行")))

@@ -5,8 +5,16 @@
 
 #include "common/menu.h"
 #include "main/menu_captions.h"
+#include "main/tool_windows.h"
 
 #include <array>
+#include <vector>
+
+// A tool-menu item and the window it opens.
+struct ToolMenuItem {
+    const ToolWindowEntry *entry;
+    rt::MenuItem *item;
+};
 
 struct MainMenus {
     explicit MainMenus(rt::MenuBar &bar);
@@ -30,6 +38,8 @@ struct MainMenus {
     rt::MenuItem &close;   // "さんすうシートの終了"
     // pl .. free2, in menu-bar order
     std::array<rt::MenuItem *, OperationCount> operations;
+    // the tool-menu items, in menu order
+    std::vector<ToolMenuItem> tools;
     // "ツール"
     rt::MenuItem &tool;
     // "アクセス制限"

@@ -2,6 +2,7 @@
 
 #include "common/window.h"
 #include "tools/clocks/clock_face_window.h"
+#include "tools/drills/hundred_cell_window.h"
 #include "tools/drills/times_table_window.h"
 #include "tools/figures/shape_drawing_window.h"
 #include "tools/measuring/ruler_window.h"
@@ -50,7 +51,7 @@ const std::vector<ToolWindowEntry> &ToolWindowTable()
         Tool<Form11>("kuk", "九九（９９モズ）", "kny", "Form11"),
         Missing("tan", "トライアングルナンバーズ", "kny", "Form20"),
         Missing("gb", "１０の合成分解", nullptr, "Form15"),
-        Missing("ten", "１００マス計算", nullptr, "Form16"),
+        Tool<Form16>("ten", "１００マス計算", nullptr, "Form16"),
         Missing("EBCAL", "黒板計算機　ケタ丸", nullptr, "Form202"),
     };
     return table;

@@ -7,15 +7,13 @@
 // multiplication take the row number and the column number as operands; subtraction takes
 // 10 plus the row number as the minuend and the column number as the subtrahend.
 
+#include "tools/drills/drill_signs.h"
+
 #include <QString>
 #include <array>
 #include <functional>
 
 namespace drills {
-
-inline const QString PlusSign = QStringLiteral("＋");  // U+FF0B
-inline const QString MinusSign = QStringLiteral("－"); // U+FF0D
-inline const QString TimesSign = QStringLiteral("×");  // U+00D7
 
 // The width box's list, and the text it shows before anything is chosen.
 inline const QString WideCells = QStringLiteral("広い");
