@@ -112,8 +112,11 @@ void Form7::CreatePreview()
 
 void Form7::CreateTitleControls()
 {
-    Label10 = rt::PlaceTransparentLabel(client(), QStringLiteral("タイトル"), 120, 2400, 615, 255);
+    // Right-aligned, it ends where the layout ends it; it reaches further left than the
+    // layout's 615 twips so that the installed face's wider caption is not cut.
+    Label10 = rt::PlaceTransparentLabel(client(), QStringLiteral("タイトル"), 0, 2400, 735, 255);
     Label10->setAlignment(rt::TextAlign::Right);
+    Label10->setWordWrap(false);
     Label10->hide();
     Text1 = rt::PlaceControl<rt::TextBox>(client(), QString(), 720, 2280, 1215, 375);
     Text1->hide();
@@ -135,8 +138,9 @@ void Form7::CreateChoices()
     Option4->setValue(true);
 
     Frame3 = rt::PlaceControl<rt::Frame>(client(), QStringLiteral("規定値"), 120, 2760, 3015, 615);
-    Option6 = PlaceOption(Frame3, QStringLiteral("13*18"), 240, 240, 795);
-    Option7 = PlaceOption(Frame3, QStringLiteral("15*21"), 1080, 240, 915);
+    // Each preset reaches to the next one, so that its caption is not cut.
+    Option6 = PlaceOption(Frame3, QStringLiteral("13*18"), 240, 240, 840);
+    Option7 = PlaceOption(Frame3, QStringLiteral("15*21"), 1080, 240, 960);
     Option8 = PlaceOption(Frame3, QStringLiteral("17*24"), 2040, 240, 915);
 }
 
