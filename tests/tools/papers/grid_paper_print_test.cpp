@@ -81,7 +81,7 @@ TEST_F(GridPaperPrint, LeavesThePrinterDrawingInBlack)
     const rt::DrawingLog &page = PrintPage();
 
     EXPECT_EQ(printer().ForeColor(), papers::GridBlack);
-    EXPECT_EQ(page.records().back().color, papers::GridBlack);
+    EXPECT_TRUE(grid_paper_test::IsBlackOriginMark(page.records().back()));
 }
 
 TEST_F(GridPaperPrint, TitleAboveTheGridWhenTheTopMarginLeavesRoom)
@@ -153,7 +153,7 @@ TEST_F(GridPaperPrint, FailureAmidTheSheetKeepsWhatWasDrawn)
     ASSERT_EQ(Jobs().size(), 1u);
     const rt::DrawingLog &page = Jobs()[0].pages.at(0);
     EXPECT_EQ(GridLines(page).size(), 21u + 29u);
-    EXPECT_EQ(page.records().back().points, (std::vector<QPointF>{{0, 0}, {0, 1}}));
+    EXPECT_TRUE(grid_paper_test::IsBlackOriginMark(page.records().back()));
     EXPECT_EQ(printer().ForeColor(), papers::GridBlack);
 }
 

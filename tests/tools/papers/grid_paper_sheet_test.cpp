@@ -1,6 +1,7 @@
 // The grid graph paper sheet drawn on a recording surface: the title, the origin marks, the
 // grid lines in order with their ends and their pens.
 #include "common/drawing/recording_surface.h"
+#include "grid_paper_records.h"
 #include "tools/papers/grid_paper_sheet.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,8 @@ namespace {
 using papers::GridPaperSheetInput;
 using rt::DrawKind;
 using rt::DrawRecord;
+using grid_paper_test::GridLinesIn;
+using grid_paper_test::IsBlackOriginMark;
 
 const papers::GridFigures Start20{20, 565, 28};
 
@@ -31,23 +34,6 @@ protected:
         input.shifts = shifts;
         input.title = title;
         return input;
-    }
-
-    // The grid lines: every line but the black marks at the origin.
-    static std::vector<DrawRecord> GridLinesIn(const std::vector<DrawRecord> &records)
-    {
-        std::vector<DrawRecord> lines;
-        for (const DrawRecord &record : records) {
-            if (record.kind == DrawKind::Line && record.points != std::vector<QPointF>{{0, 0}, {0, 1}})
-                lines.push_back(record);
-        }
-        return lines;
-    }
-
-    static bool IsOriginMark(const DrawRecord &record)
-    {
-        return record.kind == DrawKind::Line && record.points == std::vector<QPointF>{{0, 0}, {0, 1}}
-               && record.color == papers::GridBlack;
     }
 };
 
@@ -80,7 +66,7 @@ TEST_P(GridPaperTitle, PrintedOnlyWithRoomAndText)
     const DrawRecord name = *log.findText(QStringLiteral("名前"));
     EXPECT_EQ(name.points.front(), QPointF(6000, 500));
     EXPECT_EQ(name.fontSize, 20);
-    EXPECT_TRUE(IsOriginMark(log.records()[2])) << "the grid follows the title";
+    EXPECT_TRUE(IsBlackOriginMark(log.records()[2])) << "the grid follows the title";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shifts, GridPaperTitle,
@@ -96,8 +82,8 @@ TEST_F(GridPaperSheet, BlackMarksAroundTheVerticalThenTheHorizontalLines)
     const std::vector<DrawRecord> records = Draw(Input({2, 0}));
 
     ASSERT_GE(records.size(), 2u);
-    EXPECT_TRUE(IsOriginMark(records.front()));
-    EXPECT_TRUE(IsOriginMark(records.back()));
+    EXPECT_TRUE(IsBlackOriginMark(records.front()));
+    EXPECT_TRUE(IsBlackOriginMark(records.back()));
     const std::vector<DrawRecord> lines = GridLinesIn(records);
     ASSERT_EQ(lines.size(), 21u + 27u);
     EXPECT_EQ(records.size(), lines.size() + 2) << "nothing but lines and the two marks";
@@ -164,7 +150,7 @@ TEST_F(GridPaperSheet, FailureMarkLeavesThePenBlack)
     surface.SetDrawStyle(rt::DrawDot);
     papers::DrawGridOriginMark(surface);
     ASSERT_EQ(surface.log().records().size(), 1u);
-    EXPECT_TRUE(IsOriginMark(surface.log().records()[0]));
+    EXPECT_TRUE(IsBlackOriginMark(surface.log().records()[0]));
     EXPECT_EQ(surface.ForeColor(), papers::GridBlack);
 }
 

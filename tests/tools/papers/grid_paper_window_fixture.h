@@ -2,6 +2,7 @@
 // The grid graph paper window's tests: the window opened offscreen, its grid label dragged
 // with the mouse and its controls clicked as a teacher does, its sheets recorded.
 
+#include "grid_paper_records.h"
 #include "support/tool_window_test.h"
 #include "tools/papers/grid_paper_window.h"
 
@@ -66,16 +67,7 @@ protected:
         return Jobs().back().pages.at(0);
     }
 
-    // The grid lines of a page: every line but the marks at the origin.
-    static std::vector<rt::DrawRecord> GridLines(const rt::DrawingLog &page)
-    {
-        std::vector<rt::DrawRecord> lines;
-        for (const rt::DrawRecord &line : page.ofKind(rt::DrawKind::Line)) {
-            if (line.points != std::vector<QPointF>{{0, 0}, {0, 1}})
-                lines.push_back(line);
-        }
-        return lines;
-    }
+    static std::vector<rt::DrawRecord> GridLines(const rt::DrawingLog &page) { return GridLinesIn(page.records()); }
 
     static PrintedCells CellsOf(const rt::DrawingLog &page)
     {

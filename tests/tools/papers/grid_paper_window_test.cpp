@@ -218,8 +218,8 @@ TEST_F(GridPaperWindowTest, SliderClickPutsTheMarginsBackAndTheCountsFollow)
 
 TEST_F(GridPaperWindowTest, MarginsButtonWithTheSliderAlreadyAtTwentyShowsTheFullGrid)
 {
-    Drag(-300, -200);
-    ASSERT_EQ(ShownCounts(), QStringLiteral("17×26"));
+    Drag(0, -200);
+    ASSERT_EQ(ShownCounts(), QStringLiteral("20×26"));
 
     Click(w->Command2);
 
