@@ -70,7 +70,9 @@ void Form25::CreateEntries()
 
 void Form25::CreateOptions()
 {
+    // The frame stands in front of the sample with the window's own face.
     Frame1 = rt::PlaceControl<rt::Frame>(client(), QStringLiteral("印刷オプション"), 2520, 240, 1935, 1335);
+    Frame1->setBackColor(BackColor());
     Option1 = PlaceOption(Frame1, QStringLiteral("縦線あり"), 240);
     Option3 = PlaceOption(Frame1, QStringLiteral("縦横線あり"), 550);
     Option2 = PlaceOption(Frame1, QStringLiteral("縦横線なし"), 960);
