@@ -144,6 +144,11 @@ public:
 protected:
     bool event(QEvent *event) override
     {
+        // A disabled control leaves the mouse to its container (Qt's buttons would keep it).
+        if (detail::MouseRelay::isMouseEvent(event) && !W::isEnabled()) {
+            event->ignore();
+            return false;
+        }
         if (event->type() == QEvent::KeyPress && W::hasFocus()) {
             auto *key = static_cast<QKeyEvent *>(event);
             detail::RaiseKeyDown(*this, key);

@@ -6,7 +6,7 @@ namespace {
 
 const QString IpaPGothic = QStringLiteral("IPAPGothic");
 const QString IpaGothic = QStringLiteral("IPAGothic");
-const QString IpaMincho = QStringLiteral("IPAMincho");
+const QString &IpaMincho = PrinterFontFamily;
 const QString IpaPMincho = QStringLiteral("IPAPMincho");
 
 struct Substitution {
@@ -36,7 +36,7 @@ const Substitution Substitutions[] = {
 } // namespace
 
 QString DefaultUiFontFamily() { return IpaPGothic; }
-QString DefaultPrinterFontFamily() { return IpaMincho; }
+QString DefaultPrinterFontFamily() { return PrinterFontFamily; }
 
 QString SubstituteFontFamily(const QString &name)
 {

@@ -8,10 +8,13 @@
 
 namespace rt {
 
+// The printer's face until a print sets another: fixed pitch, with Latin letters exactly
+// half as wide as Japanese ones, as grids measured by the width of "A" need.
+inline const QString PrinterFontFamily = QStringLiteral("IPAMincho");
+
 // The family the windows use when they name no font.
 QString DefaultUiFontFamily();
-// The printer's face until a print sets another: fixed pitch, with Latin letters
-// exactly half as wide as Japanese ones, as grids measured by the width of "A" need.
+// PrinterFontFamily.
 QString DefaultPrinterFontFamily();
 
 // The installed family for a font name; a name the table does not know passes through.

@@ -1,46 +1,39 @@
 #include "common/picturebox.h"
 
-#include "common/twips.h"
-
-#include <QMouseEvent>
 #include <QPainter>
+#include <QResizeEvent>
 
 namespace rt {
 
 PictureBox::PictureBox(QWidget *parent)
-    : QWidget(parent)
+    : Control<QWidget>(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
     resizePixels(size());
+
+    mouse_.setClickOnRelease(true);
+    const auto inScale = [this](MouseEvent &event) {
+        return [this, &event](int button, int shift, double x, double y) {
+            const QPointF at = ToUnits(QPointF(x, y) / TwipsPerPixel);
+            event(button, shift, at.x(), at.y());
+        };
+    };
+    inTwips_.MouseDown.connect(this, inScale(MouseDown));
+    inTwips_.MouseMove.connect(this, inScale(MouseMove));
+    inTwips_.MouseUp.connect(this, inScale(MouseUp));
+    inTwips_.Click.connect(this, [this] { Click(); });
+    inTwips_.DblClick.connect(this, [this] { DblClick(); });
 }
 
-int PictureBox::Left() const { return PixelsToTwips(x()); }
-int PictureBox::Top() const { return PixelsToTwips(y()); }
-int PictureBox::Width() const { return PixelsToTwips(width()); }
-int PictureBox::Height() const { return PixelsToTwips(height()); }
-
-void PictureBox::SetLeft(int twips) { move(TwipsToPixels(twips), y()); }
-void PictureBox::SetTop(int twips) { move(x(), TwipsToPixels(twips)); }
-
-// The canvas follows at once: a box may be drawn on before it is first shown, when Qt has
-// not yet delivered the resize.
-void PictureBox::SetWidth(int twips)
+bool PictureBox::event(QEvent *event)
 {
-    resize(TwipsToPixels(twips), height());
-    resizePixels(size());
-}
-
-void PictureBox::SetHeight(int twips)
-{
-    resize(width(), TwipsToPixels(twips));
-    resizePixels(size());
-}
-
-void PictureBox::Move(int left, int top, int width, int height)
-{
-    setGeometry(TwipsRect(left, top, width, height));
-    resizePixels(size());
+    // A disabled box leaves its mouse to its container, as every control does.
+    if (detail::MouseRelay::isMouseEvent(event) && isEnabled()) {
+        mouse_.relay(inTwips_, static_cast<QMouseEvent *>(event), QPoint(), rect());
+        return true;
+    }
+    return Control<QWidget>::event(event);
 }
 
 void PictureBox::paintEvent(QPaintEvent *)
@@ -55,56 +48,15 @@ void PictureBox::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
 }
 
+void PictureBox::applyGeometry()
+{
+    Control<QWidget>::applyGeometry();
+    resizePixels(size());
+}
+
 void PictureBox::imageChanged()
 {
     update();
-}
-
-void PictureBox::notifyMouse(const PictureMouseHandler &handler, QMouseEvent *event, Qt::MouseButtons buttons)
-{
-    if (!handler)
-        return;
-    const QPointF at = ToUnits(event->position());
-    handler(MouseButtonNumber(buttons), ShiftNumber(event->modifiers()), at.x(), at.y());
-}
-
-void PictureBox::mousePressEvent(QMouseEvent *event)
-{
-    notifyMouse(MouseDown, event, event->button());
-}
-
-void PictureBox::mouseMoveEvent(QMouseEvent *event)
-{
-    notifyMouse(MouseMove, event, event->buttons());
-}
-
-void PictureBox::mouseReleaseEvent(QMouseEvent *event)
-{
-    notifyMouse(MouseUp, event, event->button());
-}
-
-int MouseButtonNumber(Qt::MouseButtons buttons)
-{
-    int number = 0;
-    if (buttons & Qt::LeftButton)
-        number |= 1;
-    if (buttons & Qt::RightButton)
-        number |= 2;
-    if (buttons & Qt::MiddleButton)
-        number |= 4;
-    return number;
-}
-
-int ShiftNumber(Qt::KeyboardModifiers modifiers)
-{
-    int number = 0;
-    if (modifiers & Qt::ShiftModifier)
-        number |= 1;
-    if (modifiers & Qt::ControlModifier)
-        number |= 2;
-    if (modifiers & Qt::AltModifier)
-        number |= 4;
-    return number;
 }
 
 } // namespace rt

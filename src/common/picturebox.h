@@ -1,54 +1,45 @@
 #pragma once
-// A picture box: a child widget showing an image canvas that keeps what is drawn on it
-// (common/drawing/image_canvas.h), with the drawing API, its place and size in twips and
-// mouse events in the box's own scale.
+// A picture box: a control (place and size in twips, Click, DblClick, mouse and key events)
+// whose face is an image canvas that keeps what is drawn on it (common/drawing/image_canvas.h).
+// It draws through the drawing API in its own scale, and its mouse events report the place
+// in that scale. Its BackColor, ForeColor and font are those of its drawing.
 
+#include "common/controls_base.h"
 #include "common/drawing/image_canvas.h"
 
 #include <QWidget>
-#include <functional>
 
 namespace rt {
 
-// button: 1 left, 2 right, 4 middle; shift: 1 Shift, 2 Ctrl, 4 Alt held;
-// x and y in the box's current scale.
-using PictureMouseHandler = std::function<void(int button, int shift, double x, double y)>;
-
-class PictureBox : public QWidget, public ImageCanvas {
-    Q_OBJECT
+class PictureBox : public Control<QWidget>, public ImageCanvas {
 public:
-    explicit PictureBox(QWidget *parent = nullptr);
+    explicit PictureBox(QWidget *parent);
 
-    int Left() const;
-    int Top() const;
-    int Width() const;
-    int Height() const;
-    void SetLeft(int twips);
-    void SetTop(int twips);
-    void SetWidth(int twips);
-    void SetHeight(int twips);
-    void Move(int left, int top, int width, int height);
-    bool Visible() const { return isVisibleTo(parentWidget()); }
-    void SetVisible(bool visible) { setVisible(visible); }
-
-    PictureMouseHandler MouseDown;
-    PictureMouseHandler MouseMove;
-    PictureMouseHandler MouseUp;
+    using ImageCanvas::BackColor;
+    using ImageCanvas::FontBold;
+    using ImageCanvas::FontName;
+    using ImageCanvas::FontSize;
+    using ImageCanvas::ForeColor;
+    // A new background colour clears the drawing.
+    void setBackColor(const QColor &color) { SetBackColor(color); }
+    void setForeColor(const QColor &color) { SetForeColor(color); }
+    void setFontName(const QString &name) { SetFontName(name); }
+    void setFontSize(double points) { SetFontSize(points); }
+    void setFontBold(bool bold) { SetFontBold(bold); }
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
+    // The canvas follows at once: a box may be drawn on before it is first shown, when Qt
+    // has not yet delivered the resize.
+    void applyGeometry() override;
     void imageChanged() override;
 
 private:
-    void notifyMouse(const PictureMouseHandler &handler, QMouseEvent *event, Qt::MouseButtons buttons);
+    // The mouse as the relay reports it, in twips, before it is turned into the box's scale.
+    ControlEvents inTwips_;
+    detail::MouseRelay mouse_;
 };
-
-// The button and shift numbers of a mouse event's buttons and modifiers.
-int MouseButtonNumber(Qt::MouseButtons buttons);
-int ShiftNumber(Qt::KeyboardModifiers modifiers);
 
 } // namespace rt

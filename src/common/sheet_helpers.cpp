@@ -62,25 +62,61 @@ private:
     ScaleFrame m_frame;
 };
 
-void runTail(Printer &printer, PrintFailureTail tail, const std::function<void()> &closing)
+// One page with a window's picture at the top-left corner in twips, 15 to a pixel, shrunk
+// evenly to fit the printable area; the printer's scale stays as it was.
+void printWindowPage(Printer &printer, QSize pixels, const std::function<void(double, double)> &paintAt)
 {
-    switch (tail) {
-    case PrintFailureTail::EndQuietly:
-        printer.KillDoc();
-        return;
-    case PrintFailureTail::ShowPrinterNotSet:
-        printer.KillDoc();
-        MsgBox(PrinterNotSetMessage);
-        return;
-    case PrintFailureTail::KeepWhatWasDrawn:
+    {
+        const KeptScale kept(printer);
+        printer.SetScaleMode(ScaleTwips);
+        const double width = pixels.width() * double(TwipsPerPixel);
+        const double height = pixels.height() * double(TwipsPerPixel);
+        const double shrink = std::min({1.0, printer.ScaleWidth() / std::max(width, 1.0),
+                                        printer.ScaleHeight() / std::max(height, 1.0)});
+        paintAt(width * shrink, height * shrink);
+    }
+    printer.EndDoc();
+}
+
+enum class PrintOutcome { RanThrough, KeptWhatWasDrawn, Abandoned };
+
+// A failure of the printer, or of the drawing, ends the print as the tail says.
+PrintOutcome runTail(Printer &printer, PrintFailureTail tail, const std::function<void()> &closing)
+{
+    if (tail == PrintFailureTail::KeepWhatWasDrawn && printer.DocumentOpen()) {
         try {
             if (closing)
                 closing();
             printer.EndDoc();
-        } catch (const std::exception &) {
+            return PrintOutcome::KeptWhatWasDrawn;
+        } catch (const DrawError &) {
             printer.KillDoc();
+            return PrintOutcome::Abandoned;
+        } catch (...) {
+            printer.KillDoc();
+            throw;
         }
-        return;
+    }
+    printer.KillDoc();
+    if (tail == PrintFailureTail::ShowPrinterNotSet)
+        MsgBox(PrinterNotSetMessage);
+    return PrintOutcome::Abandoned;
+}
+
+PrintOutcome runPrint(Printer &printer, PrintFailureTail tail, const std::function<void()> &draw,
+                      const std::function<void()> &closing)
+{
+    try {
+        draw();
+        printer.EndDoc();
+        return PrintOutcome::RanThrough;
+    } catch (const DrawError &) {
+        return runTail(printer, tail, closing);
+    } catch (...) {
+        // Not a printing failure (a fault in the program, a test double's complaint): the job
+        // still goes, and the exception goes on to the caller.
+        printer.KillDoc();
+        throw;
     }
 }
 
@@ -138,29 +174,50 @@ void PrintHeaderBox(Surface &surface, HeaderBoxForm form, const QString &title, 
 
 void PrintWindowImage(Printer &printer, const QImage &image)
 {
-    {
-        const KeptScale kept(printer);
-        printer.SetScaleMode(ScaleTwips);
-        const double width = image.width() * double(TwipsPerPixel);
-        const double height = image.height() * double(TwipsPerPixel);
-        const double shrink = std::min({1.0, printer.ScaleWidth() / std::max(width, 1.0),
-                                        printer.ScaleHeight() / std::max(height, 1.0)});
-        printer.PaintPicture(image, 0, 0, width * shrink, height * shrink);
-    }
-    printer.EndDoc();
+    printWindowPage(printer, image.size(),
+                    [&](double width, double height) { printer.PaintPicture(image, 0, 0, width, height); });
+}
+
+void PrintWindowImage(Printer &printer, QWidget &inner)
+{
+    printWindowPage(printer, inner.size(),
+                    [&](double width, double height) { printer.PaintWidget(inner, 0, 0, width, height); });
+}
+
+void PrintWindowImage(Printer &printer, Window &window)
+{
+    PrintWindowImage(printer, *window.client());
 }
 
 bool RunPrint(Printer &printer, PrintFailureTail tail, const std::function<void()> &draw,
               const std::function<void()> &closing)
 {
-    try {
-        draw();
-        printer.EndDoc();
-        return true;
-    } catch (const std::exception &) {
-        runTail(printer, tail, closing);
-        return false;
-    }
+    return runPrint(printer, tail, draw, closing) == PrintOutcome::RanThrough;
+}
+
+void PrintPageSetup(Printer &printer, int orientation, int scaleMode, std::optional<int> lineWidth)
+{
+    printer.SetPaperSize(Printer::PaperA4);
+    printer.SetOrientation(orientation);
+    printer.SetDrawStyle(DrawSolid);
+    printer.SetScaleMode(scaleMode);
+    if (lineWidth)
+        printer.SetDrawWidth(*lineWidth);
+}
+
+bool PrintSheet(Printer &printer, PrintFailureTail tail, const std::function<void(Printer &)> &draw,
+                const std::function<void(Printer &)> &closing)
+{
+    // Every failed sheet tells the teacher; only a kept page spares the message.
+    const PrintFailureTail keepOrEnd =
+        tail == PrintFailureTail::KeepWhatWasDrawn ? PrintFailureTail::KeepWhatWasDrawn : PrintFailureTail::EndQuietly;
+    std::function<void()> closingStep;
+    if (closing)
+        closingStep = [&] { closing(printer); };
+    const PrintOutcome outcome = runPrint(printer, keepOrEnd, [&] { draw(printer); }, closingStep);
+    if (outcome == PrintOutcome::Abandoned)
+        MsgBox(PrinterNotSetMessage);
+    return outcome != PrintOutcome::Abandoned;
 }
 
 } // namespace rt

@@ -4,10 +4,12 @@
 
 #include "common/drawing/printer.h"
 #include "common/drawing/surface.h"
+#include "common/window.h"
 
 #include <QImage>
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace rt {
 
@@ -69,6 +71,10 @@ void PrintHeaderBox(Surface &surface, HeaderBoxForm form, const QString &title,
 // at the printable area's top-left corner, each pixel 15 twips, shrunk evenly to fit the
 // printable area when larger; then ends the job.
 void PrintWindowImage(Printer &printer, const QImage &image);
+// The same from the widget itself, drawn at the printer's resolution (texts and lines sharp):
+// a window prints its client area, as shown, with its controls and its own drawing.
+void PrintWindowImage(Printer &printer, QWidget &inner);
+void PrintWindowImage(Printer &printer, Window &window);
 
 // ---- failure tails
 
@@ -81,11 +87,26 @@ enum class PrintFailureTail {
 };
 
 // Runs one print: `draw` sets the page up, draws and ends the job (a job it leaves open is
-// ended after it). A failure inside it (any exception) is handled by the tail; `closing`,
-// when given, runs before the job is ended with KeepWhatWasDrawn (a sheet's last texts).
-// A failure of the tail itself abandons the job quietly. Afterwards no job is left open.
-// Returns true when the print ran through.
+// ended after it). A drawing or printer failure (DrawError) inside it is handled by the tail;
+// `closing`, when given, runs before the job is ended with KeepWhatWasDrawn (a sheet's last
+// texts), and only when a page was begun. A failure of the tail itself abandons the job
+// quietly. Any other exception abandons the job and passes on. Afterwards no job is left
+// open. Returns true when the print ran through.
 bool RunPrint(Printer &printer, PrintFailureTail tail, const std::function<void()> &draw,
               const std::function<void()> &closing = {});
+
+// ---- a tool window's sheet
+
+// The set-up each sheet begins with: A4, the orientation (Printer::Portrait or Landscape),
+// solid lines, the scale unit and, when given, the line width. Nothing else: the face, the
+// font size, the colours, the fill and a width not given stay as the last print left them.
+void PrintPageSetup(Printer &printer, int orientation, int scaleMode, std::optional<int> lineWidth = std::nullopt);
+
+// Prints one sheet: `draw` sets the page up and draws; the job is ended after it. A failed
+// print is abandoned and the teacher is told PrinterNotSetMessage, whatever the tail, except
+// that with KeepWhatWasDrawn a page already begun comes out (after `closing`) without a
+// message. Returns whether a page came out.
+bool PrintSheet(Printer &printer, PrintFailureTail tail, const std::function<void(Printer &)> &draw,
+                const std::function<void(Printer &)> &closing = {});
 
 } // namespace rt

@@ -9,15 +9,20 @@
 #include <QPainter>
 #include <QScreen>
 #include <algorithm>
-#include <unordered_map>
 
 namespace rt {
 
 namespace {
 
-std::unordered_map<std::type_index, QPointer<Window>> &Registry()
+struct RegistryEntry {
+    std::type_index type;
+    QPointer<Window> window;
+};
+
+// The loaded windows, in load order.
+std::vector<RegistryEntry> &Registry()
 {
-    static std::unordered_map<std::type_index, QPointer<Window>> registry;
+    static std::vector<RegistryEntry> registry;
     return registry;
 }
 
@@ -52,25 +57,49 @@ double ScreenHeight()
 
 // ---- Window
 
-class Window::ClientArea : public QWidget {
+// The client area is the window's drawing too: it shows the kept image under the controls
+// and hands the mouse, in the drawing's scale, to the window.
+class Window::ClientArea : public QWidget, public ImageCanvas {
 public:
-    explicit ClientArea(Window *window) : QWidget(window), window_(window) {}
+    explicit ClientArea(Window *window) : QWidget(window), window_(window)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setMouseTracking(true);
+    }
 
 protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
+        painter.drawImage(QPoint(0, 0), image());
         window_->paintClient(painter);
     }
-    void resizeEvent(QResizeEvent *) override { window_->clientResized(); }
+    void resizeEvent(QResizeEvent *) override
+    {
+        resizePixels(size());
+        window_->clientResized();
+    }
+    void imageChanged() override { update(); }
+
+    void mousePressEvent(QMouseEvent *event) override { relay(window_->MouseDown, event, event->button()); }
+    void mouseMoveEvent(QMouseEvent *event) override { relay(window_->MouseMove, event, event->buttons()); }
+    void mouseReleaseEvent(QMouseEvent *event) override { relay(window_->MouseUp, event, event->button()); }
 
 private:
+    void relay(const MouseEvent &mouseEvent, QMouseEvent *event, Qt::MouseButtons buttons)
+    {
+        event->accept();
+        const QPointF at = ToUnits(event->position());
+        mouseEvent(MouseButtons(buttons), ShiftState(event->modifiers()), at.x(), at.y());
+    }
+
     Window *window_;
 };
 
-Window::Window() : client_(new ClientArea(this))
+Window::Window() : area_(new ClientArea(this)), client_(area_)
 {
     setCentralWidget(client_);
+    area_->SetBackColor(client_->palette().color(QPalette::Window));
     setClientSize(DefaultClientWidth, DefaultClientHeight);
 }
 
@@ -90,7 +119,17 @@ void Window::setBackColor(const QColor &color)
     QPalette palette = client_->palette();
     palette.setColor(QPalette::Window, color);
     client_->setPalette(palette);
-    client_->setAutoFillBackground(true);
+    area_->SetBackColor(color);
+}
+
+ImageCanvas &Window::surface()
+{
+    return *area_;
+}
+
+const ImageCanvas &Window::surface() const
+{
+    return *area_;
 }
 
 void Window::setClientSize(double width, double height)
@@ -231,6 +270,7 @@ void Window::fitFrameToClient()
 {
     const QSize client = PixelSize(clientSize_);
     client_->resize(client);
+    area_->resizePixels(client); // drawable before the window first shows
     const QSize outer(client.width(), client.height() + menuBarPixels());
     if (fixedBorder_)
         setFixedSize(outer);
@@ -300,31 +340,65 @@ void Windows::quit()
         QCoreApplication::exit(0);
 }
 
+std::vector<Window *> Windows::loaded()
+{
+    std::vector<Window *> windows;
+    for (const RegistryEntry &entry : Registry())
+        if (entry.window)
+            windows.push_back(entry.window.data());
+    return windows;
+}
+
+void Windows::unloadAll()
+{
+    std::vector<QPointer<Window>> windows;
+    for (Window *window : loaded())
+        windows.emplace_back(window);
+    for (const QPointer<Window> &window : windows) {
+        const std::vector<Window *> stillLoaded = loaded();
+        if (window && std::find(stillLoaded.begin(), stillLoaded.end(), window.data()) != stillLoaded.end())
+            window->unload(UnloadMode::AppClosing);
+    }
+}
+
 Window *Windows::find(std::type_index type)
 {
-    const auto found = Registry().find(type);
-    if (found == Registry().end())
+    auto &registry = Registry();
+    const auto found = std::find_if(registry.begin(), registry.end(),
+                                    [&](const RegistryEntry &entry) { return entry.type == type; });
+    if (found == registry.end())
         return nullptr;
-    if (!found->second) {
-        Registry().erase(found);
+    if (!found->window) {
+        registry.erase(found);
         return nullptr;
     }
-    return found->second.data();
+    return found->window.data();
 }
 
 void Windows::add(std::type_index type, Window *window)
 {
-    Registry()[type] = window;
+    auto &registry = Registry();
+    std::erase_if(registry, [&](const RegistryEntry &entry) { return entry.type == type; });
+    registry.push_back({type, window});
 }
 
 void Windows::remove(const Window *window)
 {
-    for (auto it = Registry().begin(); it != Registry().end(); ++it) {
-        if (it->second.data() == window) {
-            Registry().erase(it);
-            return;
-        }
+    std::erase_if(Registry(), [&](const RegistryEntry &entry) { return entry.window.data() == window; });
+}
+
+void UnloadInOrder(const std::vector<ClosingEntry> &table)
+{
+    for (const ClosingEntry &entry : table) {
+        if (entry.unloadIfLoaded)
+            entry.unloadIfLoaded();
     }
+}
+
+void UnloadAllWindows(const std::vector<ClosingEntry> &table)
+{
+    UnloadInOrder(table);
+    Windows::quit();
 }
 
 } // namespace rt

@@ -1,21 +1,25 @@
 #pragma once
 // Windows: a top-level window with a client area that holds its controls, geometry in twips,
-// and the Form_Load / Form_Unload / Form_Resize hooks; and the registry that keeps one
-// instance per window class, created and loaded on first use.
+// the Form_Load / Form_Unload / Form_Resize hooks, a drawing of its own under its controls
+// and the mouse on its client area; and the registry that keeps one instance per window
+// class, created and loaded on first use.
 //
 //   rt::Windows::show<Form11>();          // created and loaded if needed, shown, brought to the front
 //   rt::Windows::isLoaded<Form18>();      // never creates
 //   rt::Windows::unload<Form203>();       // its closing work, then gone; nothing when not loaded
-//   rt::UnloadAllWindows<Form3, Form4>(); // each loaded one in this order, then the program ends
+//   rt::UnloadAllWindows(table);          // each loaded window of a closing table, in its order, then the program ends
+//   rt::Windows::unloadAll();             // every loaded window, in load order
 //
 // Windows live on the heap: unloading deletes them once the running event is over.
 
 #include "common/controls_base.h"
+#include "common/drawing/image_canvas.h"
 
 #include <QMainWindow>
 #include <QPointer>
 #include <functional>
 #include <typeindex>
+#include <vector>
 
 class QPainter;
 
@@ -57,12 +61,22 @@ public:
     virtual void Form_Unload(UnloadMode mode) {}
     // After the client area's size changed (from code, by the user) and when the window first shows.
     virtual void Form_Resize() {}
-    // Draws on the client area, under the controls.
+    // Paints on the client area each time it is shown, over the kept drawing and under the
+    // controls.
     virtual void paintClient(QPainter &painter) {}
+
+    // The window's own drawing, kept under its controls: the drawing API over the client
+    // area, in the window's scale (ScaleMode, Scale(...)). It survives being covered and
+    // resized, anchored at the top-left corner (a larger window adds background at the right
+    // and bottom; a smaller one cuts off what falls outside), and is cleared by Cls and by a
+    // new background colour.
+    ImageCanvas &surface();
+    const ImageCanvas &surface() const;
 
     QString Caption() const { return windowTitle(); }
     void setCaption(const QString &caption) { setWindowTitle(caption); }
     QColor BackColor() const;
+    // Also clears the window's drawing to the new colour.
     void setBackColor(const QColor &color);
 
     // The client area in twips: its size, and its top-left corner on the screen.
@@ -95,6 +109,11 @@ public:
 
     // Keys that reach the window; with key preview, every key pressed in it, before its controls.
     KeyEvent KeyDown;
+    // The mouse on the client area, where no enabled control takes it (a press on a disabled
+    // control comes to its container): button, shift, and x, y in the window's scale.
+    MouseEvent MouseDown;
+    MouseEvent MouseMove;
+    MouseEvent MouseUp;
     void setKeyPreview(bool on);
 
 protected:
@@ -115,6 +134,7 @@ private:
     void applyWindowFlags();
     int menuBarPixels() const;
 
+    ClientArea *area_;
     QWidget *client_;
     QSizeF clientSize_;
     QPointF clientPos_;
@@ -164,6 +184,12 @@ public:
             window->unload(mode);
     }
 
+    // The loaded windows, in the order they were loaded.
+    static std::vector<Window *> loaded();
+    // Unloads every loaded window in load order, each running its closing work once
+    // (UnloadMode::AppClosing); a window that an earlier one's closing work unloaded is skipped.
+    static void unloadAll();
+
     // Ends the program's event loop. Tests install a handler of their own; nullptr restores it.
     static void setQuitHandler(std::function<void()> handler);
     static void quit();
@@ -175,13 +201,23 @@ private:
     static void remove(const Window *window);
 };
 
-// Unloads each loaded window of the given classes in the given order, each running its own
-// closing work (UnloadMode::AppClosing), then ends the program, whatever windows are left hidden.
-template <class... Ts>
-void UnloadAllWindows()
+// One line of a closing table: a window's name and how to unload it when it is loaded,
+// never creating it (nullptr for a window the program does not have).
+struct ClosingEntry {
+    const char *name;
+    void (*unloadIfLoaded)();
+};
+
+template <class T>
+void UnloadIfLoaded()
 {
-    (Windows::unload<Ts>(UnloadMode::AppClosing), ...);
-    Windows::quit();
+    Windows::unload<T>(UnloadMode::AppClosing);
 }
+
+// Unloads the loaded windows of the table in its order, each running its own closing work
+// (UnloadMode::AppClosing) once.
+void UnloadInOrder(const std::vector<ClosingEntry> &table);
+// The same, then ends the program, whatever windows are left hidden.
+void UnloadAllWindows(const std::vector<ClosingEntry> &table);
 
 } // namespace rt

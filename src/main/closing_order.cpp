@@ -4,13 +4,15 @@
 #include "main/form2.h"
 #include "main/frm_splash.h"
 #include "main/menu_editor.h"
+#include "main/tool_windows.h"
 
 namespace {
 
-template <class T>
-void UnloadIfLoaded()
+// A tool window's place in the order, with the unloader its tool-menu entry gives.
+ClosingEntry ToolWindow(const char *window)
 {
-    rt::Windows::unload<T>(rt::UnloadMode::AppClosing);
+    const ToolWindowEntry *entry = ToolWindowOf(QLatin1String(window));
+    return {window, entry ? entry->unloadIfLoaded : nullptr};
 }
 
 } // namespace
@@ -18,41 +20,34 @@ void UnloadIfLoaded()
 const std::vector<ClosingEntry> &WindowsClosedWithMainWindow()
 {
     // A window the program does not have yet stands here without its unloader, so
-    // its place in the order is kept for the day it comes.
+    // its place in the order is kept for the day it comes. Tool windows take their
+    // unloader from the tool menu's table.
     static const std::vector<ClosingEntry> order = {
-        {"Form3", nullptr},
-        {"Form4", nullptr},
-        {"Form5", nullptr},
-        {"Form6", nullptr},
-        {"Form7", nullptr},
-        {"Form8", nullptr},
-        {"Form88", nullptr},
-        {"Form9", nullptr},
-        {"Form10", nullptr},
-        {"Form11", nullptr},
-        {"Form13", nullptr},
-        {"Form14", nullptr},
-        {"Form12", nullptr},
-        {"Form15", nullptr},
-        {"Form16", nullptr},
-        {"Form17", nullptr},
+        ToolWindow("Form3"),
+        ToolWindow("Form4"),
+        ToolWindow("Form5"),
+        ToolWindow("Form6"),
+        ToolWindow("Form7"),
+        ToolWindow("Form8"),
+        ToolWindow("Form88"),
+        ToolWindow("Form9"),
+        ToolWindow("Form10"),
+        ToolWindow("Form11"),
+        ToolWindow("Form13"),
+        ToolWindow("Form14"),
+        ToolWindow("Form12"),
+        ToolWindow("Form15"),
+        ToolWindow("Form16"),
+        ToolWindow("Form17"),
         {"Form18", nullptr},
-        {"Form19", nullptr},
-        {"Form20", nullptr},
-        {"Form202", nullptr},
+        ToolWindow("Form19"),
+        ToolWindow("Form20"),
+        ToolWindow("Form202"),
         {"Form203", nullptr},
-        {"Form25", nullptr},
-        {"frmSplash", &UnloadIfLoaded<frmSplash>},
-        {"Form2", &UnloadIfLoaded<Form2>},
-        {"menuE", &UnloadIfLoaded<menuE>},
+        ToolWindow("Form25"),
+        {"frmSplash", &rt::UnloadIfLoaded<frmSplash>},
+        {"Form2", &rt::UnloadIfLoaded<Form2>},
+        {"menuE", &rt::UnloadIfLoaded<menuE>},
     };
     return order;
-}
-
-void UnloadWindows(const std::vector<ClosingEntry> &entries)
-{
-    for (const ClosingEntry &entry : entries) {
-        if (entry.unloadIfLoaded)
-            entry.unloadIfLoaded();
-    }
 }

@@ -212,7 +212,7 @@ bool Form1::RunClosingSequence()
 
 void Form1::UnloadAllWindows()
 {
-    UnloadWindows(WindowsClosedWithMainWindow());
+    rt::UnloadInOrder(WindowsClosedWithMainWindow());
 }
 
 void Form1::CloseWithoutSaveQuestion()

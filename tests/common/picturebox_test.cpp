@@ -1,5 +1,5 @@
 // The picture box keeps what is drawn on it across repaints, erases exactly when the same
-// thing is drawn again in the background colour, and reports the mouse in its own scale.
+// thing is drawn again in the background colour and reports the mouse in its own scale.
 
 #include "common/picturebox.h"
 
@@ -58,8 +58,8 @@ TEST_F(PictureBoxTest, DrawingSurvivesRepaintsAndHiding)
     EXPECT_EQ(first.pixelColor(100, 20), QColor(Qt::green));
 
     window.hide();
-    box->SetVisible(false);
-    box->SetVisible(true);
+    box->setVisible(false);
+    box->setVisible(true);
     window.show();
     box->repaint();
     EXPECT_EQ(shown(), first);
@@ -94,7 +94,7 @@ TEST_F(PictureBoxTest, RedrawingInTheBackgroundColourErasesExactly)
 TEST_F(PictureBoxTest, NewBackColourClearsAndGrowingKeepsTheTopLeft)
 {
     box->PSet(5, 5, QColor(Qt::red));
-    box->SetWidth(4500);
+    box->setWidth(4500);
     EXPECT_EQ(box->image().pixelColor(5, 5), QColor(Qt::red));
     EXPECT_EQ(box->pixelSize(), QSize(300, 265));
 
@@ -132,6 +132,22 @@ TEST_F(PictureBoxTest, MouseReportsButtonShiftAndPositionInTheBoxScale)
     EXPECT_EQ(ups[0].button, 2);
     EXPECT_EQ(ups[0].shift, 2);
     EXPECT_DOUBLE_EQ(ups[0].y, 220) << "y grows upwards in this scale";
+}
+
+TEST_F(PictureBoxTest, ClickOnALeftReleaseInsideAndDoubleClick)
+{
+    int clicks = 0;
+    int doubleClicks = 0;
+    box->Click = [&] { ++clicks; };
+    box->DblClick = [&] { ++doubleClicks; };
+
+    sendMouse(QEvent::MouseButtonPress, QPointF(10, 10), Qt::LeftButton, Qt::LeftButton);
+    sendMouse(QEvent::MouseButtonRelease, QPointF(12, 11), Qt::LeftButton, Qt::NoButton);
+    sendMouse(QEvent::MouseButtonPress, QPointF(10, 10), Qt::LeftButton, Qt::LeftButton);
+    sendMouse(QEvent::MouseButtonRelease, QPointF(300, 11), Qt::LeftButton, Qt::NoButton); // released outside
+    sendMouse(QEvent::MouseButtonDblClick, QPointF(10, 10), Qt::LeftButton, Qt::LeftButton);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(doubleClicks, 1);
 }
 
 } // namespace

@@ -1,9 +1,12 @@
 // The printer: page geometry, jobs to PDF files and to the recording, settings that carry
 // from one job to the next, abandoned and failed jobs, and the shared sheet pieces.
 
+#include "common/controls.h"
 #include "common/drawing/printer.h"
 #include "common/scripted_services.h"
 #include "common/sheet_helpers.h"
+#include "common/window.h"
+#include "support/pdf_text.h"
 
 #include <gtest/gtest.h>
 
@@ -141,6 +144,30 @@ TEST_F(PdfPrinting, UnwritableFolderFailsTheJobWithoutLeavingItOpen)
     EXPECT_THROW(printer.EndDoc(), rt::PrinterError);
     EXPECT_FALSE(printer.DocumentOpen());
     EXPECT_TRUE(boxes.shown().empty());
+}
+
+TEST_F(PdfPrinting, WindowPrintedFromItsControlsGivesItsCaptionsBackAsText)
+{
+    rt::Window window;
+    window.setClientSize(9855, 6000);
+    window.setBackColor(Qt::white);
+    rt::PlaceControl<rt::Label>(window.client(), QStringLiteral("トライアングルナンバーズ"), 240, 120, 6600, 480)
+        ->setFontSize(21.75);
+    rt::PlaceControl<rt::Label>(window.client(), QStringLiteral("名前"), 7200, 120, 1200, 480);
+    rt::PlaceControl<rt::CommandButton>(window.client(), QStringLiteral("印刷"), 240, 5000, 1200, 480);
+    window.surface().Line(240, 1000, 9000, 1000);
+
+    printer.SetScaleMode(rt::ScaleMillimeters);
+    rt::PrintWindowImage(printer, window);
+
+    EXPECT_EQ(printer.ScaleMode(), rt::ScaleMillimeters);
+    const QString text = testsupport::PdfText(printer.LastPdfPath());
+    for (const char *caption : {"トライアングルナンバーズ", "名前", "印刷"})
+        EXPECT_TRUE(testsupport::WithoutBlanks(text).contains(QString::fromUtf8(caption))) << text.toStdString();
+
+    const QString keep = qEnvironmentVariable("SANSU_KEEP_PDF");
+    if (!keep.isEmpty())
+        QFile::copy(printer.LastPdfPath(), QDir(keep).filePath(QStringLiteral("window-image.pdf")));
 }
 
 TEST(PdfFileName, DateAndTimeThenACountForTakenNames)
@@ -302,7 +329,7 @@ TEST_P(FailureTail, FailedDrawingEndsAsTheTailSays)
         printer, c.tail,
         [&] {
             printer.Line(200, 1200, 9000, 1300, std::nullopt, rt::LineBox::Box);
-            throw std::runtime_error("an answer row is missing");
+            throw rt::DrawError(QStringLiteral("an answer row is missing"));
         },
         [&] { rt::MakerFooter(printer, printer.ScaleWidth() - 1300, 16000); });
 

@@ -125,12 +125,52 @@ TEST_F(WindowsTest, UnloadAllWindowsClosesTheLoadedOnesInOrderThenQuits)
     rt::Windows::get<C>().closingWork = [] { rt::Windows::unload<Help>(); }; // a calculator closing its help
     journal.clear();
 
-    rt::UnloadAllWindows<C, B, Help, A>();
+    rt::UnloadAllWindows({{"C", &rt::UnloadIfLoaded<C>},
+                          {"B", &rt::UnloadIfLoaded<B>},
+                          {"not in the program", nullptr},
+                          {"Help", &rt::UnloadIfLoaded<Help>},
+                          {"A", &rt::UnloadIfLoaded<A>}});
     EXPECT_EQ(journal, (std::vector<std::string>{"W6 unload, app closing", "W7 unload, code", "W4 unload, app closing",
                                                  "quit"}));
     EXPECT_EQ(B::created, 0) << "a window not loaded is not created for this";
     EXPECT_FALSE(rt::Windows::isLoaded<A>());
     EXPECT_FALSE(rt::Windows::isLoaded<C>());
+}
+
+TEST_F(WindowsTest, UnloadAllUnloadsEveryLoadedWindowInLoadOrderOnce)
+{
+    using First = Probe<14>;
+    using NeverOpened = Probe<15>;
+    using Second = Probe<16>;
+    rt::Windows::show<Second>();
+    rt::Windows::get<First>();
+    rt::Windows::unload<Second>();
+    rt::Windows::get<Second>(); // loaded again: now after First
+    journal.clear();
+
+    const std::vector<rt::Window *> loaded = rt::Windows::loaded();
+    ASSERT_EQ(loaded.size(), 2u);
+    EXPECT_EQ(loaded[0], &rt::Windows::get<First>());
+    EXPECT_EQ(loaded[1], &rt::Windows::get<Second>());
+
+    rt::Windows::unloadAll();
+    EXPECT_EQ(journal, (std::vector<std::string>{"W14 unload, app closing", "W16 unload, app closing"}));
+    EXPECT_TRUE(rt::Windows::loaded().empty());
+    EXPECT_EQ(NeverOpened::created, 0);
+    rt::Windows::unloadAll();
+    EXPECT_EQ(journal.size(), 2u) << "nothing left to close";
+}
+
+TEST_F(WindowsTest, UnloadAllSkipsAWindowAnEarlierOnesClosingWorkUnloaded)
+{
+    using Calculator = Probe<17>;
+    using Help = Probe<18>;
+    rt::Windows::get<Calculator>().closingWork = [] { rt::Windows::unload<Help>(); };
+    rt::Windows::get<Help>();
+    journal.clear();
+
+    rt::Windows::unloadAll();
+    EXPECT_EQ(journal, (std::vector<std::string>{"W17 unload, app closing", "W18 unload, code"}));
 }
 
 TEST_F(WindowsTest, ClosingTheMainWindowEndsTheProgramDespiteHiddenLoadedWindows)
@@ -139,7 +179,7 @@ TEST_F(WindowsTest, ClosingTheMainWindowEndsTheProgramDespiteHiddenLoadedWindows
     using Splash = Probe<9>;
     rt::Windows::get<Splash>(); // loaded, never shown
     Main &main = rt::Windows::show<Main>();
-    main.closingWork = [] { rt::UnloadAllWindows<Splash>(); };
+    main.closingWork = [] { rt::UnloadAllWindows({{"Splash", &rt::UnloadIfLoaded<Splash>}}); };
     journal.clear();
 
     main.close();
@@ -168,7 +208,7 @@ TEST_F(WindowsTest, OuterSizesMapToClientSizesThroughTheNominalFrame)
     EXPECT_EQ(plain.ClientLeft(), 1965);
     EXPECT_EQ(plain.OuterLeft(), 1965 - 45);
     EXPECT_EQ(plain.OuterTop(), 2265 - 330);
-    rt::UnloadAllWindows<Plain, WithMenu>();
+    rt::Windows::unloadAll();
 }
 
 TEST_F(WindowsTest, ResizeRunsInsideTheSizeChangeAndWhenFirstShown)

@@ -14,6 +14,7 @@
 // the printable area; ScaleWidth and ScaleHeight are its size, Width and Height the paper's.
 
 #include "common/drawing/surface.h"
+#include "common/fonts.h"
 
 #include <QDateTime>
 #include <QPageLayout>
@@ -50,7 +51,7 @@ public:
     static constexpr int Colour = 2;
     static constexpr double PdfDpi = 600.0;
     static constexpr double PdfMarginTwips = 240.0;
-    static inline const QString DefaultFontName = QStringLiteral("IPAMincho");
+    static inline const QString &DefaultFontName = PrinterFontFamily;
     static constexpr double DefaultFontSize = 10.0;
 
     static Printer &Instance();

@@ -3,13 +3,14 @@
 // and resolution, so that scales and text sizes come out as on a real one.
 
 #include "common/drawing/surface.h"
+#include "common/fonts.h"
 
 namespace rt {
 
 class RecordingSurface : public Surface {
 public:
     RecordingSurface(QSizeF devicePixels, double dotsPerInch,
-                     const QString &fontName = QStringLiteral("IPAMincho"), double fontSize = 10.0);
+                     const QString &fontName = PrinterFontFamily, double fontSize = 10.0);
 
     const DrawingLog &log() const { return m_log; }
     DrawingLog &log() { return m_log; }

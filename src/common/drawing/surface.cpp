@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRegularExpression>
+#include <QWidget>
 #include <cmath>
 #include <numbers>
 
@@ -419,6 +420,20 @@ void Surface::PaintPicture(const QImage &image, double x, double y, double width
     paint([&](QPainter &painter) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
         painter.drawImage(target.normalized(), image);
+    });
+    record(makeRecord(DrawKind::Picture, {QPointF(x, y), QPointF(x + width, y + height)}, QColor()));
+}
+
+void Surface::PaintWidget(QWidget &widget, double x, double y, double width, double height)
+{
+    const QRectF target = QRectF(ToDevice(x, y), ToDevice(x + width, y + height)).normalized();
+    const QSize source = widget.size();
+    paint([&](QPainter &painter) {
+        if (source.isEmpty())
+            return;
+        painter.translate(target.topLeft());
+        painter.scale(target.width() / source.width(), target.height() / source.height());
+        widget.render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
     });
     record(makeRecord(DrawKind::Picture, {QPointF(x, y), QPointF(x + width, y + height)}, QColor()));
 }

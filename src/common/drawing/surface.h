@@ -23,6 +23,7 @@
 #include <vector>
 
 class QPainter;
+class QWidget;
 
 namespace rt {
 
@@ -119,6 +120,10 @@ public:
     void Cls();
     // Draws an image stretched over the box from (x, y) of the given width and height.
     void PaintPicture(const QImage &image, double x, double y, double width, double height);
+    // Draws a widget as it shows on the screen, with its children and its own drawing,
+    // stretched over the box, at the device's resolution: texts and lines stay sharp on
+    // paper. Recorded as a picture.
+    void PaintWidget(QWidget &widget, double x, double y, double width, double height);
 
     // Unit conversions of the current scale.
     QPointF ToDevice(double x, double y) const;

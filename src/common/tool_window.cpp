@@ -1,0 +1,17 @@
+#include "common/tool_window.h"
+
+namespace rt {
+
+ToolWindow::ToolWindow(bool resizable)
+    : resizable_(resizable)
+{
+    setFixedBorder(!resizable);
+}
+
+bool ToolWindow::PrintSheet(PrintFailureTail tail, const std::function<void(Printer &)> &draw,
+                            const std::function<void(Printer &)> &closing)
+{
+    return rt::PrintSheet(Printer::Instance(), tail, draw, closing);
+}
+
+} // namespace rt

@@ -1,0 +1,65 @@
+#include "main/tool_windows.h"
+
+#include "common/window.h"
+#include "tools/clocks/clock_face_window.h"
+#include "tools/figures/shape_drawing_window.h"
+#include "tools/measuring/ruler_window.h"
+
+namespace {
+
+template <class T>
+void Show()
+{
+    rt::Windows::show<T>();
+}
+
+// The entry of a window the program has.
+template <class T>
+ToolWindowEntry Tool(const char *item, const char *caption, const char *submenu, const char *window)
+{
+    return {item, caption, submenu, window, &Show<T>, &rt::UnloadIfLoaded<T>};
+}
+
+// The entry of a window still to come: its item stands disabled.
+ToolWindowEntry Missing(const char *item, const char *caption, const char *submenu, const char *window)
+{
+    return {item, caption, submenu, window, nullptr, nullptr};
+}
+
+} // namespace
+
+const std::vector<ToolWindowEntry> &ToolWindowTable()
+{
+    static const std::vector<ToolWindowEntry> table = {
+        Missing("dot", "ドット印字", nullptr, "Form4"),
+        Missing("grfa", "グラフ用紙Ａ", nullptr, "Form19"),
+        Missing("grac", "グラフ用紙B", nullptr, "Form13"),
+        Missing("grab", "方眼グラフ用紙", nullptr, "Form7"),
+        Missing("rth", "立体方眼紙", nullptr, "Form25"),
+        Missing("suc", "数直線", nullptr, "Form3"),
+        Missing("bcz", "分数直線図", nullptr, "Form12"),
+        Tool<Form10>("zuk", "図形", nullptr, "Form10"),
+        Missing("ent", "円と多角形", nullptr, "Form6"),
+        Missing("PRG", "多面体展開図", nullptr, "Form17"),
+        Missing("hak", "はかり", nullptr, "Form9"),
+        Tool<Form5>("mon", "ものさし", nullptr, "Form5"),
+        Missing("bund", "分度器", nullptr, "Form14"),
+        Missing("anast", "アナログストップウオッチ", "tok", "Form88"),
+        Tool<Form8>("anatimer", "時計", "tok", "Form8"),
+        Missing("kuk", "九九（９９モズ）", "kny", "Form11"),
+        Missing("tan", "トライアングルナンバーズ", "kny", "Form20"),
+        Missing("gb", "１０の合成分解", nullptr, "Form15"),
+        Missing("ten", "１００マス計算", nullptr, "Form16"),
+        Missing("EBCAL", "黒板計算機　ケタ丸", nullptr, "Form202"),
+    };
+    return table;
+}
+
+const ToolWindowEntry *ToolWindowOf(const QString &window)
+{
+    for (const ToolWindowEntry &entry : ToolWindowTable()) {
+        if (window == QLatin1String(entry.window))
+            return &entry;
+    }
+    return nullptr;
+}
