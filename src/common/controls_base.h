@@ -73,6 +73,7 @@ class MouseRelay {
 public:
     static bool isMouseEvent(const QEvent *event);
     void setClickOnRelease(ReleaseClick rule) { clickOnRelease_ = rule; }
+    void setClickOnRelease(bool on) { setClickOnRelease(on ? ReleaseClick::Inside : ReleaseClick::Never); }
     // offset maps the event's coordinates to the control's; area is the control's own rectangle.
     void relay(ControlEvents &events, QMouseEvent *event, QPoint offset, const QRect &area);
 
