@@ -123,7 +123,7 @@ void StatusBar::setPanelText(int panel, const QString &text)
 
 void StatusBar::applyGeometry()
 {
-    const int height = std::max(0, TwipsToPixels(storedTwips().height));
+    const int height = std::max(0, detail::SafePixels(storedTwips().height));
     const QWidget *container = parentWidget();
     if (!container) {
         resize(width(), height);

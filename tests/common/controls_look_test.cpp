@@ -166,6 +166,16 @@ TEST(FarPlaces, ControlsPlacedFarAwayStayWithinIntPixelsAndReadBackTheirTwips)
     }
 }
 
+TEST(FarPlaces, AStatusBarFarTooHighStillDocksAtTheBottom)
+{
+    QWidget client;
+    client.resize(400, 300);
+    rt::StatusBar bar(&client, 2);
+    bar.setHeight(3e10);
+    EXPECT_EQ(bar.geometry().bottom(), 299);
+    EXPECT_EQ(bar.Height(), 3e10);
+}
+
 TEST(FarPlaces, APlaceThatIsNotANumberCountsAsZero)
 {
     QWidget window;
