@@ -75,7 +75,7 @@ void Label::setBorderStyle(Border border)
     if (border == Border::None) {
         setFrameStyle(QFrame::NoFrame);
     } else {
-        setFrameStyle(QFrame::Box | QFrame::Plain); // the one-pixel frame, redrawn flat by paintEvent
+        setFrameStyle(QFrame::Box | QFrame::Plain); // keeps the caption a pixel in; paintEvent draws the line
         setLineWidth(1);
     }
     fitToCaption();

@@ -170,7 +170,8 @@ bool ComboBox::setListIndex(int index)
     if (index < -1 || index >= count())
         return false;
     setCurrentIndex(index);
-    putText(index >= 0 ? itemText(index) : QString());
+    if (isEditable())
+        putText(index >= 0 ? itemText(index) : QString());
     Click();
     return true;
 }
@@ -222,7 +223,10 @@ void ComboBox::copyLookFrom(const ComboBox &other)
     setStyle(other.Style());
     for (int i = 0; i < other.count(); ++i)
         addItem(other.itemText(i));
-    putText(other.Text());
+    if (isEditable())
+        putText(other.Text());
+    else
+        setCurrentIndex(other.currentIndex());
 }
 
 void ComboBox::applyGeometry()

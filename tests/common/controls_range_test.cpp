@@ -242,6 +242,14 @@ TEST_F(PickOnlyComboTest, TextFromCodeSelectsItsRowOrIsRefused)
     EXPECT_EQ(log, Entries{});
 }
 
+TEST_F(PickOnlyComboTest, AListIndexShowsThatRowAlsoAmongRowsOfTheSameText)
+{
+    combo.AddItem(QStringLiteral("広い"));
+    EXPECT_TRUE(combo.setListIndex(3));
+    EXPECT_EQ(combo.ListIndex(), 3);
+    EXPECT_EQ(log, Entries{"Click 広い"});
+}
+
 TEST_F(PickOnlyComboTest, RowsAddedOrRemovedKeepTheShownRowOrShowNothing)
 {
     rt::ComboBox empty(&window);
