@@ -39,7 +39,8 @@ Form9::Form9()
 void Form9::CreateControls()
 {
     QWidget *area = client();
-    Label2 = rt::PlaceTransparentLabel(area, measuring::ScaleGraduations().front().fullScaleLabel, 240, 120, 1215, 255);
+    // A little wider than laid out, so that "最大1000gまで" stays whole in the installed face.
+    Label2 = rt::PlaceTransparentLabel(area, measuring::ScaleGraduations().front().fullScaleLabel, 240, 120, 1335, 255);
     Label2->setForeColor(Red);
     Text1 = rt::PlaceControl<rt::TextBox>(area, QString(), 240, 360, 1095, 375);
     Text1->setFontName(BoxFont);
@@ -67,7 +68,7 @@ void Form9::CreateChoices()
     const auto &graduations = measuring::ScaleGraduations();
     Frame2 = rt::PlaceControl<rt::Frame>(client(), QStringLiteral("最小目盛"), 1680, 120, 1575, 855);
     Frame2->setForeColor(Green);
-    Option4 = Choice(Frame2, graduations[0].optionCaption, 120, 240, 555);
+    Option4 = Choice(Frame2, graduations[0].optionCaption, 120, 240, 600);
     Option5 = Choice(Frame2, graduations[1].optionCaption, 720, 240, 735);
     Option6 = Choice(Frame2, graduations[2].optionCaption, 120, 600, 1095);
     Option4->setValue(true);
