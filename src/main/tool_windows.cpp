@@ -2,6 +2,7 @@
 
 #include "common/window.h"
 #include "tools/clocks/clock_face_window.h"
+#include "tools/drills/times_table_window.h"
 #include "tools/figures/shape_drawing_window.h"
 #include "tools/measuring/ruler_window.h"
 
@@ -46,7 +47,7 @@ const std::vector<ToolWindowEntry> &ToolWindowTable()
         Missing("bund", "分度器", nullptr, "Form14"),
         Missing("anast", "アナログストップウオッチ", "tok", "Form88"),
         Tool<Form8>("anatimer", "時計", "tok", "Form8"),
-        Missing("kuk", "九九（９９モズ）", "kny", "Form11"),
+        Tool<Form11>("kuk", "九九（９９モズ）", "kny", "Form11"),
         Missing("tan", "トライアングルナンバーズ", "kny", "Form20"),
         Missing("gb", "１０の合成分解", nullptr, "Form15"),
         Missing("ten", "１００マス計算", nullptr, "Form16"),
