@@ -34,17 +34,20 @@ void DrawBadgeFace(QPainter &painter)
 
     painter.setPen(QPen(Outline, 1));
     painter.setBrush(DarkFur); // floppy ears
-    painter.drawEllipse(QRectF(4, 8, 7, 13));
-    painter.drawEllipse(QRectF(21, 8, 7, 13));
+    painter.drawEllipse(QRectF(3.5, 8, 7, 14));
+    painter.drawEllipse(QRectF(21.5, 8, 7, 14));
     painter.setBrush(Fur); // head
-    painter.drawEllipse(QRectF(8, 6, 16, 18));
-    painter.setBrush(QColor(250, 230, 200)); // muzzle
-    painter.drawEllipse(QRectF(11.5, 15, 9, 7));
+    painter.drawEllipse(QRectF(7.5, 5.5, 17, 19));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(250, 232, 205)); // muzzle
+    painter.drawEllipse(QRectF(11, 14.5, 10, 8));
     painter.setBrush(Qt::black); // nose
-    painter.drawEllipse(QRectF(14.5, 15.5, 3, 2.5));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawArc(QRectF(13, 17, 3, 3), 180 * 16, 180 * 16); // mouth
-    painter.drawArc(QRectF(16, 17, 3, 3), 180 * 16, 180 * 16);
+    painter.drawEllipse(QRectF(14, 14.5, 4, 3));
+    painter.setPen(QPen(Outline, 1));
+    painter.setBrush(Qt::NoBrush); // mouth
+    painter.drawLine(QPointF(16, 17.5), QPointF(16, 19));
+    painter.drawArc(QRectF(13, 17.5, 3, 3), 180 * 16, 180 * 16);
+    painter.drawArc(QRectF(16, 17.5, 3, 3), 180 * 16, 180 * 16);
 }
 
 // A puppy seen from the side, walking right; `stride` swaps the legs of the two frames.
@@ -101,8 +104,8 @@ QPixmap PuppyBadgeEyesShut()
     DrawBadgeFace(painter);
     painter.setPen(QPen(Qt::black, 1.2));
     painter.setBrush(Qt::NoBrush);
-    painter.drawArc(QRectF(11, 10, 4, 4), 180 * 16, 180 * 16); // closed eyes: two smiles
-    painter.drawArc(QRectF(17, 10, 4, 4), 180 * 16, 180 * 16);
+    painter.drawArc(QRectF(10.5, 9.5, 5, 4), 180 * 16, 180 * 16); // closed eyes: two smiles
+    painter.drawArc(QRectF(16.5, 9.5, 5, 4), 180 * 16, 180 * 16);
     return pixmap;
 }
 
@@ -114,11 +117,11 @@ QPixmap PuppyBadgeEyesOpen()
     DrawBadgeFace(painter);
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::black);
-    painter.drawEllipse(QRectF(11.5, 10, 3.5, 4));
-    painter.drawEllipse(QRectF(17, 10, 3.5, 4));
+    painter.drawEllipse(QRectF(11.5, 9.5, 3.5, 4));
+    painter.drawEllipse(QRectF(17, 9.5, 3.5, 4));
     painter.setBrush(Qt::white); // a glint in each eye
-    painter.drawEllipse(QRectF(12.5, 10.8, 1.2, 1.2));
-    painter.drawEllipse(QRectF(18, 10.8, 1.2, 1.2));
+    painter.drawEllipse(QRectF(12.5, 10.3, 1.2, 1.2));
+    painter.drawEllipse(QRectF(18, 10.3, 1.2, 1.2));
     return pixmap;
 }
 

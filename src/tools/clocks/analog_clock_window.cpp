@@ -6,6 +6,7 @@
 #include "common/messagebox.h"
 #include "common/scale_place.h"
 #include "tools/clocks/analog_clock.h"
+#include "tools/clocks/analog_clock_controls.h"
 #include "tools/clocks/analog_clock_pictures.h"
 #include "tools/clocks/analog_clock_settings.h"
 
@@ -83,17 +84,16 @@ void SetTopInUnits(C &control, const rt::ImageCanvas &surface, double top)
 rt::CommandButton *ColouredButton(QWidget *parent, const QString &caption, double left, double top, double width,
                                   double height, quint32 backColor)
 {
-    auto *button = rt::PlaceControl<rt::CommandButton>(parent, caption, left, top, width, height);
+    rt::CommandButton *button = rt::PlaceControl<PictureButton>(parent, caption, left, top, width, height);
     button->setBackColor(Vb(backColor));
     return button;
 }
 
-// A small button of the hand row, hidden until the clock mode.
+// A small button of the hand row, hidden until the clock mode: coloured, or a plain one.
 rt::CommandButton *HandButton(QWidget *parent, double left, std::optional<quint32> backColor)
 {
-    auto *button = rt::PlaceControl<rt::CommandButton>(parent, QString(), left, 120, 495, 375);
-    if (backColor)
-        button->setBackColor(Vb(*backColor));
+    rt::CommandButton *button = backColor ? ColouredButton(parent, QString(), left, 120, 495, 375, *backColor)
+                                          : rt::PlaceControl<rt::CommandButton>(parent, QString(), left, 120, 495, 375);
     button->setVisible(false);
     return button;
 }
@@ -112,7 +112,7 @@ rt::Label *DialLabel(QWidget *parent, const QString &caption, quint32 foreColor,
 
 rt::Image *Picture(QWidget *parent, const QPixmap &picture, double left, double top)
 {
-    auto *image = new rt::Image(parent);
+    auto *image = new SteadyImage(parent);
     image->setPicture(picture);
     image->Move(left, top);
     return image;
@@ -189,6 +189,7 @@ void Form88::CreateClockControls()
     Command11 = HandButton(area, 6240, ShadePink);
     Label6 = rt::PlaceTransparentLabel(area, ShowMinuteNumeralsHint, 120, 5160, 3375, 255);
     Label6->setForeColor(Vb(HintPink));
+    Label6->setAutoSize(true); // the whole hint, which is wider than its place in this font
     Label6->setVisible(false);
 }
 
@@ -220,7 +221,9 @@ void Form88::CreateTimerControls()
     Command5 = rt::PlaceControl<rt::CommandButton>(area, QStringLiteral("リセット"), 120, 720, 855, 495);
     Command5->setFontSize(9);
     Command10 = ColouredButton(area, QString(), 120, 1320, 615, 495, rt::VbYellow);
-    Command10->setIcon(QIcon(MusicNotes()));
+    const QPixmap notes = MusicNotes();
+    Command10->setIcon(QIcon(notes));
+    Command10->setIconSize(notes.size());
     CommonDialog1.Filter = QStringLiteral("音楽ファイル(*.wav)|*.wav|すべてのファイル|*.*");
     CommonDialog1.Flags = rt::FileMustExist;
     for (QWidget *control : std::initializer_list<QWidget *>{Command3, Combo1, Check1, Command5, Command10})

@@ -6,6 +6,7 @@
 #include "common/colors.h"
 #include "common/scale_place.h"
 #include "support/tool_window_test.h"
+#include "tools/clocks/analog_clock_pictures.h"
 #include "tools/clocks/analog_clock_settings.h"
 
 #include <QFile>
@@ -89,6 +90,24 @@ TEST_F(AnalogClockWindow, OpensGreyWithTitleAndBadgeButNoMarkOrHand)
     EXPECT_TRUE(form.Timer3->Enabled());
     EXPECT_FALSE(form.Timer4->Enabled());
     EXPECT_FALSE(form.Image1->isEnabled()) << "the badge takes no click before the clock mode";
+}
+
+TEST_F(AnalogClockWindow, BadgeAndButtonsShowTheirOwnColours)
+{
+    Form88 &form = open();
+    const QImage shown = form.Image1->grab().toImage();
+    const QImage picture = analogclock::PuppyBadgeEyesShut().toImage();
+    ASSERT_EQ(shown.size(), picture.size());
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (picture.pixelColor(x, y).alpha() == 255) {
+                ASSERT_EQ(shown.pixelColor(x, y), picture.pixelColor(x, y)) << "not greyed while it takes no clicks";
+            }
+        }
+    }
+    Click(form.Command8);
+    const QImage button = form.Command8->grab().toImage();
+    EXPECT_EQ(button.pixelColor(button.width() / 2, 5), rt::FromVbColor(rt::VbYellow)) << "a flat yellow face";
 }
 
 TEST_F(AnalogClockWindow, MarkerFramesAlternateEveryTick)
