@@ -387,4 +387,18 @@ void Windows::remove(const Window *window)
     std::erase_if(Registry(), [&](const RegistryEntry &entry) { return entry.window.data() == window; });
 }
 
+void UnloadInOrder(const std::vector<ClosingEntry> &table)
+{
+    for (const ClosingEntry &entry : table) {
+        if (entry.unloadIfLoaded)
+            entry.unloadIfLoaded();
+    }
+}
+
+void UnloadAllWindows(const std::vector<ClosingEntry> &table)
+{
+    UnloadInOrder(table);
+    Windows::quit();
+}
+
 } // namespace rt

@@ -7,7 +7,7 @@
 //   rt::Windows::show<Form11>();          // created and loaded if needed, shown, brought to the front
 //   rt::Windows::isLoaded<Form18>();      // never creates
 //   rt::Windows::unload<Form203>();       // its closing work, then gone; nothing when not loaded
-//   rt::UnloadAllWindows<Form3, Form4>(); // each loaded one in this order, then the program ends
+//   rt::UnloadAllWindows(table);          // each loaded window of a closing table, in its order, then the program ends
 //   rt::Windows::unloadAll();             // every loaded window, in load order
 //
 // Windows live on the heap: unloading deletes them once the running event is over.
@@ -201,13 +201,23 @@ private:
     static void remove(const Window *window);
 };
 
-// Unloads each loaded window of the given classes in the given order, each running its own
-// closing work (UnloadMode::AppClosing), then ends the program, whatever windows are left hidden.
-template <class... Ts>
-void UnloadAllWindows()
+// One line of a closing table: a window's name and how to unload it when it is loaded,
+// never creating it (nullptr for a window the program does not have).
+struct ClosingEntry {
+    const char *name;
+    void (*unloadIfLoaded)();
+};
+
+template <class T>
+void UnloadIfLoaded()
 {
-    (Windows::unload<Ts>(UnloadMode::AppClosing), ...);
-    Windows::quit();
+    Windows::unload<T>(UnloadMode::AppClosing);
 }
+
+// Unloads the loaded windows of the table in its order, each running its own closing work
+// (UnloadMode::AppClosing) once.
+void UnloadInOrder(const std::vector<ClosingEntry> &table);
+// The same, then ends the program, whatever windows are left hidden.
+void UnloadAllWindows(const std::vector<ClosingEntry> &table);
 
 } // namespace rt

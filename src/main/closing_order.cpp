@@ -8,12 +8,6 @@
 
 namespace {
 
-template <class T>
-void UnloadIfLoaded()
-{
-    rt::Windows::unload<T>(rt::UnloadMode::AppClosing);
-}
-
 // A tool window's place in the order, with the unloader its tool-menu entry gives.
 ClosingEntry ToolWindow(const char *window)
 {
@@ -51,17 +45,9 @@ const std::vector<ClosingEntry> &WindowsClosedWithMainWindow()
         ToolWindow("Form202"),
         {"Form203", nullptr},
         ToolWindow("Form25"),
-        {"frmSplash", &UnloadIfLoaded<frmSplash>},
-        {"Form2", &UnloadIfLoaded<Form2>},
-        {"menuE", &UnloadIfLoaded<menuE>},
+        {"frmSplash", &rt::UnloadIfLoaded<frmSplash>},
+        {"Form2", &rt::UnloadIfLoaded<Form2>},
+        {"menuE", &rt::UnloadIfLoaded<menuE>},
     };
     return order;
-}
-
-void UnloadWindows(const std::vector<ClosingEntry> &entries)
-{
-    for (const ClosingEntry &entry : entries) {
-        if (entry.unloadIfLoaded)
-            entry.unloadIfLoaded();
-    }
 }

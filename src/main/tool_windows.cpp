@@ -1,6 +1,10 @@
 #include "main/tool_windows.h"
 
 #include "common/window.h"
+#include "tools/clocks/clock_face_window.h"
+#include "tools/drills/times_table_window.h"
+#include "tools/figures/shape_drawing_window.h"
+#include "tools/measuring/ruler_window.h"
 
 namespace {
 
@@ -10,17 +14,11 @@ void Show()
     rt::Windows::show<T>();
 }
 
-template <class T>
-void UnloadIfLoaded()
-{
-    rt::Windows::unload<T>(rt::UnloadMode::AppClosing);
-}
-
 // The entry of a window the program has.
 template <class T>
 ToolWindowEntry Tool(const char *item, const char *caption, const char *submenu, const char *window)
 {
-    return {item, caption, submenu, window, &Show<T>, &UnloadIfLoaded<T>};
+    return {item, caption, submenu, window, &Show<T>, &rt::UnloadIfLoaded<T>};
 }
 
 // The entry of a window still to come: its item stands disabled.
@@ -41,15 +39,15 @@ const std::vector<ToolWindowEntry> &ToolWindowTable()
         Missing("rth", "立体方眼紙", nullptr, "Form25"),
         Missing("suc", "数直線", nullptr, "Form3"),
         Missing("bcz", "分数直線図", nullptr, "Form12"),
-        Missing("zuk", "図形", nullptr, "Form10"),
+        Tool<Form10>("zuk", "図形", nullptr, "Form10"),
         Missing("ent", "円と多角形", nullptr, "Form6"),
         Missing("PRG", "多面体展開図", nullptr, "Form17"),
         Missing("hak", "はかり", nullptr, "Form9"),
-        Missing("mon", "ものさし", nullptr, "Form5"),
+        Tool<Form5>("mon", "ものさし", nullptr, "Form5"),
         Missing("bund", "分度器", nullptr, "Form14"),
         Missing("anast", "アナログストップウオッチ", "tok", "Form88"),
-        Missing("anatimer", "時計", "tok", "Form8"),
-        Missing("kuk", "九九（９９モズ）", "kny", "Form11"),
+        Tool<Form8>("anatimer", "時計", "tok", "Form8"),
+        Tool<Form11>("kuk", "九九（９９モズ）", "kny", "Form11"),
         Missing("tan", "トライアングルナンバーズ", "kny", "Form20"),
         Missing("gb", "１０の合成分解", nullptr, "Form15"),
         Missing("ten", "１００マス計算", nullptr, "Form16"),

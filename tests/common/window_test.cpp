@@ -125,7 +125,11 @@ TEST_F(WindowsTest, UnloadAllWindowsClosesTheLoadedOnesInOrderThenQuits)
     rt::Windows::get<C>().closingWork = [] { rt::Windows::unload<Help>(); }; // a calculator closing its help
     journal.clear();
 
-    rt::UnloadAllWindows<C, B, Help, A>();
+    rt::UnloadAllWindows({{"C", &rt::UnloadIfLoaded<C>},
+                          {"B", &rt::UnloadIfLoaded<B>},
+                          {"not in the program", nullptr},
+                          {"Help", &rt::UnloadIfLoaded<Help>},
+                          {"A", &rt::UnloadIfLoaded<A>}});
     EXPECT_EQ(journal, (std::vector<std::string>{"W6 unload, app closing", "W7 unload, code", "W4 unload, app closing",
                                                  "quit"}));
     EXPECT_EQ(B::created, 0) << "a window not loaded is not created for this";
@@ -175,7 +179,7 @@ TEST_F(WindowsTest, ClosingTheMainWindowEndsTheProgramDespiteHiddenLoadedWindows
     using Splash = Probe<9>;
     rt::Windows::get<Splash>(); // loaded, never shown
     Main &main = rt::Windows::show<Main>();
-    main.closingWork = [] { rt::UnloadAllWindows<Splash>(); };
+    main.closingWork = [] { rt::UnloadAllWindows({{"Splash", &rt::UnloadIfLoaded<Splash>}}); };
     journal.clear();
 
     main.close();
@@ -204,7 +208,7 @@ TEST_F(WindowsTest, OuterSizesMapToClientSizesThroughTheNominalFrame)
     EXPECT_EQ(plain.ClientLeft(), 1965);
     EXPECT_EQ(plain.OuterLeft(), 1965 - 45);
     EXPECT_EQ(plain.OuterTop(), 2265 - 330);
-    rt::UnloadAllWindows<Plain, WithMenu>();
+    rt::Windows::unloadAll();
 }
 
 TEST_F(WindowsTest, ResizeRunsInsideTheSizeChangeAndWhenFirstShown)

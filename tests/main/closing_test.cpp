@@ -116,8 +116,8 @@ TEST(ClosingOrderTest, LoadedWindowsCloseOnceInListOrderAndUnloadedOnesAreNotCre
                                                {"not in the program yet", nullptr},
                                                {"third", &UnloadRecording<3>}};
 
-    UnloadWindows(entries);
-    UnloadWindows(entries);
+    rt::UnloadInOrder(entries);
+    rt::UnloadInOrder(entries);
 
     EXPECT_EQ(ClosedWindows(), (std::vector<std::string>{"window 1", "window 3"}));
     EXPECT_FALSE(rt::Windows::isLoaded<RecordingWindow<2>>());

@@ -1,0 +1,151 @@
+#include "tools/clocks/clock_face_sheet.h"
+
+#include "common/helpers.h"
+#include "common/numbers.h"
+#include "common/sheet_helpers.h"
+
+#include <cmath>
+
+namespace clocks {
+
+namespace {
+
+constexpr double ColumnStep = 6000;
+constexpr double RowStep = 5000;
+constexpr double FirstCentreX = 2500;
+constexpr double FirstCentreY = 3500;
+constexpr int Columns = 2;
+constexpr int Rows = 3;
+
+constexpr int RimWidth = 10;
+constexpr int TickWidth = 10;
+constexpr int MinuteHandWidth = 10;
+constexpr int HourHandWidth = 20;
+constexpr double MinuteHandLength = 1500;
+constexpr double HourHandLength = 700;
+
+constexpr double TextPoints = 15;
+constexpr double MinuteNumberPoints = 5;
+constexpr double CentreDotPoints = 10;
+
+// The point at distance `length` from the centre in the direction `degrees`, counted
+// clockwise from 3 o'clock on the page (y grows downwards).
+QPointF PagePoint(QPointF centre, double length, double degrees)
+{
+    const double radians = rt::DegreesToRadians(static_cast<float>(degrees));
+    return {centre.x() + length * std::cos(radians), centre.y() + length * std::sin(radians)};
+}
+
+void PrintAt(rt::Surface &surface, double x, double y, const QString &text)
+{
+    surface.SetCurrentX(x);
+    surface.SetCurrentY(y);
+    surface.Print(text);
+}
+
+// Cells column by column, top to bottom within a column.
+template <typename Draw>
+void ForEveryCell(Draw &&draw)
+{
+    for (int column = 0; column < Columns; ++column) {
+        for (int row = 0; row < Rows; ++row)
+            draw(FaceCentre(row * Columns + column));
+    }
+}
+
+void DrawRimAndCentreDot(rt::Surface &surface, QPointF centre)
+{
+    surface.SetDrawWidth(RimWidth);
+    surface.Circle(centre.x(), centre.y(), FaceRadius);
+    surface.SetFontSize(CentreDotPoints);
+    const double w = surface.TextWidth(QStringLiteral("あ"));
+    PrintAt(surface, centre.x() - w / 2, centre.y() - w / 2, QStringLiteral("●"));
+}
+
+void DrawTicks(rt::Surface &surface, QPointF centre, int count, double inner)
+{
+    const double step = 360.0 / count;
+    for (int k = 0; k < count; ++k) {
+        const QPointF from = PagePoint(centre, inner, step * k);
+        const QPointF to = PagePoint(centre, FaceRadius, step * k);
+        surface.Line(from.x(), from.y(), to.x(), to.y());
+    }
+}
+
+void DrawNumbers(rt::Surface &surface, QPointF centre)
+{
+    surface.SetFontSize(TextPoints);
+    for (int n = 1; n <= 12; ++n) {
+        const QPointF at = PagePoint(centre, 1350, (n - 3) * 30.0);
+        PrintAt(surface, at.x() - 200, at.y() - 100, rt::Str(n));
+    }
+    surface.SetFontSize(MinuteNumberPoints);
+    for (int n = 1; n <= 60; ++n) {
+        const QPointF at = PagePoint(centre, 1800, (n - 15) * 6.0);
+        PrintAt(surface, at.x() - 70, at.y() - 50, rt::Str(n));
+    }
+}
+
+void DrawHands(rt::Surface &surface, QPointF centre, const RegisteredTime &time)
+{
+    const QPointF minuteEnd = PagePoint(centre, MinuteHandLength, (time.minutes - 15) * 6);
+    surface.SetDrawWidth(MinuteHandWidth);
+    surface.Line(centre.x(), centre.y(), minuteEnd.x(), minuteEnd.y());
+    const QPointF hourEnd = PagePoint(centre, HourHandLength, (time.hour - 3 + time.minutes / 60) * 30);
+    surface.SetDrawWidth(HourHandWidth);
+    surface.Line(centre.x(), centre.y(), hourEnd.x(), hourEnd.y());
+}
+
+// The time text or the answer blank below the face, then the comment above it.
+void DrawTexts(rt::Surface &surface, QPointF centre, const QString &belowFace, const QString &comment)
+{
+    surface.SetFontSize(TextPoints);
+    PrintAt(surface, centre.x() - 700, centre.y() + 1800, belowFace);
+    PrintAt(surface, centre.x() - 1200, centre.y() - 2100, comment);
+}
+
+void DrawRegisteredTime(rt::Surface &surface, QPointF centre, const RegisteredTime &time)
+{
+    switch (time.kind) {
+    case TimeTextOnly:
+        DrawTexts(surface, centre, TimeText(time.hour, time.minutes), time.comment);
+        break;
+    case HandsOnly:
+        DrawHands(surface, centre, time);
+        DrawTexts(surface, centre, AnswerBlank, time.comment);
+        break;
+    case HandsAndText:
+        DrawTexts(surface, centre, TimeText(time.hour, time.minutes), time.comment);
+        DrawHands(surface, centre, time);
+        break;
+    default:
+        break;
+    }
+    surface.SetDrawWidth(1);
+}
+
+} // namespace
+
+QPointF FaceCentre(int place)
+{
+    const int column = place % Columns;
+    const int row = place / Columns;
+    return {ColumnStep * column + FirstCentreX, RowStep * row + FirstCentreY};
+}
+
+void DrawClockFaceSheet(rt::Surface &surface, const ClockFaceSheetInput &input)
+{
+    rt::PrintHeaderBox(surface, rt::HeaderBoxForm::Twips, ClockFaceSheetTitle, rt::NameLabel::Hiragana);
+    ForEveryCell([&](QPointF centre) { DrawRimAndCentreDot(surface, centre); });
+    surface.SetDrawWidth(TickWidth);
+    ForEveryCell([&](QPointF centre) { DrawTicks(surface, centre, 60, 1600); });
+    ForEveryCell([&](QPointF centre) { DrawTicks(surface, centre, 12, 1500); });
+    const int places = std::min<int>(static_cast<int>(input.times.size()), FacesPerSheet);
+    for (int place = 0; place < places; ++place)
+        DrawRegisteredTime(surface, FaceCentre(place), input.times[place]);
+    ForEveryCell([&](QPointF centre) { DrawNumbers(surface, centre); });
+    rt::MakerFooter(surface, surface.ScaleWidth() - 1300, 15500, rt::FooterForm::TwoBlanksAfter, 10);
+    surface.SetDrawWidth(1);
+}
+
+} // namespace clocks

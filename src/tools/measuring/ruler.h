@@ -1,0 +1,76 @@
+#pragma once
+// The ruler window's arithmetic: the value of a length box, the limit a box keeps to, and
+// where the preview bar and the ticks of the small on-screen ruler stand. No widgets.
+
+#include <QString>
+
+#include <array>
+#include <optional>
+
+namespace measuring {
+
+enum class RulerLength { TenCm, TwentyFiveCm };
+
+// The two box tables of the window: problems 1 to 3 (`Text1`) and problems 4 to 6 (`Text2`).
+enum class BoxTable { FirstThree, LastThree };
+
+inline constexpr int LengthProblemCount = 6;
+inline constexpr int ProblemsPerTable = 3;
+// Each box takes at most eight characters, which also keeps every value between
+// -9999999 and 99999999, far enough from what a screen or a printer can take.
+inline constexpr int LengthBoxMaxLength = 8;
+
+// A box's value: the number its text begins with (blanks before it skipped), 0 when none.
+double LengthBoxValue(const QString &text);
+// A box counts as filled when its text is not empty; blanks alone are filled, with value 0.
+bool LengthBoxFilled(const QString &text);
+
+// The largest millimetre value a box keeps: 250 in the first table under the 25 cm ruler,
+// 100 otherwise.
+double LengthLimit(BoxTable table, RulerLength length);
+// Whether a box's text is above its limit and must be emptied; the limit itself, negative
+// values and texts without a number stay.
+bool ExceedsLengthLimit(const QString &text, BoxTable table, RulerLength length);
+
+// One length to be measured: the texts of its start and end boxes, in millimetres.
+struct LengthProblem {
+    QString start;
+    QString end;
+
+    bool complete() const { return LengthBoxFilled(start) && LengthBoxFilled(end); }
+    double startValue() const { return LengthBoxValue(start); }
+    double endValue() const { return LengthBoxValue(end); }
+};
+
+using LengthProblems = std::array<LengthProblem, LengthProblemCount>;
+
+// The small ruler on the window, in twips of the window's client area: 20 twips a
+// millimetre with the zero at x 100.
+namespace screen_ruler {
+inline constexpr double TwipsPerMillimetre = 20;
+inline constexpr double ZeroX = 100;
+inline constexpr double BaseY = 2880;
+inline constexpr double BaseStartX = 105;
+inline constexpr double TickTopY = 2640;
+inline constexpr double BarY = 2520;
+inline constexpr int MaxCentimetre = 25;
+
+// The x of a millimetre value.
+double XOf(double millimetres);
+// The x of the centimetre tick i (1..25); the zero tick stands at BaseStartX.
+double TickX(int centimetre);
+// The ticks shown and where the base line ends: 10 or 25 centimetres.
+int Centimetres(RulerLength length);
+double BaseEndX(RulerLength length);
+} // namespace screen_ruler
+
+// The preview bar's two ends, in single precision as the bar keeps them.
+struct PreviewBarEnds {
+    float startX = 0;
+    float endX = 0;
+};
+
+// The bar of a problem whose two boxes are filled; nothing when either is empty.
+std::optional<PreviewBarEnds> PreviewBarOf(const LengthProblem &problem);
+
+} // namespace measuring

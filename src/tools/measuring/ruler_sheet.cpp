@@ -1,0 +1,142 @@
+#include "tools/measuring/ruler_sheet.h"
+
+#include "common/numbers.h"
+#include "common/sheet_helpers.h"
+
+namespace measuring {
+
+namespace {
+
+constexpr double RowTop = 40;
+constexpr double RowPitch = 50;
+constexpr double LeftColumnX = 20;
+constexpr double RightColumnX = 160;
+constexpr double TextPoints = 10;
+constexpr double BarHeight = 10;
+
+constexpr int BodyLineWidth = 2;
+constexpr int HeavyLineWidth = 5;
+constexpr int FineLineWidth = 1;
+constexpr int BarLineWidth = 10;
+
+// The depth of each kind of line below the ruler's top edge, in millimetres.
+constexpr double MillimetreTickDepth = 10;
+constexpr double HalfCentimetreTickDepth = 15;
+constexpr double CentimetreTickDepth = 20;
+constexpr double RulerDepth = 30;
+constexpr double NumeralDepth = 22;
+constexpr double MarkDepth = 18;
+
+const QString FiveCentimetreMark = QStringLiteral("●");
+
+RulerColumn ColumnOf(double left, int firstProblem)
+{
+    RulerColumn column;
+    for (int row = 0; row < ProblemsPerTable; ++row)
+        column.push_back({left, RowTop + RowPitch * row, firstProblem + row});
+    return column;
+}
+
+void HorizontalLine(rt::Surface &surface, double left, double right, double y)
+{
+    surface.Line(left, y, right, y);
+}
+
+void VerticalLine(rt::Surface &surface, double x, double top, double depth)
+{
+    surface.Line(x, top, x, top + depth);
+}
+
+// Prints a text so that it stands just left of x by the width of "A".
+void PrintBeside(rt::Surface &surface, double x, double y, const QString &text)
+{
+    surface.SetCurrentX(x - surface.TextWidth(QStringLiteral("A")));
+    surface.SetCurrentY(y);
+    surface.Print(text);
+}
+
+void DrawRulerBody(rt::Surface &surface, double left, double right, double top)
+{
+    surface.SetDrawWidth(BodyLineWidth);
+    HorizontalLine(surface, left, right, top);
+    HorizontalLine(surface, left, right, top + MillimetreTickDepth);
+    HorizontalLine(surface, left, right, top + HalfCentimetreTickDepth);
+    surface.SetDrawWidth(HeavyLineWidth);
+    HorizontalLine(surface, left, right, top + CentimetreTickDepth);
+    HorizontalLine(surface, left, right, top + RulerDepth);
+    VerticalLine(surface, left, top, RulerDepth);
+    VerticalLine(surface, right, top, RulerDepth);
+}
+
+void DrawTicks(rt::Surface &surface, double left, double top, int millimetres)
+{
+    const int centimetres = millimetres / 10;
+    surface.SetDrawWidth(HeavyLineWidth);
+    for (int i = 1; i < centimetres; ++i)
+        VerticalLine(surface, left + 10 * i, top, CentimetreTickDepth);
+    surface.SetDrawWidth(FineLineWidth);
+    for (int i = 0; i < millimetres; ++i)
+        VerticalLine(surface, left + i, top, MillimetreTickDepth);
+    for (int i = 0; i < 2 * centimetres; ++i)
+        VerticalLine(surface, left + 5 * i, top, HalfCentimetreTickDepth);
+}
+
+void DrawRuler(rt::Surface &surface, const RulerPlace &place, int millimetres, bool numerals)
+{
+    const int centimetres = millimetres / 10;
+    DrawRulerBody(surface, place.left, place.left + millimetres, place.top);
+    DrawTicks(surface, place.left, place.top, millimetres);
+    if (numerals) {
+        for (int i = 0; i <= centimetres; ++i)
+            PrintBeside(surface, place.left + 10 * i, place.top + NumeralDepth, rt::Str(i));
+    }
+    // A mark at every 5 cm inside the ruler: at 5 on the 10 cm ruler, at 5 to 20 on the 25 cm one.
+    for (int k = 1; 5 * k < centimetres; ++k)
+        PrintBeside(surface, place.left + 50 * k, place.top + MarkDepth, FiveCentimetreMark);
+}
+
+void DrawBar(rt::Surface &surface, const RulerPlace &place, RulerLength length, const LengthProblem &problem)
+{
+    // A 25 cm bar stands on the ruler; a 10 cm bar lies inside it, between the millimetre
+    // and the centimetre tick lines.
+    const double top = length == RulerLength::TwentyFiveCm ? place.top - BarHeight : place.top + MillimetreTickDepth;
+    surface.Line(place.left + problem.startValue(), top, place.left + problem.endValue(), top + BarHeight,
+                 std::nullopt, rt::LineBox::Box);
+}
+
+void DrawBars(rt::Surface &surface, const RulerColumn &column, const RulerSheetInput &input)
+{
+    surface.SetDrawWidth(BarLineWidth);
+    surface.SetFillStyle(rt::FillTransparent); // outlines, whatever an earlier print left set
+    for (const RulerPlace &place : column) {
+        const LengthProblem &problem = input.problems[place.problem];
+        if (problem.complete())
+            DrawBar(surface, place, input.length, problem);
+    }
+}
+
+} // namespace
+
+double RulerMillimetres(RulerLength length) { return length == RulerLength::TwentyFiveCm ? 250 : 100; }
+
+std::vector<RulerColumn> RulerColumns(RulerLength length)
+{
+    if (length == RulerLength::TwentyFiveCm)
+        return {ColumnOf(LeftColumnX, 0)};
+    return {ColumnOf(LeftColumnX, 0), ColumnOf(RightColumnX, ProblemsPerTable)};
+}
+
+void DrawRulerSheet(rt::Surface &surface, const RulerSheetInput &input)
+{
+    rt::PrintHeaderBox(surface, rt::HeaderBoxForm::MillimetreLandscape, LengthSheetTitle);
+    surface.SetFontSize(TextPoints);
+    const int millimetres = static_cast<int>(RulerMillimetres(input.length));
+    for (const RulerColumn &column : RulerColumns(input.length)) {
+        for (const RulerPlace &place : column)
+            DrawRuler(surface, place, millimetres, input.numerals);
+        DrawBars(surface, column, input);
+    }
+    rt::MakerFooter(surface, surface.ScaleWidth() - 30, surface.ScaleHeight() - 10);
+}
+
+} // namespace measuring

@@ -1,0 +1,198 @@
+// The clock-face worksheet as drawn on a recording surface the size of an A4 printable
+// area: the six faces, and what each kind of registered time adds to its face.
+#include "tools/clocks/clock_face_sheet.h"
+
+#include "common/drawing/recording_surface.h"
+
+#include <gtest/gtest.h>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+using namespace clocks;
+using rt::DrawKind;
+using rt::DrawRecord;
+
+constexpr double PrintableWidth = 11426; // A4 less 240-twip margins
+constexpr double PrintableHeight = 16358;
+constexpr double Dpi = 600;
+
+std::unique_ptr<rt::RecordingSurface> A4Surface()
+{
+    auto surface = std::make_unique<rt::RecordingSurface>(
+        QSizeF(PrintableWidth / 1440 * Dpi, PrintableHeight / 1440 * Dpi), Dpi);
+    surface->SetScaleMode(rt::ScaleTwips);
+    return surface;
+}
+
+std::unique_ptr<rt::RecordingSurface> Drawn(std::vector<RegisteredTime> times)
+{
+    auto surface = A4Surface();
+    DrawClockFaceSheet(*surface, {std::move(times)});
+    return surface;
+}
+
+std::vector<DrawRecord> LinesOfWidth(const rt::DrawingLog &log, int width)
+{
+    std::vector<DrawRecord> lines;
+    for (const DrawRecord &line : log.ofKind(DrawKind::Line)) {
+        if (line.width == width)
+            lines.push_back(line);
+    }
+    return lines;
+}
+
+std::vector<DrawRecord> TextsOf(const rt::DrawingLog &log, const QString &text)
+{
+    std::vector<DrawRecord> found;
+    for (const DrawRecord &record : log.ofKind(DrawKind::Text)) {
+        if (record.text == text)
+            found.push_back(record);
+    }
+    return found;
+}
+
+void ExpectPoint(QPointF actual, double x, double y, const char *what)
+{
+    EXPECT_NEAR(actual.x(), x, 0.5) << what;
+    EXPECT_NEAR(actual.y(), y, 0.5) << what;
+}
+
+void ExpectText(const rt::DrawingLog &log, const QString &text, double x, double y, double size)
+{
+    const std::vector<DrawRecord> found = TextsOf(log, text);
+    ASSERT_EQ(found.size(), 1u) << text.toStdString();
+    ExpectPoint(found[0].points.at(0), x, y, qPrintable(text));
+    EXPECT_EQ(found[0].fontSize, size) << text.toStdString();
+}
+
+// The lines drawn out of the face centre: the hands.
+std::vector<DrawRecord> HandsFrom(const rt::DrawingLog &log, QPointF centre)
+{
+    std::vector<DrawRecord> hands;
+    for (const DrawRecord &line : log.ofKind(DrawKind::Line)) {
+        if (line.points.at(0) == centre)
+            hands.push_back(line);
+    }
+    return hands;
+}
+
+TEST(ClockFaceSheet, EmptyListGivesSixCompleteFacesWithoutHands)
+{
+    const auto surface = Drawn({});
+    const rt::DrawingLog &log = surface->log();
+
+    const std::vector<DrawRecord> rims = log.ofKind(DrawKind::Circle);
+    ASSERT_EQ(rims.size(), 6u);
+    const std::vector<QPointF> centres = {{2500, 3500},  {2500, 8500},  {2500, 13500},
+                                          {8500, 3500},  {8500, 8500},  {8500, 13500}};
+    for (size_t i = 0; i < rims.size(); ++i) {
+        EXPECT_EQ(rims[i].points.at(0), centres[i]) << "column by column";
+        EXPECT_EQ(rims[i].radius, 1700);
+        EXPECT_EQ(rims[i].width, 10);
+    }
+    EXPECT_EQ(LinesOfWidth(log, 10).size(), 6u * (60 + 12)) << "ticks only";
+    EXPECT_TRUE(LinesOfWidth(log, 20).empty());
+    for (const QPointF &centre : centres)
+        EXPECT_TRUE(HandsFrom(log, centre).empty());
+    EXPECT_EQ(TextsOf(log, QStringLiteral("●")).size(), 6u);
+    EXPECT_EQ(TextsOf(log, QStringLiteral(" 12")).size(), 12u) << "numeral 12 and minute 12 on every face";
+    EXPECT_EQ(TextsOf(log, QStringLiteral(" 60")).size(), 6u);
+    EXPECT_TRUE(TextsOf(log, AnswerBlank).empty());
+    ExpectText(log, QStringLiteral("時計（とけい）"), 230, 400, 20);
+    ExpectText(log, QStringLiteral("なまえ"), 5000, 400, 20);
+    ExpectText(log, QStringLiteral("TAKIBI工房  "), surface->ScaleWidth() - 1300, 15500, 10);
+    EXPECT_EQ(surface->DrawWidth(), 1);
+}
+
+TEST(ClockFaceSheet, FaceMarksStandWhereTheirAnglesPutThem)
+{
+    const auto surface = Drawn({});
+    const rt::DrawingLog &log = surface->log();
+
+    // Numeral 3 and minute number 15 point to 3 o'clock from the top-left face.
+    const DrawRecord three = TextsOf(log, QStringLiteral(" 3")).at(0);
+    ExpectPoint(three.points.at(0), 2500 - 200 + 1350, 3500 - 100, "numeral 3");
+    EXPECT_EQ(three.fontSize, 15);
+    const DrawRecord fifteen = TextsOf(log, QStringLiteral(" 15")).at(0);
+    ExpectPoint(fifteen.points.at(0), 2500 - 70 + 1800, 3500 - 50, "minute 15");
+    EXPECT_EQ(fifteen.fontSize, 5);
+    // Numeral 12 straight above the centre.
+    ExpectPoint(TextsOf(log, QStringLiteral(" 12")).at(0).points.at(0), 2500 - 200, 3500 - 100 - 1350, "numeral 12");
+
+    // The first hour tick points to 3 o'clock, from 1500 out to the rim.
+    const std::vector<DrawRecord> ticks = LinesOfWidth(log, 10);
+    const DrawRecord &firstMinuteTick = ticks.at(0);
+    ExpectPoint(firstMinuteTick.points.at(0), 2500 + 1600, 3500, "minute tick start");
+    ExpectPoint(firstMinuteTick.points.at(1), 2500 + 1700, 3500, "minute tick end");
+    const DrawRecord &firstHourTick = ticks.at(6 * 60);
+    ExpectPoint(firstHourTick.points.at(0), 2500 + 1500, 3500, "hour tick start");
+}
+
+TEST(ClockFaceSheet, CentreDotIsCentredByTheWidthOfAKanaAtTenPoints)
+{
+    const auto surface = Drawn({});
+    auto measure = A4Surface();
+    measure->SetFontSize(10);
+    const double w = measure->TextWidth(QStringLiteral("あ"));
+    ASSERT_GT(w, 100);
+    const DrawRecord dot = TextsOf(surface->log(), QStringLiteral("●")).at(0);
+    ExpectPoint(dot.points.at(0), 2500 - w / 2, 3500 - w / 2, "centre dot");
+    EXPECT_EQ(dot.fontSize, 10);
+}
+
+TEST(ClockFaceSheet, ThreeOClockHandsOnlyGetsHandsBlankAndComment)
+{
+    const auto surface = Drawn({{3, 0, QStringLiteral("おやつ"), HandsOnly}});
+    const rt::DrawingLog &log = surface->log();
+
+    const std::vector<DrawRecord> hands = HandsFrom(log, {2500, 3500});
+    ASSERT_EQ(hands.size(), 2u);
+    EXPECT_EQ(hands[0].width, 10);
+    ExpectPoint(hands[0].points.at(1), 2500, 2000, "minute hand straight up");
+    EXPECT_EQ(hands[1].width, 20);
+    ExpectPoint(hands[1].points.at(1), 3200, 3500, "hour hand to the right");
+    ExpectText(log, AnswerBlank, 1800, 5300, 15);
+    ExpectText(log, QStringLiteral("おやつ"), 1300, 1400, 15);
+    EXPECT_TRUE(TextsOf(log, QStringLiteral(" 3時 0分")).empty());
+}
+
+TEST(ClockFaceSheet, HalfPastTwelveBothGetsTextAndHandHalfwayToOne)
+{
+    const auto surface = Drawn({{1, 0, QString(), NothingRegistered}, {12, 30, QStringLiteral("ひるやすみ"), HandsAndText}});
+    const rt::DrawingLog &log = surface->log();
+    const QPointF centre = FaceCentre(1);
+    ASSERT_EQ(centre, QPointF(8500, 3500));
+
+    ExpectText(log, QStringLiteral(" 12時 30分"), 8500 - 700, 3500 + 1800, 15);
+    ExpectText(log, QStringLiteral("ひるやすみ"), 8500 - 1200, 3500 - 2100, 15);
+    const std::vector<DrawRecord> hands = HandsFrom(log, centre);
+    ASSERT_EQ(hands.size(), 2u);
+    ExpectPoint(hands[0].points.at(1), 8500, 3500 + 1500, "minute hand straight down");
+    const double a = 285 * M_PI / 180; // 15 degrees past 12 o'clock
+    ExpectPoint(hands[1].points.at(1), 8500 + 700 * std::cos(a), 3500 + 700 * std::sin(a), "hour hand");
+    EXPECT_TRUE(HandsFrom(log, FaceCentre(0)).empty()) << "a place marked as nothing registered adds nothing";
+}
+
+TEST(ClockFaceSheet, TimeTextOnlyPrintsNoHands)
+{
+    const auto surface = Drawn({{7, 45, QStringLiteral("下校"), TimeTextOnly}});
+    const rt::DrawingLog &log = surface->log();
+    EXPECT_TRUE(HandsFrom(log, FaceCentre(0)).empty());
+    EXPECT_TRUE(LinesOfWidth(log, 20).empty());
+    ExpectText(log, QStringLiteral(" 7時 45分"), 1800, 5300, 15);
+    ExpectText(log, QStringLiteral("下校"), 1300, 1400, 15);
+}
+
+TEST(ClockFaceSheet, SixthPlaceGoesBottomRight)
+{
+    std::vector<RegisteredTime> times(6, {6, 0, QString(), HandsOnly});
+    times[5] = {9, 0, QStringLiteral("last"), TimeTextOnly};
+    const auto surface = Drawn(times);
+    ExpectText(surface->log(), QStringLiteral(" 9時 0分"), 8500 - 700, 13500 + 1800, 15);
+    ExpectText(surface->log(), QStringLiteral("last"), 8500 - 1200, 13500 - 2100, 15);
+    EXPECT_EQ(TextsOf(surface->log(), AnswerBlank).size(), 5u);
+}
+
+} // namespace

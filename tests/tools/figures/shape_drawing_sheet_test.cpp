@@ -1,0 +1,244 @@
+// The figure sheet on a recording surface in millimetres: cells, the divisor, the four passes,
+// sector colour and the closing lines of free polygons.
+
+#include "tools/figures/shape_drawing_sheet.h"
+
+#include "common/drawing/printer.h"
+#include "common/drawing/recording_surface.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace figures;
+using rt::DrawKind;
+using rt::DrawRecord;
+
+// A printable A4 portrait area at 600 dpi.
+struct SheetSurface : rt::RecordingSurface {
+    SheetSurface()
+        : rt::RecordingSurface(QSizeF(4760, 6816), 600)
+    {
+        SetScaleMode(rt::ScaleMillimeters);
+    }
+};
+
+ShapeSlot TriangleSlot(double height = 200, double base = 200)
+{
+    CurrentDrawing drawing;
+    drawing.StoreCorners(TriangleCorners({height, base, 0, 0}), 3, TriangleKind);
+    ShapeSlot slot;
+    slot.registered = true;
+    StoreDrawingInSlot(slot, drawing);
+    return slot;
+}
+
+ShapeSlot QuadrilateralSlot()
+{
+    CurrentDrawing drawing;
+    drawing.StoreCorners(QuadrilateralCorners({}), 4, QuadrilateralKind);
+    ShapeSlot slot;
+    slot.registered = true;
+    StoreDrawingInSlot(slot, drawing);
+    return slot;
+}
+
+ShapeSlot SectorSlot(int radius, int angle)
+{
+    ShapeSlot slot;
+    slot.registered = true;
+    slot.kind = CircleKind;
+    slot.radius = radius;
+    slot.centralAngle = angle;
+    return slot;
+}
+
+ShapeSlot PolygonSlot(int points)
+{
+    CurrentDrawing drawing;
+    for (int i = 1; i <= points; ++i)
+        drawing.AddPolygonPoint(QPoint(20 * i, i % 2 == 0 ? 0 : 60));
+    drawing.kind = PolygonKind;
+    ShapeSlot slot;
+    slot.registered = true;
+    StoreDrawingInSlot(slot, drawing);
+    return slot;
+}
+
+std::vector<DrawRecord> Lines(const SheetSurface &surface) { return surface.log().ofKind(DrawKind::Line); }
+
+void ExpectLine(const DrawRecord &line, QPointF from, QPointF to)
+{
+    ASSERT_EQ(line.points.size(), 2u);
+    EXPECT_NEAR(line.points[0].x(), from.x(), 0.01);
+    EXPECT_NEAR(line.points[0].y(), from.y(), 0.01);
+    EXPECT_NEAR(line.points[1].x(), to.x(), 0.01);
+    EXPECT_NEAR(line.points[1].y(), to.y(), 0.01);
+}
+
+TEST(ShapeSheetTest, TitleStandsAtTheTopInThirtyPoints)
+{
+    SheetSurface surface;
+    DrawShapeSheet(surface, {QStringLiteral("さんかくけい"), 3, {}});
+    const auto title = surface.log().findText(QStringLiteral("さんかくけい"));
+    ASSERT_TRUE(title.has_value());
+    EXPECT_DOUBLE_EQ(title->points[0].x(), 10);
+    EXPECT_DOUBLE_EQ(title->points[0].y(), 10);
+    EXPECT_DOUBLE_EQ(title->fontSize, 30);
+    EXPECT_TRUE(Lines(surface).empty());
+}
+
+struct TriangleCellCase {
+    int slot;
+    int divisor;
+    QPointF a, b, c;
+};
+
+class TriangleCellTest : public ::testing::TestWithParam<TriangleCellCase> {};
+
+// Lines B -> C, C -> A, A -> B of the 200 × 200 right triangle.
+TEST_P(TriangleCellTest, CornersAreScaledIntoTheSlotsCell)
+{
+    const TriangleCellCase &c = GetParam();
+    SlotArray shapeSlots{};
+    shapeSlots[static_cast<std::size_t>(c.slot)] = TriangleSlot();
+    SheetSurface surface;
+    DrawShapeSheet(surface, {QStringLiteral("t"), c.divisor, shapeSlots});
+    const auto lines = Lines(surface);
+    ASSERT_EQ(lines.size(), 3u);
+    ExpectLine(lines[0], c.b, c.c);
+    ExpectLine(lines[1], c.c, c.a);
+    ExpectLine(lines[2], c.a, c.b);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scales, TriangleCellTest,
+    ::testing::Values(TriangleCellCase{0, 3, {13.333, 100}, {80, 100}, {80, 33.333}},
+                      TriangleCellCase{1, 2, {115, 135}, {215, 135}, {215, 35}},
+                      TriangleCellCase{4, 1, {20, 400}, {220, 400}, {220, 200}},
+                      TriangleCellCase{5, 3, {113.333, 260}, {180, 260}, {180, 193.333}}));
+
+TEST(ShapeSheetTest, CellsRunTwoARow)
+{
+    const QPointF expected[] = {{10, 30}, {110, 30}, {10, 110}, {110, 110}, {10, 190}, {110, 190}};
+    for (int k = 0; k < SlotCount; ++k)
+        EXPECT_EQ(ShapeCellOrigin(k), expected[k]) << "slot " << k;
+}
+
+TEST(ShapeSheetTest, QuadrilateralGoesRoundItsFourCorners)
+{
+    SlotArray shapeSlots{};
+    shapeSlots[2] = QuadrilateralSlot();
+    SheetSurface surface;
+    DrawShapeSheet(surface, {QString(), 2, shapeSlots});
+    const auto lines = Lines(surface);
+    ASSERT_EQ(lines.size(), 4u);
+    ExpectLine(lines[0], {15, 115}, {115, 115});
+    ExpectLine(lines[1], {115, 115}, {115, 215});
+    ExpectLine(lines[2], {115, 215}, {15, 215});
+    ExpectLine(lines[3], {15, 215}, {15, 115});
+}
+
+TEST(ShapeSheetTest, FiguresGoOutInFourPassesWhateverTheirSlots)
+{
+    SlotArray shapeSlots{};
+    shapeSlots[0] = PolygonSlot(3);
+    shapeSlots[1] = SectorSlot(90, 120);
+    shapeSlots[2] = QuadrilateralSlot();
+    shapeSlots[3] = TriangleSlot();
+    shapeSlots[4] = TriangleSlot(100, 100);
+    SheetSurface surface;
+    DrawShapeSheet(surface, {QStringLiteral("t"), 3, shapeSlots});
+
+    std::vector<QPointF> cellOfEachFigure;
+    std::vector<DrawKind> kinds;
+    for (const DrawRecord &record : surface.log().records()) {
+        if (record.kind == DrawKind::Text)
+            continue;
+        kinds.push_back(record.kind);
+        cellOfEachFigure.push_back(record.points[0]);
+    }
+    const std::vector<DrawKind> expected = {
+        DrawKind::Line, DrawKind::Line, DrawKind::Line,                  // triangle, slot 3
+        DrawKind::Line, DrawKind::Line, DrawKind::Line,                  // triangle, slot 4
+        DrawKind::Line, DrawKind::Line, DrawKind::Line, DrawKind::Line,  // quadrilateral, slot 2
+        DrawKind::Circle,                                                // sector, slot 1
+        DrawKind::Line, DrawKind::Line, DrawKind::Line};                 // polygon, slot 0
+    ASSERT_EQ(kinds, expected);
+    EXPECT_GE(cellOfEachFigure[0].x(), 110); // slot 3 is in the right column
+    EXPECT_LT(cellOfEachFigure[3].x(), 110); // slot 4 in the left
+    EXPECT_GE(cellOfEachFigure[3].y(), 190);
+    EXPECT_GE(cellOfEachFigure[6].y(), 110); // slot 2, second row
+    EXPECT_LT(cellOfEachFigure[11].y(), 110); // slot 0, first row
+}
+
+TEST(ShapeSheetTest, SectorsAreBlackAndLinesTakeThePrintersColour)
+{
+    SlotArray shapeSlots{};
+    shapeSlots[0] = TriangleSlot();
+    shapeSlots[1] = SectorSlot(100, 180);
+    SheetSurface surface;
+    surface.SetForeColor(Qt::red);
+    DrawShapeSheet(surface, {QString(), 2, shapeSlots});
+
+    const auto circles = surface.log().ofKind(DrawKind::Circle);
+    ASSERT_EQ(circles.size(), 1u);
+    EXPECT_EQ(circles[0].color, QColor(Qt::black));
+    EXPECT_NEAR(circles[0].points[0].x(), 110 / 2.0 + 110, 1e-9);
+    EXPECT_NEAR(circles[0].points[0].y(), 110 / 2.0 + 30, 1e-9);
+    EXPECT_DOUBLE_EQ(circles[0].radius, 50);
+    EXPECT_DOUBLE_EQ(*circles[0].start, -0.001);
+    EXPECT_DOUBLE_EQ(*circles[0].end, -3.14159);
+    for (const DrawRecord &line : Lines(surface))
+        EXPECT_EQ(line.color, QColor(Qt::red));
+}
+
+struct PolygonCase {
+    int points;
+    std::size_t lines;
+};
+
+class PolygonSlotTest : public ::testing::TestWithParam<PolygonCase> {};
+
+TEST_P(PolygonSlotTest, JoinsItsPointsAndClosesBackToTheFirst)
+{
+    SlotArray shapeSlots{};
+    shapeSlots[0] = PolygonSlot(GetParam().points);
+    SheetSurface surface;
+    DrawShapeSheet(surface, {QString(), 1, shapeSlots});
+    const auto lines = Lines(surface);
+    ASSERT_EQ(lines.size(), GetParam().lines);
+    if (lines.empty())
+        return;
+    // Point j is (20 j, 0 or 60) drawn from the cell corner (10, 30).
+    for (std::size_t j = 0; j + 1 < lines.size(); ++j)
+        EXPECT_DOUBLE_EQ(lines[j].points[0].x(), 10 + 20.0 * static_cast<double>(j + 1));
+    ExpectLine(lines.back(), {10 + 20.0 * GetParam().points, GetParam().points % 2 == 0 ? 30.0 : 90.0}, {30, 90});
+}
+
+// No stray dot at the cell corner for fewer than two points.
+INSTANTIATE_TEST_SUITE_P(Counts, PolygonSlotTest,
+                         ::testing::Values(PolygonCase{0, 0}, PolygonCase{1, 0}, PolygonCase{2, 2},
+                                           PolygonCase{5, 5}));
+
+TEST(ShapeSheetTest, SlotsWithoutAKindOrUnregisteredDrawNothing)
+{
+    SlotArray shapeSlots{};
+    shapeSlots[0] = TriangleSlot();
+    shapeSlots[0].kind.clear(); // registered again without a new drawing
+    shapeSlots[1] = TriangleSlot();
+    shapeSlots[1].registered = false;
+    SheetSurface surface;
+    DrawShapeSheet(surface, {QStringLiteral("t"), 3, shapeSlots});
+    EXPECT_TRUE(Lines(surface).empty());
+    EXPECT_TRUE(surface.log().ofKind(DrawKind::Circle).empty());
+}
+
+TEST(ShapeSheetTest, OnlyOneHundredPerCentIsLandscape)
+{
+    EXPECT_EQ(ShapeSheetOrientation(1), rt::Printer::Landscape);
+    EXPECT_EQ(ShapeSheetOrientation(2), rt::Printer::Portrait);
+    EXPECT_EQ(ShapeSheetOrientation(3), rt::Printer::Portrait);
+}
+
+} // namespace
