@@ -1,6 +1,5 @@
 #include "tools/clocks/analog_clock.h"
 
-#include "common/helpers.h"
 #include "common/numbers.h"
 
 #include <cmath>
@@ -20,12 +19,6 @@ double SliceAngle(double degrees)
 }
 
 } // namespace
-
-QPointF DialPoint(double length, float degrees)
-{
-    const double radians = rt::DegreesToRadians(degrees);
-    return QPointF(length * std::sin(radians), length * std::cos(radians));
-}
 
 DialFrame DialFrameFor(double outerWidth, double outerHeight)
 {

@@ -1,10 +1,9 @@
 #pragma once
 // The arithmetic of the analog classroom clock (Form88): its dial in dial units (centre
-// (0, 0), y upwards, angles in degrees clockwise from 12 o'clock), the hands of the time of
-// day, the shaded slice of the current hour, the digital read-out and the size at which the
-// minute numerals show.
+// (0, 0), y upwards, angles in degrees clockwise from 12 o'clock; points on it by
+// clocks::DialPoint), the hands of the time of day, the shaded slice of the current hour, the
+// digital read-out and the size at which the minute numerals show.
 
-#include <QPointF>
 #include <QString>
 #include <QTime>
 #include <optional>
@@ -21,10 +20,6 @@ inline constexpr double HourHandLength = 0.6;
 inline constexpr double MinuteHandLength = 0.9;
 inline constexpr double SecondHandLength = 1.0;
 inline constexpr double MinuteNumeralRadius = 1.1;
-
-// The point at `length` from the centre in the direction `degrees` clockwise from 12 o'clock
-// (x = length sin, y = length cos), the angle turned into radians by rt::DegreesToRadians.
-QPointF DialPoint(double length, float degrees);
 
 // The user scale of the client area for a window of the given outer size: x from
 // -1.1 WidthFactor to 1.1 WidthFactor, y from 1.1 HeightFactor down to -1.1 HeightFactor.

@@ -9,6 +9,7 @@
 #include "tools/clocks/analog_clock_controls.h"
 #include "tools/clocks/analog_clock_pictures.h"
 #include "tools/clocks/analog_clock_settings.h"
+#include "tools/clocks/clock_face.h"
 
 #include <QIcon>
 
@@ -39,6 +40,9 @@ constexpr int SecondHandWidth = 3;
 constexpr int ClearingRimWidth = 3;
 
 QColor Vb(quint32 color) { return rt::FromVbColor(color); }
+
+// The point at `length` from the dial's centre, `degrees` clockwise from 12 o'clock.
+QPointF OnDial(double length, float degrees) { return clocks::DialPoint(0, length, degrees); }
 
 // ---- controls placed in dial units: a place in units, sizes read back as positive units
 
@@ -409,14 +413,14 @@ void Form88::PlaceDialMarks()
         rt::Label &numeral = *Suuji[i];
         numeral.setFontSize(20 * HeightFactor);
         numeral.setCaption(QString::number(i));
-        const QPointF at = DialPoint(DialRadius, 30.0f * i);
+        const QPointF at = OnDial(DialRadius, 30.0f * i);
         rt::CentreOn(numeral, dial, at.x(), at.y());
     }
     for (int i = 1; i <= 60; ++i) {
-        const QPointF dotAt = DialPoint(DialRadius, 6.0f * i);
+        const QPointF dotAt = OnDial(DialRadius, 6.0f * i);
         rt::CentreOn(*dot[i], dial, dotAt.x(), dotAt.y());
         Suuji2[i]->setCaption(QString::number(i));
-        const QPointF numeralAt = DialPoint(MinuteNumeralRadius * DialRadius, 6.0f * i);
+        const QPointF numeralAt = OnDial(MinuteNumeralRadius * DialRadius, 6.0f * i);
         rt::CentreOn(*Suuji2[i], dial, numeralAt.x(), numeralAt.y());
     }
 }
@@ -510,7 +514,7 @@ void Form88::PlaceModeMarker(const rt::CommandButton &modeButton)
 
 void Form88::SetHand(rt::Line &hand, double length, float degrees)
 {
-    const QPointF end = DialPoint(length * DialRadius, degrees);
+    const QPointF end = OnDial(length * DialRadius, degrees);
     const QPointF endTwips = rt::TwipsAt(surface(), end.x(), end.y());
     hand.setPoints(hand.X1(), hand.Y1(), endTwips.x(), endTwips.y());
 }

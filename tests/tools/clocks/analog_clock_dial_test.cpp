@@ -1,4 +1,4 @@
-// The analog clock's arithmetic: dial points and scale, hands of the time of day, the shaded
+// The analog clock's arithmetic: the dial scale, hands of the time of day, the shaded
 // slice of the hour, the digital read-out and the size at which the minute numerals show.
 
 #include "tools/clocks/analog_clock.h"
@@ -14,19 +14,6 @@ namespace {
 double OneTurn(double degrees)
 {
     return std::fmod(degrees, 360.0);
-}
-
-TEST(AnalogClockDial, PointsAreClockwiseFromTwelve)
-{
-    struct Case {
-        float degrees;
-        QPointF expected;
-    };
-    for (const Case &c : {Case{0, {0, 0.9}}, Case{90, {0.9, 0}}, Case{180, {0, -0.9}}, Case{270, {-0.9, 0}}}) {
-        const QPointF at = DialPoint(0.9, c.degrees);
-        EXPECT_NEAR(at.x(), c.expected.x(), 1e-6) << c.degrees;
-        EXPECT_NEAR(at.y(), c.expected.y(), 1e-6) << c.degrees;
-    }
 }
 
 TEST(AnalogClockDial, ScaleFollowsTheOuterSize)

@@ -5,7 +5,7 @@
 
 #include "common/colors.h"
 #include "support/tool_window_test.h"
-#include "tools/clocks/analog_clock.h"
+#include "tools/clocks/clock_face.h"
 
 #include <QTest>
 
@@ -23,7 +23,7 @@ protected:
     // The kept drawing's colour at half the dial radius, clockwise from 12 o'clock.
     static QColor FaceAt(const Form88 &form, float degrees)
     {
-        const QPointF at = analogclock::DialPoint(form.DialRadius / 2, degrees);
+        const QPointF at = clocks::DialPoint(0, form.DialRadius / 2, degrees);
         const QPoint pixel = form.surface().ToDevice(at.x(), at.y()).toPoint();
         return form.surface().image().pixelColor(pixel);
     }
