@@ -262,6 +262,18 @@ TEST_F(AnalogClockWindow, ResizePutsTheHandsAtTwelveAndTheReadingsAtZero)
     EXPECT_FALSE(form.Label4->Visible());
 }
 
+TEST_F(AnalogClockWindow, ShrunkToNothingAndBackTheDialComesBack)
+{
+    Form88 &form = openClock();
+    form.setOuterHeight(0);
+    form.setOuterWidth(0);
+    form.setOuterHeight(5800);
+    form.setOuterWidth(5800);
+    form.Timer1->Tick();
+    EXPECT_NEAR(form.Suuji[3]->Top() + form.Suuji[3]->Height() / 2, form.ClientHeight() / 2, OnePixel);
+    EXPECT_NEAR(HandDegrees(form, *form.Byou), 180, 0.5);
+}
+
 TEST_F(AnalogClockWindow, LoadReadsTheChimePath)
 {
     ASSERT_TRUE(analogclock::WriteChimePath(QStringLiteral("/x/a,b.wav")).ok);
