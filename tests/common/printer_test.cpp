@@ -416,6 +416,29 @@ TEST_F(RecordedPrinting, HeaderBoxInLandscapeMillimetresPrintsTitleAndNameAsOneT
     EXPECT_DOUBLE_EQ(title->fontSize, 20);
 }
 
+TEST_F(RecordedPrinting, NameBoxReachesTo600TwipsInsideThePaperNotThePrintableArea)
+{
+    printer.SetDrawWidth(3);
+    rt::PrintNameBox(printer, printer.Width());
+    printer.EndDoc();
+
+    const double right = printer.Width() - 600;
+    ASSERT_GT(printer.ScaleWidth(), right) << "the right edge stays on the printable area";
+    const auto &page = onlyPage();
+    const auto lines = page.ofKind(DrawKind::Line);
+    const std::vector<std::vector<QPointF>> expected = {{{4900, 100}, {right, 100}},
+                                                        {{4900, 1100}, {right, 1100}},
+                                                        {{6200, 1100}, {6200, 100}},
+                                                        {{4900, 1100}, {4900, 100}},
+                                                        {{right, 1100}, {right, 100}}};
+    ASSERT_EQ(lines.size(), expected.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(lines[i].points, expected[i]) << "line " << i;
+        EXPECT_EQ(lines[i].width, 3);
+    }
+    EXPECT_TRUE(page.texts().empty()) << "the sheet prints its own title and name label";
+}
+
 TEST_F(RecordedPrinting, MakerFooterInBothFormsAtTheGivenPlaceAndSize)
 {
     rt::MakerFooter(printer, 9500, 100, rt::FooterForm::TwoBlanksAfter, 5);
