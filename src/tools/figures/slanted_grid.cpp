@@ -58,6 +58,16 @@ std::array<CellSegment, 8> CellSegments(int row, int column, const SlantedPitch 
     }};
 }
 
+std::vector<CellSegment> CellSegments(int row, int column, const SlantedPitch &pitch, const std::vector<int> &lines)
+{
+    const std::array<CellSegment, 8> all = CellSegments(row, column, pitch);
+    std::vector<CellSegment> chosen;
+    chosen.reserve(lines.size());
+    for (int line : lines)
+        chosen.push_back(all.at(line - 1));
+    return chosen;
+}
+
 QColor SampleLineColour(int line)
 {
     static const std::array<quint32, 8> colours = {

@@ -58,6 +58,9 @@ struct CellSegment {
 // into the cell below, the middle and the bottom horizontal.
 std::array<CellSegment, 8> CellSegments(int row, int column, const SlantedPitch &pitch);
 
+// The segments of cell (row, column) for the given lines, in their order.
+std::vector<CellSegment> CellSegments(int row, int column, const SlantedPitch &pitch, const std::vector<int> &lines);
+
 // The colour of each line in the window's sample (line 1 to 8).
 QColor SampleLineColour(int line);
 

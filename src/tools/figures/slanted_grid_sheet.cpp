@@ -18,13 +18,9 @@ void DrawSlantedGridSheet(rt::Surface &surface, const SlantedGridSheetInput &inp
     const int rows = input.cells.rows;
     for (int row = 0; row < rows; ++row) {
         const std::vector<int> lines = SheetLines(input.lines, row, rows);
-        for (int column = 1; column <= input.cells.columns; ++column) {
-            const std::array<CellSegment, 8> segments = CellSegments(row, column, input.pitch);
-            for (int line : lines) {
-                const CellSegment &segment = segments.at(line - 1);
+        for (int column = 1; column <= input.cells.columns; ++column)
+            for (const CellSegment &segment : CellSegments(row, column, input.pitch, lines))
                 surface.Line(segment.from.x(), segment.from.y(), segment.to.x(), segment.to.y());
-            }
-        }
     }
 }
 

@@ -5,6 +5,9 @@
 #include "common/twips.h"
 #include "tools/figures/slanted_grid_sheet.h"
 
+#include <QPainter>
+#include <QPixmap>
+
 #include <cmath>
 
 using namespace figures;
@@ -25,6 +28,31 @@ rt::TextBox *PlaceEntry(QWidget *parent, const QString &text, double left)
 rt::OptionButton *PlaceOption(QWidget *frame, const QString &caption, double top)
 {
     return rt::PlaceControl<rt::OptionButton>(frame, caption, 120, top, 1695, 300);
+}
+
+// The print button's picture: a sheet with a few cells of the grid in the sample's colours.
+QPixmap GridSheetPicture()
+{
+    QPixmap picture(32, 32);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    const QRect sheet(6, 2, 20, 27);
+    painter.fillRect(sheet, Qt::white);
+    painter.setClipRect(sheet);
+    const SlantedPitch pitch = PitchOf({6, 60});
+    const QPointF corner = sheet.topLeft();
+    for (int row = 0; row < 5; ++row) {
+        for (int column = 1; column <= 2; ++column) {
+            for (const CellSegment &segment : CellSegments(row, column, pitch, SampleLines(SlantedLines::Vertical))) {
+                painter.setPen(SampleLineColour(segment.line));
+                painter.drawLine(corner + segment.from, corner + segment.to);
+            }
+        }
+    }
+    painter.setClipping(false);
+    painter.setPen(Qt::black);
+    painter.drawRect(sheet);
+    return picture;
 }
 
 // A segment whose ends cannot be placed (an angle whose tangent is no number) is passed over.
@@ -54,6 +82,8 @@ void Form25::CreateControls()
     Command3 = rt::PlaceControl<rt::CommandButton>(client(), QStringLiteral("印字見本"), 120, 960, 975, 615);
     Command1 = rt::PlaceControl<rt::CommandButton>(client(), QStringLiteral("初期値"), 1320, 960, 975, 615);
     Command2 = rt::PlaceControl<rt::CommandButton>(client(), QStringLiteral("印刷"), 4560, 600, 975, 975);
+    Command2->setStyle(rt::ButtonStyle::Graphical);
+    Command2->setPicture(GridSheetPicture());
 }
 
 // The headings and units let the sample show through them.
@@ -147,12 +177,10 @@ void Form25::ShowPrintSample()
 
 void Form25::DrawSampleCell(int row, int column, const SlantedPitch &pitch, const std::vector<int> &lines)
 {
-    const std::array<CellSegment, 8> segments = CellSegments(row, column, pitch);
-    for (int line : lines) {
-        const CellSegment &segment = segments.at(line - 1);
+    for (const CellSegment &segment : CellSegments(row, column, pitch, lines)) {
         if (Placeable(segment))
             surface().Line(segment.from.x(), segment.from.y(), segment.to.x(), segment.to.y(),
-                           SampleLineColour(line));
+                           SampleLineColour(segment.line));
     }
 }
 
