@@ -49,11 +49,11 @@ namespace schematic {
 inline constexpr double LineY = 405;
 inline constexpr double LineLeft = 195;
 inline constexpr double LineRight = 3600;
-inline constexpr double LongMarkTop = 200;
-inline constexpr double LongMarkBottom = 400;
-inline constexpr double HalfMarkTop = 200;
+inline constexpr double LongMarkTop = 200; // the long and the half marks
 inline constexpr double TenthMarkTop = 250;
 inline constexpr double MarkBottom = 400;
+// The three long marks, one unit apart.
+inline constexpr double LongMarkX[3] = {200, 1800, 3400};
 inline constexpr int HalfMarkCount = 2;
 inline constexpr int TenthMarkCount = 22;
 

@@ -22,6 +22,14 @@ rt::Line *MarkLine(QWidget *area, double x, double top, double bottom, int width
     return mark;
 }
 
+// A half or tenth mark at its place, hidden until a finer choice shows it.
+rt::Line *HiddenMark(QWidget *area, double x, double top, int width)
+{
+    rt::Line *mark = MarkLine(area, x, top, schematic::MarkBottom, width);
+    mark->hide();
+    return mark;
+}
+
 } // namespace
 
 Form3::Form3()
@@ -51,19 +59,13 @@ void Form3::CreateSchematicLine()
     Label2 = rt::PlaceTransparentLabel(area, QString(), 1680, 0, 615, 255);
     Line1 = new rt::Line(area, schematic::LineLeft, schematic::LineY, schematic::LineRight, schematic::LineY);
     Line1->setBorderWidth(LongLineWidth);
-    Line2 = MarkLine(area, 200, schematic::LongMarkTop, schematic::LongMarkBottom, LongLineWidth);
-    Line4 = MarkLine(area, 1800, schematic::LongMarkTop, schematic::LongMarkBottom, LongLineWidth);
-    Line3 = MarkLine(area, 3400, schematic::LongMarkTop, schematic::LongMarkBottom, LongLineWidth);
-    for (int k = 0; k < schematic::HalfMarkCount; ++k) {
-        Line5.add(k, MarkLine(area, schematic::HalfMarkX(k), schematic::HalfMarkTop, schematic::MarkBottom,
-                              HalfMarkWidth))
-            ->hide();
-    }
-    for (int k = 0; k < schematic::TenthMarkCount; ++k) {
-        Line6.add(k, MarkLine(area, schematic::TenthMarkX(k), schematic::TenthMarkTop, schematic::MarkBottom,
-                              TenthMarkWidth))
-            ->hide();
-    }
+    Line2 = MarkLine(area, schematic::LongMarkX[0], schematic::LongMarkTop, schematic::MarkBottom, LongLineWidth);
+    Line4 = MarkLine(area, schematic::LongMarkX[1], schematic::LongMarkTop, schematic::MarkBottom, LongLineWidth);
+    Line3 = MarkLine(area, schematic::LongMarkX[2], schematic::LongMarkTop, schematic::MarkBottom, LongLineWidth);
+    for (int k = 0; k < schematic::HalfMarkCount; ++k)
+        Line5.add(k, HiddenMark(area, schematic::HalfMarkX(k), schematic::LongMarkTop, HalfMarkWidth));
+    for (int k = 0; k < schematic::TenthMarkCount; ++k)
+        Line6.add(k, HiddenMark(area, schematic::TenthMarkX(k), schematic::TenthMarkTop, TenthMarkWidth));
 }
 
 void Form3::CreateFinenessChoices()

@@ -1,6 +1,7 @@
 // The fraction strip window offscreen, driven by real picks, clicks, keys and mouse releases:
 // the upright strip's ticks and width, the strips' assignments and the print.
 #include "common/sheet_helpers.h"
+#include "number_line_and_strip_page.h"
 #include "support/tool_window_test.h"
 #include "tools/papers/fraction_strip_window.h"
 
@@ -247,11 +248,7 @@ TEST_F(FractionStripWindow, PrintsTheStripsOnALandscapeMillimetrePage)
     Form12 &w = Window();
     Click(w.Command1);
 
-    EXPECT_TRUE(boxes.shown().empty());
-    ASSERT_EQ(Jobs().size(), 1u);
-    ASSERT_EQ(Jobs()[0].pages.size(), 1u);
-    EXPECT_EQ(printer().Orientation(), rt::Printer::Landscape);
-    EXPECT_EQ(printer().ScaleMode(), rt::ScaleMillimeters);
+    ASSERT_NO_FATAL_FAILURE(papers_test::ExpectOneQuietLandscapePage(boxes));
     const std::vector<DrawRecord> strips = PrintedBoxes();
     ASSERT_EQ(strips.size(), 6u);
     EXPECT_EQ(strips[5].points, (std::vector<QPointF>{{150, 145}, {250, 195}}));

@@ -1,10 +1,13 @@
 #pragma once
-// The number line and fraction strip sheets' tests draw on a recording surface the size of an
-// A4 landscape printable area at 600 dpi, set up in millimetres as their prints set it up.
+// The number line and fraction strip sheets on A4 landscape in millimetres: the sheets' tests
+// draw on a recording surface of that page, the windows' tests check their prints went there.
 
+#include "common/drawing/printer.h"
 #include "common/drawing/recording_surface.h"
+#include "common/scripted_services.h"
 
 #include <QPointF>
+#include <gtest/gtest.h>
 #include <memory>
 #include <vector>
 
@@ -21,5 +24,17 @@ inline std::unique_ptr<rt::RecordingSurface> LandscapeMillimetrePage()
 }
 
 using Points = std::vector<QPointF>;
+
+// The print came out, without a word to the teacher, as one job of one A4 landscape page in
+// millimetres.
+inline void ExpectOneQuietLandscapePage(const rt::ScriptedMessageBoxes &boxes)
+{
+    const rt::Printer &printer = rt::Printer::Instance();
+    EXPECT_TRUE(boxes.shown().empty());
+    ASSERT_EQ(printer.RecordedDocuments().size(), 1u);
+    ASSERT_EQ(printer.RecordedDocuments()[0].pages.size(), 1u);
+    EXPECT_EQ(printer.Orientation(), rt::Printer::Landscape);
+    EXPECT_EQ(printer.ScaleMode(), rt::ScaleMillimeters);
+}
 
 } // namespace papers_test

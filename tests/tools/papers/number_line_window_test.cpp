@@ -1,6 +1,7 @@
 // The number line window offscreen, driven by real clicks and keys: the schematic line's marks,
 // the two number labels, and the print recorded, failing and as a real PDF.
 #include "common/sheet_helpers.h"
+#include "number_line_and_strip_page.h"
 #include "support/tool_window_test.h"
 #include "tools/papers/number_line_window.h"
 
@@ -177,11 +178,7 @@ TEST_F(NumberLineWindow, PrintsALandscapeMillimetreSheetOfTheWindowsChoices)
 
     Click(w.Command1);
 
-    EXPECT_TRUE(boxes.shown().empty());
-    ASSERT_EQ(Jobs().size(), 1u);
-    ASSERT_EQ(Jobs()[0].pages.size(), 1u);
-    EXPECT_EQ(printer().Orientation(), rt::Printer::Landscape);
-    EXPECT_EQ(printer().ScaleMode(), rt::ScaleMillimeters);
+    ASSERT_NO_FATAL_FAILURE(papers_test::ExpectOneQuietLandscapePage(boxes));
     const rt::DrawingLog &page = Jobs()[0].pages[0];
     const std::vector<DrawRecord> lines = page.ofKind(DrawKind::Line);
     ASSERT_FALSE(lines.empty());
