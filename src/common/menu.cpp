@@ -110,7 +110,8 @@ MenuItem &MenuBar::addItem(const QString &name, const QString &caption, const QK
 MenuItem &MenuBar::item(const QString &name) const
 {
     MenuItem *found = find(name);
-    Q_ASSERT_X(found, "rt::MenuBar::item", qPrintable(name));
+    if (!found)
+        qFatal("rt::MenuBar::item: no menu item named %s", qPrintable(name));
     return *found;
 }
 

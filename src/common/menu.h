@@ -4,9 +4,9 @@
 //
 //   rt::MenuBar menus(menuBar());
 //   rt::MenuItem &Fil = menus.addMenu("Fil", "編集");
-//   Fil.addItem("pmk", "パターン編集画面表示", QKeySequence("Ctrl+S")).Click = [this] { ... };
-//   menus.addItem("pl", "たし算*").Click = [this] { ... };  // a command on the bar itself
-//   menus.item("pme").setEnabled(false);
+//   rt::MenuItem &pmk = Fil.addItem("pmk", "パターン編集画面表示", QKeySequence("Ctrl+S"));
+//   pmk.Click.connect(this, [this] { ... });  // code keeps the items it works with
+//   menus.addItem("pl", "たし算*").Click.connect(this, [this] { ... });  // a command on the bar itself
 //
 // Click: a plain item when chosen (by the menu or its shortcut), a menu when it opens.
 // The shortcut of an item does nothing while the item, or a menu above it, is hidden or
@@ -79,7 +79,8 @@ public:
     MenuItem &addMenu(const QString &name, const QString &caption);
     MenuItem &addItem(const QString &name, const QString &caption, const QKeySequence &shortcut = {});
 
-    // The item of that name; nullptr from find when there is none.
+    // The item of that name, for callers that only know the name (tests, a table of
+    // names): item() ends the program when there is none, find() returns nullptr.
     MenuItem &item(const QString &name) const;
     MenuItem *find(const QString &name) const { return byName_.value(name, nullptr); }
 

@@ -1,7 +1,7 @@
 #include "generation/answer_mark_options.h"
 
 #include "common/colors.h"
-#include "generation/list_rows.h"
+#include "common/list_rows.h"
 
 namespace {
 
@@ -30,8 +30,10 @@ constexpr std::array<OptionDesign, 7> Designs{{
 
 } // namespace
 
-AnswerMarkOptions::AnswerMarkOptions(AnswerMarkLinks links, QObject *parent) : QObject(parent), m_links(std::move(links))
+AnswerMarkOptions::AnswerMarkOptions(AnswerMarksHost &window, QWidget *client)
+    : m_window(window), m_widgets(client)
 {
+    Frame8 = rt::PlaceControl<rt::Frame>(client, QStringLiteral("答えの表示オプション"), 120, 4440, 3495, 975);
     Option18 = CreateOption(0);
     Option10 = CreateOption(1);
     Option19 = CreateOption(2);
@@ -40,15 +42,16 @@ AnswerMarkOptions::AnswerMarkOptions(AnswerMarkLinks links, QObject *parent) : Q
     Option17 = CreateOption(5);
     Option27 = CreateOption(6);
     Option18->setValue(true); // before the handlers are wired: the design state
+    m_widgets.takeNewWidgets();
     for (rt::OptionButton *option : OptionsInPatternOrder())
-        option->Click = [this] { MarkAnswers(); };
+        option->Click.connect(m_widgets.receiver(), [this] { MarkAnswers(); });
 }
 
 // The option of a pattern number, its caption drawn in the colour it marks with.
 rt::OptionButton *AnswerMarkOptions::CreateOption(int number) const
 {
     const OptionDesign &design = Designs[number];
-    auto *option = new rt::OptionButton(m_links.Frame8, QString::fromUtf8(design.caption));
+    auto *option = new rt::OptionButton(Frame8, QString::fromUtf8(design.caption));
     // The first column is wider: it holds the longest captions.
     constexpr int Lefts[] = {120, 1380, 2400};
     constexpr int Widths[] = {1260, 1020, 1020};
@@ -59,21 +62,16 @@ rt::OptionButton *AnswerMarkOptions::CreateOption(int number) const
 
 void AnswerMarkOptions::MarkAnswers()
 {
-    if (!m_links.List1 || !m_links.List2)
-        return;
-    const gen::AnswerMarkSettings settings{Selected(), m_links.FractionMode && m_links.FractionMode()};
+    const rt::ListBox &problems = m_window.ProblemList();
+    const gen::AnswerMarkSettings settings{Selected(), m_window.FractionMode()};
     ShowRowLabelColours(
-        gen::MarkAnswers(settings, RowsOf(*m_links.List1), RowsOf(*m_links.List2), m_links.List1->TopIndex()));
+        gen::MarkAnswers(settings, RowsOf(problems), RowsOf(m_window.AnswerList()), problems.TopIndex()));
 }
 
 void AnswerMarkOptions::ShowRowLabelColours(const gen::RowLabelColours &colours)
 {
-    if (!m_links.Label2)
-        return;
-    for (int i = 0; i < gen::RowLabelsInView; ++i) {
-        if (rt::Label *label = (*m_links.Label2)[i])
-            label->setForeColor(rt::FromVbColor(colours[i]));
-    }
+    for (int i = 0; i < gen::RowLabelsInView; ++i)
+        m_window.RowLabel(i).setForeColor(rt::FromVbColor(colours[i]));
 }
 
 gen::AnswerMarkOption AnswerMarkOptions::Selected() const

@@ -1,29 +1,34 @@
 #pragma once
 // The seven answer-mark options of "答えの表示オプション" (Frame8) and the marking
-// of the row labels Label2(0..11) beside the problem lists. The main window
-// creates Frame8, the lists and the row labels; this class fills the frame.
+// of the row labels Label2(0..11) beside the main window's problem lists.
 
 #include "common/controls.h"
+#include "common/panel_widgets.h"
 #include "generation/answer_marks.h"
 
-#include <QObject>
 #include <array>
-#include <functional>
 #include <optional>
 
-// What the answer marks need of the window they sit in.
-struct AnswerMarkLinks {
-    rt::Frame *Frame8 = nullptr;                 // "答えの表示オプション"
-    rt::ListBox *List1 = nullptr;                // problems
-    rt::ListBox *List2 = nullptr;                // answers
-    rt::ControlArray<rt::Label> *Label2 = nullptr; // the row labels 0..11
-    std::function<bool()> FractionMode;          // a fraction set is shown
+// What the answer marks need of the main window: the lists they judge and the row
+// labels they colour.
+class AnswerMarksHost {
+public:
+    virtual ~AnswerMarksHost() = default;
+    // A fraction set is shown.
+    virtual bool FractionMode() const = 0;
+    virtual rt::ListBox &ProblemList() = 0; // List1
+    virtual rt::ListBox &AnswerList() = 0;  // List2
+    // Label2(index), index 0..11.
+    virtual rt::Label &RowLabel(int index) = 0;
 };
 
-class AnswerMarkOptions : public QObject {
+class AnswerMarkOptions {
 public:
-    // Builds the options as designed (Option18 selected); runs no handler.
-    explicit AnswerMarkOptions(AnswerMarkLinks links, QObject *parent = nullptr);
+    // Builds Frame8 and its options on the main window's client area as designed
+    // (Option18 selected); runs no handler. The widgets go with the options.
+    AnswerMarkOptions(AnswerMarksHost &window, QWidget *client);
+    AnswerMarkOptions(const AnswerMarkOptions &) = delete;
+    AnswerMarkOptions &operator=(const AnswerMarkOptions &) = delete;
 
     // Recolours the row labels for the rows in view: the answers from List1's
     // actual top row on, the duplicates among the first twelve problems.
@@ -39,6 +44,7 @@ public:
     // Empty when no option is selected.
     std::optional<int> SelectedPatternNumber() const;
 
+    rt::Frame *Frame8 = nullptr;          // "答えの表示オプション"
     rt::OptionButton *Option18 = nullptr; // "★マイナス"
     rt::OptionButton *Option10 = nullptr; // "★重複"
     rt::OptionButton *Option19 = nullptr; // "★２桁"
@@ -54,5 +60,6 @@ private:
     std::array<rt::OptionButton *, OptionCount> OptionsInPatternOrder() const;
     rt::OptionButton *CreateOption(int number) const;
 
-    AnswerMarkLinks m_links;
+    AnswerMarksHost &m_window;
+    rt::PanelWidgets m_widgets; // last: the widgets go before the members above
 };

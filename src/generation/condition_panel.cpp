@@ -3,13 +3,12 @@
 
 #include "common/colors.h"
 #include "generation/condition_panel_rules.h"
-#include "generation/panel_host.h"
 
 namespace {
 
-using panel::VbCyan;
-using panel::VbWhite;
-using panel::VbYellow;
+using rt::VbCyan;
+using rt::VbWhite;
+using rt::VbYellow;
 
 // Window positions (twips) of the digit columns: hundreds, tens, ones.
 constexpr int ColumnLeft[3] = {1200, 2040, 2880};
@@ -48,25 +47,37 @@ void MakeYellowTransparent(rt::Label *label)
 
 } // namespace
 
-ConditionPanel::ConditionPanel(PanelHost &host, const PanelFrames &frames, QObject *parent)
-    : QObject(parent), m_host(host), m_frames(frames)
+ConditionPanel::ConditionPanel(ConditionPanelHost &window, QWidget *client)
+    : m_host(window), m_client(client), m_widgets(client)
 {
+    CreateFrames();
     CreateDigitControls();
     CreateOperatorAndCarryControls();
     CreatePointOptions();
     CreateFrameOptions();
     CreateHintAndFormula();
+    m_widgets.takeNewWidgets();
     WireHandlers();
 }
 
-ConditionPanel::~ConditionPanel()
+// The frames stand on the green edit band, green themselves.
+void ConditionPanel::CreateFrames()
 {
-    UnwireHandlers();
+    Frame9 = rt::PlaceControl<rt::Frame>(m_client, QStringLiteral("Aの桁数"), 4680, 5595, 975, 1100);
+    Frame7 = rt::PlaceControl<rt::Frame>(m_client, QStringLiteral("Bの桁数"), 5760, 5595, 975, 1100);
+    Frame52 = rt::PlaceControl<rt::Frame>(m_client, QStringLiteral("数値設定"), 4680, 6795, 2055, 495);
+    Frame5 = rt::PlaceControl<rt::Frame>(m_client, QString(), 1080, 6960, 2775, 255);
+    Frame5->setBorderStyle(rt::Border::None);
+    Frame6 = rt::PlaceControl<rt::Frame>(m_client, QString(), 1080, 7560, 2775, 255);
+    Frame6->setBorderStyle(rt::Border::None);
+    Frame3 = rt::PlaceControl<rt::Frame>(m_client, QStringLiteral("わり算のあまり"), 4680, 7440, 2055, 855);
+    for (rt::Frame *frame : {Frame9, Frame7, Frame52, Frame5, Frame6, Frame3})
+        frame->setBackColor(rt::FromVbColor(panel::EditBandGreen));
 }
 
 void ConditionPanel::CreateDigitControls()
 {
-    QWidget *client = m_frames.client;
+    QWidget *client = m_client;
     QPointer<rt::ComboBox> *combos[6] = {&Combo1, &Combo2, &Combo3, &Combo4, &Combo5, &Combo6};
     for (int number = 1; number <= 6; ++number) {
         const int top = number <= 3 ? RowATop : RowBTop;
@@ -89,7 +100,7 @@ void ConditionPanel::CreateDigitControls()
 
 void ConditionPanel::CreateOperatorAndCarryControls()
 {
-    QWidget *client = m_frames.client;
+    QWidget *client = m_client;
     Combo7 = new rt::ComboBox(client, panel::Plus);
     for (const QString &op : {panel::Plus, panel::Minus, panel::Times, panel::Divide})
         Combo7->AddItem(op);
@@ -114,47 +125,47 @@ void ConditionPanel::CreatePointOptions()
 {
     // Before the hundreds, between the columns, after the ones; frame-relative.
     for (int index = 0; index < 4; ++index) {
-        Option1.add(index, rt::PlaceControl<rt::OptionButton>(m_frames.Frame5, QString(), 840 * index, 0, 255, 255));
-        Option2.add(index, rt::PlaceControl<rt::OptionButton>(m_frames.Frame6, QString(), 840 * index, 0, 255, 255));
+        Option1.add(index, rt::PlaceControl<rt::OptionButton>(Frame5, QString(), 840 * index, 0, 255, 255));
+        Option2.add(index, rt::PlaceControl<rt::OptionButton>(Frame6, QString(), 840 * index, 0, 255, 255));
     }
     Option1[3]->setValue(true);
     Option2[3]->setValue(true);
     // The points stand between the digit combos: keep them above the combos' edges.
-    m_frames.Frame5->raise();
-    m_frames.Frame6->raise();
+    Frame5->raise();
+    Frame6->raise();
 }
 
 void ConditionPanel::CreateFrameOptions()
 {
-    Option11 = rt::PlaceControl<rt::OptionButton>(m_frames.Frame9, QStringLiteral("1桁"), 120, 240, 735, 255);
-    Option12 = rt::PlaceControl<rt::OptionButton>(m_frames.Frame9, QStringLiteral("2桁"), 120, 510, 735, 255);
-    Option13 = rt::PlaceControl<rt::OptionButton>(m_frames.Frame9, QStringLiteral("3桁"), 120, 780, 735, 255);
+    Option11 = rt::PlaceControl<rt::OptionButton>(Frame9, QStringLiteral("1桁"), 120, 240, 735, 255);
+    Option12 = rt::PlaceControl<rt::OptionButton>(Frame9, QStringLiteral("2桁"), 120, 510, 735, 255);
+    Option13 = rt::PlaceControl<rt::OptionButton>(Frame9, QStringLiteral("3桁"), 120, 780, 735, 255);
     Option13->setValue(true);
-    Option14 = rt::PlaceControl<rt::OptionButton>(m_frames.Frame7, QStringLiteral("1桁"), 120, 240, 735, 255);
-    Option15 = rt::PlaceControl<rt::OptionButton>(m_frames.Frame7, QStringLiteral("2桁"), 120, 510, 735, 255);
-    Option16 = rt::PlaceControl<rt::OptionButton>(m_frames.Frame7, QStringLiteral("3桁"), 120, 780, 735, 255);
+    Option14 = rt::PlaceControl<rt::OptionButton>(Frame7, QStringLiteral("1桁"), 120, 240, 735, 255);
+    Option15 = rt::PlaceControl<rt::OptionButton>(Frame7, QStringLiteral("2桁"), 120, 510, 735, 255);
+    Option16 = rt::PlaceControl<rt::OptionButton>(Frame7, QStringLiteral("3桁"), 120, 780, 735, 255);
     Option16->setValue(true);
-    m_frames.Frame7->setForeColor(rt::FromVbColor(VbCyan));
+    Frame7->setForeColor(rt::FromVbColor(VbCyan));
 
-    Option6 = rt::PlaceControl<rt::OptionButton>(m_frames.Frame3, QStringLiteral("あり"), 120, 200, 1815, 195);
+    Option6 = rt::PlaceControl<rt::OptionButton>(Frame3, QStringLiteral("あり"), 120, 200, 1815, 195);
     Option6->setToolTip(QStringLiteral("商は整数で余り有り"));
-    Option7 = rt::PlaceControl<rt::OptionButton>(m_frames.Frame3, QStringLiteral("なしA　（商が整数）"), 120, 410, 1815, 195);
+    Option7 = rt::PlaceControl<rt::OptionButton>(Frame3, QStringLiteral("なしA　（商が整数）"), 120, 410, 1815, 195);
     Option7->setToolTip(QStringLiteral("商が整数で余りなし"));
-    Option26 = rt::PlaceControl<rt::OptionButton>(m_frames.Frame3, QStringLiteral("なしB"), 120, 620, 1815, 195);
+    Option26 = rt::PlaceControl<rt::OptionButton>(Frame3, QStringLiteral("なしB"), 120, 620, 1815, 195);
     Option26->setToolTip(QStringLiteral("割り切れるまでの設定"));
-    m_frames.Frame3->setVisible(false);
+    Frame3->setVisible(false);
 
-    Option53 = rt::PlaceControl<rt::OptionButton>(m_frames.Frame52, QStringLiteral("固定"), 120, 200, 855, 255);
-    Option54 = rt::PlaceControl<rt::OptionButton>(m_frames.Frame52, QStringLiteral("解除"), 1080, 200, 855, 255);
+    Option53 = rt::PlaceControl<rt::OptionButton>(Frame52, QStringLiteral("固定"), 120, 200, 855, 255);
+    Option54 = rt::PlaceControl<rt::OptionButton>(Frame52, QStringLiteral("解除"), 1080, 200, 855, 255);
     Option54->setValue(true);
 }
 
 void ConditionPanel::CreateHintAndFormula()
 {
-    QWidget *client = m_frames.client;
+    QWidget *client = m_client;
     Label28 = AutoSizeLabelAt(client, QStringLiteral("表示されている数字はそれ以下の数値を乱数発生させます"), 120, 7800);
     MakeYellowTransparent(Label28);
-    Timer1 = new rt::Timer(this, 500, false);
+    Timer1 = new rt::Timer(m_widgets.receiver(), 500, false);
 
     Label24 = AutoSizeLabelAt(client, QStringLiteral("数式パターン"), 1200, 5680);
     Label9 = AutoSizeLabelAt(client, QString(), 2400, 5640);

@@ -6,42 +6,52 @@
 // handlers below keep the panel consistent whoever writes it (teacher, pattern, file).
 
 #include "common/controls.h"
+#include "common/panel_widgets.h"
 #include "generation/operand_drawing.h"
 #include "generation/panel_settings.h"
 
-#include <QObject>
+#include <QColor>
 #include <QPointer>
 #include <QString>
 
 class QWidget;
-class PanelHost;
 
-// The frames of the main window that hold condition controls.
-struct PanelFrames {
-    QWidget *client = nullptr;     // the main window's client area (window coordinates)
-    rt::Frame *Frame1 = nullptr;   // "筆算用マス目"
-    rt::Frame *Frame2 = nullptr;   // "分数条件"
-    rt::Frame *Frame3 = nullptr;   // "わり算のあまり"
-    rt::Frame *Frame5 = nullptr;   // decimal point of A (borderless)
-    rt::Frame *Frame6 = nullptr;   // decimal point of B (borderless)
-    rt::Frame *Frame7 = nullptr;   // "Bの桁数"
-    rt::Frame *Frame8 = nullptr;   // "答えの表示オプション"
-    rt::Frame *Frame9 = nullptr;   // "Aの桁数"
-    rt::Frame *Frame10 = nullptr;  // "暗算／筆算"
-    rt::Frame *Frame11 = nullptr;  // "４桁コンマ"
-    rt::Frame *Frame12 = nullptr;  // "単位変換"
-    rt::Frame *Frame51 = nullptr;  // "仮分数表示"
-    rt::Frame *Frame52 = nullptr;  // "数値設定"
+// What the condition panel's handlers ask of the main window, and of the unit controls,
+// the grid options and the fraction panel, which are built after it and read it.
+class ConditionPanelHost {
+public:
+    virtual ~ConditionPanelHost() = default;
+
+    virtual bool EditMode() const = 0;
+    virtual bool FractionMode() const = 0;
+    // Status-bar panel 1..5.
+    virtual void SetStatusPanel(int panel, const QString &text) = 0;
+    // The test button "テスト" of the registration frame (enabled or disabled by the condition check).
+    virtual rt::CommandButton &TestButton() = 0;
+
+    // Label21 (the answer unit) becomes empty.
+    virtual void ClearAnswerUnit() = 0;
+    // SetAnswerUnit when Combo8 holds "km", "m", "㎝" or "㎜".
+    virtual void SetAnswerUnitForLengthUnit() = 0;
+    // Combo9 (the unit of B) becomes empty and hidden; shown.
+    virtual void HideUnitOfB() = 0;
+    virtual void ShowUnitOfB() = 0;
+    // Option35 ("なし", no unit conversion) is selected, running its Click when it was not.
+    virtual void SelectNoUnitConversion() = 0;
+    // Option5 ("８×８マス") is enabled.
+    virtual void EnableEightByEightGrid() = 0;
+    // Combo51(0..4) and Combo53(0..4), the fraction digit combos, take this back colour.
+    virtual void SetFractionDigitComboBackColor(const QColor &color) = 0;
 };
 
-class ConditionPanel : public QObject {
-    Q_OBJECT
+class ConditionPanel {
 public:
-    // The panel starts as designed: released mode, every digit setting "9", "＋",
-    // whole numbers, no remainder option; building it runs no handler.
-    ConditionPanel(PanelHost &host, const PanelFrames &frames, QObject *parent = nullptr);
-    // The controls stay with the window; they no longer call the panel.
-    ~ConditionPanel() override;
+    // Builds the panel's frames and controls on the main window's client area at their
+    // places, as designed: released mode, every digit setting "9", "＋", whole numbers,
+    // no remainder option; building it runs no handler. The widgets go with the panel.
+    ConditionPanel(ConditionPanelHost &window, QWidget *client);
+    ConditionPanel(const ConditionPanel &) = delete;
+    ConditionPanel &operator=(const ConditionPanel &) = delete;
 
     // Does nothing; kept because several callers run it first.
     void EmptyProcedure();
@@ -64,7 +74,15 @@ public:
     // A digit combo is fixed ("固定") while its back colour is yellow.
     static bool IsFixed(const rt::ComboBox &combo);
 
-    // ---- Controls (owned by the window's widgets; empty once the window deleted them)
+    // ---- Frames, on the green edit band
+    rt::Frame *Frame9 = nullptr;  // "Aの桁数"
+    rt::Frame *Frame7 = nullptr;  // "Bの桁数"
+    rt::Frame *Frame52 = nullptr; // "数値設定"
+    rt::Frame *Frame5 = nullptr;  // decimal point of A (borderless)
+    rt::Frame *Frame6 = nullptr;  // decimal point of B (borderless)
+    rt::Frame *Frame3 = nullptr;  // "わり算のあまり"
+
+    // ---- Controls
     QPointer<rt::ComboBox> Combo1; // A hundreds
     QPointer<rt::ComboBox> Combo2; // A tens
     QPointer<rt::ComboBox> Combo3; // A ones
@@ -108,6 +126,7 @@ public:
     bool CancelGeneration = false;
 
 private:
+    void CreateFrames();
     void CreateDigitControls();
     void CreateOperatorAndCarryControls();
     void CreatePointOptions();
@@ -115,7 +134,6 @@ private:
     void CreateHintAndFormula();
     void WireHandlers();
     void WireDigitCombos();
-    void UnwireHandlers();
 
     // Handlers
     void DigitCombo_Change(rt::ComboBox &combo);
@@ -147,7 +165,8 @@ private:
     void SetDigitCombosFixed(bool fixed);
     bool DivisorBIsAlwaysZero() const;
 
-    PanelHost &m_host;
-    PanelFrames m_frames;
+    ConditionPanelHost &m_host;
+    QWidget *m_client;
     gen::OperandState m_digitLimits; // what ReadDigitLimits last read
+    rt::PanelWidgets m_widgets; // last: the widgets go before the members above
 };

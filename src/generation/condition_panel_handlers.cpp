@@ -5,13 +5,12 @@
 #include "common/colors.h"
 #include "common/messagebox.h"
 #include "generation/condition_panel_rules.h"
-#include "generation/panel_host.h"
 
 namespace {
 
-using panel::VbCyan;
-using panel::VbWhite;
-using panel::VbYellow;
+using rt::VbCyan;
+using rt::VbWhite;
+using rt::VbYellow;
 
 const QString ZeroDivisorMessage = QStringLiteral("【Ｂの値】で０が出現するパターンが構成されています！");
 const QString ErrorTitle = QStringLiteral("エラーメッセージ");
@@ -35,80 +34,42 @@ bool HasRandomEntry(const rt::ComboBox &combo)
     return false;
 }
 
-// Drops every handler of a control that is still there, the ones a control array
-// put on its members included.
-template <class Control>
-void Unwire(Control *control)
-{
-    if (!control)
-        return;
-    control->Click = nullptr;
-    control->DblClick = nullptr;
-    control->MouseDown = nullptr;
-    control->MouseMove = nullptr;
-    control->MouseUp = nullptr;
-    control->KeyDown = nullptr;
-    if constexpr (requires { control->Change; })
-        control->Change = nullptr;
-}
-
-template <class Control>
-void UnwireMembers(const rt::ControlArray<Control> &array)
-{
-    for (int index : array.indices())
-        Unwire(array[index]);
-}
-
 } // namespace
 
 void ConditionPanel::WireHandlers()
 {
     WireDigitCombos();
-    Combo7->Change = [this] { Combo7_Change(); };
-    Combo7->Click = [this] { Combo7_Click(); };
-    Combo11.Click = [this](int) { Combo11_Click(); };
-    Option1.Click = [this](int) { Option1_Click(); };
-    Option2.Click = [this](int) { Option2_Click(); };
+    Combo7->Change.connect(m_widgets.receiver(), [this] { Combo7_Change(); });
+    Combo7->Click.connect(m_widgets.receiver(), [this] { Combo7_Click(); });
+    Combo11.Click.connect(m_widgets.receiver(), [this](int) { Combo11_Click(); });
+    Option1.Click.connect(m_widgets.receiver(), [this](int) { Option1_Click(); });
+    Option2.Click.connect(m_widgets.receiver(), [this](int) { Option2_Click(); });
 
-    Option11->Click = [this] { DigitCountPreset(Combo1, Combo2, Combo3, QStringLiteral("0"), QStringLiteral("0")); };
-    Option12->Click = [this] { DigitCountPreset(Combo1, Combo2, Combo3, QStringLiteral("0"), QStringLiteral("9")); };
-    Option13->Click = [this] { DigitCountPreset(Combo1, Combo2, Combo3, QStringLiteral("9"), QStringLiteral("9")); };
-    Option14->Click = [this] { DigitCountPreset(Combo4, Combo5, Combo6, QStringLiteral("0"), QStringLiteral("0")); };
-    Option15->Click = [this] { DigitCountPreset(Combo4, Combo5, Combo6, QStringLiteral("0"), QStringLiteral("9")); };
-    Option16->Click = [this] { DigitCountPreset(Combo4, Combo5, Combo6, QStringLiteral("9"), QStringLiteral("9")); };
+    Option11->Click.connect(m_widgets.receiver(), [this] { DigitCountPreset(Combo1, Combo2, Combo3, QStringLiteral("0"), QStringLiteral("0")); });
+    Option12->Click.connect(m_widgets.receiver(), [this] { DigitCountPreset(Combo1, Combo2, Combo3, QStringLiteral("0"), QStringLiteral("9")); });
+    Option13->Click.connect(m_widgets.receiver(), [this] { DigitCountPreset(Combo1, Combo2, Combo3, QStringLiteral("9"), QStringLiteral("9")); });
+    Option14->Click.connect(m_widgets.receiver(), [this] { DigitCountPreset(Combo4, Combo5, Combo6, QStringLiteral("0"), QStringLiteral("0")); });
+    Option15->Click.connect(m_widgets.receiver(), [this] { DigitCountPreset(Combo4, Combo5, Combo6, QStringLiteral("0"), QStringLiteral("9")); });
+    Option16->Click.connect(m_widgets.receiver(), [this] { DigitCountPreset(Combo4, Combo5, Combo6, QStringLiteral("9"), QStringLiteral("9")); });
 
     for (rt::OptionButton *remainder : {Option6, Option7, Option26})
-        remainder->Click = [this] { RemainderOption_Click(); };
-    Option53->Click = [this] { Option53_Click(); };
-    Option54->Click = [this] { Option54_Click(); };
-    Timer1->Tick = [this] { Timer1_Timer(); };
-}
-
-// A window may delete its controls after the panel (a combo losing the focus as it
-// goes raises its Click): they must not reach the panel then.
-void ConditionPanel::UnwireHandlers()
-{
-    for (rt::ComboBox *combo : {Combo1, Combo2, Combo3, Combo4, Combo5, Combo6, Combo7})
-        Unwire(combo);
-    for (rt::OptionButton *option :
-         {Option11, Option12, Option13, Option14, Option15, Option16, Option6, Option7, Option26, Option53, Option54})
-        Unwire(option);
-    UnwireMembers(Combo11);
-    UnwireMembers(Option1);
-    UnwireMembers(Option2);
+        remainder->Click.connect(m_widgets.receiver(), [this] { RemainderOption_Click(); });
+    Option53->Click.connect(m_widgets.receiver(), [this] { Option53_Click(); });
+    Option54->Click.connect(m_widgets.receiver(), [this] { Option54_Click(); });
+    Timer1->Tick.connect(m_widgets.receiver(), [this] { Timer1_Timer(); });
 }
 
 void ConditionPanel::WireDigitCombos()
 {
     for (rt::ComboBox *combo : {Combo1, Combo2, Combo3, Combo5, Combo6})
-        combo->Change = [this, combo] { DigitCombo_Change(*combo); };
-    Combo4->Change = [this] { Combo4_Change(); };
+        combo->Change.connect(m_widgets.receiver(), [this, combo] { DigitCombo_Change(*combo); });
+    Combo4->Change.connect(m_widgets.receiver(), [this] { Combo4_Change(); });
 
     for (rt::ComboBox *combo : {Combo1, Combo2, Combo4})
-        combo->Click = [this] { DigitCombo_Click(); };
-    Combo3->Click = [this] { Combo3_Click(); };
-    Combo5->Click = [this] { Combo5_Click(); };
-    Combo6->Click = [this] { Combo6_Click(); };
+        combo->Click.connect(m_widgets.receiver(), [this] { DigitCombo_Click(); });
+    Combo3->Click.connect(m_widgets.receiver(), [this] { Combo3_Click(); });
+    Combo5->Click.connect(m_widgets.receiver(), [this] { Combo5_Click(); });
+    Combo6->Click.connect(m_widgets.receiver(), [this] { Combo6_Click(); });
 }
 
 // ---- Procedures
@@ -145,16 +106,14 @@ void ConditionPanel::CheckConditions()
     if (division && DivisorA > DivisorB)
         Option26->setValue(true);
 
-    rt::CommandButton *testButton = m_host.TestButton();
+    rt::CommandButton &testButton = m_host.TestButton();
     if (division && DivisorBIsAlwaysZero() && !m_host.FractionMode()) {
-        if (testButton)
-            testButton->setEnabled(false);
+        testButton.setEnabled(false);
         rt::MsgBox(ZeroDivisorMessage, rt::MsgButtons::Ok, rt::MsgIcon::None, ErrorTitle);
         Combo6->setText(panel::DefaultDigitSetting);
         return;
     }
-    if (testButton)
-        testButton->setEnabled(true);
+    testButton.setEnabled(true);
     ShowFormulaPattern();
 }
 
@@ -252,10 +211,10 @@ void ConditionPanel::HideCarryControls()
 
 void ConditionPanel::ShowHalfWidthOperandCaptions()
 {
-    m_frames.Frame7->setCaption(QStringLiteral("Bの桁数"));
-    m_frames.Frame7->setForeColor(rt::FromVbColor(VbCyan));
+    Frame7->setCaption(QStringLiteral("Bの桁数"));
+    Frame7->setForeColor(rt::FromVbColor(VbCyan));
     Label7->setCaption(QStringLiteral("Aの値"));
-    m_frames.Frame9->setCaption(QStringLiteral("Aの桁数"));
+    Frame9->setCaption(QStringLiteral("Aの桁数"));
 }
 
 // For "＋" and "－": the carry or borrow caption and the three carry combos, each "どちらも".
@@ -282,7 +241,7 @@ void ConditionPanel::Combo7_Change()
             HideCarryControls();
             ShowHalfWidthOperandCaptions();
         }
-        m_frames.Frame3->setVisible(true);
+        Frame3->setVisible(true);
     } else {
         if (op == panel::Times) {
             CancelGeneration = false;
@@ -290,7 +249,7 @@ void ConditionPanel::Combo7_Change()
         }
         m_host.SelectNoUnitConversion();
         ShowHalfWidthOperandCaptions();
-        m_frames.Frame3->setVisible(false);
+        Frame3->setVisible(false);
     }
     ShowCarryControlsFor(op);
     Option7->setValue(true);
@@ -306,14 +265,14 @@ void ConditionPanel::Combo7_Click()
             HideCarryControls();
             ShowHalfWidthOperandCaptions();
         }
-        m_frames.Frame3->setVisible(true);
+        Frame3->setVisible(true);
     } else {
         if (op == panel::Times) {
             m_host.SelectNoUnitConversion();
             HideCarryControls();
         }
         ShowHalfWidthOperandCaptions();
-        m_frames.Frame3->setVisible(false);
+        Frame3->setVisible(false);
     }
     ShowCarryControlsFor(op);
     if (op == panel::Plus || op == panel::Minus)
@@ -358,10 +317,10 @@ void ConditionPanel::DigitCountPreset(rt::ComboBox *hundreds, rt::ComboBox *tens
 
 void ConditionPanel::RemainderOption_Click()
 {
-    m_frames.Frame9->setCaption(QStringLiteral("Ａの桁数"));
-    m_frames.Frame7->setCaption(QStringLiteral("Ｂの桁数"));
+    Frame9->setCaption(QStringLiteral("Ａの桁数"));
+    Frame7->setCaption(QStringLiteral("Ｂの桁数"));
     Label7->setCaption(QStringLiteral("Ａの値"));
-    m_frames.Frame7->setForeColor(rt::FromVbColor(VbCyan));
+    Frame7->setForeColor(rt::FromVbColor(VbCyan));
     ShowFormulaPattern();
 }
 

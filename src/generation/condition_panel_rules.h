@@ -22,11 +22,8 @@ inline const QString CarryRequired = QStringLiteral("あり");
 inline const QString CarryAbsent = QStringLiteral("なし");
 inline const QString CarryEither = QStringLiteral("どちらも");
 
-// Colours as &HBBGGRR: fixed digit combos and the panel's yellow texts, released
-// combos, the caption of "Bの桁数".
-inline constexpr quint32 VbYellow = 0x0000FFFF;
-inline constexpr quint32 VbWhite = 0x00FFFFFF;
-inline constexpr quint32 VbCyan = 0x00FFFF00;
+// The green (&HBBGGRR) of the edit band the condition panels stand on.
+inline constexpr quint32 EditBandGreen = 0x008000;
 
 // The entry the fixed mode appends to every digit list.
 inline const QString RandomEntry = QStringLiteral("RND");

@@ -3,7 +3,10 @@
 #include "common/colors.h"
 #include "common/controls.h"
 #include "common/numbers.h"
+#include "generation/answer_mark_options.h"
 #include "generation/condition_panel.h"
+#include "generation/fraction_panel.h"
+#include "generation/unit_controls.h"
 
 #include <array>
 
@@ -24,7 +27,6 @@ const QString TwelveProblems = QStringLiteral("12問");
 constexpr double IntegerButtonLeft = 120;
 constexpr double FractionButtonLeft = 6600;
 constexpr quint32 SwitchButtonColour = 0x00FFC0FF;
-constexpr quint32 White = 0x00FFFFFF;
 
 const std::array<CountEffect, 4> &CountEffects()
 {
@@ -42,15 +44,13 @@ const std::array<CountEffect, 4> &CountEffects()
 template <class Widget>
 void SetShown(const std::vector<Widget *> &widgets, bool shown)
 {
-    for (Widget *widget : widgets) {
-        if (widget)
-            widget->setVisible(shown);
-    }
+    for (Widget *widget : widgets)
+        widget->setVisible(shown);
 }
 
-void SetShown(QWidget *widget, bool shown)
+void SetShown(std::initializer_list<QWidget *> widgets, bool shown)
 {
-    if (widget)
+    for (QWidget *widget : widgets)
         widget->setVisible(shown);
 }
 
@@ -80,43 +80,43 @@ QString ResetRowLabelCaption(int index)
 
 // ---- building
 
-CountPrintOptions::CountPrintOptions(CountPrintHost &host, const PanelFrames &frames, rt::ComboBox &printStyle,
-                                     QObject *parent)
-    : QObject(parent)
-    , Combo10(&printStyle)
-    , m_host(host)
-    , m_client(frames.client)
-    , m_frame1(frames.Frame1)
-    , m_frame10(frames.Frame10)
-    , m_frame2(frames.Frame2)
-    , m_frame3(frames.Frame3)
-    , m_integerFrames{frames.Frame5, frames.Frame6, frames.Frame7, frames.Frame9}
-    , m_fractionFrames{frames.Frame51}
-    , m_frame52(frames.Frame52)
+CountPrintOptions::CountPrintOptions(CountPrintHost &window, QWidget *client, rt::ComboBox &printStyle,
+                                     ConditionPanel &conditions, UnitControls &units, FractionPanel &fractions,
+                                     AnswerMarkOptions &marks)
+    : Combo10(&printStyle)
+    , m_host(window)
+    , m_client(client)
+    , m_conditions(conditions)
+    , m_units(units)
+    , m_fractions(fractions)
+    , m_marks(marks)
+    , m_widgets(client)
 {
-    Q_ASSERT(m_client && m_frame1 && m_frame10);
-    CreateCountOptions();
     CreateGridOptions();
+    CreateCountOptions();
     CreateSwitchButton();
+    m_widgets.takeNewWidgets();
     WireHandlers();
 }
 
 void CountPrintOptions::CreateCountOptions()
 {
-    Option22 = NewOption(m_frame10, QStringLiteral("12問"), 120, 240, 735);
-    Option23 = NewOption(m_frame10, QStringLiteral("24問"), 120, 600, 735);
-    Option24 = NewOption(m_frame10, QStringLiteral("36問"), 900, 240, 735);
-    Option25 = NewOption(m_frame10, QStringLiteral("筆算"), 900, 600, 735);
+    Frame10 = rt::PlaceControl<rt::Frame>(m_client, QStringLiteral("暗算／筆算"), 10200, 4440, 1695, 975);
+    Option22 = NewOption(Frame10, QStringLiteral("12問"), 120, 240, 735);
+    Option23 = NewOption(Frame10, QStringLiteral("24問"), 120, 600, 735);
+    Option24 = NewOption(Frame10, QStringLiteral("36問"), 900, 240, 735);
+    Option25 = NewOption(Frame10, QStringLiteral("筆算"), 900, 600, 735);
     Option25->setValue(true);
 }
 
 void CountPrintOptions::CreateGridOptions()
 {
-    Option3 = NewOption(m_frame1, QStringLiteral("４×３マス"), 120, 240, 1095);
-    Option4 = NewOption(m_frame1, QStringLiteral("６×６マス"), 120, 540, 1095);
-    Option5 = NewOption(m_frame1, QStringLiteral("８×８マス"), 120, 840, 1095);
-    Option8 = NewOption(m_frame1, QStringLiteral("タテ線のみ"), 1260, 240, 1095);
-    Option9 = NewOption(m_frame1, QStringLiteral("な　し"), 1260, 540, 1095);
+    Frame1 = rt::PlaceControl<rt::Frame>(m_client, QStringLiteral("筆算用マス目"), 7560, 4080, 2415, 1305);
+    Option3 = NewOption(Frame1, QStringLiteral("４×３マス"), 120, 240, 1095);
+    Option4 = NewOption(Frame1, QStringLiteral("６×６マス"), 120, 540, 1095);
+    Option5 = NewOption(Frame1, QStringLiteral("８×８マス"), 120, 840, 1095);
+    Option8 = NewOption(Frame1, QStringLiteral("タテ線のみ"), 1260, 240, 1095);
+    Option9 = NewOption(Frame1, QStringLiteral("な　し"), 1260, 540, 1095);
     Option3->setValue(true);
 }
 
@@ -129,16 +129,16 @@ void CountPrintOptions::CreateSwitchButton()
 
 void CountPrintOptions::WireHandlers()
 {
-    Option22->Click = [this] { CountOption_Click(CountChoice::Twelve); };
-    Option23->Click = [this] { CountOption_Click(CountChoice::TwentyFour); };
-    Option24->Click = [this] { CountOption_Click(CountChoice::ThirtySix); };
-    Option25->Click = [this] { CountOption_Click(CountChoice::Written); };
+    Option22->Click.connect(m_widgets.receiver(), [this] { CountOption_Click(CountChoice::Twelve); });
+    Option23->Click.connect(m_widgets.receiver(), [this] { CountOption_Click(CountChoice::TwentyFour); });
+    Option24->Click.connect(m_widgets.receiver(), [this] { CountOption_Click(CountChoice::ThirtySix); });
+    Option25->Click.connect(m_widgets.receiver(), [this] { CountOption_Click(CountChoice::Written); });
     for (rt::OptionButton *option : {Option3, Option5, Option8, Option9})
-        option->Click = [this, option] { GridOption_Click(*option); };
-    Option4->Click = [this] { Option4_Click(); };
-    Combo10->Change = [this] { Combo10_Change(); };
-    Combo10->Click = [this] { Combo10_Click(); };
-    Command8->Click = [this] { Command8_Click(); };
+        option->Click.connect(m_widgets.receiver(), [this, option] { GridOption_Click(*option); });
+    Option4->Click.connect(m_widgets.receiver(), [this] { Option4_Click(); });
+    Combo10->Change.connect(m_widgets.receiver(), [this] { Combo10_Change(); });
+    Combo10->Click.connect(m_widgets.receiver(), [this] { Combo10_Click(); });
+    Command8->Click.connect(m_widgets.receiver(), [this] { Command8_Click(); });
 }
 
 // ---- choices
@@ -220,28 +220,22 @@ void CountPrintOptions::CountOption_Click(CountChoice choice)
 
 void CountPrintOptions::SetDuplicateMarkAllowed(bool allowed)
 {
-    rt::OptionButton *duplicate = m_host.DuplicateMarkOption();
-    if (!duplicate)
-        return;
-    duplicate->setEnabled(allowed);
+    m_marks.Option10->setEnabled(allowed);
     if (!allowed)
-        duplicate->setValue(false);
+        m_marks.Option10->setValue(false);
 }
 
 void CountPrintOptions::SelectNegativeMark()
 {
-    if (rt::OptionButton *negative = m_host.NegativeMarkOption())
-        negative->setValue(true);
+    m_marks.Option18->setValue(true);
 }
 
 void CountPrintOptions::ResetRowLabels()
 {
     for (int index = 0; index < LabelsBesideLists; ++index) {
-        rt::Label *label = m_host.RowLabel(index);
-        if (!label)
-            continue;
-        label->setForeColor(Qt::black);
-        label->setCaption(ResetRowLabelCaption(index));
+        rt::Label &label = m_host.RowLabel(index);
+        label.setForeColor(Qt::black);
+        label.setCaption(ResetRowLabelCaption(index));
     }
 }
 
@@ -255,13 +249,13 @@ void CountPrintOptions::GridOption_Click(rt::OptionButton &option)
 
 void CountPrintOptions::Option4_Click()
 {
-    m_host.SetFractionDigitComboBackColor(rt::FromVbColor(White));
+    m_fractions.SetFractionDigitComboBackColor(rt::FromVbColor(rt::VbWhite));
     GridOption_Click(*Option4);
 }
 
 void CountPrintOptions::SetGridOptionsEnabled(bool enabled)
 {
-    m_frame1->setEnabled(enabled);
+    Frame1->setEnabled(enabled);
     for (rt::OptionButton *option : GridOptions())
         option->setEnabled(enabled);
 }
@@ -319,28 +313,41 @@ void CountPrintOptions::Combo10_Click()
 
 // ---- switching between whole-number and fraction conditions
 
+std::vector<QWidget *> CountPrintOptions::IntegerConditionControls() const
+{
+    const ConditionPanel &c = m_conditions;
+    return {c.Label7, c.Label11, c.Combo1,         c.Combo2,         c.Combo3,           c.Combo4, c.Combo5,
+            c.Combo6, c.Combo7,  m_units.Combo8, m_units.Combo9, m_units.Command4, c.Label24};
+}
+
+std::vector<rt::ComboBox *> CountPrintOptions::CarryCombos() const
+{
+    return {m_conditions.Combo11[0], m_conditions.Combo11[1], m_conditions.Combo11[2]};
+}
+
 void CountPrintOptions::ShowIntegerPanel()
 {
-    SetShown(m_host.IntegerConditionControls(), true);
-    SetShown(m_integerFrames, true);
-    m_host.SetFractionControlsShown(false);
-    SetShown(m_fractionFrames, false);
-    if (rt::Frame *frame4 = m_host.RegistrationFrame())
-        frame4->setLeft(7200);
-    if (m_frame52)
-        m_frame52->Move(4680, 6800);
+    ShowConditionsOf(false);
 }
 
 void CountPrintOptions::ShowFractionPanel()
 {
-    SetShown(m_host.IntegerConditionControls(), false);
-    SetShown(m_integerFrames, false);
-    m_host.SetFractionControlsShown(true);
-    SetShown(m_fractionFrames, true);
-    if (rt::Frame *frame4 = m_host.RegistrationFrame())
-        frame4->setLeft(360);
-    if (m_frame52)
-        m_frame52->Move(6960, 7100);
+    ShowConditionsOf(true);
+}
+
+// The whole-number or the fraction conditions, the registration frame and "数値設定"
+// beside them.
+void CountPrintOptions::ShowConditionsOf(bool fractions)
+{
+    SetShown(IntegerConditionControls(), !fractions);
+    SetShown({m_conditions.Frame5, m_conditions.Frame6, m_conditions.Frame7, m_conditions.Frame9}, !fractions);
+    m_fractions.SetFractionControlsShown(fractions);
+    m_fractions.Frame51->setVisible(fractions);
+    m_host.RegistrationFrame().setLeft(fractions ? 360 : 7200);
+    if (fractions)
+        m_conditions.Frame52->Move(6960, 7100);
+    else
+        m_conditions.Frame52->Move(4680, 6800);
 }
 
 void CountPrintOptions::Command8_Click()
@@ -356,36 +363,32 @@ void CountPrintOptions::SwitchToFractionConditions()
 {
     m_host.SetFractionMode(true);
     ShowFractionPanel();
-    SetShown(m_frame3, false);
+    m_conditions.Frame3->setVisible(false);
     Command8->setLeft(FractionButtonLeft);
     Command8->setCaption(ToIntegerCaption);
-    SetShown(m_frame2, true);
-    SetShown(m_host.CarryCombos(), false);
-    SetShown(m_host.ExcludeOneChecks(), false);
-    if (rt::Label *hint = m_host.DigitHintLabel()) {
-        hint->setAlignment(rt::TextAlign::Left);
-        hint->Move(7000, 8200);
-    }
+    m_fractions.Frame2->setVisible(true);
+    SetShown(CarryCombos(), false);
+    SetShown({m_conditions.Check6, m_conditions.Check7}, false);
+    rt::Label &hint = *m_conditions.Label28;
+    hint.setAlignment(rt::TextAlign::Left);
+    hint.Move(7000, 8200);
 }
 
 void CountPrintOptions::SwitchToIntegerConditions()
 {
     ShowIntegerPanel();
-    SetShown(m_frame2, false);
+    m_fractions.Frame2->setVisible(false);
     Command8->setCaption(ToFractionCaption);
     m_host.SetFractionMode(false);
     Command8->setLeft(IntegerButtonLeft);
-    for (rt::ComboBox *carry : m_host.CarryCombos()) {
-        if (!carry)
-            continue;
+    for (rt::ComboBox *carry : CarryCombos()) {
         carry->setVisible(true);
         carry->setText(BothCarryChoice);
     }
-    SetShown(m_host.ExcludeOneChecks(), true);
-    if (rt::Label *hint = m_host.DigitHintLabel()) {
-        hint->setAlignment(rt::TextAlign::Left);
-        hint->Move(m_host.FixedDigitsSelected() ? 1200 : 120, 7800);
-    }
+    SetShown({m_conditions.Check6, m_conditions.Check7}, true);
+    rt::Label &hint = *m_conditions.Label28;
+    hint.setAlignment(rt::TextAlign::Left);
+    hint.Move(m_conditions.Option53->Value() ? 1200 : 120, 7800);
 }
 
 } // namespace gen

@@ -3,17 +3,22 @@
 // switch between the whole-number and the fraction conditions, beside the main window's
 // problem lists. Generation reads the count, printing reads the layout and the grid.
 //
-// The class builds its controls into the frames the main window made and wires their
-// handlers; what it touches of the condition panel and of the main window goes through
-// CountPrintHost.
+// The class builds its frames and controls on the main window's client area and wires
+// their handlers; it works on the condition panel, the unit controls, the fraction panel
+// and the answer marks directly, and on the main window through CountPrintHost.
 
-#include <QColor>
-#include <QObject>
+#include "generation/count_print_choices.h"
+
+#include "common/panel_widgets.h"
+
 #include <QString>
 #include <vector>
 
 class QWidget;
-struct PanelFrames;
+class AnswerMarkOptions;
+class ConditionPanel;
+class FractionPanel;
+class UnitControls;
 
 namespace rt {
 class CheckBox;
@@ -26,93 +31,36 @@ class OptionButton;
 
 namespace gen {
 
-// ---- The choices as plain values
-
-// The selected option of "暗算／筆算"; None when a file or pattern left none selected.
-enum class CountChoice { None, Twelve, TwentyFour, ThirtySix, Written };
-// The selected option of "筆算用マス目".
-enum class GridChoice { None, Grid4x3, Grid6x6, Grid8x8, VerticalOnly, NoGrid };
-
-// What PrintLayout holds.
-enum PrintLayoutValue : short {
-    LayoutWrittenSheet = 0, // the grid sheet (the fraction sheet in fraction mode)
-    LayoutProblemList = 1,  // 12, 24 or 36 problems
-    LayoutAnswerList = 2,   // twelve answers
-    LayoutNone = 3,         // nothing chosen yet
-};
-
-inline const QString WrittenPrintStyle = QStringLiteral("筆算用印刷");
-inline const QString MentalPrintStyle = QStringLiteral("暗算用印刷");
-inline const QString ListOnePrintStyle = QStringLiteral("リスト１印刷");
-inline const QString ListTwoPrintStyle = QStringLiteral("リスト２印刷");
-
-// What selecting one count option does, in the order it is done.
-struct CountEffect {
-    QString countPanelText;   // status panel 3
-    QString printStyle;       // written into Combo10 without running its handlers
-    bool emptiesLists = false;
-    bool allowsDuplicateMark = true; // "★重複" stays selectable
-    short lastProblemIndex = 11;
-    short printLayout = LayoutProblemList;
-    bool gridEnabled = false; // the grid options enabled, panel 2 showing the selected grid
-    bool selectsNegativeMark = false; // "★マイナス" is selected (its Click marks the rows)
-    bool resetsRowLabels = false;     // the twelve row labels black, " 1★" .. " 12★"
-};
-
-// None for CountChoice::None.
-const CountEffect *CountEffectOf(CountChoice choice);
-// The caption a row label takes when the labels are reset: " 1★" for index 0.
-QString ResetRowLabelCaption(int index);
-
-// ---- What the options need of the main window and the other panels
+// ---- What the options need of the main window
 
 class CountPrintHost {
 public:
     virtual ~CountPrintHost() = default;
 
-    virtual bool FractionMode() const { return false; }
-    virtual void SetFractionMode(bool on) { (void)on; }
+    virtual bool FractionMode() const = 0;
+    virtual void SetFractionMode(bool on) = 0;
     // Status-bar panel 1..5.
-    virtual void SetStatusPanel(int panel, const QString &text) { (void)panel; (void)text; }
+    virtual void SetStatusPanel(int panel, const QString &text) = 0;
     // Empties the problem list List1 and the answer list List2.
-    virtual void ClearLists() {}
-
-    // Option18 "★マイナス" and Option10 "★重複" of the answer marks.
-    virtual rt::OptionButton *NegativeMarkOption() { return nullptr; }
-    virtual rt::OptionButton *DuplicateMarkOption() { return nullptr; }
+    virtual void ClearLists() = 0;
     // Label2(index), index 0..11.
-    virtual rt::Label *RowLabel(int index) { (void)index; return nullptr; }
-
-    // Shown with the whole-number conditions, hidden with the fraction ones: Label7,
-    // Label11, Combo1 .. Combo9, Command4, Label24 (the frames come from PanelFrames).
-    virtual std::vector<QWidget *> IntegerConditionControls() { return {}; }
-    // The reverse: shows or hides Combo51(0..4), Combo53(0..4), Combo52, Line51, Line52.
-    virtual void SetFractionControlsShown(bool shown) { (void)shown; }
-    // Combo51(0..4) and Combo53(0..4), the fraction digit combos, take this back colour.
-    virtual void SetFractionDigitComboBackColor(const QColor &color) { (void)color; }
+    virtual rt::Label &RowLabel(int index) = 0;
     // Frame4, the registration frame.
-    virtual rt::Frame *RegistrationFrame() { return nullptr; }
-    // Combo11(0..2), the carry choices.
-    virtual std::vector<rt::ComboBox *> CarryCombos() { return {}; }
-    // Check6 and Check7 ("１を除く").
-    virtual std::vector<rt::CheckBox *> ExcludeOneChecks() { return {}; }
-    // Label28, the hint on the digit settings.
-    virtual rt::Label *DigitHintLabel() { return nullptr; }
-    // Option53 "固定" is selected.
-    virtual bool FixedDigitsSelected() const { return false; }
+    virtual rt::Frame &RegistrationFrame() = 0;
 };
 
 // ---- The controls and their handlers
 
-class CountPrintOptions : public QObject {
-    Q_OBJECT
+class CountPrintOptions {
 public:
-    // Builds the count options into Frame10, the grid options into Frame1 and Command8
-    // on the client area, as at start: "筆算" and "４×３マス" selected, "分数へ→".
+    // Builds the count options in Frame10, the grid options in Frame1 and Command8 on
+    // the client area, as at start: "筆算" and "４×３マス" selected, "分数へ→".
     // Combo10 is the main window's print-style combo ("筆算用印刷" and its list), whose
-    // handlers are wired here. Building runs no handler.
-    CountPrintOptions(CountPrintHost &host, const PanelFrames &frames, rt::ComboBox &printStyle,
-                      QObject *parent = nullptr);
+    // handlers are wired here. Building runs no handler. The widgets go with the options.
+    CountPrintOptions(CountPrintHost &window, QWidget *client, rt::ComboBox &printStyle, ConditionPanel &conditions,
+                      UnitControls &units, FractionPanel &fractions, AnswerMarkOptions &marks);
+    CountPrintOptions(const CountPrintOptions &) = delete;
+    CountPrintOptions &operator=(const CountPrintOptions &) = delete;
 
     void ShowIntegerPanel();
     void ShowFractionPanel();
@@ -125,7 +73,9 @@ public:
     rt::OptionButton *CountOption(CountChoice choice) const;
     rt::OptionButton *GridOption(GridChoice choice) const;
 
-    // ---- Controls
+    // ---- Frames and controls
+    rt::Frame *Frame1 = nullptr;          // "筆算用マス目"
+    rt::Frame *Frame10 = nullptr;         // "暗算／筆算"
     rt::OptionButton *Option22 = nullptr; // "12問"
     rt::OptionButton *Option23 = nullptr; // "24問"
     rt::OptionButton *Option24 = nullptr; // "36問"
@@ -162,19 +112,21 @@ private:
     void ResetRowLabels();
     void SetGridOptionsEnabled(bool enabled);
     void ShowSelectedGridCaption();
+    void ShowConditionsOf(bool fractions);
     void SwitchToFractionConditions();
     void SwitchToIntegerConditions();
     std::vector<rt::OptionButton *> GridOptions() const;
+    // Shown with the whole-number conditions, hidden with the fraction ones.
+    std::vector<QWidget *> IntegerConditionControls() const;
+    std::vector<rt::ComboBox *> CarryCombos() const;
 
     CountPrintHost &m_host;
-    QWidget *m_client = nullptr;
-    rt::Frame *m_frame1 = nullptr;
-    rt::Frame *m_frame10 = nullptr;
-    rt::Frame *m_frame2 = nullptr;
-    rt::Frame *m_frame3 = nullptr;
-    std::vector<rt::Frame *> m_integerFrames;  // Frame5, Frame6, Frame7, Frame9
-    std::vector<rt::Frame *> m_fractionFrames; // Frame51
-    rt::Frame *m_frame52 = nullptr;
+    QWidget *m_client;
+    ConditionPanel &m_conditions;
+    UnitControls &m_units;
+    FractionPanel &m_fractions;
+    AnswerMarkOptions &m_marks;
+    rt::PanelWidgets m_widgets; // last: the widgets go before the members above
 };
 
 } // namespace gen

@@ -3,11 +3,10 @@
 
 #include "common/colors.h"
 #include "common/messagebox.h"
+#include "generation/condition_panel_rules.h"
 
 namespace {
 
-constexpr quint32 PanelGreen = 0x008000;
-constexpr quint32 ComboWhite = 0x00FFFFFF;
 const QString DigitFont = QStringLiteral("ＭＳ Ｐゴシック");
 constexpr double DigitFontSize = 12;
 constexpr int DigitComboWidth = 855;
@@ -42,7 +41,7 @@ rt::ComboBox *DigitComboAt(QWidget *client, const QString &text, int left, int t
     combo->AddItem(gen::FractionRandomSetting);
     combo->setFontName(DigitFont);
     combo->setFontSize(DigitFontSize);
-    combo->setBackColor(rt::FromVbColor(ComboWhite));
+    combo->setBackColor(rt::FromVbColor(rt::VbWhite));
     combo->Move(left, top, DigitComboWidth, ComboHeight);
     return combo;
 }
@@ -50,7 +49,7 @@ rt::ComboBox *DigitComboAt(QWidget *client, const QString &text, int left, int t
 rt::CheckBox *GreenCheckBox(QWidget *parent, const QString &caption, int left, int top, int width, int height)
 {
     auto *box = new rt::CheckBox(parent, caption);
-    box->setBackColor(rt::FromVbColor(PanelGreen));
+    box->setBackColor(rt::FromVbColor(panel::EditBandGreen));
     box->Move(left, top, width, height);
     return box;
 }
@@ -59,12 +58,13 @@ bool Ticked(const rt::CheckBox &box) { return box.Value() == 1; }
 
 } // namespace
 
-FractionPanel::FractionPanel(FractionPanelHost &host, const PanelFrames &frames, QObject *parent)
-    : QObject(parent), m_host(host), m_frames(frames)
+FractionPanel::FractionPanel(FractionPanelHost &window, QWidget *client)
+    : m_host(window), m_client(client), m_widgets(client)
 {
+    CreateFrames();
     CreateOperand(OperandA(), PlacesA, BarLeftA);
     CreateOperand(OperandB(), PlacesB, BarLeftB);
-    Combo52 = new rt::ComboBox(m_frames.client, gen::PlusSign);
+    Combo52 = new rt::ComboBox(m_client, gen::PlusSign);
     for (const QString &op : {gen::PlusSign, gen::MinusSign, gen::TimesSign, gen::DivideSign})
         Combo52->AddItem(op);
     Combo52->setFontName(DigitFont);
@@ -73,25 +73,36 @@ FractionPanel::FractionPanel(FractionPanelHost &host, const PanelFrames &frames,
     CreateConditionBoxes();
     CreateImproperFractionOptions();
     SetFractionControlsShown(false);
+    m_widgets.takeNewWidgets();
     WireHandlers();
+}
+
+void FractionPanel::CreateFrames()
+{
+    Frame51 = rt::PlaceControl<rt::Frame>(m_client, QStringLiteral("仮分数表示"), 9120, 6960, 1095, 1095);
+    Frame2 = rt::PlaceControl<rt::Frame>(m_client, QStringLiteral("分数条件"), 10440, 7080, 2895, 975);
+    for (rt::Frame *frame : {Frame51, Frame2}) {
+        frame->setBackColor(rt::FromVbColor(panel::EditBandGreen));
+        frame->setVisible(false);
+    }
 }
 
 void FractionPanel::CreateOperand(OperandControls operand, const int (&places)[5][2], int barLeft)
 {
     const gen::FractionDigitTexts designTexts = gen::FractionOperandSettings().digits;
     for (int position = 0; position < gen::FractionPositionCount; ++position) {
-        operand.combos.add(position, DigitComboAt(m_frames.client, designTexts[position], places[position][0],
+        operand.combos.add(position, DigitComboAt(m_client, designTexts[position], places[position][0],
                                                   places[position][1]));
     }
-    operand.bar = new rt::Line(m_frames.client, barLeft, BarTop, barLeft + BarLength, BarTop);
+    operand.bar = new rt::Line(m_client, barLeft, BarTop, barLeft + BarLength, BarTop);
     operand.bar->setBorderWidth(BarWidth);
     // The "整数" box stands under the whole-part combo.
-    operand.wholeBox = GreenCheckBox(m_frames.client, WholeNumberCaption, places[gen::FracWholePart][0], 6600, 735, 255);
+    operand.wholeBox = GreenCheckBox(m_client, WholeNumberCaption, places[gen::FracWholePart][0], 6600, 735, 255);
 }
 
 void FractionPanel::CreateConditionBoxes()
 {
-    rt::Frame *frame = m_frames.Frame2;
+    rt::Frame *frame = Frame2;
     Check51 = GreenCheckBox(frame, QStringLiteral("共通分母"), 120, 240, 1095, 375);
     Check52 = GreenCheckBox(frame, QStringLiteral("共通分子"), 120, 600, 1095, 255);
     Check54 = GreenCheckBox(frame, QStringLiteral("約分の問題"), 1440, 240, 1215, 255);
@@ -100,23 +111,23 @@ void FractionPanel::CreateConditionBoxes()
 
 void FractionPanel::CreateImproperFractionOptions()
 {
-    Option51 = new rt::OptionButton(m_frames.Frame51, QStringLiteral("あり"));
+    Option51 = new rt::OptionButton(Frame51, QStringLiteral("あり"));
     Option51->Move(240, 240, 735, 375);
-    Option52 = new rt::OptionButton(m_frames.Frame51, QStringLiteral("なし"));
+    Option52 = new rt::OptionButton(Frame51, QStringLiteral("なし"));
     Option52->Move(240, 720, 735, 255);
     Option51->setValue(true);
 }
 
 void FractionPanel::WireHandlers()
 {
-    Check3->Click = [this] { WholeNumberBox_Click(OperandA()); };
-    Check4->Click = [this] { WholeNumberBox_Click(OperandB()); };
-    Check51->Click = [this] { Check51_Click(); };
-    Check52->Click = [this] { Check52_Click(); };
-    Check54->Click = [this] { ReduceOrRatioBox_Click(*Check54, *Check55); };
-    Check55->Click = [this] { ReduceOrRatioBox_Click(*Check55, *Check54); };
-    Combo51.Click = [this](int) { DigitList_Click(OperandA(), OperandB()); };
-    Combo53.Click = [this](int) { DigitList_Click(OperandB(), OperandA()); };
+    Check3->Click.connect(m_widgets.receiver(), [this] { WholeNumberBox_Click(OperandA()); });
+    Check4->Click.connect(m_widgets.receiver(), [this] { WholeNumberBox_Click(OperandB()); });
+    Check51->Click.connect(m_widgets.receiver(), [this] { Check51_Click(); });
+    Check52->Click.connect(m_widgets.receiver(), [this] { Check52_Click(); });
+    Check54->Click.connect(m_widgets.receiver(), [this] { ReduceOrRatioBox_Click(*Check54, *Check55); });
+    Check55->Click.connect(m_widgets.receiver(), [this] { ReduceOrRatioBox_Click(*Check55, *Check54); });
+    Combo51.Click.connect(m_widgets.receiver(), [this](int) { DigitList_Click(OperandA(), OperandB()); });
+    Combo53.Click.connect(m_widgets.receiver(), [this](int) { DigitList_Click(OperandB(), OperandA()); });
 }
 
 // ---- Handlers

@@ -1,33 +1,35 @@
 #pragma once
 // The fraction half of the main window's condition panel: the digit settings of the
 // operands A and B laid out as stacked fractions, the operator, the whole-number boxes
-// "整数", the boxes of "分数条件" and the choice "仮分数表示". The main window creates the
-// frames "分数条件" (Frame2) and "仮分数表示" (Frame51); the panel fills them and places
-// its other controls on the window's client area. Values written from code run the
-// same handlers as the teacher's clicks.
+// "整数", the boxes of "分数条件" (Frame2) and the choice "仮分数表示" (Frame51), all on
+// the main window's client area. Values written from code run the same handlers as the
+// teacher's clicks.
 
 #include "common/controls.h"
-#include "generation/condition_panel.h"
+#include "common/panel_widgets.h"
 #include "generation/fraction_drawing.h"
 
-#include <QObject>
 #include <QString>
 
-// What the fraction panel needs of the main window; every method has a harmless default.
+class QWidget;
+
+// What the fraction panel needs of the main window.
 class FractionPanelHost {
 public:
     virtual ~FractionPanelHost() = default;
     // Writes the pattern name box Combo12 of the registration frame.
-    virtual void SetPatternName(const QString &name) { (void)name; }
+    virtual void SetPatternName(const QString &name) = 0;
 };
 
-class FractionPanel : public QObject {
-    Q_OBJECT
+class FractionPanel {
 public:
     // The panel starts as designed: A and B "0", "0", "RND", "0", "RND", "＋", every box
-    // cleared, "あり" selected; the controls outside the frames hidden (the integer
-    // conditions show at start). Building it runs no handler.
-    FractionPanel(FractionPanelHost &host, const PanelFrames &frames, QObject *parent = nullptr);
+    // cleared, "あり" selected; the frames and the controls outside them hidden (the
+    // integer conditions show at start). Building it runs no handler. The widgets go
+    // with the panel.
+    FractionPanel(FractionPanelHost &window, QWidget *client);
+    FractionPanel(const FractionPanel &) = delete;
+    FractionPanel &operator=(const FractionPanel &) = delete;
 
     // The settings the fraction generators draw from, as the controls show them now.
     // fixedDigits: "固定" (Option53 of the integer panel) is selected.
@@ -41,6 +43,10 @@ public:
     void SetFractionControlsShown(bool shown);
     // The back colour of the ten digit combos (yellow while "固定" is selected).
     void SetFractionDigitComboBackColor(const QColor &color);
+
+    // ---- Frames, on the green edit band
+    rt::Frame *Frame51 = nullptr; // "仮分数表示"
+    rt::Frame *Frame2 = nullptr;  // "分数条件"
 
     // ---- Controls
     rt::ControlArray<rt::ComboBox> Combo51; // A: whole part, numerator tens, ones, denominator tens, ones
@@ -72,6 +78,7 @@ private:
     OperandControls OperandA() { return {Combo51, Line51, Check3, FractionAInteger}; }
     OperandControls OperandB() { return {Combo53, Line52, Check4, FractionBInteger}; }
 
+    void CreateFrames();
     void CreateOperand(OperandControls operand, const int (&places)[5][2], int barLeft);
     void CreateConditionBoxes();
     void CreateImproperFractionOptions();
@@ -89,5 +96,6 @@ private:
     static gen::FractionOperandSettings OperandSettings(const rt::ControlArray<rt::ComboBox> &combos, bool whole);
 
     FractionPanelHost &m_host;
-    PanelFrames m_frames;
+    QWidget *m_client;
+    rt::PanelWidgets m_widgets; // last: the widgets go before the members above
 };

@@ -95,7 +95,8 @@ long long DigitValue(const OperandState &state, DigitIndex hundreds)
         + state.digits[hundreds + 2].Digit;
 }
 
-// Step 3: every digit drawn from its limit.
+// Draws every digit from its limit: a leading digit below the limit, a ones digit that
+// avoids 1 when "１を除く" is ticked.
 void DrawDigits(const PanelSettings &settings, OperandState &state)
 {
     for (int i = 0; i < DigitCount; ++i) {
@@ -118,7 +119,8 @@ void DrawDigits(const PanelSettings &settings, OperandState &state)
     }
 }
 
-// Step 4: a fixed setting is the digit itself; only ranges and "RND" draw.
+// Overrides the digits of fixed settings: a fixed setting is the digit itself; only the
+// ranges and "RND" draw.
 void ApplyFixedDigits(const PanelSettings &settings, OperandState &state)
 {
     for (int i = 0; i < DigitCount; ++i) {
@@ -138,7 +140,8 @@ void ApplyFixedDigits(const PanelSettings &settings, OperandState &state)
     }
 }
 
-// Step 5: false when the operator's table lists the code and the digits fail it.
+// Whether the digits meet the carry code of the set: false when the operator's carry table
+// lists the code and the digits fail it.
 bool PassesCarryCode(const PanelSettings &settings, OperandState &state)
 {
     CarryOperator op;
@@ -160,7 +163,8 @@ bool PassesCarryCode(const PanelSettings &settings, OperandState &state)
     return true;
 }
 
-// Step 6 for one operand: the wildcard's low part and a redrawn ones digit.
+// For an operand whose ones setting is a wildcard: its multiplier, the drawn low part and
+// a redrawn ones digit.
 void ApplyWildcard(const QString &onesSetting, int &multiplier, int &extra, DigitSlot &ones)
 {
     const std::optional<int> wildcard = WildcardMultiplier(onesSetting);
@@ -173,7 +177,7 @@ void ApplyWildcard(const QString &onesSetting, int &multiplier, int &extra, Digi
 
 enum class RemainderVerdict { Accept, AcceptWithoutCheck, Retry };
 
-// Step 7: the remainder options, whatever the operator.
+// Whether the pair is kept under the remainder option chosen, whatever the operator.
 RemainderVerdict JudgeRemainder(const PanelSettings &settings, const OperandState &state)
 {
     const ExactDecimal b = state.baseValueB(settings);

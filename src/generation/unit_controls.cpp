@@ -1,7 +1,8 @@
 #include "generation/unit_controls.h"
 
 #include "common/colors.h"
-#include "generation/list_rows.h"
+#include "common/list_rows.h"
+#include "generation/condition_panel.h"
 #include "generation/panel_settings.h"
 
 #include <QListWidgetItem>
@@ -18,15 +19,18 @@ bool IsMassOrVolume(gen::UnitFamily family)
 
 } // namespace
 
-UnitControls::UnitControls(UnitControlsLinks links, QObject *parent) : QObject(parent), m_links(std::move(links))
+UnitControls::UnitControls(QWidget *client, const ConditionPanel &conditions, rt::ListBox &List2)
+    : m_conditions(conditions), m_answers(List2), m_client(client), m_widgets(client)
 {
     CreateControls();
+    m_widgets.takeNewWidgets();
     WireHandlers();
 }
 
 void UnitControls::CreateControls()
 {
-    QWidget *client = m_links.client;
+    QWidget *client = m_client;
+    Frame12 = rt::PlaceControl<rt::Frame>(client, QStringLiteral("単位変換"), 6360, 4440, 975, 945);
 
     Combo8 = new rt::ComboBox(client);
     Combo8->Move(3960, 6600, 615, 300);
@@ -45,27 +49,27 @@ void UnitControls::CreateControls()
 
     Label21 = new rt::Label(client);
     Label21->Move(7080, 4080, 375, 255);
-    Label21->setBackColor(rt::FromVbColor(0x00FFFF));
+    Label21->setBackColor(rt::FromVbColor(rt::VbYellow));
     Label21->setForeColor(rt::FromVbColor(0x008000));
     Label21->setBorderStyle(rt::Border::FixedSingle);
     Label21->setAlignment(rt::TextAlign::Center);
     Label21->setFontSize(12);
     Label21->setWordWrap(false); // an area unit is a little wider than the label: keep it on one line
 
-    Option34 = new rt::OptionButton(m_links.Frame12, QStringLiteral("あり"));
+    Option34 = new rt::OptionButton(Frame12, QStringLiteral("あり"));
     Option34->Move(120, 240, 735, 255);
-    Option35 = new rt::OptionButton(m_links.Frame12, QStringLiteral("なし"));
+    Option35 = new rt::OptionButton(Frame12, QStringLiteral("なし"));
     Option35->Move(120, 600, 735, 255);
     Option35->setValue(true); // before the handlers are wired: the design state
 }
 
 void UnitControls::WireHandlers()
 {
-    Combo8->Click = [this] { Combo8_Click(); };
-    Combo9->Click = [this] { Combo9_Click(); };
-    Command4->Click = [this] { Command4_Click(); };
-    Label21->Click = [this] { Label21_Click(); };
-    Option35->Click = [this] { ShowSameUnit(); };
+    Combo8->Click.connect(m_widgets.receiver(), [this] { Combo8_Click(); });
+    Combo9->Click.connect(m_widgets.receiver(), [this] { Combo9_Click(); });
+    Command4->Click.connect(m_widgets.receiver(), [this] { Command4_Click(); });
+    Label21->Click.connect(m_widgets.receiver(), [this] { Label21_Click(); });
+    Option35->Click.connect(m_widgets.receiver(), [this] { ShowSameUnit(); });
     // Option34's Click does nothing: conversion is read when a problem is written.
 }
 
@@ -163,9 +167,7 @@ void UnitControls::Command4_Click()
 // unit back to its length unit); answers without that unit stay whole.
 void UnitControls::Label21_Click()
 {
-    rt::ListBox *answers = m_links.List2;
-    if (!answers)
-        return;
+    rt::ListBox *answers = &m_answers;
     const QStringList rows = RowsOf(*answers);
     const QStringList rewritten = gen::ReplaceAnswerUnit(rows, Label21->Caption(), Combo8->Text());
     for (int i = 0; i < rows.size(); ++i) {
@@ -176,7 +178,7 @@ void UnitControls::Label21_Click()
 
 bool UnitControls::IsMultiplication() const
 {
-    return m_links.OperatorText && m_links.OperatorText() == gen::TimesSign;
+    return m_conditions.Combo7->Text() == gen::TimesSign;
 }
 
 void UnitControls::FillUnitOfBList(gen::UnitFamily family)

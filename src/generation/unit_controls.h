@@ -1,28 +1,25 @@
 #pragma once
 // The unit controls of the condition panel: the unit of A (Combo8) and of B
 // (Combo9), the button that clears them (Command4), the answer unit (Label21) and
-// the unit-conversion options "あり" / "なし" (Option34, Option35 in Frame12).
-// The main window creates Frame12; these controls are placed on its client area.
+// the unit-conversion options "あり" / "なし" (Option34, Option35 in Frame12), on the
+// main window's client area.
 
 #include "common/controls.h"
+#include "common/panel_widgets.h"
 #include "generation/units.h"
 
-#include <QObject>
 #include <QString>
-#include <functional>
 
-// What the unit controls need of the window they sit in.
-struct UnitControlsLinks {
-    QWidget *client = nullptr;       // the main window's client area (window coordinates)
-    rt::Frame *Frame12 = nullptr;    // "単位変換"
-    rt::ListBox *List2 = nullptr;    // the answers, rewritten by a click on Label21
-    std::function<QString()> OperatorText; // the text of the operator combo Combo7
-};
+class ConditionPanel;
 
-class UnitControls : public QObject {
+class UnitControls {
 public:
     // Builds the controls as designed (no units, Option35 selected); runs no handler.
-    explicit UnitControls(UnitControlsLinks links, QObject *parent = nullptr);
+    // The operator comes from the condition panel; a click on Label21 rewrites the
+    // answers in List2. The widgets go with the controls.
+    UnitControls(QWidget *client, const ConditionPanel &conditions, rt::ListBox &List2);
+    UnitControls(const UnitControls &) = delete;
+    UnitControls &operator=(const UnitControls &) = delete;
 
     // Label21 from the length unit of A and the operator (its area unit for "×");
     // selects Option35 first, so that the area unit stays.
@@ -41,6 +38,7 @@ public:
     // The units as the problem writer reads them.
     gen::UnitSettings Settings() const;
 
+    rt::Frame *Frame12 = nullptr;        // "単位変換"
     rt::ComboBox *Combo8 = nullptr;      // unit of A
     rt::ComboBox *Combo9 = nullptr;      // unit of B
     rt::CommandButton *Command4 = nullptr; // "単位削除"
@@ -60,5 +58,8 @@ private:
     bool IsMultiplication() const;
     void FillUnitOfBList(gen::UnitFamily family);
 
-    UnitControlsLinks m_links;
+    const ConditionPanel &m_conditions;
+    rt::ListBox &m_answers;
+    QWidget *m_client;
+    rt::PanelWidgets m_widgets; // last: the widgets go before the members above
 };

@@ -8,13 +8,13 @@
 //     editing menu items and the repair menus.
 // Nothing is stored: every start begins unrestricted (`hy` checked).
 
-#include <QString>
+#include <QObject>
 
 namespace rt {
 class CheckBox;
 class Label;
-class MenuItem;
 } // namespace rt
+struct MainMenus;
 
 // What the restriction needs of the main window.
 class AccessRestrictionHost {
@@ -23,20 +23,14 @@ public:
     // Label1(index) and Check1(index), index 0..11.
     virtual rt::Label &PatternLabel(int index) = 0;
     virtual rt::CheckBox &PatternCheckBox(int index) = 0;
-    // The menu item of that name: the operation menus, `tool`, `pmk`, `pme`, `sgt`,
-    // and the items of `cnt` (`ctlo`, `ctrn`, `ho`, `hy`, `stgg`).
-    virtual rt::MenuItem &Menu(const QString &name) const = 0;
     // The main window's RefreshNormalView, which ends with KeepEditingLocked().
     virtual void RefreshNormalView() = 0;
 };
 
-class AccessRestriction {
+class AccessRestriction : public QObject {
 public:
-    // Takes the Click handlers of `ctlo`, `ctrn`, `ho` and `hy`, so the host's menus
-    // must exist.
-    explicit AccessRestriction(AccessRestrictionHost &host);
-    AccessRestriction(const AccessRestriction &) = delete;
-    AccessRestriction &operator=(const AccessRestriction &) = delete;
+    // Takes the Click handlers of `ctlo`, `ctrn`, `ho` and `hy`.
+    AccessRestriction(AccessRestrictionHost &window, MainMenus &menus);
 
     // `ctlo`
     void RestrictLabels();
@@ -58,5 +52,6 @@ private:
     void SetLockedMenusEnabled(bool enabled);
     void SetEditingMenusEnabled(bool enabled);
 
-    AccessRestrictionHost &m_host;
+    AccessRestrictionHost &m_window;
+    MainMenus &m_menus;
 };

@@ -1,18 +1,10 @@
 #include "main/builtin_help.h"
 
 #include "common/colors.h"
+#include "common/maker_site.h"
 #include "common/menu.h"
-#include "common/messagebox.h"
-#include "common/urlopener.h"
 #include "generation/panel_settings.h"
 
-#include <QUrl>
-
-namespace {
-
-const QString BrowserFailedMessage = QStringLiteral("ブラウザーを開けませんでした。\n%1");
-
-} // namespace
 
 bool IsHelpShown(const rt::Label &label14)
 {
@@ -22,10 +14,10 @@ bool IsHelpShown(const rt::Label &label14)
 BuiltinHelp::BuiltinHelp(BuiltinHelpHost &host, HelpLinks links, QObject *parent)
     : QObject(parent), m_host(host), m_links(links)
 {
-    m_links.List2->Click = [this] { List2_Click(); };
-    m_links.hlp->Click = [this] { m_host.SetStatusPanel(1, QString()); };
-    m_links.hpo->Click = [this] { OpenHelp(); };
-    m_links.onl->Click = [this] { OpenMakerWebSite(); };
+    m_links.List2->Click.connect(this, [this] { List2_Click(); });
+    m_links.hlp->Click.connect(this, [this] { m_host.SetStatusPanel(1, QString()); });
+    m_links.hpo->Click.connect(this, [this] { OpenHelp(); });
+    m_links.onl->Click.connect(this, [] { rt::OpenMakerWebSite(); });
 }
 
 void BuiltinHelp::OpenHelp()
@@ -96,10 +88,4 @@ void BuiltinHelp::ShowHintAndColours(const HelpTopicEffect &effect)
         m_links.List1->setBackColor(rt::FromVbColor(*effect.list1BackColour));
     if (effect.list2BackColour)
         m_links.List2->setBackColor(rt::FromVbColor(*effect.list2BackColour));
-}
-
-void BuiltinHelp::OpenMakerWebSite()
-{
-    if (!rt::OpenUrl(QUrl(MakerWebSiteAddress)))
-        rt::MsgBox(BrowserFailedMessage.arg(MakerWebSiteAddress), rt::MsgButtons::Ok, rt::MsgIcon::Exclamation);
 }

@@ -60,8 +60,6 @@ public:
     void OpenHelp();
     // A click on List2: the topic's view, while the help is shown.
     void List2_Click();
-    // MakerWebSiteAddress in the browser; the teacher is told when it cannot be opened.
-    void OpenMakerWebSite();
 
 private:
     void ShowTopic(const HelpTopicEffect &effect);

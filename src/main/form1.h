@@ -19,13 +19,15 @@
 #include "common/controls.h"
 #include "common/menu.h"
 #include "common/window.h"
+#include "generation/answer_mark_options.h"
+#include "generation/condition_panel.h"
 #include "generation/count_print_options.h"
 #include "generation/fraction_panel.h"
 #include "generation/fraction_problems.h"
-#include "generation/panel_host.h"
 #include "generation/problem_set.h"
 #include "main/access_restriction.h"
 #include "main/builtin_help.h"
+#include "main/main_menus.h"
 #include "main/menu_captions.h"
 #include "main/menu_editor.h"
 #include "main/pattern_registration.h"
@@ -36,13 +38,12 @@
 
 #include <memory>
 
-class AnswerMarkOptions;
 class CommaOptions;
-class ConditionPanel;
 class UnitControls;
 
 class Form1 : public rt::Window,
-              public PanelHost,
+              public ConditionPanelHost,
+              public AnswerMarksHost,
               public gen::CountPrintHost,
               public FractionPanelHost,
               public PatternRegistrationHost,
@@ -64,7 +65,7 @@ public:
     void SetStatusPanel(int panel, const QString &text) override;
     // Empties List1 and List2 and the fraction rows that belonged to them.
     void ClearLists() override;
-    rt::CommandButton *TestButton() override { return Command2; }
+    rt::CommandButton &TestButton() override { return *Command2; }
     void ClearAnswerUnit() override;
     void SetAnswerUnitForLengthUnit() override;
     void HideUnitOfB() override;
@@ -72,16 +73,8 @@ public:
     void SelectNoUnitConversion() override;
     void EnableEightByEightGrid() override;
     void SetFractionDigitComboBackColor(const QColor &color) override;
-    rt::OptionButton *NegativeMarkOption() override;
-    rt::OptionButton *DuplicateMarkOption() override;
-    rt::Label *RowLabel(int index) override { return Label2[index]; }
-    std::vector<QWidget *> IntegerConditionControls() override;
-    void SetFractionControlsShown(bool shown) override;
-    rt::Frame *RegistrationFrame() override { return Frame4; }
-    std::vector<rt::ComboBox *> CarryCombos() override;
-    std::vector<rt::CheckBox *> ExcludeOneChecks() override;
-    rt::Label *DigitHintLabel() override;
-    bool FixedDigitsSelected() const override;
+    rt::Label &RowLabel(int index) override { return *Label2[index]; }
+    rt::Frame &RegistrationFrame() override { return *Frame4; }
     void SetPatternName(const QString &name) override { Combo12->setText(name); }
 
     // ---- Operations
@@ -213,6 +206,13 @@ public:
     // just replaced the file, which the old lines must not overwrite).
     void CloseWithoutSaveQuestion();
 
+private:
+    rt::MenuBar m_menuBar; // before Menus, which it builds
+
+public:
+    // ---- Menus, the items by name
+    MainMenus Menus;
+
     // ---- Controls
     // top band
     rt::Label *Label10 = nullptr;     // "プリント\r\nタイトル"
@@ -231,30 +231,17 @@ public:
     rt::ListBox *List2 = nullptr;
     rt::ControlArray<rt::Label> Label2;
     // middle band
-    rt::Frame *Frame8 = nullptr;
     rt::Label *Label17 = nullptr;     // "TAKIBI工房"
     rt::Image *Image1 = nullptr;      // edit on
     rt::Image *Image2 = nullptr;      // edit off
     rt::Label *Label18 = nullptr;     // "編集モード"
     rt::Label *Label19 = nullptr;     // "通常モード"
-    rt::Frame *Frame11 = nullptr;
-    rt::Frame *Frame12 = nullptr;
-    rt::Frame *Frame1 = nullptr;
     rt::CheckBox *Check2 = nullptr;   // "答えつき問題印刷"
-    rt::Frame *Frame10 = nullptr;
     rt::ComboBox *Combo10 = nullptr;  // print style
     rt::CommandButton *Command1 = nullptr; // "印刷"
     rt::Line *Line2 = nullptr;
     // lower band
     rt::Label *Label20 = nullptr;     // green background of the edit area
-    rt::Frame *Frame2 = nullptr;
-    rt::Frame *Frame3 = nullptr;
-    rt::Frame *Frame5 = nullptr;
-    rt::Frame *Frame6 = nullptr;
-    rt::Frame *Frame7 = nullptr;
-    rt::Frame *Frame9 = nullptr;
-    rt::Frame *Frame51 = nullptr;
-    rt::Frame *Frame52 = nullptr;
     rt::Frame *Frame4 = nullptr;      // "データ登録・保存フレーム"
     rt::Label *Label6 = nullptr;      // "登録名"
     rt::ComboBox *Combo12 = nullptr;  // pattern name
@@ -293,9 +280,9 @@ public:
     std::unique_ptr<AccessRestriction> Restriction;
 
     // ---- Menus
-    rt::MenuBar Menus;
-    rt::MenuItem &Menu(const QString &name) const override { return Menus.item(name); }
-    rt::MenuItem &OperationMenuItem(int operation) const { return Menus.item(OperationMenus[operation].name); }
+    // The item of that name, for tests that name the items as the teacher sees them.
+    rt::MenuItem &Menu(const QString &name) const { return m_menuBar.item(name); }
+    rt::MenuItem &OperationMenuItem(int operation) const { return Menus.operation(operation); }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -316,12 +303,7 @@ private:
     void CreatePanelUsers();
 
     // form1_menus.cpp
-    void CreateMenus();
-    void CreateFileMenu();
-    void CreateOperationMenus();
-    void CreateToolMenu();
-    void CreateRestrictionMenu();
-    void CreateStatusMenus();
+    void WireMenus();
 
     void WireWindowHandlers();
 

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr quint32 VbGrey = 0xC0C0C0;
-constexpr quint32 VbCyan = 0xFFFF00;
 constexpr quint32 VbHelpGreen = 0xC0FFC0;
 
 } // namespace
@@ -23,10 +21,10 @@ void Form1::EnterEditMode()
     Line2->setVisible(true);
     CountPrint->PrintLayout = gen::LayoutWrittenSheet;
     if (Panel->Combo7->Text() == gen::DivideSign && m_editMode)
-        Frame3->setVisible(true);
+        Panel->Frame3->setVisible(true);
     SetHeightShowing(EditHeight, EditBandBottom);
     m_editMode = true;
-    Command1->setBackColor(rt::FromVbColor(VbGrey));
+    Command1->setBackColor(rt::FromVbColor(rt::VbGrey));
     Command1->setEnabled(false);
     for (int i = 0; i < 12; ++i)
         Label1[i]->setVisible(true);
@@ -38,14 +36,14 @@ void Form1::EnterEditMode()
     Label19->setVisible(false);
     if (Panel->Combo7->Text().isEmpty())
         Panel->Combo7->setText(gen::PlusSign);
-    Frame7->setForeColor(rt::FromVbColor(VbCyan));
+    Panel->Frame7->setForeColor(rt::FromVbColor(rt::VbCyan));
     Panel->Label7->setCaption(QStringLiteral("Aの値"));
-    Frame9->setCaption(QStringLiteral("Aの桁数"));
-    Frame7->setCaption(QStringLiteral("Bの桁数"));
+    Panel->Frame9->setCaption(QStringLiteral("Aの桁数"));
+    Panel->Frame7->setCaption(QStringLiteral("Bの桁数"));
     Combo12->setText(QString());
     Image2->setVisible(true);
     Image1->setVisible(false);
-    Menu(QStringLiteral("ebb")).setEnabled(true);
+    Menus.ebb.setEnabled(true);
     ShowEditModeStatus();
     Image3->setVisible(false);
 }
@@ -71,10 +69,10 @@ void Form1::LeaveEditMode()
     Image1->setVisible(true);
     Image2->setVisible(false);
     Units->ClearAnswerUnit();
-    Menu(QStringLiteral("ebb")).setEnabled(false);
+    Menus.ebb.setEnabled(false);
     ShowNormalModeStatus();
-    Menu(QStringLiteral("pme")).setEnabled(false);
-    Menu(QStringLiteral("pmk")).setEnabled(true);
+    Menus.pme.setEnabled(false);
+    Menus.pmk.setEnabled(true);
 }
 
 void Form1::ShowNormalModeStatus()
@@ -113,7 +111,7 @@ void Form1::BackToNormalView(double outerHeight)
 
 void Form1::SetRemainderFrameTextBlack()
 {
-    Frame3->setForeColor(Qt::black);
+    Panel->Frame3->setForeColor(Qt::black);
     for (rt::OptionButton *option : {Panel->Option6, Panel->Option7, Panel->Option26})
         option->setForeColor(Qt::black);
 }
@@ -131,8 +129,8 @@ void Form1::pmk_Click()
     if (Busy())
         return;
     EnterEditMode();
-    Menu(QStringLiteral("pme")).setEnabled(true);
-    Menu(QStringLiteral("pmk")).setEnabled(false);
+    Menus.pme.setEnabled(true);
+    Menus.pmk.setEnabled(false);
 }
 
 void Form1::Image1_Click()
@@ -185,5 +183,5 @@ void Form1::Command7_Click()
     Units->Option34->setValue(true);
     Image1->setVisible(true);
     Image2->setVisible(false);
-    Menu(QStringLiteral("ebb")).setEnabled(false);
+    Menus.ebb.setEnabled(false);
 }

@@ -11,7 +11,7 @@
 #include "generation/answer_mark_options.h"
 #include "generation/comma_options.h"
 #include "generation/condition_panel.h"
-#include "generation/list_rows.h"
+#include "common/list_rows.h"
 #include "generation/unit_controls.h"
 
 #include <QCoreApplication>

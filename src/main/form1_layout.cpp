@@ -3,16 +3,13 @@
 
 #include "common/colors.h"
 #include "common/fonts.h"
+#include "generation/condition_panel_rules.h"
 #include "main/form_icons.h"
 
 #include <QFontMetrics>
 
 namespace {
 
-constexpr quint32 VbRed = 0x0000FF;
-constexpr quint32 VbWhite = 0xFFFFFF;
-constexpr quint32 VbBlack = 0x000000;
-constexpr quint32 VbEditGreen = 0x008000;
 constexpr quint32 VbLightGreenText = 0x80FF80;
 constexpr quint32 VbWatermarkGrey = 0xE0E0E0;
 
@@ -73,13 +70,13 @@ void Form1::CreateTopBand()
     Combo13->setFontSize(14.25);
     Combo13->Move(720, 240, 5895, 405);
     Label22 = rt::PlaceTransparentLabel(area, QStringLiteral("▼"), 3840, 120, 255, 195);
-    Label22->setForeColor(rt::FromVbColor(VbRed));
+    Label22->setForeColor(rt::FromVbColor(rt::VbRed));
     Label22->setFontSize(7);
     Image3 = ImageAt(area, icons::BlackboardPicture(), 6720, 120);
     Label15 = rt::PlaceTransparentLabel(area, QStringLiteral("リスト１"), 7560, 180, 735, 255);
     Label14 = rt::PlaceTransparentLabel(area, QStringLiteral("リストボックスをクッリクすると不要な問題は削除されます"),
                                         8280, 210, 4455, 255);
-    Label14->setForeColor(rt::FromVbColor(VbRed));
+    Label14->setForeColor(rt::FromVbColor(rt::VbRed));
     Label16 = rt::PlaceTransparentLabel(area, QStringLiteral("リスト２"), 12720, 180, 735, 255);
 }
 
@@ -131,21 +128,16 @@ void Form1::CreateLists()
 void Form1::CreateMiddleBand()
 {
     QWidget *area = client();
-    Frame8 = rt::PlaceControl<rt::Frame>(area, QStringLiteral("答えの表示オプション"), 120, 4440, 3495, 975);
     Label17 = rt::PlaceTransparentLabel(area, QStringLiteral("TAKIBI工房"), 3720, 4440, 1215, 255);
-    Label17->setForeColor(rt::FromVbColor(VbWhite));
+    Label17->setForeColor(rt::FromVbColor(rt::VbWhite));
     Image1 = ImageAt(area, icons::EditOnPicture(), 4080, 4680);
     Image2 = ImageAt(area, icons::EditOffPicture(), 4080, 4680);
     Image2->setVisible(false);
     Label19 = rt::PlaceTransparentLabel(area, QStringLiteral("通常モード"), 3840, 5160, 1095, 255);
     Label18 = rt::PlaceTransparentLabel(area, QStringLiteral("編集モード"), 3840, 5160, 1095, 255);
     Label18->setVisible(false);
-    Frame11 = rt::PlaceControl<rt::Frame>(area, QStringLiteral("４桁コンマ"), 5040, 4440, 1095, 975);
-    Frame12 = rt::PlaceControl<rt::Frame>(area, QStringLiteral("単位変換"), 6360, 4440, 975, 945);
-    Frame1 = rt::PlaceControl<rt::Frame>(area, QStringLiteral("筆算用マス目"), 7560, 4080, 2415, 1305);
     Check2 = new rt::CheckBox(area, QStringLiteral("答えつき問題印刷"));
     Check2->Move(10200, 4080, 1815, 255);
-    Frame10 = rt::PlaceControl<rt::Frame>(area, QStringLiteral("暗算／筆算"), 10200, 4440, 1695, 975);
     Combo10 = new rt::ComboBox(area, QStringLiteral("筆算用印刷"));
     for (const char *style : {"筆算用印刷", "リスト１印刷", "リスト２印刷"})
         Combo10->AddItem(QString::fromUtf8(style));
@@ -158,32 +150,17 @@ void Form1::CreateMiddleBand()
 void Form1::CreateLowerBand()
 {
     QWidget *area = client();
-    // The green band goes first so that everything of the edit area stands on it.
+    // The green band goes first so that everything of the edit area stands on it (the
+    // condition panels build their frames on it afterwards).
     Label20 = rt::PlaceControl<rt::Label>(area, QString(), 0, 5580, 13695, 2895);
-    Label20->setBackColor(rt::FromVbColor(VbEditGreen));
-    Frame9 = rt::PlaceControl<rt::Frame>(area, QStringLiteral("Aの桁数"), 4680, 5595, 975, 1100);
-    Frame7 = rt::PlaceControl<rt::Frame>(area, QStringLiteral("Bの桁数"), 5760, 5595, 975, 1100);
-    Frame52 = rt::PlaceControl<rt::Frame>(area, QStringLiteral("数値設定"), 4680, 6795, 2055, 495);
-    Frame5 = rt::PlaceControl<rt::Frame>(area, QString(), 1080, 6960, 2775, 255);
-    Frame5->setBorderStyle(rt::Border::None);
-    Frame6 = rt::PlaceControl<rt::Frame>(area, QString(), 1080, 7560, 2775, 255);
-    Frame6->setBorderStyle(rt::Border::None);
-    Frame3 = rt::PlaceControl<rt::Frame>(area, QStringLiteral("わり算のあまり"), 4680, 7440, 2055, 855);
-    Frame3->setVisible(false);
-    Frame51 = rt::PlaceControl<rt::Frame>(area, QStringLiteral("仮分数表示"), 9120, 6960, 1095, 1095);
-    Frame51->setVisible(false);
-    Frame2 = rt::PlaceControl<rt::Frame>(area, QStringLiteral("分数条件"), 10440, 7080, 2895, 975);
-    Frame2->setVisible(false);
-    // The edit-area frames are green like the band they stand on.
-    for (rt::Frame *frame : {Frame9, Frame7, Frame52, Frame5, Frame6, Frame3, Frame51, Frame2})
-        frame->setBackColor(rt::FromVbColor(VbEditGreen));
+    Label20->setBackColor(rt::FromVbColor(panel::EditBandGreen));
     CreateRegistrationFrame();
 }
 
 void Form1::CreateRegistrationFrame()
 {
     Frame4 = rt::PlaceControl<rt::Frame>(client(), QStringLiteral("データ登録・保存フレーム"), 7320, 5640, 6135, 2655);
-    Frame4->setBackColor(rt::FromVbColor(VbEditGreen));
+    Frame4->setBackColor(rt::FromVbColor(panel::EditBandGreen));
     Frame4->setForeColor(rt::FromVbColor(VbLightGreenText));
 
     Label6 = rt::PlaceTransparentLabel(Frame4, QStringLiteral("登録名"), 120, 330, 615, 255);
@@ -197,7 +174,7 @@ void Form1::CreateRegistrationFrame()
     for (rt::Label *label : {Label6, Label8})
         label->setForeColor(rt::FromVbColor(VbLightGreenText));
     for (rt::Label *label : {Label12, Label13})
-        label->setForeColor(rt::FromVbColor(VbRed));
+        label->setForeColor(rt::FromVbColor(rt::VbRed));
 
     // Two rows of three buttons.
     constexpr double ButtonWidth = 1875;
@@ -219,10 +196,10 @@ void Form1::CreateRegistrationFrame()
     // The frame's green and light-green text are its own: the box and the buttons in it
     // keep the ordinary look.
     Combo12->setBackColor(rt::FromVbColor(rt::VbWindowBackground));
-    Combo12->setForeColor(rt::FromVbColor(VbBlack));
+    Combo12->setForeColor(rt::FromVbColor(rt::VbBlack));
     for (rt::CommandButton *button : {Command7, Command3, Command6, Command9, Command2, Command5}) {
         button->setBackColor(rt::FromVbColor(rt::VbButtonFace));
-        button->setForeColor(rt::FromVbColor(VbBlack));
+        button->setForeColor(rt::FromVbColor(rt::VbBlack));
     }
 }
 

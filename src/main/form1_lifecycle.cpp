@@ -19,14 +19,9 @@
 #include <QTimer>
 #include <algorithm>
 
-namespace {
-
-constexpr quint32 VbGrey = 0xC0C0C0;
-
-} // namespace
-
 Form1::Form1()
-    : Menus(menuBar())
+    : m_menuBar(menuBar())
+    , Menus(m_menuBar)
     , m_problemGenerator(GenerationHooksOfWindow())
     , m_fractionGenerator([](const QString &text, const QString &title) {
         rt::MsgBox(text, rt::MsgButtons::Ok, rt::MsgIcon::None, title);
@@ -34,13 +29,13 @@ Form1::Form1()
 {
     setCaption(QStringLiteral("さんすうシート"));
     setWindowIcon(icons::ProgramIcon());
-    setBackColor(rt::FromVbColor(VbGrey));
+    setBackColor(rt::FromVbColor(rt::VbGrey));
     setFixedBorder(true);
-    CreateMenus();
-    Restriction = std::make_unique<AccessRestriction>(*this);
+    Restriction = std::make_unique<AccessRestriction>(*this, Menus);
     CreateControls();
     m_editEndOfFrame = std::make_unique<EditEndOfRegistrationFrame>(*Registration);
     m_registration = m_editEndOfFrame.get();
+    WireMenus();
     WireWindowHandlers();
     setOuterWidth(FormWidth);
     SetHeightShowing(NormalHeight, NormalBandBottom);
@@ -121,7 +116,7 @@ void Form1::PutPlaceholderMenuCaptions()
 
 void Form1::ShowUser(const QString &userName)
 {
-    Menu(QStringLiteral("mauN")).setCaption(QStringLiteral("ユーザー名：") + userName);
+    Menus.mauN.setCaption(QStringLiteral("ユーザー名：") + userName);
     setWindowIcon(icons::MultiUserIcon());
 }
 
@@ -196,7 +191,7 @@ void Form1::sgt_Click()
 
 void Form1::stgg_Click()
 {
-    Menu(QStringLiteral("sgt")).setEnabled(true);
+    Menus.sgt.setEnabled(true);
     SetStatusPanel(1, QString());
 }
 

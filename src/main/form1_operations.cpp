@@ -4,6 +4,7 @@
 #include "common/colors.h"
 #include "generation/answer_mark_options.h"
 #include "generation/condition_panel.h"
+#include "generation/fraction_panel.h"
 #include "generation/condition_panel_rules.h"
 #include "generation/unit_controls.h"
 
@@ -11,7 +12,6 @@ namespace {
 
 constexpr int DivisionOperation = 3;
 constexpr int MentalArithmeticOperation = 4;
-constexpr quint32 VbCyan = 0xFFFF00;
 
 } // namespace
 
@@ -40,9 +40,9 @@ void Form1::ChooseOperation(int operation)
     }
     // Only division and mental arithmetic keep the remainder frame as the operator set it.
     if (operation != DivisionOperation && operation != MentalArithmeticOperation)
-        Frame3->setVisible(false);
+        Panel->Frame3->setVisible(false);
     if (menu.fractionMode) {
-        Frame2->setVisible(true);
+        Fractions->Frame2->setVisible(true);
         CountPrint->Command8->setLeft(6600);
         CountPrint->Command8->setCaption(QStringLiteral("整数へ"));
     }
@@ -51,10 +51,10 @@ void Form1::ChooseOperation(int operation)
 
 void Form1::ResetForOperation()
 {
-    Frame2->setVisible(false);
+    Fractions->Frame2->setVisible(false);
     CountPrint->Command8->setCaption(QStringLiteral("分数へ"));
     CountPrint->Command8->setLeft(120);
-    const bool outsideBlackboardStrip = Menu(QStringLiteral("Fil")).Visible();
+    const bool outsideBlackboardStrip = Menus.Fil.Visible();
     for (int i = 0; i < 12; ++i) {
         Label1[i]->setBorderStyle(rt::Border::None);
         Label1[i]->setVisible(true);
@@ -67,7 +67,7 @@ void Form1::ResetForOperation()
     if (!IsHelpShown(*Label14))
         ClearLists();
     takibilabo->setVisible(false);
-    Menu(QStringLiteral("ebb")).setEnabled(true);
+    Menus.ebb.setEnabled(true);
 }
 
 void Form1::RefreshNormalView()
@@ -80,12 +80,12 @@ void Form1::RefreshNormalView()
             }
         }
     }
-    Frame3->setVisible(Panel->Combo7->Text() == panel::Divide);
+    Panel->Frame3->setVisible(Panel->Combo7->Text() == panel::Divide);
     List1->setBackColor(rt::FromVbColor(rt::VbWindowBackground));
     List2->setBackColor(rt::FromVbColor(rt::VbWindowBackground));
-    Command1->setBackColor(rt::FromVbColor(VbCyan));
-    Menu(QStringLiteral("pme")).setEnabled(false);
-    Menu(QStringLiteral("pmk")).setEnabled(true);
+    Command1->setBackColor(rt::FromVbColor(rt::VbCyan));
+    Menus.pme.setEnabled(false);
+    Menus.pmk.setEnabled(true);
     Restriction->KeepEditingLocked();
 }
 

@@ -7,43 +7,17 @@
 #include "generation/condition_panel.h"
 #include "generation/unit_controls.h"
 
+// Each panel builds its frames and controls on the client area; a panel gets the
+// neighbours built before it, and reaches the ones built after it through the window.
 void Form1::CreateConditionPanels()
 {
-    PanelFrames frames;
-    frames.client = client();
-    frames.Frame1 = Frame1;
-    frames.Frame2 = Frame2;
-    frames.Frame3 = Frame3;
-    frames.Frame5 = Frame5;
-    frames.Frame6 = Frame6;
-    frames.Frame7 = Frame7;
-    frames.Frame8 = Frame8;
-    frames.Frame9 = Frame9;
-    frames.Frame10 = Frame10;
-    frames.Frame11 = Frame11;
-    frames.Frame12 = Frame12;
-    frames.Frame51 = Frame51;
-    frames.Frame52 = Frame52;
-    Panel = std::make_unique<ConditionPanel>(*this, frames);
-
-    UnitControlsLinks units;
-    units.client = client();
-    units.Frame12 = Frame12;
-    units.List2 = List2;
-    units.OperatorText = [this] { return Panel->Combo7->Text(); };
-    Units = std::make_unique<UnitControls>(units);
-
-    AnswerMarkLinks marks;
-    marks.Frame8 = Frame8;
-    marks.List1 = List1;
-    marks.List2 = List2;
-    marks.Label2 = &Label2;
-    marks.FractionMode = [this] { return m_fractionMode; };
-    AnswerMarks = std::make_unique<AnswerMarkOptions>(marks);
-
-    Fractions = std::make_unique<FractionPanel>(*this, frames);
-    CountPrint = std::make_unique<gen::CountPrintOptions>(*this, frames, *Combo10);
-    Commas = std::make_unique<CommaOptions>(Frame11);
+    QWidget *area = client();
+    AnswerMarks = std::make_unique<AnswerMarkOptions>(*this, area);
+    Commas = std::make_unique<CommaOptions>(area);
+    Fractions = std::make_unique<FractionPanel>(*this, area);
+    Panel = std::make_unique<ConditionPanel>(*this, area);
+    Units = std::make_unique<UnitControls>(area, *Panel, *List2);
+    CountPrint = std::make_unique<gen::CountPrintOptions>(*this, area, *Combo10, *Panel, *Units, *Fractions, *AnswerMarks);
     // The registration frame stands above the panels' loose controls.
     Frame4->raise();
     CreatePanelUsers();
@@ -72,28 +46,26 @@ void Form1::CreatePanelUsers()
                          .Label14 = Label14,
                          .Label18 = Label18,
                          .Label19 = Label19,
-                         .Frame1 = Frame1,
-                         .Frame3 = Frame3,
+                         .Frame1 = CountPrint->Frame1,
+                         .Frame3 = Panel->Frame3,
                          .Command1 = Command1,
                          .Combo7 = Panel->Combo7,
-                         .hlp = &Menu(QStringLiteral("hlp")),
-                         .hpo = &Menu(QStringLiteral("hpo")),
-                         .onl = &Menu(QStringLiteral("onl"))};
+                         .hlp = &Menus.hlp,
+                         .hpo = &Menus.hpo,
+                         .onl = &Menus.onl};
     Help = std::make_unique<BuiltinHelp>(*this, help);
 }
 
 // The window's own controls and menu items that start its procedures.
 void Form1::WireWindowHandlers()
 {
-    Label1.Click = [this](int index) { Label1_Click(index); };
-    Menu(QStringLiteral("pmk")).Click = [this] { pmk_Click(); };
-    Menu(QStringLiteral("pme")).Click = [this] { pme_Click(); };
-    Image1->Click = [this] { Image1_Click(); };
-    Image2->Click = [this] { Image2_Click(); };
-    Command7->Click = [this] { Command7_Click(); };
-    Command1->Click = [this] { Command1_Click(); };
-    Command5->Click = [this] { Command5_Click(); };
-    Combo13->Change = [this] { SetStatusPanel(5, Combo13->Text()); };
+    Label1.Click.connect(this, [this](int index) { Label1_Click(index); });
+    Image1->Click.connect(this, [this] { Image1_Click(); });
+    Image2->Click.connect(this, [this] { Image2_Click(); });
+    Command7->Click.connect(this, [this] { Command7_Click(); });
+    Command1->Click.connect(this, [this] { Command1_Click(); });
+    Command5->Click.connect(this, [this] { Command5_Click(); });
+    Combo13->Change.connect(this, [this] { SetStatusPanel(5, Combo13->Text()); });
 }
 
 void Form1::ClearAnswerUnit() { Units->ClearAnswerUnit(); }
@@ -108,23 +80,4 @@ void Form1::SetFractionDigitComboBackColor(const QColor &color)
     Fractions->SetFractionDigitComboBackColor(color);
 }
 
-void Form1::SetFractionControlsShown(bool shown) { Fractions->SetFractionControlsShown(shown); }
-rt::OptionButton *Form1::NegativeMarkOption() { return AnswerMarks->Option18; }
-rt::OptionButton *Form1::DuplicateMarkOption() { return AnswerMarks->Option10; }
-
-std::vector<QWidget *> Form1::IntegerConditionControls()
-{
-    return {Panel->Label7, Panel->Label11, Panel->Combo1, Panel->Combo2, Panel->Combo3,
-            Panel->Combo4, Panel->Combo5, Panel->Combo6, Panel->Combo7, Units->Combo8,
-            Units->Combo9, Units->Command4, Panel->Label24};
-}
-
-std::vector<rt::ComboBox *> Form1::CarryCombos()
-{
-    return {Panel->Combo11[0], Panel->Combo11[1], Panel->Combo11[2]};
-}
-
-std::vector<rt::CheckBox *> Form1::ExcludeOneChecks() { return {Panel->Check6, Panel->Check7}; }
-rt::Label *Form1::DigitHintLabel() { return Panel->Label28; }
-bool Form1::FixedDigitsSelected() const { return Panel->Option53->Value(); }
 void Form1::ShowIntegerPanel() { CountPrint->ShowIntegerPanel(); }

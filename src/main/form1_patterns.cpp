@@ -15,8 +15,6 @@ namespace {
 
 using Column = PatternRecord::Column;
 
-constexpr quint32 VbRed = 0x0000FF;
-
 // The pattern of an operation stands on row operation * 12 + pattern + 1.
 int PatternRow(int operation, int pattern) { return operation * 12 + pattern + 1; }
 
@@ -83,9 +81,9 @@ void Form1::Label1_Click(int index)
     if (Busy())
         return;
     // pmk is disabled in edit mode (entered by menu or icon) and under the editing restriction.
-    if (!Menu(QStringLiteral("pmk")).Enabled())
+    if (!Menus.pmk.Enabled())
         ClearLists();
-    Menu(QStringLiteral("clkDout")).setEnabled(true);
+    Menus.clkDout.setEnabled(true);
     List1->setEnabled(true);
     PrintLayoutFromPrintStyle();
     m_selectedPattern = index;
@@ -103,7 +101,7 @@ void Form1::Label1_Click(int index)
         Combo12->setText(name);
         Combo12->AddItem(name);
         Label12->setCaption(NotRegisteredText);
-        Label12->setForeColor(rt::FromVbColor(VbRed));
+        Label12->setForeColor(rt::FromVbColor(rt::VbRed));
         Combo12->SetFocus();
     }
     if (m_fractionMode) {

@@ -4,7 +4,7 @@
 
 #include "common/drawing/printer.h"
 #include "common/messagebox.h"
-#include "generation/list_rows.h"
+#include "common/list_rows.h"
 #include "worksheet/fraction_sheet.h"
 
 namespace {

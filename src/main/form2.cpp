@@ -44,7 +44,7 @@ void Form2::CreateControls()
     QWidget *area = client();
     // The word stands at the foot of the tall button.
     Command2 = TallButton(area, QString(9, QLatin1Char('\n')) + QStringLiteral("無視"), 120, 0xFFFF80);
-    Command2->Click = [this] { Command2_Click(); };
+    Command2->Click.connect(this, [this] { Command2_Click(); });
 
     Label1 = new rt::Label(area,
                            QChar(0x3000)
@@ -53,7 +53,7 @@ void Form2::CreateControls()
                                                 "場合に表示されます。"));
     Label1->Move(840, 120, 3135, 1335);
     Label1->setTransparent(true);
-    Label1->setForeColor(rt::FromVbColor(0x0000FF));
+    Label1->setForeColor(rt::FromVbColor(rt::VbRed));
     Label1->setFont(rt::MakeFont(QStringLiteral("ＭＳ Ｐゴシック"), 11.25));
     Label1->setWordWrap(true);
     ShrinkFontToFit(*Label1);
@@ -66,9 +66,9 @@ void Form2::CreateControls()
     Label2->setWordWrap(true);
     ShrinkFontToFit(*Label2);
 
-    Command1 = TallButton(area, QStringLiteral("了解"), 3960, 0x00FF00);
+    Command1 = TallButton(area, QStringLiteral("了解"), 3960, rt::VbGreen);
     Command1->setIcon(QIcon(icons::AgreePicture()));
-    Command1->Click = [this] { Command1_Click(); };
+    Command1->Click.connect(this, [this] { Command1_Click(); });
 }
 
 void Form2::Form_Load()
@@ -108,7 +108,7 @@ void Form2::WriteDefaultPatternFile()
 void Form2::Command2_Click()
 {
     Form1 &main = rt::Windows::get<Form1>();
-    main.Menu(QStringLiteral("sgt")).setEnabled(false);
+    main.Menus.sgt.setEnabled(false);
     rt::Windows::unload<Form2>();
     main.PutPlaceholderMenuCaptions();
     main.Show();

@@ -71,9 +71,9 @@ void frmSplash::CreateControls()
     Combo1->setFont(rt::MakeFont(GothicFont, 12));
     Combo1->setBackColor(rt::FromVbColor(0x80FF80));
     Combo1->Move(360, 720, 3015, 360);
-    Combo1->Click = [this] { Combo1_Click(); };
+    Combo1->Click.connect(this, [this] { Combo1_Click(); });
     Command2 = ButtonAt(area, QStringLiteral("スキップ"), 3600, 720, 1215, 375, 0xFFFF00);
-    Command2->Click = [this] { ShowMainWindowAndClose(); };
+    Command2->Click.connect(this, [this] { ShowMainWindowAndClose(); });
 
     Label2 = rt::PlaceTransparentLabel(area, QStringLiteral("新規ユーザー名を入力してください"), 360, 1200, 2895, 255);
     Text1 = new rt::TextBox(area);
@@ -81,7 +81,7 @@ void frmSplash::CreateControls()
     Text1->setBackColor(rt::FromVbColor(0x80FFFF));
     Text1->Move(360, 1440, 3015, 375);
     Command1 = ButtonAt(area, QStringLiteral("新規登録"), 3600, 1440, 1215, 375, 0x80FFFF);
-    Command1->Click = [this] { Command1_Click(); };
+    Command1->Click.connect(this, [this] { Command1_Click(); });
 
     Label3 = rt::PlaceTransparentLabel(area,
                                        QStringLiteral("【スキップ】でシングルユーザー起動\n"
@@ -90,7 +90,7 @@ void frmSplash::CreateControls()
                                        360, 2040, 3255, 615);
     Command4 = new rt::CommandButton(area, QStringLiteral("説明"));
     Command4->Move(3600, 2040, 1215, 615);
-    Command4->Click = [this] { Command4_Click(); };
+    Command4->Click.connect(this, [this] { Command4_Click(); });
 
     Label5 = rt::PlaceTransparentLabel(area, ExplanationText(), 240, 2880, 4455, 2055);
     Label5->setFont(rt::MakeFont(GothicFont, 11.25));
@@ -98,7 +98,7 @@ void frmSplash::CreateControls()
     ShrinkFontToFit(*Label5);
     Command3 = new rt::CommandButton(area, QStringLiteral("閉じる"));
     Command3->Move(3840, 4320, 975, 495);
-    Command3->Click = [this] { ShowMainWindowAndClose(); };
+    Command3->Click.connect(this, [this] { ShowMainWindowAndClose(); });
 
     Image2 = new rt::Image(area);
     Image2->setStretch(true);

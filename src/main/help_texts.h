@@ -1,7 +1,6 @@
 #pragma once
 // The built-in help as data: the topics that fill List2, the page each topic shows in
-// List1, the view each topic leaves the main window in, the hint line's two texts and
-// the maker's web site.
+// List1, the view each topic leaves the main window in, the hint line's two texts.
 
 #include <QString>
 #include <QStringList>
@@ -12,9 +11,6 @@
 // The hint line Label14. Help occupies the lists exactly while it shows HelpShownHint.
 inline const QString HelpShownHint = QStringLiteral("ヘルプの表示　リスト２をクリック");
 inline const QString ProblemListHint = QStringLiteral("リストボックスをクッリクすると不要な問題は削除されます");
-
-// The one address the help menu's web-site item opens.
-inline const QString MakerWebSiteAddress = QStringLiteral("https://takibi-kobo.example/");
 
 inline constexpr int HelpPageCount = 8;
 

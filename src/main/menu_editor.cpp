@@ -104,7 +104,7 @@ void menuE::CreateControls()
     Label3->setAutoSize(true);
     for (int i = 0; i < OperationCount; ++i)
         CreateNameRow(i);
-    Label1.Click = [this](int index) { Label1_Click(index); };
+    Label1.Click.connect(this, [this](int index) { Label1_Click(index); });
 
     Image1 = new rt::Image(area);
     Image1->setStretch(true);
@@ -112,9 +112,9 @@ void menuE::CreateControls()
     Image1->Move(120, 1560, 480, 480);
 
     Command1 = Button(area, QStringLiteral("閉じる"), 720);
-    Command1->Click = [this] { Command1_Click(); };
+    Command1->Click.connect(this, [this] { Command1_Click(); });
     Command2 = Button(area, QStringLiteral("保存"), 8280);
-    Command2->Click = [this] { Command2_Click(); };
+    Command2->Click.connect(this, [this] { Command2_Click(); });
 }
 
 void menuE::CreateNameRow(int index)

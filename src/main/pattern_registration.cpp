@@ -14,7 +14,6 @@ namespace {
 
 using Column = PatternRecord::Column;
 
-constexpr quint32 VbRed = 0x0000FF;
 constexpr quint32 VbDoneColour = 0xC0C000;
 
 const QString NoNameMessage = QStringLiteral("ラベルを入力してください");
@@ -28,10 +27,10 @@ const QString DeleteQuestion = QStringLiteral("選択されているパターン
 PatternRegistration::PatternRegistration(PatternRegistrationHost &host, RegistrationLinks links, QObject *parent)
     : QObject(parent), m_host(host), m_links(links)
 {
-    m_links.Command2->Click = [this] { TestPattern(); };
-    m_links.Command3->Click = [this] { Command3_Click(); };
-    m_links.Command6->Click = [this] { Command6_Click(); };
-    m_links.Command9->Click = [this] { DeleteSelectedPattern(); };
+    m_links.Command2->Click.connect(this, [this] { TestPattern(); });
+    m_links.Command3->Click.connect(this, [this] { Command3_Click(); });
+    m_links.Command6->Click.connect(this, [this] { Command6_Click(); });
+    m_links.Command9->Click.connect(this, [this] { DeleteSelectedPattern(); });
 }
 
 // ---- the carry check and the test set
@@ -132,7 +131,7 @@ void PatternRegistration::RegisterPattern()
     m_links.Combo13->AddItem(m_links.Combo13->Text());
     m_links.Label12->setCaption(RegisteredText);
     m_links.Label12->setForeColor(rt::FromVbColor(VbDoneColour));
-    ShowSaveState(UnsavedPatternsText, VbRed);
+    ShowSaveState(UnsavedPatternsText, rt::VbRed);
 }
 
 bool PatternRegistration::SaveAndReloadPatterns()
@@ -161,7 +160,7 @@ void PatternRegistration::DeleteSelectedPattern()
         DeletedPatternLine(m_host.CurrentOperation(), m_host.SelectedPattern(), m_links.panels.countPrint->Combo10->Text()));
     if (!SaveAndReloadPatterns()) {
         // The deletion stands in memory only, like a registration.
-        ShowSaveState(UnsavedPatternsText, VbRed);
+        ShowSaveState(UnsavedPatternsText, rt::VbRed);
         return;
     }
     m_links.Label13->setCaption(DeletedPatternText);

@@ -16,9 +16,9 @@ QString RowLabelCaption(int topRow, int index)
 ProblemLists::ProblemLists(ProblemListsHost &host, ProblemListLinks links, QObject *parent)
     : QObject(parent), m_host(host), m_links(links)
 {
-    m_links.List1->Click = [this] { List1_Click(); };
-    m_links.List1->Scroll = [this] { List1_Scroll(); };
-    m_links.List2->Scroll = [this] { List2_Scroll(); };
+    m_links.List1->Click.connect(this, [this] { List1_Click(); });
+    m_links.List1->Scroll.connect(this, [this] { List1_Scroll(); });
+    m_links.List2->Scroll.connect(this, [this] { List2_Scroll(); });
 }
 
 void ProblemLists::List1_Click()

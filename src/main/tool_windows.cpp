@@ -2,9 +2,11 @@
 
 #include "common/window.h"
 #include "tools/clocks/clock_face_window.h"
+#include "tools/drills/hundred_cell_window.h"
 #include "tools/drills/times_table_window.h"
 #include "tools/figures/shape_drawing_window.h"
 #include "tools/measuring/ruler_window.h"
+#include "tools/papers/grid_paper_window.h"
 
 namespace {
 
@@ -35,7 +37,7 @@ const std::vector<ToolWindowEntry> &ToolWindowTable()
         Missing("dot", "ドット印字", nullptr, "Form4"),
         Missing("grfa", "グラフ用紙Ａ", nullptr, "Form19"),
         Missing("grac", "グラフ用紙B", nullptr, "Form13"),
-        Missing("grab", "方眼グラフ用紙", nullptr, "Form7"),
+        Tool<Form7>("grab", "方眼グラフ用紙", nullptr, "Form7"),
         Missing("rth", "立体方眼紙", nullptr, "Form25"),
         Missing("suc", "数直線", nullptr, "Form3"),
         Missing("bcz", "分数直線図", nullptr, "Form12"),
@@ -50,7 +52,7 @@ const std::vector<ToolWindowEntry> &ToolWindowTable()
         Tool<Form11>("kuk", "九九（９９モズ）", "kny", "Form11"),
         Missing("tan", "トライアングルナンバーズ", "kny", "Form20"),
         Missing("gb", "１０の合成分解", nullptr, "Form15"),
-        Missing("ten", "１００マス計算", nullptr, "Form16"),
+        Tool<Form16>("ten", "１００マス計算", nullptr, "Form16"),
         Missing("EBCAL", "黒板計算機　ケタ丸", nullptr, "Form202"),
     };
     return table;

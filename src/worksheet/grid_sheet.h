@@ -3,7 +3,7 @@
 // squares in which the pupil works the calculation in columns.
 
 #include "common/drawing/surface.h"
-#include "generation/count_print_options.h"
+#include "generation/count_print_choices.h"
 
 #include <QStringList>
 

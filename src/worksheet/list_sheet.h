@@ -4,7 +4,7 @@
 // top-left corner of the printable area; the page width is the full paper's width.
 
 #include "common/drawing/surface.h"
-#include "generation/count_print_options.h"
+#include "generation/count_print_choices.h"
 
 #include <QString>
 #include <QStringList>

@@ -5,9 +5,10 @@
 #include "common/filedialog.h"
 #include "common/helpers.h"
 #include "common/messagebox.h"
+#include "common/save_path.h"
 #include "common/textfile.h"
 #include "generation/count_print_options.h"
-#include "generation/list_rows.h"
+#include "common/list_rows.h"
 #include "generation/panel_columns.h"
 
 #include <QFileInfo>
@@ -56,25 +57,6 @@ void PrepareDialog(rt::CommonDialogState &dialog, int flags)
     dialog.Filter = ProblemSetFilter;
     dialog.FilterIndex = ProblemSetFilterIndex;
     dialog.Flags = flags;
-}
-
-// The name as typed, with ".sansu" added when it has no extension.
-QString WithProblemSetExtension(const QString &path)
-{
-    if (!QFileInfo(path).suffix().isEmpty())
-        return path;
-    return path + ProblemSetExtension;
-}
-
-// The dialog asked about the name as typed; the name with ".sansu" added may be
-// another file, which is not replaced without asking.
-bool MayWrite(const QString &typed, const QString &path)
-{
-    if (path == typed || !QFileInfo::exists(path))
-        return true;
-    const QString question =
-        QStringLiteral("%1 は既に存在します。\r\n上書きしますか？").arg(QFileInfo(path).fileName());
-    return rt::MsgBox(question, rt::MsgButtons::YesNo, rt::MsgIcon::Exclamation) == rt::MsgResult::Yes;
 }
 
 void ReportUnreadableFile(const QString &path, const QString &why)
@@ -127,8 +109,8 @@ void SaveProblemSet(ProblemSetHost &host)
     const std::optional<QString> typed = rt::ShowSave(dialog);
     if (!typed)
         return;
-    const QString path = WithProblemSetExtension(*typed);
-    if (!MayWrite(*typed, path))
+    const QString path = rt::WithExtension(*typed, ProblemSetExtension);
+    if (!rt::MayReplace(*typed, path))
         return;
     dialog.FileName = path;
 

@@ -5,7 +5,7 @@
 
 #include "common/drawing/printer.h"
 #include "common/drawing/surface.h"
-#include "generation/count_print_options.h"
+#include "generation/count_print_choices.h"
 
 #include <QString>
 #include <QStringList>

@@ -20,10 +20,10 @@ protected:
         file = &menus.addMenu("Fil", "編集");
         file->addItem("nsave", "名前をつけて問題を保存");
         file->addSeparator();
-        file->addItem("pme", "パターン編集終了", QKeySequence("Ctrl+E")).Click = [this] { ++ended; };
+        file->addItem("pme", "パターン編集終了", QKeySequence("Ctrl+E")).Click.connect(window, [this] { ++ended; });
         clk = &file->addMenu("clk", "電子黒板データ(EBBファイル)");
-        clk->addItem("clkDin", "インポート（取り込）", QKeySequence("Ctrl+I")).Click = [this] { ++imported; };
-        menus.addItem("pl", "たし算*").Click = [this] { ++added; };
+        clk->addItem("clkDin", "インポート（取り込）", QKeySequence("Ctrl+I")).Click.connect(window, [this] { ++imported; });
+        menus.addItem("pl", "たし算*").Click.connect(window, [this] { ++added; });
         ebb = &menus.addMenu("ebb", "電子黒板表示ステータス");
         ebb->addItem("ebbn", "非表示").setChecked(true);
     }
@@ -70,7 +70,7 @@ TEST_F(MenuTest, ChoosingAnItemNeverTogglesItsCheckMark)
 {
     rt::MenuItem &shown = menus.item("ebbn");
     int clicks = 0;
-    shown.Click = [&] { ++clicks; };
+    shown.Click.connect(window, [&] { ++clicks; });
     shown.action()->trigger();
     EXPECT_EQ(clicks, 1);
     EXPECT_TRUE(shown.Checked());
@@ -85,7 +85,7 @@ TEST_F(MenuTest, ChoosingAnItemNeverTogglesItsCheckMark)
 TEST_F(MenuTest, OpeningAMenuRaisesItsClick)
 {
     int opened = 0;
-    ebb->Click = [&] { ++opened; };
+    ebb->Click.connect(window, [&] { ++opened; });
     ebb->menu()->popup(QPoint(0, 0));
     ebb->menu()->hide();
     EXPECT_EQ(opened, 1);

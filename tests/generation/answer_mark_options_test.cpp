@@ -11,8 +11,13 @@ const QColor Black = rt::FromVbColor(0x000000);
 const QColor Red = rt::FromVbColor(0x0000FF);
 
 // The lists and row labels as the main window lays them out: twelve rows in view.
-class AnswerMarkOptionsTest : public ::testing::Test {
+class AnswerMarkOptionsTest : public ::testing::Test, public AnswerMarksHost {
 protected:
+    bool FractionMode() const override { return fractionMode; }
+    rt::ListBox &ProblemList() override { return list1; }
+    rt::ListBox &AnswerList() override { return list2; }
+    rt::Label &RowLabel(int index) override { return *label2[index]; }
+
     void SetUp() override
     {
         client.resize(920, 600);
@@ -59,12 +64,11 @@ protected:
     }
 
     QWidget client;
-    rt::Frame frame8{&client, QStringLiteral("答えの表示オプション")};
     rt::ListBox list1{&client};
     rt::ListBox list2{&client};
     rt::ControlArray<rt::Label> label2;
     bool fractionMode = false;
-    AnswerMarkOptions marks{{&frame8, &list1, &list2, &label2, [this] { return fractionMode; }}};
+    AnswerMarkOptions marks{*this, &client};
 };
 
 TEST_F(AnswerMarkOptionsTest, MarksFollowAScrollAndANewSetStartsFromItsFirstRow)

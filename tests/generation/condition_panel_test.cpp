@@ -6,8 +6,7 @@
 #include "common/colors.h"
 #include "common/scripted_services.h"
 #include "generation/condition_panel_rules.h"
-#include "generation/panel_host.h"
-#include "support/panel_frames.h"
+#include "support/control_events.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -19,16 +18,14 @@
 
 namespace {
 
-using testsupport::PlaceConditionFrames;
-
-class FakeHost : public PanelHost {
+class FakeHost : public ConditionPanelHost {
 public:
     explicit FakeHost(QWidget *client) : button(new rt::CommandButton(client, QStringLiteral("テスト"))) {}
 
     bool EditMode() const override { return editMode; }
     bool FractionMode() const override { return fractionMode; }
     void SetStatusPanel(int panel, const QString &text) override { statusPanels[panel] = text; }
-    rt::CommandButton *TestButton() override { return button; }
+    rt::CommandButton &TestButton() override { return *button; }
     void ClearAnswerUnit() override { calls << QStringLiteral("ClearAnswerUnit"); }
     void SetAnswerUnitForLengthUnit() override { calls << QStringLiteral("SetAnswerUnitForLengthUnit"); }
     void HideUnitOfB() override { calls << QStringLiteral("HideUnitOfB"); }
@@ -50,15 +47,11 @@ struct PanelFixture {
     PanelFixture()
     {
         client.resize(914, 640);
-        PlaceConditionFrames(frames, client);
-        frames.Frame5->setBorderStyle(rt::Border::None);
-        frames.Frame6->setBorderStyle(rt::Border::None);
-        panel = std::make_unique<ConditionPanel>(host, frames);
+        panel = std::make_unique<ConditionPanel>(host, &client);
     }
 
     QWidget client;
     FakeHost host{&client};
-    PanelFrames frames;
     std::unique_ptr<ConditionPanel> panel;
     rt::Installed<rt::ScriptedMessageBoxes> boxes;
 };
@@ -103,7 +96,7 @@ TEST_F(ConditionPanelTest, DivisionWrittenFromCodeSelectsExactQuotientAndLeavesS
     panel->CancelGeneration = true;
     panel->Combo7->setText(panel::Divide);
 
-    EXPECT_TRUE(frames.Frame3->Visible());
+    EXPECT_TRUE(panel->Frame3->Visible());
     EXPECT_TRUE(panel->Option7->Value());
     EXPECT_FALSE(panel->CancelGeneration);
     EXPECT_TRUE(host.statusPanels.empty());
@@ -111,7 +104,7 @@ TEST_F(ConditionPanelTest, DivisionWrittenFromCodeSelectsExactQuotientAndLeavesS
         EXPECT_FALSE(panel->Combo11[index]->Visible());
     EXPECT_FALSE(panel->Label25->Visible());
     // The remainder option's own handler ran after the operator's captions.
-    EXPECT_EQ(frames.Frame9->Caption(), QStringLiteral("Ａの桁数"));
+    EXPECT_EQ(panel->Frame9->Caption(), QStringLiteral("Ａの桁数"));
     EXPECT_EQ(panel->Label7->Caption(), QStringLiteral("Ａの値"));
     EXPECT_EQ(panel->Label9->Caption(), QStringLiteral(" 999÷ 999"));
 }
@@ -121,11 +114,11 @@ TEST_F(ConditionPanelTest, DivisionPickedFromTheListNamesTheOperationAndSelectsN
     panel->CancelGeneration = true;
     Pick(*panel->Combo7, panel::Divide);
 
-    EXPECT_TRUE(frames.Frame3->Visible());
+    EXPECT_TRUE(panel->Frame3->Visible());
     EXPECT_FALSE(panel->Option7->Value());
     EXPECT_TRUE(panel->CancelGeneration);
     EXPECT_EQ(host.statusPanels[1], QStringLiteral("わり算"));
-    EXPECT_EQ(frames.Frame9->Caption(), QStringLiteral("Aの桁数"));
+    EXPECT_EQ(panel->Frame9->Caption(), QStringLiteral("Aの桁数"));
     EXPECT_EQ(panel->Label9->Caption(), QStringLiteral(" 999÷ 999"));
 }
 
@@ -133,7 +126,7 @@ TEST_F(ConditionPanelTest, DivisionOutsideEditModeKeepsTheCarryControls)
 {
     host.editMode = false;
     panel->Combo7->setText(panel::Divide);
-    EXPECT_TRUE(frames.Frame3->Visible());
+    EXPECT_TRUE(panel->Frame3->Visible());
     EXPECT_TRUE(panel->Combo11[0]->Visible());
     EXPECT_TRUE(panel->Label25->Visible());
 }
@@ -144,7 +137,7 @@ TEST_F(ConditionPanelTest, CarryControlsFollowTheOperator)
     Pick(*panel->Combo7, panel::Times);
     EXPECT_FALSE(panel->Label25->Visible());
     EXPECT_FALSE(panel->Combo11[1]->Visible());
-    EXPECT_FALSE(frames.Frame3->Visible());
+    EXPECT_FALSE(panel->Frame3->Visible());
     EXPECT_EQ(host.statusPanels[1], QStringLiteral("かけ算"));
 
     Pick(*panel->Combo7, panel::Plus);
@@ -396,12 +389,12 @@ TEST_F(ConditionPanelTest, PresetsWriteTheDigitsWithoutTheCheck)
 
 TEST_F(ConditionPanelTest, RemainderOptionsWriteFullWidthCaptions)
 {
-    frames.Frame7->setForeColor(Qt::black);
+    panel->Frame7->setForeColor(Qt::black);
     panel->Option6->setValue(true);
-    EXPECT_EQ(frames.Frame9->Caption(), QStringLiteral("Ａの桁数"));
-    EXPECT_EQ(frames.Frame7->Caption(), QStringLiteral("Ｂの桁数"));
+    EXPECT_EQ(panel->Frame9->Caption(), QStringLiteral("Ａの桁数"));
+    EXPECT_EQ(panel->Frame7->Caption(), QStringLiteral("Ｂの桁数"));
     EXPECT_EQ(panel->Label7->Caption(), QStringLiteral("Ａの値"));
-    EXPECT_EQ(frames.Frame7->ForeColor(), rt::FromVbColor(0x00FFFF00));
+    EXPECT_EQ(panel->Frame7->ForeColor(), rt::FromVbColor(0x00FFFF00));
 }
 
 // ---- Fixed and released modes
@@ -494,6 +487,24 @@ TEST_F(ConditionPanelTest, SnapshotCarriesWhatTheGeneratorReads)
 TEST_F(ConditionPanelTest, SnapshotWithNoRemainderOptionSelected)
 {
     EXPECT_EQ(panel->Snapshot().remainder, gen::RemainderMode::None);
+}
+
+// ---- Going away
+
+TEST_F(ConditionPanelTest, GoesWithItsWidgetsWhileADigitComboHasTheFocusAndTypedText)
+{
+    testsupport::TypeInto(*panel->Combo1, QStringLiteral("7"));
+    ASSERT_TRUE(panel->Combo1->lineEdit()->hasFocus());
+    const QPointer<rt::ComboBox> combo = panel->Combo1.data();
+    const QPointer<rt::Frame> frame = panel->Frame3;
+    host.calls.clear();
+
+    panel.reset();
+    testsupport::RaiseEveryEvent(&client);
+
+    EXPECT_TRUE(combo.isNull());
+    EXPECT_TRUE(frame.isNull());
+    EXPECT_TRUE(host.calls.isEmpty());
 }
 
 } // namespace

@@ -3,9 +3,12 @@
 // switch between whole-number and fraction conditions.
 #include "generation/count_print_options.h"
 
+#include "common/colors.h"
 #include "common/controls.h"
 #include "generation/condition_panel.h"
-#include "support/panel_frames.h"
+#include "generation/quiet_hosts.h"
+#include "generation/unit_controls.h"
+#include "support/control_events.h"
 
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -15,41 +18,21 @@
 
 namespace {
 
-using testsupport::FrameAt;
-using testsupport::PlaceConditionFrames;
-
 using gen::CountChoice;
 using gen::GridChoice;
 
 const QColor Red(0xFF, 0, 0);
 
-class FakeHost : public gen::CountPrintHost {
+// The main window: its status bar, lists, row labels and registration frame.
+class FakeHost : public gen::CountPrintHost, public AnswerMarksHost {
 public:
     explicit FakeHost(QWidget *client)
-        : frame8(new rt::Frame(client, QStringLiteral("答えの表示オプション")))
-        , negative(new rt::OptionButton(frame8, QStringLiteral("★マイナス")))
-        , duplicate(new rt::OptionButton(frame8, QStringLiteral("★重複")))
-        , integerLabel(new rt::Label(client, QStringLiteral("Aの値")))
-        , hint(new rt::Label(client, QStringLiteral("ヒント")))
+        : list1(new rt::ListBox(client))
+        , list2(new rt::ListBox(client))
         , frame4(new rt::Frame(client, QStringLiteral("データ登録・保存フレーム")))
     {
-        negative->setValue(true);
-        // Marking turns every row label red, as rows with negative answers would be.
-        negative->Click = [this] {
-            ++negativeClicks;
-            for (rt::Label *label : rowLabels)
-                label->setForeColor(Red);
-        };
-        duplicate->Click = [this] { ++duplicateClicks; };
         for (int i = 0; i < 12; ++i)
             rowLabels[i] = new rt::Label(client, QStringLiteral("x"));
-        for (int i = 0; i < 3; ++i) {
-            carry[i] = new rt::ComboBox(client, QStringLiteral("なし"));
-            carry[i]->Change = [this] { ++carryChanges; };
-        }
-        for (int i = 0; i < 2; ++i)
-            excludeOne[i] = new rt::CheckBox(client);
-        hint->setAlignment(rt::TextAlign::Right);
         frame4->Move(7320, 5640);
     }
 
@@ -57,17 +40,33 @@ public:
     void SetFractionMode(bool on) override { fractionMode = on; }
     void SetStatusPanel(int panel, const QString &text) override { panels[panel] = text; }
     void ClearLists() override { ++listsCleared; }
-    rt::OptionButton *NegativeMarkOption() override { return negative; }
-    rt::OptionButton *DuplicateMarkOption() override { return duplicate; }
-    rt::Label *RowLabel(int index) override { return rowLabels.at(index); }
-    std::vector<QWidget *> IntegerConditionControls() override { return {integerLabel}; }
-    void SetFractionControlsShown(bool shown) override { fractionControlsShown = shown; }
-    void SetFractionDigitComboBackColor(const QColor &color) override { fractionComboColours.push_back(color); }
-    rt::Frame *RegistrationFrame() override { return frame4; }
-    std::vector<rt::ComboBox *> CarryCombos() override { return {carry.begin(), carry.end()}; }
-    std::vector<rt::CheckBox *> ExcludeOneChecks() override { return {excludeOne.begin(), excludeOne.end()}; }
-    rt::Label *DigitHintLabel() override { return hint; }
-    bool FixedDigitsSelected() const override { return fixedDigits; }
+    rt::Label &RowLabel(int index) override { return *rowLabels.at(index); }
+    rt::Frame &RegistrationFrame() override { return *frame4; }
+    rt::ListBox &ProblemList() override { return *list1; }
+    rt::ListBox &AnswerList() override { return *list2; }
+
+    // The neighbours' controls the options work on.
+    void Watch(ConditionPanel &conditions, AnswerMarkOptions &marks)
+    {
+        negative = marks.Option18;
+        duplicate = marks.Option10;
+        // Marking turns every row label red, as rows with negative answers would be.
+        negative->Click.connect(negative, [this] {
+            ++negativeClicks;
+            for (rt::Label *label : rowLabels)
+                label->setForeColor(Red);
+        });
+        duplicate->Click.connect(duplicate, [this] { ++duplicateClicks; });
+        for (int i = 0; i < 3; ++i) {
+            carry[i] = conditions.Combo11[i];
+            carry[i]->setTextSilently(QStringLiteral("なし"));
+            carry[i]->Change.connect(carry[i], [this] { ++carryChanges; });
+        }
+        excludeOne = {conditions.Check6, conditions.Check7};
+        integerLabel = conditions.Label7;
+        hint = conditions.Label28;
+        hint->setAlignment(rt::TextAlign::Right);
+    }
 
     void MarkRowLabels(const QString &caption, const QColor &colour)
     {
@@ -77,19 +76,18 @@ public:
         }
     }
 
-    rt::Frame *frame8;
-    rt::OptionButton *negative;
-    rt::OptionButton *duplicate;
+    rt::ListBox *list1;
+    rt::ListBox *list2;
+    rt::Frame *frame4;
     std::array<rt::Label *, 12> rowLabels{};
+    rt::OptionButton *negative = nullptr;
+    rt::OptionButton *duplicate = nullptr;
     std::array<rt::ComboBox *, 3> carry{};
     std::array<rt::CheckBox *, 2> excludeOne{};
-    rt::Label *integerLabel;
-    rt::Label *hint;
-    rt::Frame *frame4;
+    rt::Label *integerLabel = nullptr;
+    rt::Label *hint = nullptr;
 
     bool fractionMode = false;
-    bool fixedDigits = false;
-    std::optional<bool> fractionControlsShown;
     std::vector<QColor> fractionComboColours;
     std::map<int, QString> panels;
     int listsCleared = 0;
@@ -98,23 +96,18 @@ public:
     int carryChanges = 0;
 };
 
+// The main window's middle and lower bands with every condition panel.
 struct OptionsFixture {
     OptionsFixture()
     {
         client.resize(914, 640);
-        PlaceConditionFrames(frames, client);
-        frames.Frame1 = FrameAt(&client, QStringLiteral("筆算用マス目"), 7560, 4080, 2415, 1305);
-        frames.Frame10 = FrameAt(&client, QStringLiteral("暗算／筆算"), 10200, 4440, 1695, 975);
-        frames.Frame2 = FrameAt(&client, QStringLiteral("分数条件"), 10440, 7080, 2895, 975);
-        frames.Frame51 = FrameAt(&client, QStringLiteral("仮分数表示"), 9120, 6960, 1095, 1095);
-        frames.Frame2->hide();
-        frames.Frame3->show();
-        frames.Frame51->hide();
         // The print-style combo as the main window builds it.
         Combo10 = new rt::ComboBox(&client, QStringLiteral("筆算用印刷"));
         for (const char *style : {"筆算用印刷", "リスト１印刷", "リスト２印刷"})
             Combo10->AddItem(QString::fromUtf8(style));
-        options = std::make_unique<gen::CountPrintOptions>(host, frames, *Combo10);
+        host.Watch(conditions, marks);
+        conditions.Frame3->show();
+        options = std::make_unique<gen::CountPrintOptions>(host, &client, *Combo10, conditions, units, fractions, marks);
     }
 
     void Pick(const QString &style)
@@ -125,10 +118,19 @@ struct OptionsFixture {
     }
 
     bool Shown(const QWidget *widget) const { return !widget->isHidden(); }
+    // Whether the fraction panel shows its digit combos and operator.
+    std::optional<bool> FractionControlsShown() const { return Shown(fractions.Combo52); }
+    // Selects "固定" of the condition panel.
+    void FixDigits() { conditions.Option53->setValue(true); }
 
     QWidget client;
     FakeHost host{&client};
-    PanelFrames frames;
+    gen::testing::QuietConditionHost conditionHost{&client};
+    ConditionPanel conditions{conditionHost, &client};
+    UnitControls units{&client, conditions, *host.list2};
+    gen::testing::QuietFractionHost fractionHost;
+    FractionPanel fractions{fractionHost, &client};
+    AnswerMarkOptions marks{host, &client};
     rt::ComboBox *Combo10 = nullptr;
     std::unique_ptr<gen::CountPrintOptions> options;
 };
@@ -196,7 +198,7 @@ TEST_P(CountOptionTable, ClickedOptionStaysSelectedWithItsCountLayoutAndPanels)
     }
     EXPECT_EQ(f.options->Option3->Enabled(), c.gridEnabled);
     EXPECT_EQ(f.options->Option9->Enabled(), c.gridEnabled);
-    EXPECT_EQ(f.frames.Frame1->Enabled(), c.gridEnabled);
+    EXPECT_EQ(f.options->Frame1->Enabled(), c.gridEnabled);
     for (int i = 0; i < 12; ++i) {
         const rt::Label &label = *f.host.rowLabels[i];
         if (c.rowLabelsReset) {
@@ -257,7 +259,7 @@ TEST(CountPrintOptions, PickedListStylesKeepTheCountAndDisableTheGrid)
     EXPECT_EQ(f.options->PrintLayout, gen::LayoutProblemList);
     EXPECT_EQ(f.options->SelectedCount(), CountChoice::ThirtySix);
     EXPECT_FALSE(f.options->Option4->Enabled());
-    EXPECT_FALSE(f.frames.Frame1->Enabled());
+    EXPECT_FALSE(f.options->Frame1->Enabled());
     EXPECT_EQ(f.host.panels[2], QString());
     EXPECT_EQ(f.host.panels[3], QString());
     EXPECT_EQ(f.host.panels[4], QStringLiteral("リスト１印刷"));
@@ -294,9 +296,13 @@ TEST(CountPrintOptions, GridOptionsShowTheirCaptionAndOnlySixBySixWhitensTheFrac
         {GridChoice::VerticalOnly, QStringLiteral("タテ線のみ")}, {GridChoice::NoGrid, QStringLiteral("な　し")},
         {GridChoice::Grid4x3, QStringLiteral("４×３マス")},
     };
+    const QColor yellow = rt::FromVbColor(rt::VbYellow);
     for (const auto &[grid, caption] : grids) {
         f.host.panels[4].clear();
+        f.fractions.SetFractionDigitComboBackColor(yellow);
         f.options->GridOption(grid)->setValue(true);
+        if (f.fractions.Combo51[0]->BackColor() != yellow)
+            f.host.fractionComboColours.push_back(f.fractions.Combo51[0]->BackColor());
         EXPECT_EQ(f.options->SelectedGrid(), grid);
         EXPECT_EQ(f.host.panels[2], caption);
         EXPECT_EQ(f.host.panels[4], QStringLiteral("筆算用印刷"));
@@ -316,34 +322,34 @@ TEST(CountPrintOptions, SwitchButtonFollowsFractionModeWhateverItReads)
     EXPECT_TRUE(f.host.fractionMode);
     EXPECT_EQ(f.options->Command8->Caption(), QStringLiteral("←整数へ"));
     EXPECT_EQ(f.options->Command8->Left(), 6600);
-    EXPECT_EQ(f.host.fractionControlsShown, true);
+    EXPECT_EQ(f.FractionControlsShown(), true);
     EXPECT_FALSE(f.Shown(f.host.integerLabel));
-    EXPECT_FALSE(f.Shown(f.frames.Frame9));
-    EXPECT_FALSE(f.Shown(f.frames.Frame5));
-    EXPECT_TRUE(f.Shown(f.frames.Frame51));
-    EXPECT_TRUE(f.Shown(f.frames.Frame2));
-    EXPECT_FALSE(f.Shown(f.frames.Frame3));
+    EXPECT_FALSE(f.Shown(f.conditions.Frame9));
+    EXPECT_FALSE(f.Shown(f.conditions.Frame5));
+    EXPECT_TRUE(f.Shown(f.fractions.Frame51));
+    EXPECT_TRUE(f.Shown(f.fractions.Frame2));
+    EXPECT_FALSE(f.Shown(f.conditions.Frame3));
     EXPECT_FALSE(f.Shown(f.host.carry[1]));
     EXPECT_FALSE(f.Shown(f.host.excludeOne[0]));
     EXPECT_EQ(f.host.frame4->Left(), 360);
-    EXPECT_EQ(f.frames.Frame52->Left(), 6960);
-    EXPECT_EQ(f.frames.Frame52->Top(), 7100);
+    EXPECT_EQ(f.conditions.Frame52->Left(), 6960);
+    EXPECT_EQ(f.conditions.Frame52->Top(), 7100);
     EXPECT_EQ(f.host.hint->Alignment(), rt::TextAlign::Left);
     EXPECT_EQ(f.host.hint->Left(), 7000);
     EXPECT_EQ(f.host.hint->Top(), 8200);
 
-    f.host.fixedDigits = true;
+    f.FixDigits();
     f.options->Command8->Click();
 
     EXPECT_FALSE(f.host.fractionMode);
     EXPECT_EQ(f.options->Command8->Caption(), QStringLiteral("分数へ→"));
     EXPECT_EQ(f.options->Command8->Left(), 120);
-    EXPECT_EQ(f.host.fractionControlsShown, false);
+    EXPECT_EQ(f.FractionControlsShown(), false);
     EXPECT_TRUE(f.Shown(f.host.integerLabel));
-    EXPECT_TRUE(f.Shown(f.frames.Frame9));
-    EXPECT_FALSE(f.Shown(f.frames.Frame51));
-    EXPECT_FALSE(f.Shown(f.frames.Frame2));
-    EXPECT_FALSE(f.Shown(f.frames.Frame3)) << "the remainder frame is the caller's";
+    EXPECT_TRUE(f.Shown(f.conditions.Frame9));
+    EXPECT_FALSE(f.Shown(f.fractions.Frame51));
+    EXPECT_FALSE(f.Shown(f.fractions.Frame2));
+    EXPECT_FALSE(f.Shown(f.conditions.Frame3)) << "the remainder frame is the caller's";
     for (rt::ComboBox *carry : f.host.carry) {
         EXPECT_TRUE(f.Shown(carry));
         EXPECT_EQ(carry->Text(), QStringLiteral("どちらも"));
@@ -351,8 +357,8 @@ TEST(CountPrintOptions, SwitchButtonFollowsFractionModeWhateverItReads)
     EXPECT_EQ(f.host.carryChanges, 3) << "writing the text raises Change";
     EXPECT_TRUE(f.Shown(f.host.excludeOne[1]));
     EXPECT_EQ(f.host.frame4->Left(), 7200);
-    EXPECT_EQ(f.frames.Frame52->Left(), 4680);
-    EXPECT_EQ(f.frames.Frame52->Top(), 6800);
+    EXPECT_EQ(f.conditions.Frame52->Left(), 4680);
+    EXPECT_EQ(f.conditions.Frame52->Top(), 6800);
     EXPECT_EQ(f.host.hint->Left(), 1200) << "beside the fixed digits";
     EXPECT_EQ(f.host.hint->Top(), 7800);
 }
@@ -364,6 +370,26 @@ TEST(CountPrintOptions, SwitchBackPlacesTheHintAtTheLeftWhenDigitsAreReleased)
     f.options->Command8->Click();
     EXPECT_FALSE(f.host.fractionMode);
     EXPECT_EQ(f.host.hint->Left(), 120);
+}
+
+// ---- Going away
+
+TEST(CountPrintOptions, GoWithTheirWidgetsAndLeaveThePrintStyleComboQuiet)
+{
+    OptionsFixture f;
+    testsupport::TypeInto(*f.Combo10, QStringLiteral("x"));
+    const QPointer<rt::Frame> frame = f.options->Frame1;
+    const QPointer<rt::CommandButton> button = f.options->Command8;
+    f.host.panels.clear();
+
+    f.options.reset();
+    f.Combo10->setText(QStringLiteral("暗算用印刷"));
+    testsupport::RaiseEveryEvent(f.Combo10);
+
+    EXPECT_TRUE(frame.isNull());
+    EXPECT_TRUE(button.isNull());
+    EXPECT_TRUE(f.host.panels.empty());
+    EXPECT_EQ(f.host.listsCleared, 0);
 }
 
 } // namespace

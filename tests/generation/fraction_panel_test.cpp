@@ -4,6 +4,7 @@
 #include "generation/fraction_panel.h"
 
 #include "common/scripted_services.h"
+#include "support/control_events.h"
 
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -16,13 +17,6 @@ public:
     void SetPatternName(const QString &name) override { names << name; }
     QStringList names;
 };
-
-rt::Frame *FrameAt(QWidget *client, const QString &caption, int left, int top, int width, int height)
-{
-    auto *frame = new rt::Frame(client, caption);
-    frame->Move(left, top, width, height);
-    return frame;
-}
 
 // The teacher picks an entry from the combo's list.
 void Pick(rt::ComboBox &combo, const QString &entry)
@@ -57,23 +51,19 @@ protected:
     FractionPanelTest()
     {
         client.resize(914, 640);
-        frames.client = &client;
-        frames.Frame2 = FrameAt(&client, QStringLiteral("分数条件"), 10440, 7080, 2895, 975);
-        frames.Frame51 = FrameAt(&client, QStringLiteral("仮分数表示"), 9120, 6960, 1095, 1095);
-        panel = std::make_unique<FractionPanel>(host, frames);
+        panel = std::make_unique<FractionPanel>(host, &client);
         panel->SetFractionControlsShown(true);
     }
 
     QWidget client;
     FakeHost host;
-    PanelFrames frames;
     std::unique_ptr<FractionPanel> panel;
     rt::Installed<rt::ScriptedMessageBoxes> boxes;
 };
 
 TEST_F(FractionPanelTest, StartsHiddenAsDesignedAndRunsNoHandler)
 {
-    FractionPanel fresh(host, frames);
+    FractionPanel fresh(host, &client);
     EXPECT_EQ(Texts(fresh.Combo51), DesignTexts);
     EXPECT_EQ(Texts(fresh.Combo53), DesignTexts);
     EXPECT_EQ(fresh.Combo52->Text(), QStringLiteral("＋"));
@@ -218,6 +208,24 @@ TEST_F(FractionPanelTest, SnapshotReadsTheControls)
     EXPECT_TRUE(settings.fixedDigits);
     EXPECT_TRUE(settings.mixedNumbers);
     EXPECT_EQ(settings.kind, gen::FractionKind::Ratio);
+}
+
+// ---- Going away
+
+TEST_F(FractionPanelTest, GoesWithItsWidgetsWhileADigitComboHasTheFocusAndTypedText)
+{
+    testsupport::TypeInto(*panel->Combo51[1], QStringLiteral("3"));
+    const QPointer<rt::ComboBox> combo = panel->Combo51[1];
+    const QPointer<rt::Frame> frame = panel->Frame2;
+    host.names.clear();
+
+    panel.reset();
+    testsupport::RaiseEveryEvent(&client);
+
+    EXPECT_TRUE(combo.isNull());
+    EXPECT_TRUE(frame.isNull());
+    EXPECT_TRUE(host.names.isEmpty());
+    EXPECT_TRUE(client.findChildren<QWidget *>().isEmpty());
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "generation/unit_controls.h"
 
 #include "generation/generation_fixtures.h"
+#include "generation/quiet_hosts.h"
+#include "support/control_events.h"
 #include "generation/panel_settings.h"
 #include "generation/problem_set.h"
 
@@ -40,11 +42,14 @@ protected:
         ADD_FAILURE() << "no " << unit.toStdString() << " in Combo9's list";
     }
 
+    // The operator the condition panel shows, written without its handlers.
+    void SetOperator(const QString &op) { conditions.Combo7->setTextSilently(op); }
+
     QWidget client;
-    rt::Frame frame12{&client, QStringLiteral("単位変換")};
     rt::ListBox list2{&client};
-    QString op = gen::PlusSign;
-    UnitControls units{{&client, &frame12, &list2, [this] { return op; }}};
+    gen::testing::QuietConditionHost conditionHost{&client};
+    ConditionPanel conditions{conditionHost, &client};
+    UnitControls units{&client, conditions, list2};
 };
 
 TEST_F(UnitControlsTest, StartsWithoutUnitsAndWithoutConversion)
@@ -66,7 +71,7 @@ TEST_P(SquareCentimetres, TimesWithCentimetresGivesAreaAnswers)
 {
     if (GetParam())
         units.Option34->setValue(true);
-    op = gen::TimesSign;
+    SetOperator(gen::TimesSign);
     units.Combo8->setListIndex(CmRow);
     EXPECT_TRUE(units.Combo9->Visible());
     EXPECT_EQ(units.Combo9->ListCount(), 4);
@@ -124,7 +129,7 @@ TEST_F(UnitControlsTest, Command4ClearsTheUnitsForTheNextSet)
 
 TEST_F(UnitControlsTest, MassUnderTimesEmptiesTheUnitOfBAndTheAnswerUnit)
 {
-    op = gen::TimesSign;
+    SetOperator(gen::TimesSign);
     units.Combo9->setText(QStringLiteral("g"));
     units.Label21->setCaption(QStringLiteral("g"));
     units.Combo8->setListIndex(KgRow);
@@ -141,7 +146,7 @@ TEST_F(UnitControlsTest, AnswerUnitForALengthUnitFollowsTheOperator)
     EXPECT_EQ(units.Label21->Caption(), QStringLiteral("m"));
     EXPECT_TRUE(units.Option35->Value());
 
-    op = gen::TimesSign;
+    SetOperator(gen::TimesSign);
     units.SetAnswerUnitForLengthUnit();
     EXPECT_EQ(units.Label21->Caption(), QStringLiteral("㎡"));
 
@@ -162,6 +167,28 @@ TEST_F(UnitControlsTest, Label21ClickTurnsAreaAnswersBackIntoTheUnitOfA)
     EXPECT_EQ(list2.List(3), QStringLiteral("＝5")) << "an answer without the unit stays whole";
     EXPECT_EQ(list2.List(11), QStringLiteral("＝12㎜"));
     EXPECT_EQ(list2.List(12), QStringLiteral("＝12m㎡"));
+}
+
+// ---- Going away
+
+TEST(UnitControlsGoing, GoWithTheirWidgetsWhileAUnitComboHasTheFocusAndTypedText)
+{
+    QWidget client;
+    auto *list2 = new rt::ListBox(&client);
+    gen::testing::QuietConditionHost conditionHost{&client};
+    ConditionPanel conditions{conditionHost, &client};
+    auto units = std::make_unique<UnitControls>(&client, conditions, *list2);
+    testsupport::TypeInto(*units->Combo8, QStringLiteral("cm"));
+    const QPointer<rt::ComboBox> combo = units->Combo8;
+    const QPointer<rt::Frame> frame = units->Frame12;
+
+    units.reset();
+    list2->AddItem(QStringLiteral("12㎝"));
+    testsupport::RaiseEveryEvent(&client);
+
+    EXPECT_TRUE(combo.isNull());
+    EXPECT_TRUE(frame.isNull());
+    EXPECT_EQ(list2->List(0), QStringLiteral("12㎝"));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "common/controls.h"
 #include "common/menu.h"
+#include "main/main_menus.h"
 
 #include <QMenuBar>
 #include <QWidget>
@@ -22,17 +23,17 @@ public:
     TestMainWindow()
         : m_menus(&m_bar)
     {
-        CreateMenus();
+        WireOperationMenus();
         for (int i = 0; i < 12; ++i) {
             m_labels.add(i, new rt::Label(&m_window, QStringLiteral("パターン%1").arg(i)));
             m_boxes.add(i, new rt::CheckBox(&m_window));
         }
-        restriction = std::make_unique<AccessRestriction>(*this);
+        restriction = std::make_unique<AccessRestriction>(*this, m_items);
     }
 
     rt::Label &PatternLabel(int index) override { return *m_labels[index]; }
     rt::CheckBox &PatternCheckBox(int index) override { return *m_boxes[index]; }
-    rt::MenuItem &Menu(const QString &name) const override { return m_menus.item(name); }
+    rt::MenuItem &Menu(const QString &name) const { return m_menus.item(name); }
 
     // Unnamed labels hidden outside edit mode; pme disabled and pmk enabled; the
     // restriction's last word.
@@ -83,31 +84,19 @@ public:
     std::vector<QString> chosen;
 
 private:
-    void CreateMenus()
+    // The main window's menu bar; an operation menu shows every label and box again.
+    void WireOperationMenus()
     {
-        rt::MenuItem &Fil = m_menus.addMenu(QStringLiteral("Fil"), QStringLiteral("編集"));
-        Fil.addItem(QStringLiteral("pmk"), QStringLiteral("パターン編集画面表示"));
-        Fil.addItem(QStringLiteral("pme"), QStringLiteral("パターン編集終了")).setEnabled(false);
-        for (const char *name : OperationMenuNames) {
-            const QString menu = QString::fromLatin1(name);
-            m_menus.addItem(menu, menu).Click = [this, menu] { ChooseOperation(menu); };
+        for (int operation = 0; operation < 9; ++operation) {
+            const QString menu = QString::fromLatin1(OperationMenuNames[operation]);
+            m_items.operation(operation).Click.connect(&m_window, [this, menu] { ChooseOperation(menu); });
         }
-        m_menus.addMenu(QStringLiteral("tool"), QStringLiteral("ツール"))
-            .addItem(QStringLiteral("mon"), QStringLiteral("ものさし"));
-        rt::MenuItem &cnt = m_menus.addMenu(QStringLiteral("cnt"), QStringLiteral("アクセス制限"));
-        rt::MenuItem &rc = cnt.addMenu(QStringLiteral("rc"), QStringLiteral("ラベル選択制限"));
-        rc.addItem(QStringLiteral("ctlo"), QStringLiteral("実行"));
-        rc.addItem(QStringLiteral("ctrn"), QStringLiteral("解除"));
-        rt::MenuItem &hcon = cnt.addMenu(QStringLiteral("hcon"), QStringLiteral("編集機能制限"));
-        hcon.addItem(QStringLiteral("ho"), QStringLiteral("実行"));
-        hcon.addItem(QStringLiteral("hy"), QStringLiteral("解除")).setChecked(true);
-        cnt.addItem(QStringLiteral("stgg"), QStringLiteral("障害対策（実行可）"));
-        m_menus.addItem(QStringLiteral("sgt"), QStringLiteral("障害対策"));
     }
 
     QWidget m_window;
     QMenuBar m_bar;
     rt::MenuBar m_menus;
+    MainMenus m_items{m_menus};
     rt::ControlArray<rt::Label> m_labels;
     rt::ControlArray<rt::CheckBox> m_boxes;
 };

@@ -241,7 +241,7 @@ TEST_F(ApplyPatternTest, ThePrintLayoutFollowsThePatternsPrintStyle)
         Main().Label1_Click(1);
 
         EXPECT_EQ(Main().CountPrint->PrintLayout, c.layout);
-        EXPECT_EQ(Main().Frame1->isEnabled(), c.layout == gen::LayoutWrittenSheet);
+        EXPECT_EQ(Main().CountPrint->Frame1->isEnabled(), c.layout == gen::LayoutWrittenSheet);
     }
 }
 
@@ -297,8 +297,8 @@ TEST_F(ApplyPatternTest, TheCarryBoxesFollowTheCodeDigitByDigitWithoutNotificati
         Cell(Addition, 1, Column::CarryCode) = QString::fromUtf8(c.code);
         Cell(Addition, 1, Column::Operator) = QStringLiteral("＋");
         int carryNotifications = 0;
-        Main().Panel->Combo11.Click = [&](int) { ++carryNotifications; };
-        Main().Panel->Combo11.Change = [&](int) { ++carryNotifications; };
+        Main().Panel->Combo11.Click.connect(&Main(), [&](int) { ++carryNotifications; });
+        Main().Panel->Combo11.Change.connect(&Main(), [&](int) { ++carryNotifications; });
 
         Main().Label1_Click(1);
 

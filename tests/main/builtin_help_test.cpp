@@ -3,6 +3,7 @@
 #include "main/builtin_help.h"
 
 #include "common/colors.h"
+#include "common/maker_site.h"
 #include "common/menu.h"
 #include "common/scripted_services.h"
 
@@ -265,7 +266,7 @@ TEST(HelpTextsTest, OnlyTheNineTopicsHaveAnEffect)
 
 TEST(HelpTextsTest, TheWebSiteIsAFixedHttpsAddress)
 {
-    const QUrl address(MakerWebSiteAddress);
+    const QUrl address(rt::MakerWebSiteAddress);
     EXPECT_EQ(address.scheme(), QStringLiteral("https"));
     EXPECT_TRUE(rt::IsOpenableWebUrl(address));
 }
@@ -403,7 +404,7 @@ TEST(BuiltinHelpTest, TheWebSiteItemOpensTheMakersAddressInTheBrowser)
 
     f.links.onl->action()->trigger();
 
-    EXPECT_EQ(opener.opened(), QList<QUrl>{QUrl(MakerWebSiteAddress)});
+    EXPECT_EQ(opener.opened(), QList<QUrl>{QUrl(rt::MakerWebSiteAddress)});
     EXPECT_TRUE(boxes.shown().empty());
 }
 
@@ -421,7 +422,7 @@ TEST(BuiltinHelpTest, ABrowserThatCannotStartIsReportedAndNothingElseHappens)
     f.links.onl->action()->trigger();
 
     ASSERT_EQ(boxes.shown().size(), 1u);
-    EXPECT_TRUE(boxes.shown()[0].text.contains(MakerWebSiteAddress));
+    EXPECT_TRUE(boxes.shown()[0].text.contains(rt::MakerWebSiteAddress));
     EXPECT_TRUE(f.host.calls.isEmpty());
 }
 

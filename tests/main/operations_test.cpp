@@ -56,7 +56,7 @@ TEST_F(OperationTest, AnOperationMenuPreparesTheOperationWithoutGenerating)
     EXPECT_TRUE(Main().Menu(QStringLiteral("ebb")).Enabled());
     EXPECT_TRUE(Main().Menu(QStringLiteral("pmk")).Enabled());
     EXPECT_FALSE(Main().Menu(QStringLiteral("pme")).Enabled());
-    EXPECT_FALSE(Main().Frame2->Visible());
+    EXPECT_FALSE(Main().Fractions->Frame2->Visible());
 }
 
 // The carry combos follow the chain of notifications: the fraction menu hides them, and
@@ -69,7 +69,7 @@ TEST_F(OperationTest, FractionsShowTheFractionFrameAndHideTheCarryCombosUntilThe
     Choose("bun");
     EXPECT_TRUE(Main().FractionMode());
     EXPECT_EQ(Main().CurrentOperation(), 6);
-    EXPECT_TRUE(Main().Frame2->Visible());
+    EXPECT_TRUE(Main().Fractions->Frame2->Visible());
     // The fraction pattern keeps the operator "＋", so nothing shows them again.
     EXPECT_FALSE(CarryCombosVisible());
     EXPECT_EQ(Main().CountPrint->Command8->Caption(), QStringLiteral("整数へ"));
@@ -77,7 +77,7 @@ TEST_F(OperationTest, FractionsShowTheFractionFrameAndHideTheCarryCombosUntilThe
 
     Choose("mai");
     EXPECT_FALSE(Main().FractionMode());
-    EXPECT_FALSE(Main().Frame2->Visible());
+    EXPECT_FALSE(Main().Fractions->Frame2->Visible());
     EXPECT_TRUE(CarryCombosVisible());
     EXPECT_EQ(Main().CountPrint->Command8->Caption(), QStringLiteral("分数へ"));
     EXPECT_EQ(Main().CountPrint->Command8->Left(), 120);
@@ -93,7 +93,7 @@ TEST_F(OperationTest, OnlyDivisionAndMentalArithmeticShowTheRemainderFrameForDiv
                                       std::pair{"min", false}}) {
         Choose(menu);
         EXPECT_EQ(Main().Panel->Combo7->Text(), QStringLiteral("÷")) << menu;
-        EXPECT_EQ(Main().Frame3->Visible(), shown) << menu;
+        EXPECT_EQ(Main().Panel->Frame3->Visible(), shown) << menu;
     }
 }
 

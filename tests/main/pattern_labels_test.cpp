@@ -65,8 +65,9 @@ TEST_P(LabelClickTest, DrawsTheSetOfItsKindAndLeavesTheStateLabels)
     EXPECT_EQ(Main().Label1[pattern]->BorderStyle(), rt::Border::FixedSingle);
     EXPECT_TRUE(Main().Menu(QStringLiteral("clkDout")).Enabled());
     EXPECT_EQ(Main().Label12->Caption(), c.editMode ? NotRegisteredText : QString());
-    if (c.editMode)
+    if (c.editMode) {
         EXPECT_EQ(Main().Combo12->Text(), Main().Label1[pattern]->Caption());
+    }
 
     switch (c.kind) {
     case SetKind::Integer:
@@ -87,8 +88,9 @@ TEST_P(LabelClickTest, DrawsTheSetOfItsKindAndLeavesTheStateLabels)
         const QString mark = c.kind == SetKind::Ratio ? QStringLiteral("：") : QStringLiteral("/");
         for (const QString &problem : problems)
             EXPECT_TRUE(problem.contains(mark)) << problem.toStdString();
-        if (c.kind == SetKind::Reduction)
+        if (c.kind == SetKind::Reduction) {
             EXPECT_TRUE(problems[0].endsWith(QStringLiteral("＝")));
+        }
         EXPECT_TRUE(gen::RowsMatchLists(Main().FractionProblemRows(), {problems, answers}));
         EXPECT_EQ(Main().Label13->Caption(), SavedText);
         EXPECT_EQ(Main().Label14->Caption(), HelpShownHint);
@@ -166,7 +168,7 @@ TEST_F(PatternLabelTest, EnteringAndLeavingEditModeSwitchTheWholeWindow)
     EXPECT_TRUE(Main().Image1->Visible());
     EXPECT_FALSE(Main().Image2->Visible());
     EXPECT_TRUE(Main().Image3->Visible());
-    EXPECT_TRUE(Main().Frame3->Visible()); // the operator reads "÷"
+    EXPECT_TRUE(Main().Panel->Frame3->Visible()); // the operator reads "÷"
     EXPECT_EQ(StatusPanel(3), QStringLiteral("１２問"));
     EXPECT_FALSE(Main().Label1[11]->Visible()); // unnamed
     EXPECT_TRUE(boxes.shown().empty());

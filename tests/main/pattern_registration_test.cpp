@@ -7,18 +7,15 @@
 #include "generation/condition_panel.h"
 #include "generation/count_print_options.h"
 #include "generation/fraction_panel.h"
-#include "generation/panel_host.h"
+#include "generation/quiet_hosts.h"
 #include "generation/unit_controls.h"
 #include "main_test_support.h"
-#include "support/panel_frames.h"
+#include "support/control_events.h"
 
 #include <QWidget>
 #include <memory>
 
 namespace {
-
-using testsupport::FrameAt;
-using testsupport::PlaceConditionFrames;
 
 // ---- the carry check
 
@@ -173,26 +170,16 @@ protected:
     void BuildPanels()
     {
         client.resize(914, 640);
-        PlaceConditionFrames(frames, client);
-        frames.Frame1 = FrameAt(&client, QStringLiteral("筆算用マス目"), 7560, 4080, 2415, 1305);
-        frames.Frame2 = FrameAt(&client, QStringLiteral("分数条件"), 6840, 5595, 2775, 1095);
-        frames.Frame8 = FrameAt(&client, QStringLiteral("答えの表示オプション"), 120, 4080, 3615, 1305);
-        frames.Frame10 = FrameAt(&client, QStringLiteral("暗算／筆算"), 10080, 4080, 1815, 975);
-        frames.Frame12 = FrameAt(&client, QStringLiteral("単位変換"), 3840, 4080, 1215, 855);
-        frames.Frame51 = FrameAt(&client, QStringLiteral("仮分数表示"), 6840, 6840, 1095, 855);
-        List1 = new rt::ListBox(&client);
-        List2 = new rt::ListBox(&client);
-        for (int i = 0; i < 12; ++i)
-            Label2.add(i, new rt::Label(&client, QStringLiteral("%1★").arg(i + 1)));
+        List1 = &listsHost.ProblemList();
+        List2 = &listsHost.AnswerList();
         Combo10 = new rt::ComboBox(&client, QStringLiteral("筆算用印刷"));
 
-        conditions = std::make_unique<ConditionPanel>(panelHost, frames);
-        fractions = std::make_unique<FractionPanel>(fractionHost, frames);
-        units = std::make_unique<UnitControls>(
-            UnitControlsLinks{&client, frames.Frame12, List2, [this] { return conditions->Combo7->Text(); }});
-        countPrint = std::make_unique<gen::CountPrintOptions>(countPrintHost, frames, *Combo10);
-        answerMarks = std::make_unique<AnswerMarkOptions>(
-            AnswerMarkLinks{frames.Frame8, List1, List2, &Label2, [] { return false; }});
+        answerMarks = std::make_unique<AnswerMarkOptions>(listsHost, &client);
+        fractions = std::make_unique<FractionPanel>(fractionHost, &client);
+        conditions = std::make_unique<ConditionPanel>(panelHost, &client);
+        units = std::make_unique<UnitControls>(&client, *conditions, *List2);
+        countPrint = std::make_unique<gen::CountPrintOptions>(listsHost, &client, *Combo10, *conditions, *units,
+                                                              *fractions, *answerMarks);
     }
 
     void BuildRegistrationFrame()
@@ -241,13 +228,11 @@ protected:
     static void Press(rt::CommandButton &button) { button.click(); }
 
     QWidget client;
-    PanelFrames frames;
-    PanelHost panelHost;
-    FractionPanelHost fractionHost;
-    gen::CountPrintHost countPrintHost;
+    gen::testing::QuietConditionHost panelHost{&client};
+    gen::testing::QuietFractionHost fractionHost;
+    gen::testing::QuietListsHost listsHost{&client};
     rt::ListBox *List1 = nullptr;
     rt::ListBox *List2 = nullptr;
-    rt::ControlArray<rt::Label> Label2;
     rt::ComboBox *Combo10 = nullptr;
     std::unique_ptr<ConditionPanel> conditions;
     std::unique_ptr<FractionPanel> fractions;

@@ -150,8 +150,9 @@ TEST_F(WiringTest, AClickOnAProblemReplacesItWithOneAtTheEnd)
         before.removeAt(2);
         EXPECT_EQ(after.mid(0, count - 1), before);
         EXPECT_EQ(Main().List2->ListCount(), count);
-        if (operation == Fractions)
+        if (operation == Fractions) {
             EXPECT_TRUE(gen::RowsMatchLists(Main().FractionProblemRows(), {after, Rows(*Main().List2)}));
+        }
     }
     EXPECT_TRUE(boxes.shown().empty());
 }

@@ -1,7 +1,6 @@
 // Saving and loading problem sets through the main window's panels, driven offscreen:
 // a small window builds the condition panel, the fraction panel, the unit controls, the
-// answer marks and the count options on its frames, wired to each other as the main
-// window wires them.
+// answer marks and the count options, wired to each other as the main window wires them.
 #include "worksheet/problem_set_io.h"
 
 #include "common/controls.h"
@@ -13,9 +12,7 @@
 #include "generation/condition_panel_rules.h"
 #include "generation/count_print_options.h"
 #include "generation/fraction_panel.h"
-#include "generation/panel_host.h"
 #include "generation/unit_controls.h"
-#include "support/panel_frames.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,40 +24,37 @@
 
 namespace {
 
-using testsupport::FrameAt;
-using testsupport::PlaceConditionFrames;
-
 using worksheet::ProblemSetHeader;
 using Column = ProblemSetHeader::Column;
 
-class PanelWindow : public PanelHost,
+class PanelWindow : public ConditionPanelHost,
                     public FractionPanelHost,
+                    public AnswerMarksHost,
                     public gen::CountPrintHost,
                     public worksheet::ProblemSetHost {
 public:
     PanelWindow()
     {
         client.resize(914, 640);
-        CreateFrames();
+        Frame4 = new rt::Frame(&client, QStringLiteral("データ登録・保存フレーム"));
         Combo12 = new rt::ComboBox(&client);
         Combo13 = new rt::ComboBox(&client, QStringLiteral("さんすうプリント"));
-        Combo13->Change = [this] { SetStatusPanel(5, Combo13->Text()); };
+        Combo13->Change.connect(&client, [this] { SetStatusPanel(5, Combo13->Text()); });
         Combo10 = new rt::ComboBox(&client, gen::WrittenPrintStyle);
         List1 = new rt::ListBox(&client);
         List2 = new rt::ListBox(&client);
         for (int i = 0; i < 12; ++i)
             Label2.add(i, new rt::Label(&client, QStringLiteral("%1★").arg(i + 1)));
 
-        panel = std::make_unique<ConditionPanel>(*this, frames);
-        fraction = std::make_unique<FractionPanel>(*this, frames);
-        units = std::make_unique<UnitControls>(
-            UnitControlsLinks{&client, frames.Frame12, List2, [this] { return panel->Combo7->Text(); }});
-        marks = std::make_unique<AnswerMarkOptions>(
-            AnswerMarkLinks{frames.Frame8, List1, List2, &Label2, [this] { return fractionMode; }});
-        counts = std::make_unique<gen::CountPrintOptions>(*this, frames, *Combo10);
+        marks = std::make_unique<AnswerMarkOptions>(*this, &client);
+        fraction = std::make_unique<FractionPanel>(*this, &client);
+        panel = std::make_unique<ConditionPanel>(*this, &client);
+        units = std::make_unique<UnitControls>(&client, *panel, *List2);
+        counts = std::make_unique<gen::CountPrintOptions>(*this, &client, *Combo10, *panel, *units, *fraction, *marks);
     }
 
-    // ---- PanelHost, FractionPanelHost, CountPrintHost
+    // ---- ConditionPanelHost, FractionPanelHost, AnswerMarksHost, CountPrintHost
+    bool EditMode() const override { return false; }
     bool FractionMode() const override { return fractionMode; }
     void SetFractionMode(bool on) override { fractionMode = on; }
     void SetStatusPanel(int number, const QString &text) override { statusPanels[number] = text; }
@@ -77,14 +71,9 @@ public:
     void EnableEightByEightGrid() override { counts->Option5->setEnabled(true); }
     void SetFractionDigitComboBackColor(const QColor &color) override { fraction->SetFractionDigitComboBackColor(color); }
     void SetPatternName(const QString &name) override { Combo12->setText(name); }
-    rt::OptionButton *NegativeMarkOption() override { return marks->Option18; }
-    rt::OptionButton *DuplicateMarkOption() override { return marks->Option10; }
-    rt::Label *RowLabel(int index) override { return Label2[index]; }
-    void SetFractionControlsShown(bool shown) override { fraction->SetFractionControlsShown(shown); }
-    std::vector<rt::ComboBox *> CarryCombos() override { return {panel->Combo11[0], panel->Combo11[1], panel->Combo11[2]}; }
-    std::vector<rt::CheckBox *> ExcludeOneChecks() override { return {panel->Check6, panel->Check7}; }
-    rt::Label *DigitHintLabel() override { return panel->Label28; }
-    bool FixedDigitsSelected() const override { return panel->Option53->Value(); }
+    rt::CommandButton &TestButton() override { return *Command2; }
+    rt::Label &RowLabel(int index) override { return *Label2[index]; }
+    rt::Frame &RegistrationFrame() override { return *Frame4; }
 
     // ---- ProblemSetHost
     ConditionPanel &IntegerConditions() override { return *panel; }
@@ -101,7 +90,8 @@ public:
     void SetAnswerMarkOption(int option) override { answerMarkOption = option; }
 
     QWidget client;
-    PanelFrames frames;
+    rt::Frame *Frame4 = nullptr;
+    rt::CommandButton *Command2 = new rt::CommandButton(&client, QStringLiteral("テスト"));
     rt::ComboBox *Combo10 = nullptr;
     rt::ComboBox *Combo12 = nullptr;
     rt::ComboBox *Combo13 = nullptr;
@@ -116,18 +106,6 @@ public:
     bool fractionMode = false;
     int answerMarkOption = 0;
     std::map<int, QString> statusPanels;
-
-private:
-    void CreateFrames()
-    {
-        PlaceConditionFrames(frames, client);
-        frames.Frame1 = FrameAt(&client, QStringLiteral("筆算用マス目"), 7560, 4080, 2415, 1305);
-        frames.Frame2 = FrameAt(&client, QStringLiteral("分数条件"), 10440, 7080, 2895, 975);
-        frames.Frame8 = FrameAt(&client, QStringLiteral("答えの表示オプション"), 120, 4080, 3495, 975);
-        frames.Frame10 = FrameAt(&client, QStringLiteral("暗算／筆算"), 10200, 4440, 1695, 975);
-        frames.Frame12 = FrameAt(&client, QStringLiteral("単位変換"), 6120, 4080, 1335, 975);
-        frames.Frame51 = FrameAt(&client, QStringLiteral("仮分数表示"), 9120, 6960, 1095, 1095);
-    }
 };
 
 QStringList Rows(const rt::ListBox &list)

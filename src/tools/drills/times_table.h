@@ -6,6 +6,8 @@
 // A problem is listed as text: normal "3×5＝", or a fill-in form in which five ASCII blanks
 // stand for one operand and the result follows "＝": "3×     ＝15", "     ×5＝15".
 
+#include "tools/drills/drill_signs.h"
+
 #include <QString>
 #include <optional>
 #include <vector>
@@ -29,9 +31,6 @@ inline constexpr int RangeFrom1 = 0;
 inline constexpr int RangeFrom10 = 9;
 inline constexpr int RangeFrom15 = 14;
 
-inline const QString TimesSign = QStringLiteral("×");
-inline const QString PlusSign = QStringLiteral("＋");
-inline const QString EqualsSign = QStringLiteral("＝");
 inline const QString MissingOperand = QStringLiteral("     ");
 
 QString OperationSign(TableOperation operation);

@@ -5,10 +5,14 @@
 
 #include <QStringList>
 
-inline QStringList RowsOf(const rt::ListBox &list)
+namespace rt {
+
+inline QStringList RowsOf(const ListBox &list)
 {
     QStringList rows;
     for (int i = 0; i < list.ListCount(); ++i)
         rows << list.List(i);
     return rows;
 }
+
+} // namespace rt

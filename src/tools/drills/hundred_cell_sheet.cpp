@@ -1,0 +1,107 @@
+#include "tools/drills/hundred_cell_sheet.h"
+
+#include "common/drawing/scale.h"
+#include "common/numbers.h"
+#include "common/sheet_helpers.h"
+
+#include <Qt>
+
+namespace drills {
+
+namespace {
+
+constexpr double GridLeft = 10;
+constexpr double GridTop = 25;
+constexpr int GridColumns = 10; // the header column and nine problem columns
+constexpr double TitleFontSize = 15;
+constexpr double AnswerFontSize = 10;
+constexpr double AnswerTableLeft = 10;
+constexpr double AnswerTableTop = 205;
+constexpr double AnswerColumnStep = 6;
+constexpr double AnswerRowStep = 5;
+
+const QColor Black(Qt::black);
+
+// Positions are kept in single precision.
+float Single(double value) { return static_cast<float>(value); }
+
+void PrintAt(rt::Surface &surface, double x, double y, const QString &text)
+{
+    surface.SetCurrentX(Single(x));
+    surface.SetCurrentY(Single(y));
+    surface.Print(text);
+}
+
+void DrawGrid(rt::Surface &surface, int w, int rows)
+{
+    const double right = GridLeft + GridColumns * w;
+    const double bottom = GridTop + (rows + 1) * w;
+    for (int k = 0; k <= GridColumns; ++k)
+        surface.Line(GridLeft + k * w, GridTop, GridLeft + k * w, bottom, Black);
+    surface.Line(GridLeft - 1 + w, GridTop, GridLeft - 1 + w, bottom, Black);
+    for (int k = 0; k <= rows + 1; ++k)
+        surface.Line(GridLeft, GridTop + k * w, right, GridTop + k * w, Black);
+    surface.Line(GridLeft, GridTop - 1 + w, right, GridTop - 1 + w, Black);
+}
+
+// The sign, the column numbers and the row numbers (minuends with subtraction), in the
+// surface's current font size.
+void PrintHeaders(rt::Surface &surface, const HundredCellDrill &drill, int w, int rows)
+{
+    const double across = w / 6.0;
+    const double down = w / 7.0;
+    PrintAt(surface, GridLeft + across, GridTop + down, drill.OperationSign);
+    for (int i = 0; i < HeaderNumberCount; ++i)
+        PrintAt(surface, GridLeft + (i + 1) * w + across, GridTop + down, drill.ColumnHeaders.at(i));
+    const bool subtraction = drill.OperationSign == MinusSign;
+    for (int r = 0; r < rows; ++r) {
+        const double y = GridTop + (r + 1) * w + down;
+        const QString &number = drill.RowHeaders.at(r);
+        if (subtraction)
+            PrintAt(surface, GridLeft, y, rt::Str(10 + rt::Val(number)));
+        else
+            PrintAt(surface, GridLeft + across, y, number);
+    }
+}
+
+void PrintAnswerTable(rt::Surface &surface, const HundredCellDrill &drill)
+{
+    surface.SetFontSize(AnswerFontSize);
+    for (int c = 0; c < HeaderNumberCount; ++c) {
+        for (int r = 0; r < AnswerRows(drill.OperationSign); ++r)
+            PrintAt(surface, AnswerTableLeft + AnswerColumnStep * c, AnswerTableTop + AnswerRowStep * r,
+                    rt::StrSingle(drill.Answer(c, r)));
+    }
+}
+
+} // namespace
+
+void SetUpHundredCellPage(rt::Printer &printer)
+{
+    printer.SetColorMode(rt::Printer::Colour);
+    rt::PrintPageSetup(printer, rt::Printer::Portrait, rt::ScaleMillimeters, HundredCellLineWidth);
+    printer.SetForeColor(Black);
+}
+
+void DrawHundredCellSheet(rt::Surface &surface, const HundredCellSheetInput &input)
+{
+    const HundredCellSettings &settings = input.settings;
+    const HundredCellDrill &drill = input.drill;
+    const CellSize size = CellSizeOf(settings.widthText);
+    const int rows = drill.ProblemRows();
+
+    surface.SetFontSize(TitleFontSize);
+    PrintAt(surface, 13, 7, settings.title);
+    surface.SetDrawStyle(rt::DrawSolid);
+    surface.SetFontSize(size.headerFontSize);
+    surface.Line(GridLeft, 5, GridLeft + GridColumns * size.width, 20, std::nullopt, rt::LineBox::Box);
+    DrawGrid(surface, size.width, rows);
+    if (settings.headerOrder != HeaderOrder::None) {
+        PrintHeaders(surface, drill, size.width, rows);
+        if (settings.withAnswers)
+            PrintAnswerTable(surface, drill);
+    }
+    surface.SetDrawStyle(rt::DrawSolid);
+}
+
+} // namespace drills
