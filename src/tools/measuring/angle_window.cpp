@@ -21,6 +21,9 @@ constexpr int AxisWidth = 1;
 constexpr int SideWidth = 3;
 
 constexpr double ChoiceHeight = 255;
+// A little smaller than the window's text, so that six entries such as " 12.5度（図形表示）"
+// stand whole in the list's width without a scroll bar.
+constexpr double ListPoints = 8.25;
 
 rt::OptionButton *Choice(rt::Frame *frame, const QString &caption, double left, double top, double width)
 {
@@ -58,6 +61,7 @@ void Form14::CreateControls()
     Command1 = rt::PlaceControl<rt::CommandButton>(area, QStringLiteral("登録"), 4440, 120, 1455, 375);
     List1 = new rt::ListBox(area);
     List1->Move(4440, 600, 1455, 1140);
+    List1->setFontSize(ListPoints);
     Command3 = rt::PlaceControl<rt::CommandButton>(area, QStringLiteral("印刷"), 4440, 1800, 1455, 375);
     CreateSheetChoice();
     CreateAngleInputs();
