@@ -7,6 +7,7 @@
 #include "tools/drills/times_table_window.h"
 #include "tools/figures/shape_drawing_window.h"
 #include "tools/figures/slanted_grid_window.h"
+#include "tools/measuring/angle_window.h"
 #include "tools/measuring/ruler_window.h"
 #include "tools/measuring/weighing_scale_window.h"
 #include "tools/papers/dot_paper_window.h"
@@ -52,7 +53,7 @@ const std::vector<ToolWindowEntry> &ToolWindowTable()
         Missing("PRG", "多面体展開図", nullptr, "Form17"),
         Tool<Form9>("hak", "はかり", nullptr, "Form9"),
         Tool<Form5>("mon", "ものさし", nullptr, "Form5"),
-        Missing("bund", "分度器", nullptr, "Form14"),
+        Tool<Form14>("bund", "分度器", nullptr, "Form14"),
         Tool<Form88>("anast", "アナログストップウオッチ", "tok", "Form88"),
         Tool<Form8>("anatimer", "時計", "tok", "Form8"),
         Tool<Form11>("kuk", "九九（９９モズ）", "kny", "Form11"),
