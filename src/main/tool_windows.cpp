@@ -6,6 +6,7 @@
 #include "tools/drills/times_table_window.h"
 #include "tools/figures/shape_drawing_window.h"
 #include "tools/measuring/ruler_window.h"
+#include "tools/papers/grid_paper_window.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ const std::vector<ToolWindowEntry> &ToolWindowTable()
         Missing("dot", "ドット印字", nullptr, "Form4"),
         Missing("grfa", "グラフ用紙Ａ", nullptr, "Form19"),
         Missing("grac", "グラフ用紙B", nullptr, "Form13"),
-        Missing("grab", "方眼グラフ用紙", nullptr, "Form7"),
+        Tool<Form7>("grab", "方眼グラフ用紙", nullptr, "Form7"),
         Missing("rth", "立体方眼紙", nullptr, "Form25"),
         Missing("suc", "数直線", nullptr, "Form3"),
         Missing("bcz", "分数直線図", nullptr, "Form12"),
