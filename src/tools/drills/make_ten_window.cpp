@@ -16,17 +16,26 @@ QColor ButtonFace() { return rt::FromVbColor(rt::VbButtonFace); }
 QColor WindowColour() { return rt::FromVbColor(rt::VbWindowBackground); }
 QColor WindowTextColour() { return rt::FromVbColor(rt::VbWindowText); }
 
-// A box that shows a number: a flat border, the number centred in large type.
+// A box the pupil writes in: a flat border, the text from its top edge (a bordered label
+// would otherwise push it down by half an "x", which cuts large numbers off at the bottom).
+rt::Label *PlaceBox(QWidget *parent, const QString &caption, double left, double top, double width, double height)
+{
+    rt::Label *box = rt::PlaceControl<rt::Label>(parent, caption, left, top, width, height);
+    box->setBorderStyle(rt::Border::FixedSingle);
+    box->setIndent(0);
+    box->setBackColor(WindowColour());
+    box->setForeColor(WindowTextColour());
+    box->setFontName(CardFont);
+    return box;
+}
+
+// A number box: the number centred in large type.
 rt::Label *PlaceNumberBox(QWidget *parent, const QString &number, double left, double top, double width,
                           double height)
 {
-    rt::Label *box = rt::PlaceControl<rt::Label>(parent, number, left, top, width, height);
-    box->setBorderStyle(rt::Border::FixedSingle);
+    rt::Label *box = PlaceBox(parent, number, left, top, width, height);
     box->setAlignment(rt::TextAlign::Center);
-    box->setFontName(CardFont);
     box->setFontSize(NumberFontSize);
-    box->setBackColor(WindowColour());
-    box->setForeColor(WindowTextColour());
     return box;
 }
 
@@ -81,12 +90,8 @@ void Form15::CreateHeader()
     Text1 = rt::PlaceControl<rt::TextBox>(client(), QStringLiteral("　いくつと　いくつ"), 120, 120, 8175, 1095);
     Text1->setFontName(CardFont);
     Text1->setFontSize(48);
-    Label4 = rt::PlaceControl<rt::Label>(client(), QStringLiteral("なまえ"), 120, 1320, 8175, 855);
-    Label4->setBorderStyle(rt::Border::FixedSingle);
-    Label4->setFontName(CardFont);
+    Label4 = PlaceBox(client(), QStringLiteral("なまえ"), 120, 1320, 8175, 855);
     Label4->setFontSize(36);
-    Label4->setBackColor(WindowColour());
-    Label4->setForeColor(WindowTextColour());
     Combo1 = rt::PlaceControl<rt::ComboBox>(client(), AskWholeNumber, 10680, 120, 1455, 435);
     Combo1->setFontName(CardFont);
     Combo1->setFontSize(15.75);

@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <QPicture>
+#include <QPointer>
 #include <QWidget>
 
 namespace drills {
@@ -59,12 +60,18 @@ private:
 bool PrintWindowAsSheet(rt::ToolWindow &window, const std::function<void()> &asSheet,
                         const std::function<void()> &asWindow)
 {
+    // The focus leaves the controls while the picture is taken: a hidden button would hand it
+    // on to the title box, which would then come out selected, with its caret.
+    const QPointer<QWidget> focused = window.focusWidget();
+    window.client()->setFocus(Qt::OtherFocusReason);
     QPicture picture;
     {
         const PutBack putBack(asWindow);
         asSheet();
         picture = PictureOf(*window.client());
     }
+    if (focused && focused->isVisible())
+        focused->setFocus(Qt::OtherFocusReason);
     PictureOfClient image(std::move(picture), window.client()->size());
     return window.PrintSheet(rt::PrintFailureTail::ShowPrinterNotSet,
                              [&](rt::Printer &printer) { rt::PrintWindowImage(printer, image); });
