@@ -51,15 +51,6 @@ public:
         assign(receiver, nullptr, Handler(std::forward<F>(handler)));
     }
 
-    // Transitional: a handler without a receiver, called as long as the control lives.
-    // Window code connects with a receiver instead.
-    template <class F>
-    Event &operator=(F &&handler)
-    {
-        connect(nullptr, std::forward<F>(handler));
-        return *this;
-    }
-
     // Removes the handler.
     void disconnect() { assign(nullptr, nullptr, nullptr); }
 
