@@ -76,13 +76,20 @@ void Form15::CreateControls()
     for (int card = ExampleCard; card <= MakeTenCardCount; ++card)
         CreateCard(card);
     for (int card = 1; card <= MakeTenCardCount; ++card) {
-        const QPointF place = CardLabelPlace(card);
-        rt::Label *label = Label8.add(card, rt::PlaceControl<rt::Label>(client(), QString(), place.x(), place.y(), 855, 375));
-        label->setAlignment(rt::TextAlign::Center);
-        label->setFontName(CardFont);
-        label->setFontSize(14.25);
+        CreateCardLabel(card);
         CreateCounters(card);
     }
+}
+
+// Its caption comes with the load.
+void Form15::CreateCardLabel(int card)
+{
+    const QPointF place = CardLabelPlace(card);
+    rt::Label *label =
+        Label8.add(card, rt::PlaceControl<rt::Label>(client(), QString(), place.x(), place.y(), 855, 375));
+    label->setAlignment(rt::TextAlign::Center);
+    label->setFontName(CardFont);
+    label->setFontSize(14.25);
 }
 
 void Form15::CreateHeader()

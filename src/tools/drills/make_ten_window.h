@@ -58,6 +58,7 @@ private:
     void CreateControls();
     void CreateHeader();
     void CreateCard(int card);
+    void CreateCardLabel(int card);
     void CreateCounters(int card);
     void WireEvents();
 

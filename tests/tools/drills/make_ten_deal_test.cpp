@@ -4,7 +4,7 @@
 #include "tools/drills/make_ten.h"
 
 #include "common/random.h"
-#include "common/scripted_services.h"
+#include "support/scripted_services.h"
 
 #include <gtest/gtest.h>
 
