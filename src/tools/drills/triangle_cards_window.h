@@ -10,6 +10,8 @@
 #include "common/tool_window.h"
 #include "tools/drills/triangle_cards.h"
 
+#include <vector>
+
 class Form20 : public rt::ToolWindow {
 public:
     Form20();
@@ -41,7 +43,6 @@ private:
     void CreateControls();
     void CreateCard(int card, const drills::CardLayout &layout);
     void CreateSampleCard();
-    void CreateCardNumbers(int card, const QStringList &numbers, const QSize &productSize);
     void CreateSideColumn();
     void CreateNameStrip();
     void WireEvents();
