@@ -4,6 +4,8 @@
 #include "tools/clocks/analog_clock_window.h"
 #include "tools/clocks/clock_face_window.h"
 #include "tools/drills/hundred_cell_window.h"
+#include "tools/drills/make_ten_window.h"
+#include "tools/drills/triangle_cards_window.h"
 #include "tools/drills/times_table_window.h"
 #include "tools/figures/shape_drawing_window.h"
 #include "tools/figures/slanted_grid_window.h"
@@ -57,8 +59,8 @@ const std::vector<ToolWindowEntry> &ToolWindowTable()
         Tool<Form88>("anast", "アナログストップウオッチ", "tok", "Form88"),
         Tool<Form8>("anatimer", "時計", "tok", "Form8"),
         Tool<Form11>("kuk", "九九（９９モズ）", "kny", "Form11"),
-        Missing("tan", "トライアングルナンバーズ", "kny", "Form20"),
-        Missing("gb", "１０の合成分解", nullptr, "Form15"),
+        Tool<Form20>("tan", "トライアングルナンバーズ", "kny", "Form20"),
+        Tool<Form15>("gb", "１０の合成分解", nullptr, "Form15"),
         Tool<Form16>("ten", "１００マス計算", nullptr, "Form16"),
         Missing("EBCAL", "黒板計算機　ケタ丸", nullptr, "Form202"),
     };
