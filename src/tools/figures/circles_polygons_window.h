@@ -28,13 +28,13 @@ public:
     // The client area, in millimetres from its top-left corner, behind the controls.
     rt::PictureBox *Canvas = nullptr;
 
-    rt::TextBox *Text2 = nullptr; // the instruction printed on the sheet
-    rt::Label *Label2 = nullptr;  // "半径"
+    rt::TextBox *Text2 = nullptr;   // the instruction printed on the sheet
+    rt::Label *Label2 = nullptr;    // "半径"
     rt::ComboBox *Combo1 = nullptr; // print radius in millimetres
-    rt::Label *Label3 = nullptr;  // "mm"
-    rt::Label *Label4 = nullptr;  // "正"
-    rt::TextBox *Text1 = nullptr; // number of vertices n
-    rt::Label *Label1 = nullptr;  // "角形"
+    rt::Label *Label3 = nullptr;    // "mm"
+    rt::Label *Label4 = nullptr;    // "正"
+    rt::TextBox *Text1 = nullptr;   // number of vertices n
+    rt::Label *Label1 = nullptr;    // "角形"
 
     rt::CommandButton *Command1 = nullptr; // dots
     rt::ComboBox *Combo2 = nullptr;        // point size of the printed dots
@@ -42,8 +42,8 @@ public:
     rt::CommandButton *Command3 = nullptr; // spokes
     rt::CommandButton *Command5 = nullptr; // sides
 
-    rt::Image *Image1 = nullptr; // shown in polygon mode: switches to chord mode
-    rt::Image *Image2 = nullptr; // shown in chord mode: switches back
+    rt::Image *Image1 = nullptr;           // shown in polygon mode: switches to chord mode
+    rt::Image *Image2 = nullptr;           // shown in chord mode: switches back
     rt::CommandButton *Command6 = nullptr; // "印刷"
     rt::Slider *Slider1 = nullptr;         // red of the chords
     rt::Slider *Slider2 = nullptr;         // green
