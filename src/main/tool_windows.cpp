@@ -7,6 +7,7 @@
 #include "tools/drills/make_ten_window.h"
 #include "tools/drills/triangle_cards_window.h"
 #include "tools/drills/times_table_window.h"
+#include "tools/figures/circles_polygons_window.h"
 #include "tools/figures/shape_drawing_window.h"
 #include "tools/figures/slanted_grid_window.h"
 #include "tools/measuring/angle_window.h"
@@ -51,7 +52,7 @@ const std::vector<ToolWindowEntry> &ToolWindowTable()
         Tool<Form3>("suc", "数直線", nullptr, "Form3"),
         Tool<Form12>("bcz", "分数直線図", nullptr, "Form12"),
         Tool<Form10>("zuk", "図形", nullptr, "Form10"),
-        Missing("ent", "円と多角形", nullptr, "Form6"),
+        Tool<Form6>("ent", "円と多角形", nullptr, "Form6"),
         Missing("PRG", "多面体展開図", nullptr, "Form17"),
         Tool<Form9>("hak", "はかり", nullptr, "Form9"),
         Tool<Form5>("mon", "ものさし", nullptr, "Form5"),
