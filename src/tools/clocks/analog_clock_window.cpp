@@ -13,6 +13,7 @@
 #include "tools/clocks/clock_face.h"
 
 #include <QIcon>
+#include <algorithm>
 
 using namespace analogclock;
 
@@ -344,7 +345,9 @@ void Form88::Form_Resize()
     }
 }
 
-// Placed in the scale still in force, that of the previous resize.
+// Placed in the scale still in force, that of the previous resize, right of the centre by
+// 7/9 of its width; moved left as far as needed to show whole, since at that place the words'
+// end would fall beyond the window's right edge.
 void Form88::PlaceTimeOutLabel()
 {
     try {
@@ -353,6 +356,7 @@ void Form88::PlaceTimeOutLabel()
         SetLeftInUnits(*Label3, surface(), 7.0 / 9.0 * UnitsWide(*Label3, surface()));
     } catch (const rt::DrawError &) {
     }
+    Label3->setLeft(std::max(0.0, std::min(Label3->Left(), ClientWidth() - Label3->Width())));
 }
 
 void Form88::PlaceControlsOnDial()

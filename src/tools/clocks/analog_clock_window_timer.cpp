@@ -17,8 +17,6 @@ namespace {
 
 const QString TimerCaption = QStringLiteral("pochiアナログタイマー");
 
-constexpr int LeftButton = 1;
-constexpr int RightButton = 2;
 constexpr int CountIntervalMs = 1000;
 constexpr int FastCountIntervalMs = 100;
 
@@ -27,9 +25,9 @@ constexpr int FastCountIntervalMs = 100;
 void NudgeReading(rt::Label &reading, int button)
 {
     const double value = rt::Val(reading.Caption());
-    if (button == LeftButton)
+    if (button == rt::LeftButton)
         reading.setCaption(rt::CStr(value + 1));
-    else if (button == RightButton)
+    else if (button == rt::RightButton)
         reading.setCaption(value == 0 ? QStringLiteral("0") : rt::CStr(value - 1));
 }
 

@@ -16,9 +16,6 @@ namespace {
 const QString WhatTimeCaption = QStringLiteral(
     "pochiアナログ手動時計【今何時】・・・左クッリクで前進左クッリクで停止。右クッリクで後退右クリックで停止。");
 
-constexpr int LeftButton = 1;
-constexpr int RightButton = 2;
-
 } // namespace
 
 void Form88::Command12_Click()
@@ -62,7 +59,7 @@ void Form88::Command12_Click()
 void Form88::WhatTimeMouseDown(int button)
 {
     Timer1->setEnabled(false);
-    if (button != LeftButton && button != RightButton)
+    if (button != rt::LeftButton && button != rt::RightButton)
         return;
     if (Timer4->Enabled()) {
         Timer4->setEnabled(false);
@@ -70,8 +67,8 @@ void Form88::WhatTimeMouseDown(int button)
         Timer4->setEnabled(true);
         ClearWhatTimeFace();
     }
-    MoveForward = button == LeftButton;
-    MoveBackward = button == RightButton;
+    MoveForward = button == rt::LeftButton;
+    MoveBackward = button == rt::RightButton;
 }
 
 void Form88::Timer4_Timer()

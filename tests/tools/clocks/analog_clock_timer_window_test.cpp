@@ -163,6 +163,23 @@ TEST_F(AnalogClockTimer, WithoutATargetTheCountNeverEndsAndTheReadingsWrap)
     }
 }
 
+TEST_F(AnalogClockTimer, TimeOutShowsWholeInsideTheWindow)
+{
+    Form88 &form = startCounting(QStringLiteral("00:01"));
+    for (const double size : {5800.0, 8000.0, 12000.0}) {
+        form.setOuterHeight(size);
+        form.setOuterWidth(size);
+        if (form.Command3->Caption() == Stop)
+            Click(form.Command3);
+        Click(form.Command3);
+        Tick(form);
+        ASSERT_TRUE(form.Label3->isVisible()) << size;
+        EXPECT_LE(form.Label3->Left() + form.Label3->Width(), form.ClientWidth()) << size;
+        EXPECT_GT(form.Label3->Left(), form.ClientWidth() / 2) << size << ": right of the centre";
+        EXPECT_GT(form.Label3->Top(), form.ClientHeight() / 2) << size << ": below the centre";
+    }
+}
+
 TEST_F(AnalogClockTimer, TimeLeftAndATargetPassedByTyping)
 {
     Form88 &form = startCounting(QStringLiteral("05:00"));
