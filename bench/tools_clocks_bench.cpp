@@ -8,39 +8,39 @@
 
 namespace {
 
-QApplication &Application()
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "analog_clock_what_time_bench";
-    static char *argv[] = {name, nullptr};
-    static QApplication application(argc, argv);
-    return application;
-}
-
 constexpr double TwipsPerPixel = 15;
 
 void BM_WhatTimeForwardStep(benchmark::State &state)
 {
-    Application();
     Form88 &form = rt::Windows::show<Form88>();
     form.setClientSize(1920 * TwipsPerPixel, 1080 * TwipsPerPixel);
     form.Command12->Click();
     form.MouseDown(rt::LeftButton, 0, 0, 0); // forward
     if (form.surface().image().size() != QSize(1920, 1080)) {
         state.SkipWithError("the window is not 1920 x 1080 pixels");
-        rt::Windows::unloadAll();
-        return;
-    }
-    for (auto _ : state) {
-        form.Timer4->Tick();
-        if (form.Label1->Caption() == QStringLiteral("719"))
-            form.Label1->setCaption(QStringLiteral("0")); // stay where every step shades
+    } else {
+        for (auto _ : state) {
+            form.Timer4->Tick();
+            if (form.Label1->Caption() == QStringLiteral("719"))
+                form.Label1->setCaption(QStringLiteral("0")); // stay where every step shades
+        }
     }
     rt::Windows::unloadAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 BENCHMARK(BM_WhatTimeForwardStep)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+// The window needs an application, alive while the benchmarks run.
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
