@@ -181,7 +181,7 @@ private:
     // Puts the mode marker beside a mode button.
     void PlaceModeMarker(const rt::CommandButton &modeButton);
     void SetHand(rt::Line &hand, double length, float degrees);
-    // The colour of the mode buttons, each a VB colour value.
+    // The colours of the three mode buttons, as &HBBGGRR values.
     void ColourModeButtons(quint32 clock, quint32 timer, quint32 whatTime);
     // Paints the dial area in one colour.
     void PaintFace(const QColor &colour);
