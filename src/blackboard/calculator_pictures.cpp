@@ -3,7 +3,7 @@
 #include "common/fonts.h"
 
 #include <QPainter>
-#include <QPainterPath>
+#include <QPolygonF>
 #include <functional>
 
 namespace blackboard {
@@ -58,25 +58,11 @@ void OpenFolder(QPainter &p)
 {
     p.setPen(QPen(QColor(120, 90, 0), 1));
     p.setBrush(QColor(230, 180, 40));
-    QPainterPath back;
-    back.moveTo(3.5, 8.5);
-    back.lineTo(11.5, 8.5);
-    back.lineTo(13.5, 10.5);
-    back.lineTo(24.5, 10.5);
-    back.lineTo(24.5, 26.5);
-    back.lineTo(3.5, 26.5);
-    back.closeSubpath();
-    p.drawPath(back);
+    p.drawPolygon(QPolygonF({{3.5, 8.5}, {11.5, 8.5}, {13.5, 10.5}, {24.5, 10.5}, {24.5, 26.5}, {3.5, 26.5}}));
     p.setBrush(Qt::white); // a sheet inside
     p.drawRect(QRectF(7.5, 6.5, 14, 12));
     p.setBrush(QColor(255, 215, 90));
-    QPainterPath front;
-    front.moveTo(3.5, 26.5);
-    front.lineTo(8.5, 15.5);
-    front.lineTo(29.5, 15.5);
-    front.lineTo(24.5, 26.5);
-    front.closeSubpath();
-    p.drawPath(front);
+    p.drawPolygon(QPolygonF({{3.5, 26.5}, {8.5, 15.5}, {29.5, 15.5}, {24.5, 26.5}}));
 }
 
 // A thick arrow pointing left (or right when mirrored).
@@ -87,18 +73,9 @@ void Arrow(QPainter &p, bool right)
         p.translate(32, 0);
         p.scale(-1, 1);
     }
-    QPainterPath arrow;
-    arrow.moveTo(3, 16);
-    arrow.lineTo(15, 5);
-    arrow.lineTo(15, 11);
-    arrow.lineTo(28, 11);
-    arrow.lineTo(28, 21);
-    arrow.lineTo(15, 21);
-    arrow.lineTo(15, 27);
-    arrow.closeSubpath();
     p.setPen(QPen(QColor(0, 70, 0), 1));
     p.setBrush(right ? QColor(40, 160, 220) : QColor(60, 180, 60));
-    p.drawPath(arrow);
+    p.drawPolygon(QPolygonF({{3, 16}, {15, 5}, {15, 11}, {28, 11}, {28, 21}, {15, 21}, {15, 27}}));
     p.restore();
 }
 
@@ -173,12 +150,7 @@ void House(QPainter &p)
 {
     p.setPen(QPen(Outline, 1));
     p.setBrush(QColor(210, 50, 40)); // roof
-    QPainterPath roof;
-    roof.moveTo(2, 16);
-    roof.lineTo(16, 3);
-    roof.lineTo(30, 16);
-    roof.closeSubpath();
-    p.drawPath(roof);
+    p.drawPolygon(QPolygonF({{2, 16}, {16, 3}, {30, 16}}));
     p.setBrush(QColor(250, 240, 210));
     p.drawRect(QRectF(6.5, 15.5, 19, 13));
     p.setBrush(QColor(140, 90, 40)); // door
