@@ -3,7 +3,7 @@
 
 #include "common/controls.h"
 #include "common/drawing/drawing_error.h"
-#include "common/scripted_services.h"
+#include "support/scripted_services.h"
 
 #include "common/controls_test_input.h"
 

@@ -1,5 +1,5 @@
 #include "common/messagebox.h"
-#include "common/scripted_services.h"
+#include "support/scripted_services.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>

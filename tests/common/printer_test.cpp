@@ -3,7 +3,8 @@
 
 #include "common/controls.h"
 #include "common/drawing/printer.h"
-#include "common/scripted_services.h"
+#include "support/pdf_text.h"
+#include "support/scripted_services.h"
 #include "common/sheet_helpers.h"
 #include "common/window.h"
 #include "support/pdf_text.h"
@@ -80,7 +81,7 @@ TEST_F(PdfPrinting, SmallSheetBecomesOneA4PageWithItsJapaneseText)
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+595(\\.\\d+)? x 84[12](\\.\\d+)? pts"))))
         << info.toStdString();
 
-    const QString text = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    const QString text = testsupport::PdfText(path);
     EXPECT_TRUE(text.contains(QStringLiteral("角の大きさ"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("名前")));
     EXPECT_TRUE(text.contains(QStringLiteral("TAKIBI工房")));

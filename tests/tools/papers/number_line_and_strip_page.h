@@ -4,7 +4,7 @@
 
 #include "common/drawing/printer.h"
 #include "common/drawing/recording_surface.h"
-#include "common/scripted_services.h"
+#include "support/scripted_services.h"
 
 #include <QPointF>
 #include <gtest/gtest.h>
