@@ -3,6 +3,7 @@
 #include "blackboard/calculator_pictures.h"
 #include "blackboard/calculator_toolbar.h"
 #include "common/fonts.h"
+#include "common/label_fit.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -134,15 +135,15 @@ void Form203::CreateControls()
     Image1 = new rt::Image(client());
     Image1->setPicture(LetteredToolbarPicture());
     Image1->Move(120, 0);
-    // The installed face runs wider and taller than the one the layout was drawn for: the two
-    // texts take the largest sizes at which they fit their places whole (14.25 and 12 points
-    // would cut off the last line of each).
-    Label1 = PlaceLabel(client(), TypingHelp(), 240, 1200, 6975, 1575, 13.5);
+    Label1 = PlaceLabel(client(), TypingHelp(), 240, 1200, 6975, 1575, 14.25);
     Label1->setForeColor(Qt::red);
     Label2 = PlaceLabel(client(), QStringLiteral("ボタンの説明"), 240, 2760, 1815, 375, 15.75);
     Line1 = new rt::Line(client(), 2160, 2880, 7200, 2880);
     Line1->setBorderWidth(3);
-    Label3 = PlaceLabel(client(), ButtonHelp(), 240, 3240, 6735, 5175, 10.5);
+    Label3 = PlaceLabel(client(), ButtonHelp(), 240, 3240, 6735, 5175, 12);
+    // In the installed face the last line of each would fall outside its place.
+    rt::ShrinkFontToFit(*Label1);
+    rt::ShrinkFontToFit(*Label3);
     Command1 = rt::PlaceControl<rt::CommandButton>(client(), QStringLiteral("閉じる"), 2640, 8400, 1335, 375);
 }
 

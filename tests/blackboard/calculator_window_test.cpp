@@ -41,11 +41,9 @@ QSize InkSize(const rt::Label &label)
     return ink;
 }
 
-// Whether a label shows its caption whole in the program's fonts: no line wraps and no ink
-// falls outside it.
+// Whether a label shows its caption whole: no line wraps and no ink falls outside it.
 ::testing::AssertionResult ShowsWhole(const rt::Label &label)
 {
-    rt::InstallFontSubstitutions();
     const QSize ink = InkSize(label);
     if (ink.width() <= label.width() && ink.height() <= label.height())
         return ::testing::AssertionSuccess();
@@ -54,11 +52,21 @@ QSize InkSize(const rt::Label &label)
                                          << label.height();
 }
 
-class CalculatorWindowTest : public testsupport::ToolWindowTest {
+// The windows in the program's fonts, as main() installs them.
+class CalculatorTest : public testsupport::ToolWindowTest {
 protected:
     void SetUp() override
     {
         ToolWindowTest::SetUp();
+        rt::InstallFontSubstitutions();
+    }
+};
+
+class CalculatorWindowTest : public CalculatorTest {
+protected:
+    void SetUp() override
+    {
+        CalculatorTest::SetUp();
         form = &rt::Windows::show<Form202>();
     }
 
@@ -358,7 +366,7 @@ TEST_F(CalculatorWindowTest, WebPageButtonOpensTheMakersSiteOrSaysItCannot)
     EXPECT_TRUE(boxes.shown().empty());
 }
 
-using CalculatorHelpWindowTest = testsupport::ToolWindowTest;
+using CalculatorHelpWindowTest = CalculatorTest;
 
 TEST_F(CalculatorHelpWindowTest, ExplainsTheLetteredButtonsAndCloses)
 {
