@@ -1,0 +1,54 @@
+#pragma once
+// The blackboard calculator's arithmetic without its window: reading a typed operand, the four
+// computations, and the texts of an entry of the history.
+//
+// Products, sums and differences are computed in double precision and rounded to single
+// precision, whose shortest text (at most 7 significant digits) is read back as the result:
+// 0.1 ＋ 0.2 gives 0.3, 123456789 ＋ 1 gives 123456800. Divisions are single precision
+// throughout. A division of two whole numbers that leaves a remainder is written as quotient
+// "…" remainder while the remainder mode is on.
+
+#include <QString>
+#include <optional>
+
+namespace blackboard {
+
+inline const QString TimesSign = QStringLiteral("×");
+inline const QString PlusSign = QStringLiteral("＋");
+inline const QString MinusSign = QStringLiteral("－");
+inline const QString DivideSign = QStringLiteral("÷");
+
+// Messages the first input line shows instead of an operand until the next key.
+inline const QString DivisionByZeroMessage = QStringLiteral("０でわることはできません");
+inline const QString TooLargeMessage = QStringLiteral("数が大きすぎて計算できません");
+inline const QString HistoryFullMessage = QStringLiteral("計算は50問までです");
+
+bool IsMessage(const QString &text);
+
+// The value of a typed operand: its digits up to a second point; a point alone is 0.
+double ReadOperand(const QString &text);
+
+// A calculation ready to join the history: the operand texts as they stand in its expression,
+// and the result text (with the blank the number text puts before a value of 0 or more).
+struct Calculation {
+    QString firstOperandText;
+    QString sign;
+    QString secondOperandText;
+    QString resultText;
+};
+
+// Enter on two typed operands and a sign: the calculation, or the message that stands instead
+// (a division by zero; an operand or result beyond single precision). A sign that is not one of
+// the four gives neither.
+struct CalculationOutcome {
+    std::optional<Calculation> calculation;
+    QString message;
+};
+CalculationOutcome Calculate(const QString &first, const QString &sign, const QString &second, bool remainderMode);
+
+// "(k)　" + first operand + "　" + sign + "　" + second operand (the blanks are U+3000).
+QString ExpressionText(int entry, const Calculation &calculation);
+// "　=　" + the result without its ASCII blanks around it.
+QString AnswerText(const Calculation &calculation);
+
+} // namespace blackboard

@@ -1,0 +1,341 @@
+#include "blackboard/calculator_window.h"
+
+#include "blackboard/calculator_help_window.h"
+#include "blackboard/calculator_pictures.h"
+#include "common/clock.h"
+#include "common/maker_site.h"
+
+#include <QIcon>
+#include <algorithm>
+
+using namespace blackboard;
+
+namespace {
+
+const QColor BoardGreen(0, 128, 0);
+const QColor LightYellow(255, 255, 128);
+const QColor LightCyan(128, 255, 255);
+const QColor AnswerYellow(255, 255, 0);
+const QColor TrayBrown(128, 64, 0);
+const QColor TrayOrange(255, 128, 0);
+
+const QString LabelFont = QStringLiteral("ＭＳ Ｐゴシック");
+constexpr double DesignedTypeSize = 27.75; // of the input and history lines until the first resize
+constexpr double InputTypeSize = 30;
+constexpr double HistoryTypeSize = 24;
+constexpr double EnlargedHistoryTypeSize = 36;
+
+// Pictures of the answers button.
+constexpr int AnswersHiddenPicture = 6;
+constexpr int AnswersShownPicture = 11;
+
+rt::Label *PlaceLabel(QWidget *parent, const QString &caption, double left, double top, double width, double height,
+                      const QColor &foreColor, double points)
+{
+    rt::Label *label = rt::PlaceTransparentLabel(parent, caption, left, top, width, height);
+    label->setForeColor(foreColor);
+    label->setFontName(LabelFont);
+    label->setFontSize(points);
+    return label;
+}
+
+rt::Label *PlaceSizingLabel(QWidget *parent, double left, double top, const QColor &foreColor, double points)
+{
+    rt::Label *label = PlaceLabel(parent, QString(), left, top, 0, 0, foreColor, points);
+    label->setAutoSize(true);
+    return label;
+}
+
+rt::Label *PlaceBand(QWidget *parent, double top, double height, const QColor &colour)
+{
+    rt::Label *band = rt::PlaceControl<rt::Label>(parent, QString(), 0, top, 10095, height);
+    band->setBackColor(colour);
+    return band;
+}
+
+rt::Image *PlacePicture(QWidget *parent, const QPixmap &picture, double left, double top)
+{
+    auto *image = new rt::Image(parent);
+    image->setPicture(picture);
+    image->Move(left, top);
+    return image;
+}
+
+rt::Label *PlaceDateLabel(QWidget *parent, const QString &caption, double left, double top, double width)
+{
+    rt::Label *label = PlaceLabel(parent, caption, left, top, width, 495, Qt::white, 21.75);
+    label->setAlignment(rt::TextAlign::Center);
+    return label;
+}
+
+// A type size from a multiple of the scale factor, never below 1 point.
+double TypeSize(double points) { return std::max(1.0, points); }
+
+} // namespace
+
+Form202::Form202() : rt::ToolWindow(true)
+{
+    setCaption(QStringLiteral("EBB用　黒板計算機　ケタ丸"));
+    setWindowIcon(QIcon(CalculatorPicture()));
+    setBackColor(BoardGreen);
+    setOuterWidth(10035);
+    setOuterHeight(9795);
+    CreateControls();
+    WireEvents();
+    setKeyPreview(true);
+}
+
+// ---- building
+
+// From the back: the history (so that it scrolls under the bands), the chalk tray, the input
+// area on its band, the date, and the toolbar on top.
+void Form202::CreateControls()
+{
+    CreateHistory();
+    CreateChalkTray();
+    CreateInputArea();
+    CreateDateColumn();
+    Toolbar1 = new CalculatorToolbar(client());
+}
+
+void Form202::CreateHistory()
+{
+    Label6 = PlaceSizingLabel(client(), 480, 1920, Qt::white, DesignedTypeSize);
+    Label7 = PlaceSizingLabel(client(), 6000, 1920, AnswerYellow, DesignedTypeSize);
+    for (rt::Label *column : {Label6, Label7}) {
+        column->setTransparent(false);
+        column->setBackColor(BoardGreen);
+    }
+    Label7->setVisible(false);
+}
+
+void Form202::CreateChalkTray()
+{
+    Label13 = PlaceBand(client(), 9240, 615, TrayBrown);
+    Label14 = PlaceBand(client(), 9480, 450, TrayOrange);
+    Image11 = PlacePicture(client(), ChalkPicture(Qt::white), 1800, 9000);
+    Image10 = PlacePicture(client(), ChalkPicture(QColor(255, 230, 80)), 4320, 9000);
+    Image9 = PlacePicture(client(), ChalkPicture(QColor(255, 150, 170)), 6720, 9000);
+    Image3 = PlacePicture(client(), EraserPicture(), 120, 8880);
+    Image3->setStretch(true);
+    Image3->Move(120, 8880, 840, 555);
+}
+
+void Form202::CreateInputArea()
+{
+    Label18 = PlaceBand(client(), 240, 1575, BoardGreen);
+    Label10 = PlaceLabel(client(), QStringLiteral("計算の式"), 240, 720, 1455, 375, Qt::white, 18);
+    Label12 = PlaceLabel(client(), QStringLiteral("テンキーから入力します。エンター（リターン）で計算ができます。"), 1920,
+                         840, 6615, 255, LightCyan, 12);
+    Label1 = PlaceSizingLabel(client(), 720, 1080, LightYellow, DesignedTypeSize);
+    Label2 = PlaceSizingLabel(client(), 1800, 1080, LightYellow, DesignedTypeSize);
+    Label3 = PlaceSizingLabel(client(), 3120, 1080, LightYellow, DesignedTypeSize);
+    Label4 = PlaceSizingLabel(client(), 120, 240, Qt::black, 14.25);
+    Label4->setBorderStyle(rt::Border::FixedSingle);
+    Label4->setVisible(false);
+    Image6 = PlacePicture(client(), CalculatorPicture(), 240, 1200);
+    Line1 = new rt::Line(client(), 120, 1800, 9720, 1800);
+    Line1->setBorderColor(Qt::white);
+    Line1->setBorderWidth(2);
+    Line1->ZOrder(0); // over the band
+}
+
+void Form202::CreateDateColumn()
+{
+    Label5 = PlaceDateLabel(client(), QString(), 9180, 6240, 615);
+    Label8 = PlaceDateLabel(client(), QStringLiteral("月"), 9180, 6840, 615);
+    Label9 = PlaceDateLabel(client(), QString(), 9180, 7440, 615);
+    Label11 = PlaceDateLabel(client(), QStringLiteral("日"), 9180, 8040, 615);
+    Label15 = PlaceDateLabel(client(), QString(), 9120, 8640, 735);
+}
+
+void Form202::WireEvents()
+{
+    KeyDown.connect(this, [this](int keyCode, int shift) { Form_KeyDown(keyCode, shift); });
+    Label1->Change.connect(this, [this] { Label1_Change(); });
+    Label2->Change.connect(this, [this] { Label2_Change(); });
+    Label6->Change.connect(this, [this] { Label6_Change(); });
+    Image3->Click.connect(this, [this] { Image3_Click(); });
+    Toolbar1->ButtonClick.connect(this, [this](int position) { Toolbar1_ButtonClick(position); });
+}
+
+// ---- load, resize, unload
+
+void Form202::Form_Load()
+{
+    m_historyEnlarged = false;
+    Toolbar1->setButtonEnabled(DivisionWithRemainderButton, false);
+    Toolbar1->setButtonPressed(DivisionWithRemainderButton);
+    RemainderOn();
+    const QDate today = rt::Now().date();
+    Label5->setCaption(QString::number(today.month()));
+    Label9->setCaption(QString::number(today.day()));
+    Label15->setCaption(WeekdayText(today));
+}
+
+void Form202::Form_Resize()
+{
+    const double height = OuterHeight();
+    const double width = OuterWidth();
+    const double screenHeight = rt::ScreenHeight();
+    m_scaleFactor = screenHeight > 0 ? height / screenHeight : 1;
+
+    SetHistoryTypeSize(HistoryTypeSize * m_scaleFactor);
+    for (rt::Label *line : {Label1, Label2, Label3})
+        line->setFontSize(TypeSize(InputTypeSize * m_scaleFactor));
+    Line1->setX2(width - 300);
+    Label1_Change(); // the input lines side by side at their new size
+    Label2_Change();
+
+    Label13->Move(0, height - 1.5 * Label13->Height(), width, Label13->Height());
+    Label18->setWidth(width);
+    Label14->Move(0, height - 1.5 * Label14->Height(), width, Label14->Height());
+    for (rt::Image *chalk : {Image9, Image10, Image11})
+        chalk->setTop(height - 3 * chalk->Height());
+    Image3->setTop(height - 2 * Image3->Height());
+
+    PutHistoryUnderTheRule();
+    for (rt::Label *date : {Label5, Label8, Label9, Label11})
+        date->setLeft(width - 1000);
+    Label15->setLeft(width - 1100);
+    Image10->setLeft(width - 10000 + 6700);
+    Image9->setLeft(width - 10000 + 4300);
+    Image11->setLeft(width - 10000 + 1000);
+    PlaceAnswersBesideExpressions();
+    m_historyEnlarged = false;
+}
+
+void Form202::Form_Unload(rt::UnloadMode mode) { rt::Windows::unload<Form203>(); }
+
+// ---- keypad
+
+void Form202::Form_KeyDown(int keyCode, int shift)
+{
+    const KeyOutcome outcome = m_calculator.PressKey(keyCode);
+    ShowInput();
+    switch (outcome) {
+    case KeyOutcome::EntryStored:
+        Label2->setLeft(1000);
+        Label3->setLeft(2000);
+        ShowHistory();
+        break;
+    case KeyOutcome::ScrollUp: ScrollHistory(-ScrollStep); break;
+    case KeyOutcome::ScrollDown: ScrollHistory(ScrollStep); break;
+    case KeyOutcome::None: break;
+    }
+}
+
+void Form202::Label1_Change() { Label2->setLeft(Label1->Left() + Label1->Width()); }
+void Form202::Label2_Change() { Label3->setLeft(Label2->Left() + Label2->Width()); }
+void Form202::Label6_Change() { PlaceAnswersBesideExpressions(); }
+
+void Form202::ShowInput()
+{
+    const InputLines &input = m_calculator.Input();
+    Label1->setCaption(input.first);
+    Label2->setCaption(input.sign);
+    Label3->setCaption(input.second);
+}
+
+// ---- history
+
+void Form202::ShowHistory()
+{
+    Label6->setCaption(m_calculator.History().ShownExpressions());
+    Label7->setCaption(m_calculator.History().ShownAnswers());
+}
+
+void Form202::ScrollHistory(double by)
+{
+    Label6->setTop(Label6->Top() + by);
+    Label7->setTop(Label7->Top() + by);
+}
+
+void Form202::PutHistoryUnderTheRule()
+{
+    Label6->setTop(Line1->Y1() + 200);
+    Label7->setTop(Line1->Y1() + 200);
+}
+
+void Form202::SetHistoryTypeSize(double points)
+{
+    Label6->setFontSize(TypeSize(points));
+    Label7->setFontSize(TypeSize(points));
+}
+
+void Form202::PlaceAnswersBesideExpressions() { Label7->setLeft(Label6->Width() + 500); }
+
+void Form202::StepBack()
+{
+    if (m_calculator.History().StepBack())
+        ShowHistory();
+}
+
+void Form202::StepForward()
+{
+    if (m_calculator.History().StepForward())
+        ShowHistory();
+}
+
+void Form202::ToggleEnlarged()
+{
+    m_historyEnlarged = !m_historyEnlarged;
+    SetHistoryTypeSize((m_historyEnlarged ? EnlargedHistoryTypeSize : HistoryTypeSize) * m_scaleFactor);
+    PlaceAnswersBesideExpressions();
+}
+
+// The whole history erased also returns the columns to their normal size.
+void Form202::EraseInputOrHistory()
+{
+    if (m_calculator.EraseInputOrHistory() == Erased::History) {
+        ShowHistory();
+        if (m_historyEnlarged)
+            ToggleEnlarged();
+    }
+    ShowInput();
+    PutHistoryUnderTheRule();
+}
+
+void Form202::OpenMakerPage() { rt::OpenMakerWebSite(); }
+
+// ---- toolbar
+
+void Form202::Toolbar1_ButtonClick(int position)
+{
+    switch (position) {
+    case SaveButton: SaveHistory(); break;
+    case LoadButton: LoadHistory(); break;
+    case BackButton: StepBack(); break;
+    case ForwardButton: StepForward(); break;
+    case EnlargeButton: ToggleEnlarged(); break;
+    case EraseButton: EraseInputOrHistory(); break;
+    case AnswersButton: ShowOrHideAnswers(); break;
+    case DivisionToTheEndButton:
+        ChooseDivision(DivisionToTheEndButton, DivisionWithRemainderButton);
+        RemainderOff();
+        break;
+    case DivisionWithRemainderButton:
+        ChooseDivision(DivisionWithRemainderButton, DivisionToTheEndButton);
+        RemainderOn();
+        break;
+    case PrintButton: PrintProblemSheet(); break;
+    case HelpButton: rt::Windows::show<Form203>(); break;
+    case WebPageButton: OpenMakerPage(); break;
+    default: break;
+    }
+}
+
+void Form202::ShowOrHideAnswers()
+{
+    const bool show = !Label7->Visible();
+    Label7->setVisible(show);
+    Toolbar1->setButtonPicture(AnswersButton, show ? AnswersShownPicture : AnswersHiddenPicture);
+}
+
+// The pressed button of the division group stands disabled, the other one ready.
+void Form202::ChooseDivision(int pressed, int released)
+{
+    Toolbar1->setButtonPressed(pressed);
+    Toolbar1->setButtonEnabled(pressed, false);
+    Toolbar1->setButtonEnabled(released, true);
+}
