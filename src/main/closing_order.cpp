@@ -1,5 +1,6 @@
 #include "main/closing_order.h"
 
+#include "blackboard/calculator_help_window.h"
 #include "common/window.h"
 #include "main/form2.h"
 #include "main/frm_splash.h"
@@ -43,7 +44,7 @@ const std::vector<ClosingEntry> &WindowsClosedWithMainWindow()
         ToolWindow("Form19"),
         ToolWindow("Form20"),
         ToolWindow("Form202"),
-        {"Form203", nullptr},
+        {"Form203", &rt::UnloadIfLoaded<Form203>},
         ToolWindow("Form25"),
         {"frmSplash", &rt::UnloadIfLoaded<frmSplash>},
         {"Form2", &rt::UnloadIfLoaded<Form2>},

@@ -1,5 +1,6 @@
 #include "main/tool_windows.h"
 
+#include "blackboard/calculator_window.h"
 #include "common/window.h"
 #include "tools/clocks/analog_clock_window.h"
 #include "tools/clocks/clock_face_window.h"
@@ -63,7 +64,7 @@ const std::vector<ToolWindowEntry> &ToolWindowTable()
         Tool<Form20>("tan", "トライアングルナンバーズ", "kny", "Form20"),
         Tool<Form15>("gb", "１０の合成分解", nullptr, "Form15"),
         Tool<Form16>("ten", "１００マス計算", nullptr, "Form16"),
-        Missing("EBCAL", "黒板計算機　ケタ丸", nullptr, "Form202"),
+        Tool<Form202>("EBCAL", "黒板計算機　ケタ丸", nullptr, "Form202"),
     };
     return table;
 }
