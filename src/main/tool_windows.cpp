@@ -14,8 +14,10 @@
 #include "tools/measuring/angle_window.h"
 #include "tools/measuring/ruler_window.h"
 #include "tools/measuring/weighing_scale_window.h"
+#include "tools/papers/bar_graph_window.h"
 #include "tools/papers/dot_paper_window.h"
 #include "tools/papers/fraction_strip_window.h"
+#include "tools/papers/graph_forms_window.h"
 #include "tools/papers/grid_paper_window.h"
 #include "tools/papers/number_line_window.h"
 
@@ -46,8 +48,8 @@ const std::vector<ToolWindowEntry> &ToolWindowTable()
 {
     static const std::vector<ToolWindowEntry> table = {
         Tool<Form4>("dot", "ドット印字", nullptr, "Form4"),
-        Missing("grfa", "グラフ用紙Ａ", nullptr, "Form19"),
-        Missing("grac", "グラフ用紙B", nullptr, "Form13"),
+        Tool<Form19>("grfa", "グラフ用紙Ａ", nullptr, "Form19"),
+        Tool<Form13>("grac", "グラフ用紙B", nullptr, "Form13"),
         Tool<Form7>("grab", "方眼グラフ用紙", nullptr, "Form7"),
         Tool<Form25>("rth", "立体方眼紙", nullptr, "Form25"),
         Tool<Form3>("suc", "数直線", nullptr, "Form3"),
