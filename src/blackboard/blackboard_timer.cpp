@@ -58,15 +58,16 @@ void BlackboardTimer::Reset()
     m_progress = 0;
 }
 
-bool BlackboardTimer::Step()
+TimerStep BlackboardTimer::Step()
 {
     m_count += m_direction == TimerDirection::Up ? 1 : -1;
-    ShowTime(QString::number(MinutesOfCount(m_count)), QString::number(SecondsOfCount(m_count)));
+    const int reached = m_count;
+    ShowTime(QString::number(MinutesOfCount(reached)), QString::number(SecondsOfCount(reached)));
     const bool ended = CheckTimerEnd();
     m_progressMax = std::max(m_targetTotal, 1);
     if (!ended)
         m_progress = std::min(m_progress + 1, m_progressMax);
-    return ended;
+    return {reached, ended};
 }
 
 bool BlackboardTimer::CheckTimerEnd()

@@ -21,6 +21,12 @@ int SecondsOfCount(int count);
 
 enum class TimerDirection { Up, Down };
 
+// One step of a run: the count it reached, and whether that ended the run.
+struct TimerStep {
+    int count = 0;
+    bool ended = false;
+};
+
 class BlackboardTimer {
 public:
     // A target picked from the box: its first character gives the minutes, its last two
@@ -36,8 +42,7 @@ public:
     void Reset();
     // One second: the count moves, the time shown follows it, the run ends when the
     // time shown reaches its end, and the bar moves on unless the run ended.
-    // Returns whether this step ended the run.
-    bool Step();
+    TimerStep Step();
     void ClearProgress() { m_progress = 0; }
 
     bool Running() const { return m_running; }

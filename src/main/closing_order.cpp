@@ -1,5 +1,6 @@
 #include "main/closing_order.h"
 
+#include "blackboard/blackboard_display.h"
 #include "common/window.h"
 #include "main/form2.h"
 #include "main/frm_splash.h"
@@ -39,7 +40,7 @@ const std::vector<ClosingEntry> &WindowsClosedWithMainWindow()
         ToolWindow("Form15"),
         ToolWindow("Form16"),
         ToolWindow("Form17"),
-        {"Form18", nullptr},
+        {"Form18", &rt::UnloadIfLoaded<Form18>},
         ToolWindow("Form19"),
         ToolWindow("Form20"),
         ToolWindow("Form202"),

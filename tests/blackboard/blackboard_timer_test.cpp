@@ -23,7 +23,7 @@ BlackboardTimer RunningTimer(TimerDirection direction, const QString &target)
 int StepsUntilEnd(BlackboardTimer &timer, int steps)
 {
     for (int step = 1; step <= steps; ++step) {
-        if (timer.Step())
+        if (timer.Step().ended)
             return step;
         EXPECT_GE(timer.ProgressValue(), 0);
         EXPECT_LE(timer.ProgressValue(), timer.ProgressMax());
@@ -58,7 +58,7 @@ TEST(BlackboardTimer, CountingDownShowsTheTargetBlankLedThenEndsAtZero)
     EXPECT_EQ(timer.SecondsShown(), QStringLiteral(" 30"));
     EXPECT_EQ(timer.Count(), 150);
 
-    EXPECT_FALSE(timer.Step());
+    EXPECT_FALSE(timer.Step().ended);
     EXPECT_EQ(timer.MinutesShown(), QStringLiteral("2"));
     EXPECT_EQ(timer.SecondsShown(), QStringLiteral("29"));
     EXPECT_EQ(timer.ProgressMax(), 150);
