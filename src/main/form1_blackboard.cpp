@@ -20,13 +20,40 @@ constexpr double StripColumnStep = 3120;
 constexpr double NormalColumnLefts[] = {480, 3960};
 constexpr double NormalTop = 840;
 constexpr double NormalRowStep = 600;
-constexpr int BlackboardMenuOperation = 6; // bun, whose menu the strip hides
+constexpr int FractionMenuOperation = 6; // bun, whose menu the strip hides
 
 const QString BlackboardRequestArmed = QStringLiteral("on");
 
 bool DisplayVisible()
 {
     return rt::Windows::isLoaded<Form18>() && rt::Windows::get<Form18>().Visible();
+}
+
+// The display, created hidden and loaded on first use, with this window as its host.
+Form18 &Display(Form1 &host)
+{
+    Form18 &display = rt::Windows::get<Form18>();
+    display.SetHost(&host);
+    return display;
+}
+
+// The menus, lists and labels the strip hides and the return shows again.
+std::vector<rt::MenuItem *> MenusOffTheStrip(const MainMenus &menus)
+{
+    return {&menus.Fil, &menus.operation(FractionMenuOperation), &menus.tool, &menus.cnt,
+            &menus.sgt, &menus.hlp, &menus.ebb, &menus.mauN};
+}
+
+std::vector<QWidget *> ControlsOffTheStrip(const Form1 &window)
+{
+    std::vector<QWidget *> controls = {window.List1,   window.List2,   window.Combo13, window.Label10,
+                                       window.Label14, window.Label15, window.Label16, window.Label22,
+                                       window.Image3,  window.StatusBar1};
+    for (int i = 0; i < 12; ++i) {
+        controls.push_back(window.Label2[i]);
+        controls.push_back(window.Check1[i]);
+    }
+    return controls;
 }
 
 } // namespace
@@ -39,14 +66,6 @@ void Form1::WireBlackboardMode()
     Menus.ebby.Click.connect(this, [this] { ebby_Click(); });
     // "非表示" does nothing: closing a hidden display would return the window to its
     // normal layout in the middle of edit mode.
-}
-
-// The display, created hidden and loaded on first use, with this window as its host.
-static Form18 &Display(Form1 &host)
-{
-    Form18 &display = rt::Windows::get<Form18>();
-    display.SetHost(&host);
-    return display;
 }
 
 void Form1::Image3_Click()
@@ -107,30 +126,11 @@ void Form1::ShowSetOnVisibleBlackboard()
     display.Label7->setVisible(false);
 }
 
-// The menus, lists and labels the strip hides and the return shows again.
-static std::vector<rt::MenuItem *> MenusOffTheStrip(const MainMenus &menus)
-{
-    return {&menus.Fil, &menus.operation(BlackboardMenuOperation), &menus.tool, &menus.cnt,
-            &menus.sgt, &menus.hlp, &menus.ebb, &menus.mauN};
-}
-
-static std::vector<QWidget *> ControlsOffTheStrip(const Form1 &window)
-{
-    std::vector<QWidget *> controls = {window.List1,   window.List2,   window.Combo13, window.Label10,
-                                       window.Label14, window.Label15, window.Label16, window.Label22,
-                                       window.Image3,  window.StatusBar1};
-    for (int i = 0; i < 12; ++i) {
-        controls.push_back(window.Label2[i]);
-        controls.push_back(window.Check1[i]);
-    }
-    return controls;
-}
-
 void Form1::ArrangeBlackboardStrip()
 {
     for (rt::MenuItem *menu : MenusOffTheStrip(Menus))
         menu->setVisible(false);
-    // The status bar would cover the third row of labels.
+    // The status bar goes too: it would cover the third row of labels.
     for (QWidget *control : ControlsOffTheStrip(*this))
         control->setVisible(false);
     setOuterPosition(0, rt::ScreenHeight() - StripAllowance);
