@@ -1,5 +1,7 @@
 #include "blackboard/blackboard_display.h"
 
+#include "common/fonts.h"
+
 namespace {
 
 const QColor DarkGreen(0, 128, 0);
@@ -105,6 +107,11 @@ void Form18::CreateTimerFrame()
 
     Command1 = rt::PlaceControl<rt::CommandButton>(Frame1, StartCaption, 3720, 3480, 1095, 495);
     Command2 = rt::PlaceControl<rt::CommandButton>(Frame1, QStringLiteral("リセット"), 4920, 3480, 1215, 495);
+    // The buttons keep the window's own type, not the frame's large caption type.
+    for (rt::CommandButton *button : {Command1, Command2}) {
+        button->setFontName(rt::DefaultUiFontFamily());
+        button->setFontSize(client()->font().pointSizeF());
+    }
 }
 
 void Form18::WireHandlers()
