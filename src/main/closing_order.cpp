@@ -1,5 +1,6 @@
 #include "main/closing_order.h"
 
+#include "blackboard/blackboard_display.h"
 #include "blackboard/calculator_help_window.h"
 #include "common/window.h"
 #include "main/form2.h"
@@ -40,7 +41,7 @@ const std::vector<ClosingEntry> &WindowsClosedWithMainWindow()
         ToolWindow("Form15"),
         ToolWindow("Form16"),
         ToolWindow("Form17"),
-        {"Form18", nullptr},
+        {"Form18", &rt::UnloadIfLoaded<Form18>},
         ToolWindow("Form19"),
         ToolWindow("Form20"),
         ToolWindow("Form202"),

@@ -15,7 +15,9 @@
 //   form1_edit_mode.cpp   entering and leaving pattern edit mode
 //   form1_generation.cpp  problem sets into the lists, replacing a problem, the busy guard
 //   form1_printing.cpp    the two print buttons
+//   form1_blackboard.cpp  blackboard mode: the display filled and placed, the strip, the return
 
+#include "blackboard/blackboard_display_host.h"
 #include "common/controls.h"
 #include "common/menu.h"
 #include "common/window.h"
@@ -51,7 +53,8 @@ class Form1 : public rt::Window,
               public BuiltinHelpHost,
               public worksheet::ProblemSetHost,
               public MenuEditorHost,
-              public AccessRestrictionHost {
+              public AccessRestrictionHost,
+              public BlackboardDisplayHost {
 public:
     Form1();
     ~Form1() override;
@@ -198,6 +201,24 @@ public:
     // above the status bar.
     void SetHeightShowing(double outerHeight, double bandBottom);
 
+    // ---- Blackboard mode (form1_blackboard.cpp)
+    // The blackboard icon: with problems in List1, the display and the strip.
+    void Image3_Click();
+    // An empty caption asks for blackboard mode.
+    void Label27_Change();
+    // The display shown over the screen with the problems of the lists, answers hidden.
+    void ShowOnBlackboard();
+    // The window as a strip along the bottom of the screen: operation menus and the
+    // twelve pattern labels in three rows of four.
+    void ArrangeBlackboardStrip();
+    void ReturnToNormalLayout() override;
+    void RearmBlackboardRequest() override;
+    void SetMainWindowTop(double top) override;
+    // "表示中": the display showing its instructions only, then blackboard mode.
+    void ebby_Click();
+    // After a pattern's set: a visible display shows it with the timer beside it.
+    void ShowSetOnVisibleBlackboard();
+
     // ---- Closing
     // The closing sequence of the close box and the menu item `close`. Returns false
     // when the window stays open (the save the teacher asked for failed).
@@ -306,6 +327,7 @@ private:
     void WireMenus();
 
     void WireWindowHandlers();
+    void WireBlackboardMode();
 
     // form1_lifecycle.cpp
     void SpaceRowLabels();

@@ -92,6 +92,7 @@ void Form1::LeaveEditModeForHelp()
     if (Label13->Caption() == UnsavedPatternsText)
         AskToSavePatterns();
     BackToNormalView(HelpHeight);
+    Image3->setVisible(true);
     List1->setBackColor(rt::FromVbColor(VbHelpGreen));
 }
 

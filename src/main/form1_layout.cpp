@@ -213,7 +213,7 @@ void Form1::CreateHiddenControls()
     Label3 = rt::PlaceControl<rt::Label>(area, QString(), 0, Below, 255, 255);
     Label23 = rt::PlaceControl<rt::Label>(area, QString(), 0, Below, 255, 255);
     Label26 = rt::PlaceControl<rt::Label>(area, QString(), 0, Below, 255, 255);
-    Label27 = rt::PlaceControl<rt::Label>(area, QString(), 0, Below, 255, 255);
+    Label27 = rt::PlaceControl<rt::Label>(area, QStringLiteral("Label27"), 0, Below, 255, 255);
     Text17->Move(0, Below, 255, 255);
     Text1->Move(0, Below, 255, 255);
     for (QWidget *hidden : std::initializer_list<QWidget *>{Text17, Text1, Label3, Label23, Label26, Label27})

@@ -23,4 +23,5 @@ void Form1::WireMenus()
     Menus.stgg.Click.connect(this, [this] { stgg_Click(); });
     Menus.sgt.Click.connect(this, [this] { sgt_Click(); });
     Menus.mauN.Click.connect(this, [this] { mauN_Click(); });
+    WireBlackboardMode();
 }

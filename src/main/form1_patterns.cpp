@@ -109,8 +109,10 @@ void Form1::Label1_Click(int index)
         GenerateFractionModeSet(*this);
         return;
     }
-    if (!m_editMode)
+    if (!m_editMode) {
         GenerateProblemSet();
+        ShowSetOnVisibleBlackboard();
+    }
     Label14->setCaption(ProblemListHint);
     m_lastClickedPattern = index;
     Label13->setCaption(QString());

@@ -1,0 +1,295 @@
+#include "blackboard/blackboard_display.h"
+
+#include "common/fonts.h"
+
+namespace {
+
+const QColor DarkGreen(0, 128, 0);
+const QColor Yellow(255, 255, 0);
+const QColor Cyan(0, 255, 255);
+const QString GothicFont = QStringLiteral("ＭＳ Ｐゴシック");
+
+constexpr double StripAllowance = 2800;   // the main window's strip below the display
+constexpr double MainWindowTopAllowance = 2600;
+
+const QString StartCaption = QStringLiteral("スタート");
+const QString StopCaption = QStringLiteral("ストップ");
+
+void SetLook(rt::Label &label, const QColor &text, double points)
+{
+    label.setForeColor(text);
+    label.setFontName(GothicFont);
+    label.setFontSize(points);
+}
+
+} // namespace
+
+Form18::Form18()
+    : m_menuBar(menuBar())
+    , dis(m_menuBar.addMenu(QStringLiteral("dis"), QStringLiteral("表示")))
+    , dis1(dis.addItem(QStringLiteral("dis1"), QStringLiteral("リスト１")))
+    , dis2(dis.addItem(QStringLiteral("dis2"), QStringLiteral("リスト２")))
+    , tmr(dis.addItem(QStringLiteral("tmr"), QStringLiteral("タイマー")))
+{
+    setCaption(QStringLiteral("電子黒板表示"));
+    setBackColor(DarkGreen);
+    setFixedBorder(true);
+    CreateControls();
+    WireHandlers();
+    setClientGeometry(150, 720, 5235, 4065);
+}
+
+void Form18::CreateControls()
+{
+    QWidget *area = client();
+    Label1 = rt::PlaceControl<rt::Label>(area, QString(), 120, 120, 2175, 3015);
+    Label1->setBackColor(DarkGreen);
+    SetLook(*Label1, Yellow, 24);
+    Label2 = rt::PlaceControl<rt::Label>(area, QString(), 2520, 120, 2175, 3015);
+    Label2->setBackColor(DarkGreen);
+    Label2->setForeColor(Cyan);
+
+    Label7 = rt::PlaceTransparentLabel(
+        area,
+        QStringLiteral("下の画面から、【たし算、ひき算】などのメニューをクッリクしてください\r\n\r\n"
+                       "次に、ラベルを選択すると【問題】が表示されます"),
+        3480, 3360, 9015, 945);
+    Label7->setAlignment(rt::TextAlign::Center);
+    SetLook(*Label7, Cyan, 15.75);
+    Label7->setAutoSize(true);
+
+    Label6 = rt::PlaceControl<rt::Label>(area, QString(), 6360, 4920, 1935, 495);
+    Label6->setVisible(false);
+
+    CreateTimerFrame();
+    Timer1 = new rt::Timer(this, 1000, false);
+}
+
+void Form18::CreateTimerFrame()
+{
+    Frame1 = rt::PlaceControl<rt::Frame>(client(), QStringLiteral("タイマー"), 6120, 120, 6495, 4455);
+    Frame1->setBackColor(DarkGreen);
+    Frame1->setForeColor(Yellow);
+    Frame1->setFontName(GothicFont);
+    Frame1->setFontSize(24);
+    Frame1->setVisible(false);
+
+    const auto timeLabel = [this](const QString &caption, double left, double width) {
+        rt::Label *label = rt::PlaceTransparentLabel(Frame1, caption, left, 480, width, 1695);
+        label->setAlignment(rt::TextAlign::Center);
+        SetLook(*label, Yellow, 72);
+        return label;
+    };
+    Label3 = timeLabel(m_timer.MinutesShown(), 360, 1095);
+    Label4 = timeLabel(QStringLiteral("："), 1680, 615);
+    Label5 = timeLabel(m_timer.SecondsShown(), 2520, 1095);
+
+    ProgressBar1 = new rt::ProgressBar(Frame1);
+    ProgressBar1->Move(360, 2160, 5895, 375);
+    ProgressBar1->setMin(0);
+
+    const auto direction = [this](const QString &caption, double left) {
+        auto *option = rt::PlaceControl<rt::OptionButton>(Frame1, caption, left, 2880, 2055, 375);
+        option->setBackColor(DarkGreen);
+        option->setForeColor(Yellow);
+        option->setFontSize(15.75);
+        return option;
+    };
+    Option1 = direction(QStringLiteral("加算タイマー"), 360);
+    Option2 = direction(QStringLiteral("減算タイマー"), 2520);
+    Option1->setValue(true);
+
+    Combo1 = new rt::ComboBox(Frame1, blackboard::NoTimerTargetText);
+    Combo1->setFontSize(18);
+    Combo1->Move(360, 3480, 3255, 480);
+    for (const QString &target : blackboard::TimerTargets())
+        Combo1->AddItem(target);
+
+    Command1 = rt::PlaceControl<rt::CommandButton>(Frame1, StartCaption, 3720, 3480, 1095, 495);
+    Command2 = rt::PlaceControl<rt::CommandButton>(Frame1, QStringLiteral("リセット"), 4920, 3480, 1215, 495);
+    // The buttons keep the window's own type, not the frame's large caption type.
+    for (rt::CommandButton *button : {Command1, Command2}) {
+        button->setFontName(rt::DefaultUiFontFamily());
+        button->setFontSize(client()->font().pointSizeF());
+    }
+}
+
+void Form18::WireHandlers()
+{
+    dis1.Click.connect(this, [this] { dis1_Click(); });
+    dis2.Click.connect(this, [this] { dis2_Click(); });
+    tmr.Click.connect(this, [this] { tmr_Click(); });
+    Combo1->Click.connect(this, [this] { Combo1_Click(); });
+    Option1->Click.connect(this, [this] { Option1_Click(); });
+    Option2->Click.connect(this, [this] { Option2_Click(); });
+    Command1->Click.connect(this, [this] { Command1_Click(); });
+    Command2->Click.connect(this, [this] { Command2_Click(); });
+    Timer1->Tick.connect(this, [this] { Timer1_Timer(); });
+    Label6->Change.connect(this, [this] { Label6_Change(); });
+}
+
+void Form18::Form_Load()
+{
+    m_designWidth = OuterWidth();
+}
+
+// The two halves share the width; their type grows with the window (12 pt at the width
+// it was created with).
+void Form18::Form_Resize()
+{
+    const double width = OuterWidth();
+    const double height = OuterHeight();
+    const double fontSize = m_designWidth > 0 ? width * 24 / (m_designWidth * 2) : 12;
+    Label1->setWidth(width / 2 - 10);
+    Label1->setHeight(height - 10);
+    Label1->setFontSize(fontSize);
+    Label2->Move(Label1->Width() + 10, Label2->Top(), width / 2 - 10, height - 10);
+    Label2->setFontSize(fontSize);
+    if (m_placing) {
+        if (BlackboardDisplayHost *host = Host())
+            host->SetMainWindowTop(rt::ScreenHeight() - MainWindowTopAllowance);
+    }
+
+    const double frameWidth = Label2->Width() - 500;
+    Frame1->Move(Label2->Left(), Label2->Top(), frameWidth, Frame1->Height());
+    Label3->setWidth(frameWidth / 3);
+    Label4->Move(Label3->Left() + Label3->Width() + 100, Label4->Top(), frameWidth / 6, Label4->Height());
+    Label5->Move(Label4->Left() + Label4->Width() + 100, Label5->Top(), frameWidth / 3, Label5->Height());
+    ProgressBar1->setWidth(frameWidth - 1000);
+}
+
+void Form18::PlaceOverScreen()
+{
+    m_placing = true;
+    setOuterPosition(0, 0);
+    setOuterWidth(rt::ScreenWidth());
+    setOuterHeight(rt::ScreenHeight() - StripAllowance);
+    m_placing = false;
+}
+
+void Form18::Form_Unload(rt::UnloadMode mode)
+{
+    Timer1->setEnabled(false);
+    Label1->setCaption(QString());
+    Label2->setCaption(QString());
+    // Closing with the main window leaves that window as it is.
+    if (mode == rt::UnloadMode::AppClosing)
+        return;
+    if (BlackboardDisplayHost *host = Host()) {
+        host->RearmBlackboardRequest();
+        host->ReturnToNormalLayout();
+    }
+}
+
+BlackboardDisplayHost *Form18::Host() const
+{
+    return dynamic_cast<BlackboardDisplayHost *>(m_host.data());
+}
+
+// ---- The view menu
+
+void Form18::dis1_Click()
+{
+    if (dis1.Checked()) {
+        dis1.setChecked(false);
+        Label1->setVisible(false);
+        return;
+    }
+    dis1.setChecked(true);
+    Label1->setVisible(true);
+    Label2->setVisible(false);
+    Frame1->setVisible(true);
+    MoveFrameBesideProblems();
+}
+
+void Form18::dis2_Click()
+{
+    dis2.setChecked(!dis2.Checked());
+    Label2->setVisible(dis2.Checked());
+    if (Frame1->Visible()) {
+        Frame1->setVisible(false);
+        tmr.setChecked(false);
+    }
+}
+
+void Form18::tmr_Click()
+{
+    tmr.setChecked(!tmr.Checked());
+    Frame1->setVisible(tmr.Checked());
+    ClearProgress();
+    if (Label1->Visible()) {
+        MoveFrameBesideProblems();
+        Label2->setVisible(false);
+        dis2.setChecked(false);
+    } else {
+        Frame1->setLeft(Label1->Left());
+    }
+}
+
+// ---- The timer
+
+void Form18::Combo1_Click()
+{
+    m_timer.ChooseTarget(Combo1->Text());
+    ShowTimerState();
+}
+
+void Form18::Option1_Click()
+{
+    m_timer.SetDirection(blackboard::TimerDirection::Up);
+    m_timer.PrepareTimerStart();
+    ShowTimerState();
+}
+
+void Form18::Option2_Click()
+{
+    m_timer.SetDirection(blackboard::TimerDirection::Down);
+    m_timer.PrepareTimerStart();
+    ShowTimerState();
+}
+
+void Form18::Command1_Click()
+{
+    m_timer.StartOrStop(Combo1->Text());
+    ShowTimerState();
+}
+
+void Form18::Command2_Click()
+{
+    m_timer.Reset();
+    ShowTimerState();
+}
+
+void Form18::Timer1_Timer()
+{
+    const blackboard::TimerStep step = m_timer.Step();
+    Label6->setCaption(QString::number(step.count));
+    ShowTimerState();
+    if (step.ended && Frame1->Visible()) {
+        Frame1->setVisible(false);
+        Label2->setVisible(true);
+    }
+}
+
+void Form18::Label6_Change()
+{
+    const int count = Label6->Caption().toInt();
+    Label3->setCaption(QString::number(blackboard::MinutesOfCount(count)));
+    Label5->setCaption(QString::number(blackboard::SecondsOfCount(count)));
+}
+
+void Form18::ClearProgress()
+{
+    m_timer.ClearProgress();
+    ProgressBar1->setValue(0);
+}
+
+void Form18::ShowTimerState()
+{
+    Label3->setCaption(m_timer.MinutesShown());
+    Label5->setCaption(m_timer.SecondsShown());
+    Timer1->setEnabled(m_timer.Running());
+    Command1->setCaption(m_timer.Running() ? StopCaption : StartCaption);
+    ProgressBar1->setMax(m_timer.ProgressMax());
+    ProgressBar1->setValue(m_timer.ProgressValue());
+}

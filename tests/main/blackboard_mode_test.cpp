@@ -1,0 +1,302 @@
+// The main window's blackboard mode: the display filled and placed over the screen, the
+// strip of pattern labels below it, the refresh by pattern clicks and the way back.
+#include "blackboard/blackboard_display.h"
+#include "blackboard/blackboard_display_texts.h"
+#include "common/list_rows.h"
+#include "main/closing_order.h"
+#include "main_window_fixture.h"
+
+#include <QMenu>
+
+namespace {
+
+constexpr int Addition = 0;
+constexpr int Fractions = 6;
+
+struct Geometry {
+    double left, top, width, height;
+    bool operator==(const Geometry &) const = default;
+};
+
+void PrintTo(const Geometry &g, std::ostream *os)
+{
+    *os << "(" << g.left << ", " << g.top << ", " << g.width << " x " << g.height << ")";
+}
+
+Geometry GeometryOf(const rt::Window &window)
+{
+    return {window.OuterLeft(), window.OuterTop(), window.OuterWidth(), window.OuterHeight()};
+}
+
+class BlackboardModeTest : public MainWindowTest {
+protected:
+    void TearDown() override
+    {
+        rt::Windows::unload<Form18>(rt::UnloadMode::AppClosing);
+        MainWindowTest::TearDown();
+    }
+
+    static Form18 &Display() { return rt::Windows::get<Form18>(); }
+    static bool DisplayShown() { return rt::Windows::isLoaded<Form18>() && Display().Visible(); }
+
+    // An addition set in the lists, as after a pattern click.
+    static void GenerateSet(int operation = Addition, int pattern = 0)
+    {
+        Choose(operation);
+        Main().Label1_Click(pattern);
+        ASSERT_GT(Main().List1->ListCount(), 0);
+    }
+
+    static void ClickBlackboardIcon() { QTest::mouseClick(Main().Image3, Qt::LeftButton); }
+
+    static blackboard::DisplayTexts TextsOfLists()
+    {
+        return blackboard::BuildDisplayTexts(rt::RowsOf(*Main().List1), rt::RowsOf(*Main().List2));
+    }
+
+    // The controls and menus the strip hides, by name.
+    static std::vector<std::pair<QString, bool>> HiddenByStrip()
+    {
+        Form1 &w = Main();
+        std::vector<std::pair<QString, bool>> shown = {
+            {"List1", w.List1->Visible()},     {"List2", w.List2->Visible()},     {"Combo13", w.Combo13->Visible()},
+            {"Label10", w.Label10->Visible()}, {"Label14", w.Label14->Visible()}, {"Label15", w.Label15->Visible()},
+            {"Label16", w.Label16->Visible()}, {"Label22", w.Label22->Visible()}, {"Image3", w.Image3->Visible()},
+            {"StatusBar1", w.StatusBar1->Visible()},
+        };
+        for (const char *menu : {"Fil", "bun", "tool", "cnt", "sgt", "hlp", "ebb", "mauN"})
+            shown.emplace_back(menu, w.Menu(QString::fromUtf8(menu)).Visible());
+        for (int i = 0; i < 12; ++i) {
+            shown.emplace_back(QStringLiteral("Label2(%1)").arg(i), w.Label2[i]->Visible());
+            shown.emplace_back(QStringLiteral("Check1(%1)").arg(i), w.Check1[i]->Visible());
+        }
+        return shown;
+    }
+
+    static void ExpectAll(const std::vector<std::pair<QString, bool>> &shown, bool visible)
+    {
+        for (const auto &[name, isShown] : shown)
+            EXPECT_EQ(isShown, visible) << name.toStdString();
+    }
+
+    static void ExpectStrip()
+    {
+        Form1 &w = Main();
+        EXPECT_DOUBLE_EQ(w.OuterLeft(), 0);
+        EXPECT_DOUBLE_EQ(w.OuterTop(), rt::ScreenHeight() - 2800);
+        EXPECT_DOUBLE_EQ(w.OuterWidth(), rt::ScreenWidth());
+        EXPECT_GE(w.OuterHeight(), 2500);
+        ExpectAll(HiddenByStrip(), false);
+        for (const char *menu : {"pl", "mai", "by", "dv", "bld", "min", "free1", "free2"})
+            EXPECT_TRUE(w.Menu(QString::fromUtf8(menu)).Visible()) << menu;
+        const double tops[] = {120, 740, 1360};
+        for (int row = 0; row < 3; ++row) {
+            for (int column = 0; column < 4; ++column) {
+                const rt::Label &label = *w.Label1[4 * row + column];
+                EXPECT_DOUBLE_EQ(label.Left(), 120 + 3120 * column) << row << column;
+                EXPECT_DOUBLE_EQ(label.Top(), tops[row]) << row << column;
+                EXPECT_DOUBLE_EQ(label.Width(), 3015);
+                EXPECT_DOUBLE_EQ(label.Height(), 495);
+                EXPECT_LE(label.Top() + label.Height(), w.ClientHeight()) << "the third row shows whole";
+            }
+        }
+    }
+
+    static void ExpectDisplayOverScreen()
+    {
+        ASSERT_TRUE(DisplayShown());
+        EXPECT_EQ(GeometryOf(Display()), (Geometry{0, 0, rt::ScreenWidth(), rt::ScreenHeight() - 2800}));
+    }
+};
+
+TEST_F(BlackboardModeTest, TheIconWithEmptyListsChangesNothing)
+{
+    Choose(Addition);
+    ASSERT_EQ(Main().List1->ListCount(), 0);
+    const Geometry before = GeometryOf(Main());
+    ClickBlackboardIcon();
+    EXPECT_EQ(GeometryOf(Main()), before);
+    EXPECT_TRUE(Main().Menus.Fil.Visible());
+    EXPECT_FALSE(rt::Windows::isLoaded<Form18>());
+}
+
+TEST_F(BlackboardModeTest, TheIconShowsTheSetOnTheDisplayAndMakesTheStrip)
+{
+    GenerateSet();
+    ClickBlackboardIcon();
+    ExpectStrip();
+    ExpectDisplayOverScreen();
+    Form18 &display = Display();
+    EXPECT_EQ(display.Label1->Caption(), TextsOfLists().problems);
+    EXPECT_EQ(display.Label2->Caption(), TextsOfLists().answers);
+    EXPECT_TRUE(display.Label2->Caption().startsWith(QStringLiteral("(1)　　"))) << "the answers lose their ＝";
+    EXPECT_FALSE(display.Label2->Visible());
+    EXPECT_TRUE(display.dis1.Checked());
+    EXPECT_TRUE(display.Label7->Visible()) << "the instructions stay until a pattern click";
+}
+
+TEST_F(BlackboardModeTest, APatternClickRefreshesTheDisplayWithTheTimerBesideTheProblems)
+{
+    GenerateSet();
+    ClickBlackboardIcon();
+    const QString firstSet = Display().Label1->Caption();
+    Main().Label1_Click(1);
+    Form18 &display = Display();
+    EXPECT_EQ(display.Label1->Caption(), TextsOfLists().problems);
+    EXPECT_NE(display.Label1->Caption(), firstSet);
+    EXPECT_TRUE(display.Label1->Visible());
+    EXPECT_TRUE(display.Frame1->Visible());
+    EXPECT_TRUE(display.tmr.Checked());
+    EXPECT_DOUBLE_EQ(display.Frame1->Left(), display.Label2->Left());
+    EXPECT_FALSE(display.Label7->Visible());
+    EXPECT_FALSE(display.Label2->Visible());
+    ExpectStrip();
+}
+
+TEST_F(BlackboardModeTest, APatternClickInFractionModeLeavesTheDisplayAlone)
+{
+    GenerateSet(Fractions, 0);
+    ClickBlackboardIcon();
+    ASSERT_TRUE(DisplayShown());
+    const QString shown = Display().Label1->Caption();
+    Main().Label1_Click(1);
+    ASSERT_NE(TextsOfLists().problems, shown) << "a new set was drawn";
+    EXPECT_EQ(Display().Label1->Caption(), shown);
+    EXPECT_TRUE(Display().Label7->Visible());
+}
+
+TEST_F(BlackboardModeTest, AHiddenDisplayIsNotRefreshedNorCreatedByAPatternClick)
+{
+    GenerateSet();
+    EXPECT_FALSE(rt::Windows::isLoaded<Form18>());
+    Trigger(Main().Menus.ebby);
+    Display().Hide();
+    const QString shown = Display().Label1->Caption();
+    Main().Label1_Click(1);
+    EXPECT_EQ(Display().Label1->Caption(), shown);
+}
+
+TEST_F(BlackboardModeTest, EmptyingTheRequestLabelEntersOnceAndAgainAfterTheDisplayCloses)
+{
+    GenerateSet();
+    EXPECT_EQ(Main().Label27->Caption(), QStringLiteral("Label27"));
+    Main().EnterEditMode();
+    ASSERT_TRUE(Main().EditMode());
+
+    Main().Label27->setCaption(QString());
+    EXPECT_FALSE(Main().EditMode());
+    ExpectStrip();
+    ExpectDisplayOverScreen();
+
+    Display().close();
+    FlushDeletes();
+    EXPECT_EQ(Main().Label27->Caption(), QStringLiteral("on"));
+    EXPECT_FALSE(rt::Windows::isLoaded<Form18>());
+    EXPECT_TRUE(Main().Menus.Fil.Visible());
+
+    Main().Label27->setCaption(QString());
+    ExpectStrip();
+    ExpectDisplayOverScreen();
+}
+
+TEST_F(BlackboardModeTest, TheCloseBoxRestoresTheNormalLayoutCentred)
+{
+    GenerateSet();
+    const Geometry normal = GeometryOf(Main());
+    std::vector<std::pair<double, double>> labelPlaces;
+    for (int i = 0; i < 12; ++i)
+        labelPlaces.emplace_back(Main().Label1[i]->Left(), Main().Label1[i]->Top());
+    ClickBlackboardIcon();
+
+    Display().close();
+    FlushDeletes();
+    Form1 &w = Main();
+    EXPECT_DOUBLE_EQ(w.OuterWidth(), 13700);
+    EXPECT_DOUBLE_EQ(w.OuterHeight(), normal.height) << "the height of the normal view";
+    EXPECT_DOUBLE_EQ(w.OuterLeft(), rt::ScreenWidth() / 2 - w.OuterWidth() / 2);
+    EXPECT_DOUBLE_EQ(w.OuterTop(), rt::ScreenHeight() / 2 - w.OuterHeight() / 2);
+    ExpectAll(HiddenByStrip(), true);
+    for (int i = 0; i < 12; ++i) {
+        EXPECT_DOUBLE_EQ(w.Label1[i]->Left(), i < 6 ? 480 : 3960) << i;
+        EXPECT_DOUBLE_EQ(w.Label1[i]->Top(), 840 + 600 * (i % 6)) << i;
+    }
+    EXPECT_GT(w.List1->ListCount(), 0) << "the lists stay";
+}
+
+TEST_F(BlackboardModeTest, ClosingWithTheMainWindowLeavesItUntouched)
+{
+    GenerateSet();
+    ClickBlackboardIcon();
+    const Geometry strip = GeometryOf(Main());
+    rt::UnloadInOrder(WindowsClosedWithMainWindow());
+    FlushDeletes();
+    EXPECT_FALSE(rt::Windows::isLoaded<Form18>());
+    EXPECT_EQ(GeometryOf(Main()), strip);
+    EXPECT_EQ(Main().Label27->Caption(), QStringLiteral("Label27"));
+    EXPECT_FALSE(Main().Menus.Fil.Visible());
+}
+
+TEST_F(BlackboardModeTest, TheEditingShortcutsDoNothingInTheStrip)
+{
+    GenerateSet();
+    Form1 &w = Main();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(w.EditMode()) << "Ctrl+S enters edit mode in the normal layout";
+    QTest::keyClick(&w, Qt::Key_E, Qt::ControlModifier);
+    ASSERT_FALSE(w.EditMode());
+
+    ClickBlackboardIcon();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    const Geometry strip = GeometryOf(w);
+    for (const Qt::Key key : {Qt::Key_S, Qt::Key_E, Qt::Key_Q})
+        QTest::keyClick(&w, key, Qt::ControlModifier);
+    EXPECT_FALSE(w.EditMode());
+    EXPECT_EQ(GeometryOf(w), strip);
+    EXPECT_EQ(quits, 0);
+    EXPECT_TRUE(rt::Windows::isLoaded<Form1>());
+}
+
+TEST_F(BlackboardModeTest, ShownFromTheStatusMenuTheDisplayShowsOnlyItsInstructions)
+{
+    GenerateSet();
+    Trigger(Main().Menus.ebby);
+    ExpectStrip();
+    ExpectDisplayOverScreen();
+    Form18 &display = Display();
+    EXPECT_FALSE(display.Label1->Visible());
+    EXPECT_FALSE(display.Label2->Visible());
+    EXPECT_FALSE(display.Frame1->Visible());
+    EXPECT_TRUE(display.Label7->Visible());
+    EXPECT_EQ(display.Label1->Caption(), TextsOfLists().problems) << "filled for the next view";
+}
+
+TEST_F(BlackboardModeTest, TheStatusMenuEmptiesTheOperationPanelAndItsHiddenItemDoesNothing)
+{
+    GenerateSet();
+    ASSERT_FALSE(StatusPanel(1).isEmpty());
+    emit Main().Menus.ebb.menu()->aboutToShow();
+    EXPECT_TRUE(StatusPanel(1).isEmpty());
+
+    EXPECT_TRUE(Main().Menus.ebbn.Checked());
+    const Geometry before = GeometryOf(Main());
+    Trigger(Main().Menus.ebbn);
+    EXPECT_EQ(GeometryOf(Main()), before);
+    EXPECT_FALSE(rt::Windows::isLoaded<Form18>());
+}
+
+TEST_F(BlackboardModeTest, TheIconDoesNothingWhileTheListsShowTheHelp)
+{
+    Choose(Addition);
+    Trigger(Main().Menus.hpo);
+    ClickRow(*Main().List2, 0);
+    ASSERT_GT(Main().List1->ListCount(), 0) << "a page of the help fills List1";
+    const Geometry before = GeometryOf(Main());
+    ClickBlackboardIcon();
+    EXPECT_EQ(GeometryOf(Main()), before);
+    EXPECT_FALSE(rt::Windows::isLoaded<Form18>());
+}
+
+} // namespace
