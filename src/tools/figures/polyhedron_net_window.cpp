@@ -182,14 +182,8 @@ void Form17::Form_Resize() { Preview->Move(0, 0, ClientWidth(), ClientHeight());
 
 // ---- choosing a solid
 
-void Form17::Option1_Click()
-{
-    ShowTriangleNetLayout();
-    NarrowTriangleNetLayout();
-    DrawTriangleNetPreview();
-}
-
-void Form17::Option2_Click()
+// The tetrahedron and the octahedron: the narrow window, the print button beside the combos.
+void Form17::ShowSmallTriangleNet()
 {
     ShowTriangleNetLayout();
     NarrowTriangleNetLayout();
@@ -327,12 +321,11 @@ void Form17::CheckCuboidSize()
 void Form17::RefuseCuboidSize()
 {
     rt::MsgBox(NumberTooLargeMessage);
-    Text1->setText(DefaultEdge);
-    Text2->setText(DefaultEdge);
-    Text3->setText(DefaultEdge);
+    ResetEdges();
 }
 
-void Form17::Command3_Click()
+// One box after the other, each change running its box's handling before the next.
+void Form17::ResetEdges()
 {
     Text1->setText(DefaultEdge);
     Text2->setText(DefaultEdge);

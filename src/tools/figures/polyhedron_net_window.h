@@ -64,8 +64,8 @@ private:
     void CreateCuboidControls();
     void WireHandlers();
 
-    void Option1_Click();
-    void Option2_Click();
+    void Option1_Click() { ShowSmallTriangleNet(); }
+    void Option2_Click() { ShowSmallTriangleNet(); }
     void Option3_Click();
     void Option4_Click();
     void Option5_Click();
@@ -74,12 +74,14 @@ private:
     void Text1_Change() { EdgeChanged(); }
     void Text2_Change() { EdgeChanged(); }
     void Text3_Change() { EdgeChanged(); }
-    void Command3_Click();
+    void Command3_Click() { ResetEdges(); }
     void Command1_Click();
 
     void ShowTriangleNetLayout();
     void ShowCuboidLayout();
-    // The tetrahedron's and octahedron's narrow window, the print button beside the combos.
+    void ShowSmallTriangleNet();
+    // The narrow window of the tetrahedron, octahedron and dodecahedron, the print button
+    // beside the combos.
     void NarrowTriangleNetLayout();
     void DrawTriangleNetPreview();
     void DrawCuboidPreview();
@@ -89,6 +91,7 @@ private:
     // to "50", one after the other, each setting running its box's whole change handling.
     void CheckCuboidSize();
     void RefuseCuboidSize();
+    void ResetEdges();
 
     std::optional<figures::TriangleNet> ChosenTriangleNet() const;
     void PrintTriangleNetSheet();

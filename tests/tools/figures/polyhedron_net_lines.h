@@ -1,8 +1,10 @@
 #pragma once
-// Reading the recorded lines of a net: their extent, and the middle of their starting points
-// (the centre of a pentagon flower, whose vertices lie evenly around it).
+// A page that records what is drawn on it, and reading the recorded lines of a net: their
+// extent, and the middle of their starting points (the centre of a pentagon flower, whose
+// vertices lie evenly around it).
 
 #include "common/drawing/drawing_log.h"
+#include "common/drawing/recording_surface.h"
 
 #include <QPointF>
 
@@ -13,6 +15,16 @@
 #include <vector>
 
 namespace nettest {
+
+// A printable A4 landscape area at 600 dpi, in millimetres.
+struct MillimetreSheet : rt::RecordingSurface {
+    MillimetreSheet()
+        : rt::RecordingSurface(QSizeF(6816, 4760), 600)
+    {
+        SetScaleMode(rt::ScaleMillimeters);
+    }
+    std::vector<rt::DrawRecord> lines() const { return log().ofKind(rt::DrawKind::Line); }
+};
 
 struct Extent {
     double left = std::numeric_limits<double>::max();

@@ -5,7 +5,6 @@
 #include "tools/figures/polyhedron_net.h"
 
 #include "common/colors.h"
-#include "common/drawing/recording_surface.h"
 #include "polyhedron_net_lines.h"
 
 #include <gtest/gtest.h>
@@ -138,15 +137,6 @@ TEST(ReadCuboidEdgesTest, AnEdgeBeyondSinglePrecisionSpoilsTheReading)
 
 // ---- constructions
 
-struct MillimetreSurface : rt::RecordingSurface {
-    MillimetreSurface()
-        : rt::RecordingSurface(QSizeF(7016, 4960), 600)
-    {
-        SetScaleMode(rt::ScaleMillimeters);
-    }
-    std::vector<DrawRecord> lines() const { return log().ofKind(DrawKind::Line); }
-};
-
 TEST(PointAtAngleTest, AnglesTurnFromStraightDownTowardsTheRight)
 {
     const QPointF centre(10, 20);
@@ -170,7 +160,7 @@ class TriangleNetLinesTest : public ::testing::TestWithParam<TriangleNetCase> {}
 // Every triangle as three sides of length s, in the colour given or the surface's own.
 TEST_P(TriangleNetLinesTest, EachFaceAsThreeSides)
 {
-    MillimetreSurface surface;
+    nettest::MillimetreSheet surface;
     surface.SetForeColor(Qt::darkCyan);
     DrawTriangleNet(surface, GetParam().kind, 20, 30, 100, 140, std::nullopt);
     DrawTriangleNet(surface, GetParam().kind, 20, 30, 100, 140, QColor(Qt::white));
@@ -191,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(Solids, TriangleNetLinesTest,
 // The tetrahedron stands on its base line whatever the origin's y; the others on the origin.
 TEST(TriangleNetTest, TetrahedronStandsOnItsBaseLine)
 {
-    MillimetreSurface tetrahedron;
+    nettest::MillimetreSheet tetrahedron;
     DrawTriangleNet(tetrahedron, TriangleNet::Tetrahedron, 10, 20, 999, 60, std::nullopt);
     const nettest::Extent extent = nettest::ExtentOf(tetrahedron.lines());
     EXPECT_NEAR(extent.left, 20, 1e-9);
@@ -199,7 +189,7 @@ TEST(TriangleNetTest, TetrahedronStandsOnItsBaseLine)
     EXPECT_NEAR(extent.bottom, 60, 1e-9);
     EXPECT_NEAR(extent.top, 60 - 20 * std::cos(M_PI / 6), 1e-5);
 
-    MillimetreSurface octahedron;
+    nettest::MillimetreSheet octahedron;
     DrawTriangleNet(octahedron, TriangleNet::Octahedron, 10, 20, 60, 999, std::nullopt);
     const DrawRecord first = octahedron.lines().front();
     EXPECT_EQ(first.points[0], QPointF(15, 60));
@@ -210,7 +200,7 @@ TEST(TriangleNetTest, TetrahedronStandsOnItsBaseLine)
 // go out one round at a time, pentagon after pentagon.
 TEST(PentagonFlowerTest, FivePentagonsAroundTheCentre)
 {
-    MillimetreSurface surface;
+    nettest::MillimetreSheet surface;
     const QPointF centre(100, 80);
     DrawPentagonFlower(surface, centre, 48, 29.7, 36, std::nullopt);
 
@@ -237,7 +227,7 @@ TEST(PentagonFlowerTest, FivePentagonsAroundTheCentre)
 // to the right at 30° from the vertical; red along a, blue along c.
 TEST(CuboidSketchTest, ObliqueSketchInTheEdgesColours)
 {
-    MillimetreSurface surface;
+    nettest::MillimetreSheet surface;
     surface.SetForeColor(Qt::black);
     DrawCuboidSketch(surface, 80, 40, 30);
 

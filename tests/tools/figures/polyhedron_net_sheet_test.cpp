@@ -4,7 +4,6 @@
 
 #include "tools/figures/polyhedron_net_sheet.h"
 
-#include "common/drawing/recording_surface.h"
 #include "polyhedron_net_lines.h"
 
 #include <gtest/gtest.h>
@@ -16,16 +15,6 @@ namespace {
 using namespace figures;
 using rt::DrawKind;
 using rt::DrawRecord;
-
-// A printable A4 landscape area at 600 dpi.
-struct SheetSurface : rt::RecordingSurface {
-    SheetSurface()
-        : rt::RecordingSurface(QSizeF(6816, 4760), 600)
-    {
-        SetScaleMode(rt::ScaleMillimeters);
-    }
-    std::vector<DrawRecord> lines() const { return log().ofKind(DrawKind::Line); }
-};
 
 void ExpectExtent(const nettest::Extent &extent, const nettest::Extent &expected, double tolerance)
 {
@@ -47,7 +36,7 @@ class TriangleNetSheetTest : public ::testing::TestWithParam<TriangleSheetCase> 
 
 TEST_P(TriangleNetSheetTest, SpansItsPlaceOnTheLandscapePage)
 {
-    SheetSurface surface;
+    nettest::MillimetreSheet surface;
     DrawTriangleNetSheet(surface, GetParam().kind, GetParam().side);
     ExpectExtent(nettest::ExtentOf(surface.lines()), GetParam().extent, 0.05);
 }
@@ -71,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TriangleNetSheetPoints, TetrahedronApexAndOctahedronEnds)
 {
-    SheetSurface tetrahedron;
+    nettest::MillimetreSheet tetrahedron;
     DrawTriangleNetSheet(tetrahedron, Tetra, 30);
     const DrawRecord upperRight = tetrahedron.lines().back();
     EXPECT_NEAR(upperRight.points[0].x(), 55, 1e-6);
@@ -79,7 +68,7 @@ TEST(TriangleNetSheetPoints, TetrahedronApexAndOctahedronEnds)
 
     // Side 20: the strip's bases run from x = 10 to 70 on y = 130, the end triangles' free
     // corners lie at (70, 95.36) above and (20, 147.32) below.
-    SheetSurface octahedron;
+    nettest::MillimetreSheet octahedron;
     DrawTriangleNetSheet(octahedron, Octa, 20);
     const std::vector<DrawRecord> lines = octahedron.lines();
     EXPECT_EQ(lines.front().points[0], QPointF(10, 130));
@@ -94,7 +83,7 @@ TEST(TriangleNetSheetPoints, TetrahedronApexAndOctahedronEnds)
 
 TEST(CuboidNetSheet, NineLinesOfTheCrossInOrder)
 {
-    SheetSurface surface;
+    nettest::MillimetreSheet surface;
     DrawCuboidNetSheet(surface, {80, 40, 30});
 
     const std::vector<std::pair<QPointF, QPointF>> expected = {
@@ -124,7 +113,7 @@ class DodecahedronSheetTest : public ::testing::TestWithParam<FlowerSheetCase> {
 // The two figures at each size, side by side, neither reaching into the other's box.
 TEST_P(DodecahedronSheetTest, TwoFlowersAtTheirSize)
 {
-    SheetSurface surface;
+    nettest::MillimetreSheet surface;
     DrawDodecahedronNetSheet(surface, GetParam().sizeDivisor);
 
     const std::vector<DrawRecord> lines = surface.lines();
@@ -141,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, DodecahedronSheetTest,
 
 TEST(DodecahedronSheet, MiddleSizeCentresAndTheGluingNote)
 {
-    SheetSurface surface;
+    nettest::MillimetreSheet surface;
     surface.SetFontSize(14);
     DrawDodecahedronNetSheet(surface, 2);
 
