@@ -1,0 +1,64 @@
+#include "tools/figures/polyhedron_net_sheet.h"
+
+#include "common/sheet_helpers.h"
+
+namespace figures {
+
+void DrawTriangleNetSheet(rt::Surface &surface, TriangleNet kind, float side)
+{
+    constexpr double TetrahedronBaseY = 140;
+    const double x0 = side / 2.0 + 10;
+    const double y0 = 150.0 - side;
+    DrawTriangleNet(surface, kind, side, x0, y0, TetrahedronBaseY, std::nullopt);
+}
+
+void DrawCuboidNetSheet(rt::Surface &surface, const CuboidEdges &edges)
+{
+    constexpr double x0 = 5;
+    constexpr double y0 = 5;
+    const double a = edges.a;
+    const double b = edges.b;
+    const double c = edges.c;
+    surface.Line(x0 + b, y0, x0 + b + c, y0);
+    surface.Line(x0 + b, y0 + a, x0 + b + c, y0 + a);
+    surface.Line(x0, y0 + a + b, x0 + 2 * b + c, y0 + a + b);
+    surface.Line(x0, y0 + 2 * a + b, x0 + 2 * b + c, y0 + 2 * a + b);
+    surface.Line(x0 + b, y0 + 2 * a + 2 * b, x0 + b + c, y0 + 2 * a + 2 * b);
+    surface.Line(x0 + b, y0, x0 + b, y0 + 2 * a + 2 * b);
+    surface.Line(x0 + b + c, y0, x0 + b + c, y0 + 2 * a + 2 * b);
+    surface.Line(x0, y0 + a + b, x0, y0 + 2 * a + b);
+    surface.Line(x0 + 2 * b + c, y0 + a + b, x0 + 2 * b + c, y0 + 2 * a + b);
+}
+
+void DrawDodecahedronNetSheet(rt::Surface &surface, float sizeDivisor)
+{
+    const float R = 48.0f / sizeDivisor;
+    const float r = 29.7f / sizeDivisor;
+    // The left figure sits a quarter millimetre further right and down.
+    DrawPentagonFlower(surface, QPointF(30 + R + 0.25, 17 + R + 0.25), R, r, 0, std::nullopt);
+    DrawPentagonFlower(surface, QPointF(150 + R, 86 + R), R, r, 36, std::nullopt);
+    surface.SetFontSize(8);
+    surface.SetCurrentX(10);
+    surface.SetCurrentY(180);
+    surface.Print(GluingNote);
+}
+
+void PrintTriangleNet(rt::Printer &printer, TriangleNet kind, float side, int lineWidth)
+{
+    rt::PrintPageSetup(printer, rt::Printer::Landscape, rt::ScaleMillimeters, lineWidth);
+    DrawTriangleNetSheet(printer, kind, side);
+}
+
+void PrintCuboidNet(rt::Printer &printer, const CuboidEdges &edges, int lineWidth)
+{
+    rt::PrintPageSetup(printer, rt::Printer::Portrait, rt::ScaleMillimeters, lineWidth);
+    DrawCuboidNetSheet(printer, edges);
+}
+
+void PrintDodecahedronNet(rt::Printer &printer, float sizeDivisor, int lineWidth)
+{
+    rt::PrintPageSetup(printer, rt::Printer::Landscape, rt::ScaleMillimeters, lineWidth);
+    DrawDodecahedronNetSheet(printer, sizeDivisor);
+}
+
+} // namespace figures

@@ -1,0 +1,190 @@
+// The polyhedron nets window's print: the page each solid asks for, the line widths the combos
+// give, inputs refused before any job, a failing printer, and a real PDF read back.
+
+#include "tools/figures/polyhedron_net_window.h"
+
+#include "polyhedron_net_lines.h"
+#include "support/tool_window_test.h"
+
+#include <QTest>
+
+namespace {
+
+using namespace figures;
+using rt::DrawKind;
+using rt::DrawRecord;
+
+class PolyhedronNetPrint : public testsupport::ToolWindowTest {
+protected:
+    void SetUp() override
+    {
+        ToolWindowTest::SetUp();
+        form = &rt::Windows::show<Form17>();
+    }
+
+    static void Choose(rt::OptionButton *option)
+    {
+        QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
+    }
+    void ClickPrint() { QTest::mouseClick(form->Command1, Qt::LeftButton); }
+
+    const rt::DrawingLog &PrintPage()
+    {
+        ClickPrint();
+        EXPECT_EQ(Jobs().size(), 1u);
+        return Jobs().back().pages.at(0);
+    }
+
+    Form17 *form = nullptr;
+};
+
+struct SolidPrintCase {
+    const char *name;
+    rt::OptionButton *Form17::*option;
+    int orientation;
+    std::size_t lines;
+    std::size_t texts;
+};
+
+class PolyhedronNetSolidPrint : public PolyhedronNetPrint, public ::testing::WithParamInterface<SolidPrintCase> {};
+
+TEST_P(PolyhedronNetSolidPrint, OnePageOfTheChosenNet)
+{
+    Choose(form->*GetParam().option);
+    printer().SetDrawStyle(rt::DrawDash);
+
+    const rt::DrawingLog &page = PrintPage();
+
+    EXPECT_TRUE(boxes.shown().empty());
+    EXPECT_EQ(Jobs().back().pages.size(), 1u);
+    EXPECT_EQ(printer().Orientation(), GetParam().orientation);
+    EXPECT_EQ(printer().ScaleMode(), rt::ScaleMillimeters);
+    EXPECT_EQ(printer().DrawStyle(), rt::DrawSolid);
+    EXPECT_EQ(page.ofKind(DrawKind::Line).size(), GetParam().lines);
+    EXPECT_EQ(page.texts().size(), GetParam().texts);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Solids, PolyhedronNetSolidPrint,
+    ::testing::Values(SolidPrintCase{"tetrahedron", &Form17::Option1, rt::Printer::Landscape, 9, 0},
+                      SolidPrintCase{"octahedron", &Form17::Option2, rt::Printer::Landscape, 24, 0},
+                      SolidPrintCase{"icosahedron", &Form17::Option3, rt::Printer::Landscape, 41, 0},
+                      SolidPrintCase{"cuboid", &Form17::Option4, rt::Printer::Portrait, 9, 0},
+                      SolidPrintCase{"dodecahedron", &Form17::Option5, rt::Printer::Landscape, 50, 1}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// The preview shows the prompt's side as 50; the print takes it as 10.
+TEST_F(PolyhedronNetPrint, SidePromptPrintsLikeTen)
+{
+    const nettest::Extent extent = nettest::ExtentOf(PrintPage().ofKind(DrawKind::Line));
+    EXPECT_NEAR(extent.left, 10, 1e-6);
+    EXPECT_NEAR(extent.right, 45, 1e-6);
+    EXPECT_NEAR(extent.bottom, 148.66, 0.005);
+}
+
+struct WidthCase {
+    const char *text;
+    int width; // 0: refused
+};
+
+class PolyhedronNetLineWidth : public PolyhedronNetPrint, public ::testing::WithParamInterface<WidthCase> {};
+
+// The triangle nets' width, then the dodecahedron's, from the same combo.
+TEST_P(PolyhedronNetLineWidth, WholePrinterDotsFromOneToTwenty)
+{
+    form->Combo2->setText(QString::fromUtf8(GetParam().text));
+    for (rt::OptionButton *solid : {form->Option2, form->Option5}) {
+        Choose(solid);
+        ClickPrint();
+    }
+
+    if (GetParam().width == 0) {
+        EXPECT_TRUE(Jobs().empty());
+        EXPECT_EQ(boxes.texts(), QStringList({LineWidthRangeMessage, LineWidthRangeMessage}));
+        EXPECT_EQ(form->PrintLineWidth(), 1);
+        return;
+    }
+    ASSERT_EQ(Jobs().size(), 2u);
+    for (const rt::RecordedDocument &job : Jobs())
+        EXPECT_EQ(job.pages.at(0).ofKind(DrawKind::Line).front().width, GetParam().width);
+    EXPECT_EQ(form->PrintLineWidth(), GetParam().width);
+    EXPECT_TRUE(boxes.shown().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, PolyhedronNetLineWidth,
+                         ::testing::Values(WidthCase{"線の太さ", 1}, WidthCase{"3", 3}, WidthCase{"2.5", 2},
+                                           WidthCase{"3.5", 4}, WidthCase{"0", 0}, WidthCase{"25", 0}));
+
+// The cuboid takes its own combo; the triangle nets leave the member alone.
+TEST_F(PolyhedronNetPrint, CuboidWidthAndEdgesFromItsOwnControls)
+{
+    form->Combo2->setText(QStringLiteral("5"));
+    PrintPage();
+    EXPECT_EQ(form->PrintLineWidth(), 1);
+
+    Choose(form->Option4);
+    form->Text1->setText(QStringLiteral("80"));
+    form->Text2->setText(QStringLiteral("40"));
+    form->Text3->setText(QStringLiteral("30"));
+    form->Combo3->setText(QStringLiteral("3"));
+    ClickPrint();
+
+    ASSERT_EQ(Jobs().size(), 2u);
+    const std::vector<DrawRecord> lines = Jobs().back().pages.at(0).ofKind(DrawKind::Line);
+    ASSERT_EQ(lines.size(), 9u);
+    EXPECT_EQ(lines.front().width, 3);
+    const nettest::Extent extent = nettest::ExtentOf(lines);
+    EXPECT_EQ(extent.right, 115);
+    EXPECT_EQ(extent.bottom, 245);
+    EXPECT_EQ(form->PrintLineWidth(), 3);
+    EXPECT_EQ(form->Edges().a, 80);
+}
+
+TEST_F(PolyhedronNetPrint, SideBeyondSinglePrecisionStartsNoJob)
+{
+    form->Combo1->setText(QStringLiteral("1e39"));
+
+    ClickPrint();
+
+    EXPECT_TRUE(Jobs().empty());
+    EXPECT_EQ(boxes.texts(), QStringList{NumberTooLargeMessage});
+}
+
+// A printer that is missing or fails amid the net: nothing comes out, the teacher is told, the
+// window stays as it was, and the next try prints.
+class PolyhedronNetPrintFailure : public PolyhedronNetPrint, public ::testing::WithParamInterface<int> {};
+
+TEST_P(PolyhedronNetPrintFailure, NothingOutAndTheWindowKept)
+{
+    Choose(form->Option5);
+    form->Combo4->setListIndex(1);
+    form->Combo2->setText(QStringLiteral("3"));
+    const QImage preview = form->Preview->image();
+    printer().SimulateFailure(GetParam());
+
+    ClickPrint();
+
+    EXPECT_TRUE(Jobs().empty());
+    EXPECT_FALSE(printer().DocumentOpen());
+    EXPECT_EQ(boxes.texts(), QStringList{rt::PrinterNotSetMessage});
+    EXPECT_EQ(form->Preview->image(), preview);
+    EXPECT_EQ(form->SizeDivisor(), 2);
+    EXPECT_EQ(form->Combo2->Text(), QStringLiteral("3"));
+
+    printer().SimulateFailure(std::nullopt);
+    EXPECT_EQ(PrintPage().ofKind(DrawKind::Line).size(), 50u);
+}
+
+INSTANTIATE_TEST_SUITE_P(FailurePoints, PolyhedronNetPrintFailure, ::testing::Values(0, 3, 30));
+
+TEST_F(PolyhedronNetPrint, PdfCarriesTheGluingNote)
+{
+    PrintToPdf();
+    Choose(form->Option5);
+
+    ClickPrint();
+
+    EXPECT_EQ(testsupport::WithoutBlanks(LastPdfText()).trimmed(), testsupport::WithoutBlanks(GluingNote));
+}
+
+} // namespace
