@@ -9,6 +9,7 @@
 #include "tools/drills/triangle_cards_window.h"
 #include "tools/drills/times_table_window.h"
 #include "tools/figures/circles_polygons_window.h"
+#include "tools/figures/polyhedron_net_window.h"
 #include "tools/figures/shape_drawing_window.h"
 #include "tools/figures/slanted_grid_window.h"
 #include "tools/measuring/angle_window.h"
@@ -36,12 +37,6 @@ ToolWindowEntry Tool(const char *item, const char *caption, const char *submenu,
     return {item, caption, submenu, window, &Show<T>, &rt::UnloadIfLoaded<T>};
 }
 
-// The entry of a window still to come: its item stands disabled.
-ToolWindowEntry Missing(const char *item, const char *caption, const char *submenu, const char *window)
-{
-    return {item, caption, submenu, window, nullptr, nullptr};
-}
-
 } // namespace
 
 const std::vector<ToolWindowEntry> &ToolWindowTable()
@@ -56,7 +51,7 @@ const std::vector<ToolWindowEntry> &ToolWindowTable()
         Tool<Form12>("bcz", "分数直線図", nullptr, "Form12"),
         Tool<Form10>("zuk", "図形", nullptr, "Form10"),
         Tool<Form6>("ent", "円と多角形", nullptr, "Form6"),
-        Missing("PRG", "多面体展開図", nullptr, "Form17"),
+        Tool<Form17>("PRG", "多面体展開図", nullptr, "Form17"),
         Tool<Form9>("hak", "はかり", nullptr, "Form9"),
         Tool<Form5>("mon", "ものさし", nullptr, "Form5"),
         Tool<Form14>("bund", "分度器", nullptr, "Form14"),

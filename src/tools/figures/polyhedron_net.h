@@ -9,6 +9,8 @@
 
 #include <QColor>
 #include <QPointF>
+#include "tools/figures/figure_messages.h"
+
 #include <QString>
 
 #include <optional>
@@ -24,7 +26,6 @@ inline const QString PolyhedronNetTitle = QStringLiteral("多面体展開図");
 inline const QString SidePrompt = QStringLiteral("１辺の長さ");
 inline const QString LineWidthPrompt = QStringLiteral("線の太さ");
 inline const QString SizePrompt = QStringLiteral("大きさ");
-inline const QString NumberTooLargeMessage = QStringLiteral("数値が大きすぎます");
 inline const QString LineWidthRangeMessage = QStringLiteral("線の太さは1～20の数にしてください");
 inline const QString GluingNote = QStringLiteral("左の図と右の図の1辺が重なるように台紙に貼りつけてください");
 

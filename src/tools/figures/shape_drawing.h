@@ -6,6 +6,8 @@
 
 #include <QPoint>
 #include <QPointF>
+#include "tools/figures/figure_messages.h"
+
 #include <QString>
 #include <array>
 #include <optional>
@@ -28,7 +30,6 @@ inline constexpr int MaxPolygonPoints = 29;
 inline constexpr double TypedNumberLimit = 32767;
 
 inline const QString TooManyPointsMessage = QStringLiteral("点は29個までです");
-inline const QString NumberTooLargeMessage = QStringLiteral("数値が大きすぎます");
 inline const QString BadSectorMessage =
     QStringLiteral("半径は1以上、中心角は0～360の数にしてください");
 
