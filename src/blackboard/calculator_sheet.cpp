@@ -26,8 +26,8 @@ constexpr double ProblemLeft = 30;
 constexpr double ProblemTop = 1200;
 constexpr double ColumnPitch = 2650;
 constexpr double RowPitch = 400;
-// What a problem may take of its column, leaving a gap before the next one.
-constexpr double ProblemRoom = ColumnPitch - 100;
+// What a problem's visible text may take of its column, leaving a gap before the next one.
+constexpr double ProblemRoom = ColumnPitch - 50;
 
 constexpr double GridLeft = 30;
 constexpr double GridTop = 2800;
@@ -49,10 +49,20 @@ QString WithoutAsciiBlanks(const QString &text)
     return text.mid(first, last - first);
 }
 
+// The text without the ideographic blanks at its end, which print nothing.
+QString VisiblePart(const QString &text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text[end - 1] == QChar(0x3000))
+        --end;
+    return text.left(end);
+}
+
 // The type size at which the text fits its column: 15 points, or less for a long expression
 // (quarter points down from the proportional size, as widths do not scale exactly).
-double ProblemTypeSize(rt::Surface &surface, const QString &text)
+double ProblemTypeSize(rt::Surface &surface, const QString &printed)
 {
+    const QString text = VisiblePart(printed);
     double size = ProblemSheetTypeSize;
     surface.SetFontSize(size);
     if (const double width = surface.TextWidth(text); width > ProblemRoom)
