@@ -16,6 +16,8 @@
 namespace {
 
 using namespace blackboard;
+using calculatortest::CalculatorTest;
+using calculatortest::CalculatorWindowTest;
 
 class CalculatorFilesTest : public CalculatorWindowTest {
 protected:

@@ -9,7 +9,7 @@
 #include <QTest>
 #include <QToolButton>
 
-namespace {
+namespace calculatortest {
 
 // The windows in the program's fonts, as main() installs them.
 class CalculatorTest : public testsupport::ToolWindowTest {
@@ -45,4 +45,4 @@ protected:
     Form202 *form = nullptr;
 };
 
-} // namespace
+} // namespace calculatortest

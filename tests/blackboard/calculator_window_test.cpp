@@ -20,6 +20,8 @@
 namespace {
 
 using namespace blackboard;
+using calculatortest::CalculatorTest;
+using calculatortest::CalculatorWindowTest;
 
 // The size of the ink of a label's caption, each line unwrapped, drawn from the top-left corner.
 QSize InkSize(const rt::Label &label)
