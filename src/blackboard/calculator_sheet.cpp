@@ -1,5 +1,6 @@
 #include "blackboard/calculator_sheet.h"
 
+#include "blackboard/calculator_arithmetic.h"
 #include "common/drawing/scale.h"
 #include "common/sheet_helpers.h"
 
@@ -37,18 +38,6 @@ constexpr double Square = 570;
 constexpr int GridRows = 23;
 constexpr int GridColumns = 19;
 
-// Leading and trailing ASCII blanks removed; the ideographic blank after an expression stays.
-QString WithoutAsciiBlanks(const QString &text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text[first] == u' ')
-        ++first;
-    while (last > first && text[last - 1] == u' ')
-        --last;
-    return text.mid(first, last - first);
-}
-
 // The text without the ideographic blanks at its end, which print nothing.
 QString VisiblePart(const QString &text)
 {
@@ -76,7 +65,7 @@ void PrintProblems(rt::Surface &surface, const QStringList &expressions)
 {
     const qsizetype count = std::min<qsizetype>(expressions.size(), ProblemSheetEntries);
     for (qsizetype i = 0; i < count; ++i) {
-        const QString text = WithoutAsciiBlanks(expressions[i]);
+        const QString text = TrimAsciiBlanks(expressions[i]);
         if (text.isEmpty())
             continue;
         surface.SetFontSize(ProblemTypeSize(surface, text));

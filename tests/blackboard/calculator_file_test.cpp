@@ -33,29 +33,23 @@ QByteArray ReadBytes(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// A file of n entries as the calculator writes it after a step (no extra blank).
-QStringList CalculatorFile(int n)
+// A file of n entries: problem and answer k from their patterns, "%1" standing for k.
+QStringList FileOf(int n, const QString &problem, const QString &answer)
 {
     QStringList problems;
     QStringList answers;
     for (int k = 1; k <= n; ++k) {
-        problems.append(QStringLiteral("(%1)　 %1　＋　 1").arg(k));
-        answers.append(QStringLiteral("　=　 %1").arg(k + 1));
+        problems.append(problem.arg(k));
+        answers.append(answer.arg(k));
     }
     return BlackboardFileLines(problems, answers);
 }
 
+// As the calculator writes it after a step (no extra blank).
+QStringList CalculatorFile(int n) { return FileOf(n, QStringLiteral("(%1)　 %1　＋　 1"), QStringLiteral("　=　 %1+1")); }
+
 // A set the main window exported: "(k)　" and the problem, answers beginning with "＝".
-QStringList MainWindowExport(int n)
-{
-    QStringList problems;
-    QStringList answers;
-    for (int k = 1; k <= n; ++k) {
-        problems.append(QStringLiteral("(%1)　%1＋2＝").arg(k));
-        answers.append(QStringLiteral("＝%1").arg(k + 2));
-    }
-    return BlackboardFileLines(problems, answers);
-}
+QStringList MainWindowExport(int n) { return FileOf(n, QStringLiteral("(%1)　%1＋2＝"), QStringLiteral("＝%1+2")); }
 
 TEST(CalculatorFileTest, ThreeTypedEntriesSaveAsEightCodePage932LinesAndLoadBackAsThree)
 {
@@ -102,9 +96,9 @@ TEST(CalculatorFileTest, FilesOfOneToFiftyEntriesSplitIntoTheirExpressionsAndAns
         QString lastAnswer;
     };
     const Case cases[] = {
-        {"one entry", CalculatorFile(1), 1, QStringLiteral("　=　 2")},
-        {"fifty entries in 102 lines", CalculatorFile(50), 50, QStringLiteral("　=　 51")},
-        {"a main-window export of 36", MainWindowExport(36), 36, QStringLiteral("＝38")},
+        {"one entry", CalculatorFile(1), 1, QStringLiteral("　=　 1+1")},
+        {"fifty entries in 102 lines", CalculatorFile(50), 50, QStringLiteral("　=　 50+1")},
+        {"a main-window export of 36", MainWindowExport(36), 36, QStringLiteral("＝36+2")},
         {"empty answer lines of a short set", BlackboardFileLines({"(1)　1＋1＝", "(2)　"}, {"＝2", ""}), 2, ""},
     };
     for (const Case &c : cases) {
@@ -124,7 +118,7 @@ TEST(CalculatorFileTest, FilesThatAreNoHistoryOfOneToFiftyEntriesAreRefusedWithT
     QStringList missingSeparator = CalculatorFile(3);
     missingSeparator[3] = QStringLiteral("(4)　 4　＋　 1");
     QStringList missingClosingLine = CalculatorFile(3);
-    missingClosingLine[7] = QStringLiteral("　=　 5");
+    missingClosingLine[7] = QStringLiteral("　=　 4+1");
     QStringList emptyProblem = CalculatorFile(3);
     emptyProblem[1].clear();
     QStringList oneLineTooMany = CalculatorFile(50);
