@@ -75,17 +75,6 @@ CalculationOutcome Division(float a, float b, bool remainderMode)
     return Done({rt::StrSingle(a), DivideSign, rt::StrSingle(b), result});
 }
 
-QString TrimAsciiBlanks(const QString &text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text[begin] == u' ')
-        ++begin;
-    while (end > begin && text[end - 1] == u' ')
-        --end;
-    return text.mid(begin, end - begin);
-}
-
 } // namespace
 
 bool IsMessage(const QString &text)
@@ -108,6 +97,17 @@ CalculationOutcome Calculate(const QString &first, const QString &sign, const QS
     if (sign == DivideSign)
         return Division(static_cast<float>(a), static_cast<float>(b), remainderMode);
     return {};
+}
+
+QString TrimAsciiBlanks(const QString &text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text[begin] == u' ')
+        ++begin;
+    while (end > begin && text[end - 1] == u' ')
+        --end;
+    return text.mid(begin, end - begin);
 }
 
 QString ExpressionText(int entry, const Calculation &calculation)

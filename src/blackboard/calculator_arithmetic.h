@@ -46,6 +46,9 @@ struct CalculationOutcome {
 };
 CalculationOutcome Calculate(const QString &first, const QString &sign, const QString &second, bool remainderMode);
 
+// The text without the ASCII blanks around it; ideographic blanks stay.
+QString TrimAsciiBlanks(const QString &text);
+
 // "(k)　" + first operand + "　" + sign + "　" + second operand (the blanks are U+3000).
 QString ExpressionText(int entry, const Calculation &calculation);
 // "　=　" + the result without its ASCII blanks around it.

@@ -52,6 +52,20 @@ void CalculatorHistory::Clear()
     entryCount_ = 0;
 }
 
+bool CalculatorHistory::Replace(const QStringList &expressions, const QStringList &answers)
+{
+    const qsizetype count = expressions.size();
+    if (count < 1 || count > MaxEntries || answers.size() != count)
+        return false;
+    for (int slot = 1; slot <= count; ++slot) {
+        expressionLines_[slot] = expressions[slot - 1];
+        answerLines_[slot] = answers[slot - 1];
+    }
+    entryCount_ = static_cast<int>(count);
+    ShowUpTo(entryCount_);
+    return true;
+}
+
 void CalculatorHistory::ShowUpTo(int last)
 {
     shownExpressions_.clear();

@@ -9,6 +9,7 @@
 #include "blackboard/calculator_arithmetic.h"
 
 #include <QString>
+#include <QStringList>
 #include <array>
 
 namespace blackboard {
@@ -37,6 +38,10 @@ public:
     bool StepForward();
     // Empties both columns and starts again from entry 1; the slots keep their texts.
     void Clear();
+    // Shows the entries of a loaded file instead: expression and answer k (from index k - 1)
+    // go to slot k and are shown as they stand; slots above them keep their texts. Nothing
+    // (false) unless both lists hold the same number of entries, 1 to 50.
+    bool Replace(const QStringList &expressions, const QStringList &answers);
 
 private:
     void ShowUpTo(int last);

@@ -10,6 +10,7 @@
 #include "blackboard/calculator.h"
 #include "blackboard/calculator_toolbar.h"
 #include "common/controls.h"
+#include "common/filedialog.h"
 #include "common/tool_window.h"
 
 class Form202 : public rt::ToolWindow {
@@ -90,9 +91,10 @@ private:
     void ChooseDivision(int pressed, int released);
 
     // The history's files and its problem sheet (toolbar buttons 1, 2 and 13).
-    void SaveHistory() {}
-    void LoadHistory() {}
-    void PrintProblemSheet() {}
+    void SaveHistory();
+    void LoadHistory();
+    void PrintProblemSheet();
+    void PrepareDialog(int filterIndex, int flags);
 
     // The labels show the calculator's input lines and history.
     void ShowInput();
@@ -101,6 +103,9 @@ private:
     void PutHistoryUnderTheRule();
     void SetHistoryTypeSize(double points);
     void PlaceAnswersBesideExpressions();
+
+    // The state of the calculator's own save and open dialogs.
+    rt::CommonDialogState CommonDialog1;
 
     blackboard::Calculator m_calculator;
     bool m_historyEnlarged = false;

@@ -6,6 +6,7 @@
 #include "blackboard/calculator_help_window.h"
 #include "blackboard/calculator_window.h"
 #include "calculator_test_print.h"
+#include "calculator_window_fixture.h"
 #include "common/fonts.h"
 #include "common/maker_site.h"
 #include "support/tool_window_test.h"
@@ -19,6 +20,8 @@
 namespace {
 
 using namespace blackboard;
+using calculatortest::CalculatorTest;
+using calculatortest::CalculatorWindowTest;
 
 // The size of the ink of a label's caption, each line unwrapped, drawn from the top-left corner.
 QSize InkSize(const rt::Label &label)
@@ -51,40 +54,6 @@ QSize InkSize(const rt::Label &label)
                                          << ink.height() << " pixels, has " << label.width() << " x "
                                          << label.height();
 }
-
-// The windows in the program's fonts, as main() installs them.
-class CalculatorTest : public testsupport::ToolWindowTest {
-protected:
-    void SetUp() override
-    {
-        ToolWindowTest::SetUp();
-        rt::InstallFontSubstitutions();
-    }
-};
-
-class CalculatorWindowTest : public CalculatorTest {
-protected:
-    void SetUp() override
-    {
-        CalculatorTest::SetUp();
-        form = &rt::Windows::show<Form202>();
-    }
-
-    // Keypad keys: digits, ".", "*+-/"; "=" is Return.
-    void Type(const QString &keys)
-    {
-        for (QChar c : keys) {
-            if (c == u'=')
-                QTest::keyClick(form, Qt::Key_Return);
-            else
-                QTest::keyClick(form, c.toLatin1(), Qt::KeypadModifier);
-        }
-    }
-    void Press(int position) { QTest::mouseClick(form->Toolbar1->Button(position), Qt::LeftButton); }
-
-    rt::Installed<rt::FixedClock> clock{QDateTime(QDate(2024, 12, 5), QTime(9, 0))};
-    Form202 *form = nullptr;
-};
 
 TEST_F(CalculatorWindowTest, OpensEmptyWithRemainderDivisionChosenAndTodaysDateDownTheSide)
 {

@@ -1,0 +1,44 @@
+#include "blackboard/calculator_file.h"
+
+#include "blackboard/calculator_history.h"
+
+#include <algorithm>
+
+namespace blackboard {
+
+namespace {
+
+HistoryFileSplit Refused(const QString &reason) { return {std::nullopt, reason}; }
+
+} // namespace
+
+QStringList ColumnLines(const QString &column)
+{
+    QStringList lines = column.split(QStringLiteral("\r\n"));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast(); // what follows the last line's end
+    return lines;
+}
+
+HistoryFileSplit SplitHistoryFile(const QStringList &lines)
+{
+    const qsizetype count = lines.size();
+    if (count > 2 * MaxEntries + 2)
+        return Refused(TooManyProblemsReason);
+    if (count % 2 != 0)
+        return Refused(LineCountMismatchReason);
+    const qsizetype entries = count / 2 - 1;
+    if (entries < 1)
+        return Refused(NoProblemsReason);
+
+    const QStringList expressions = lines.mid(0, entries);
+    const QStringList answers = lines.mid(entries + 1, entries);
+    const bool separatorsEmpty = lines[entries].isEmpty() && lines[count - 1].isEmpty();
+    const bool everyProblemGiven = std::none_of(expressions.begin(), expressions.end(),
+                                                [](const QString &line) { return line.isEmpty(); });
+    if (!separatorsEmpty || !everyProblemGiven)
+        return Refused(LineCountMismatchReason);
+    return {HistoryFileEntries{expressions, answers}, QString()};
+}
+
+} // namespace blackboard

@@ -1,0 +1,36 @@
+#pragma once
+// The blackboard calculator's history in a blackboard file: a save writes the two columns as
+// shown; a load takes a file of 1 to 50 entries (its own or one the main window exported)
+// after checking it whole, so that a file it refuses leaves the history as it was.
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace blackboard {
+
+// The lines of a shown column, each without its CR LF: "a\r\nb\r\n" gives {"a", "b"}.
+QStringList ColumnLines(const QString &column);
+
+// The entries a file holds: expression k and answer k stand at index k - 1.
+struct HistoryFileEntries {
+    QStringList expressions;
+    QStringList answers;
+};
+
+// The message a refused file gets, and its reasons.
+inline const QString UnreadableHistoryFileMessage = QStringLiteral("%1 は電子黒板データとして読み込めませんでした。");
+inline const QString LineCountMismatchReason = QStringLiteral("問題と答えの行の数が合いません。");
+inline const QString NoProblemsReason = QStringLiteral("問題が入っていません。");
+inline const QString TooManyProblemsReason = QStringLiteral("50問をこえる問題は読み込めません。");
+
+struct HistoryFileSplit {
+    std::optional<HistoryFileEntries> entries;
+    QString reason; // why the file was refused; empty when it was taken
+};
+
+// A file of N entries has 2N + 2 lines, 1 <= N <= 50: N expression lines, none of them empty,
+// an empty line, N answer lines and an empty line. The lines are taken as they stand.
+HistoryFileSplit SplitHistoryFile(const QStringList &lines);
+
+} // namespace blackboard

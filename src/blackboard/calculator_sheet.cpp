@@ -1,0 +1,118 @@
+#include "blackboard/calculator_sheet.h"
+
+#include "blackboard/calculator_arithmetic.h"
+#include "common/drawing/scale.h"
+#include "common/sheet_helpers.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace blackboard {
+
+namespace {
+
+constexpr double FooterX = 9500;
+constexpr double FooterY = 100;
+constexpr double FooterTypeSize = 5;
+constexpr double BandInset = 200;
+constexpr double BandTop = 900;
+constexpr double BandBottom = 1000;
+constexpr int BandWidth = 5;
+constexpr double NameRightOfCentre = 500;
+constexpr double NameY = 230;
+constexpr int ProblemLineWidth = 3;
+
+constexpr int ProblemsPerRow = 4;
+constexpr double ProblemLeft = 30;
+constexpr double ProblemTop = 1200;
+constexpr double ColumnPitch = 2650;
+constexpr double RowPitch = 400;
+// What a problem's visible text may take of its column, leaving a gap before the next one.
+constexpr double ProblemRoom = ColumnPitch - 50;
+
+constexpr double GridLeft = 30;
+constexpr double GridTop = 2800;
+constexpr double GridRight = 10860;
+constexpr double GridBottom = 15910;
+constexpr double Square = 570;
+constexpr int GridRows = 23;
+constexpr int GridColumns = 19;
+
+// The text without the ideographic blanks at its end, which print nothing.
+QString VisiblePart(const QString &text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text[end - 1] == QChar(0x3000))
+        --end;
+    return text.left(end);
+}
+
+// The type size at which the text fits its column: 15 points, or less for a long expression
+// (quarter points down from the proportional size, as widths do not scale exactly).
+double ProblemTypeSize(rt::Surface &surface, const QString &printed)
+{
+    const QString text = VisiblePart(printed);
+    double size = ProblemSheetTypeSize;
+    surface.SetFontSize(size);
+    if (const double width = surface.TextWidth(text); width > ProblemRoom)
+        size = std::floor(4 * ProblemSheetTypeSize * ProblemRoom / width) / 4;
+    for (surface.SetFontSize(size); surface.TextWidth(text) > ProblemRoom && size > 1; surface.SetFontSize(size))
+        size -= 0.25;
+    return size;
+}
+
+void PrintProblems(rt::Surface &surface, const QStringList &expressions)
+{
+    const qsizetype count = std::min<qsizetype>(expressions.size(), ProblemSheetEntries);
+    for (qsizetype i = 0; i < count; ++i) {
+        const QString text = TrimAsciiBlanks(expressions[i]);
+        if (text.isEmpty())
+            continue;
+        surface.SetFontSize(ProblemTypeSize(surface, text));
+        surface.SetCurrentX(ProblemLeft + ColumnPitch * static_cast<double>(i % ProblemsPerRow));
+        surface.SetCurrentY(ProblemTop + RowPitch * static_cast<double>(i / ProblemsPerRow));
+        surface.Print(text);
+    }
+    surface.SetFontSize(ProblemSheetTypeSize);
+}
+
+void DrawGrid(rt::Surface &surface)
+{
+    for (int i = 0; i <= GridRows; ++i)
+        surface.Line(GridLeft, GridTop + Square * i, GridRight, GridTop + Square * i);
+    for (int j = 0; j <= GridColumns; ++j)
+        surface.Line(GridLeft + Square * j, GridTop, GridLeft + Square * j, GridBottom);
+}
+
+} // namespace
+
+QStringList ProblemSheetExpressions(const CalculatorHistory &history)
+{
+    QStringList expressions;
+    const int last = std::min(history.EntryCount(), ProblemSheetEntries);
+    for (int slot = 1; slot <= last; ++slot)
+        expressions.append(history.ExpressionLine(slot));
+    return expressions;
+}
+
+void SetUpProblemSheetPage(rt::Printer &printer)
+{
+    rt::PrintPageSetup(printer, rt::Printer::Portrait, rt::ScaleTwips);
+}
+
+void DrawProblemSheet(rt::Surface &surface, const QStringList &expressions)
+{
+    const double width = surface.ScaleWidth();
+    rt::MakerFooter(surface, FooterX, FooterY, rt::FooterForm::TwoBlanksAfter, FooterTypeSize);
+    surface.SetDrawWidth(BandWidth);
+    surface.Line(width - BandInset, BandTop, BandInset, BandBottom, std::nullopt, rt::LineBox::Box);
+    rt::PupilNameField(surface, width / 2 + NameRightOfCentre, NameY);
+    surface.SetDrawWidth(ProblemLineWidth);
+    surface.SetFontSize(ProblemSheetTypeSize);
+    PrintProblems(surface, expressions);
+    surface.SetDrawWidth(1);
+    surface.SetDrawStyle(rt::DrawDot);
+    DrawGrid(surface);
+}
+
+} // namespace blackboard
