@@ -18,7 +18,7 @@ std::function<void()> FirstRunHandler;
 // PatternLines holds no file completely.
 QString LinesSourceFileName;
 
-enum class FirstPassEnd { Completed, FileMissingOrShort, Unreadable };
+enum class FirstPassEnd { Completed, FileMissing, FileShort, Unreadable };
 
 // The file name is used bare, so the file stays in the program's folder; a user
 // name that could lead elsewhere is never opened.
@@ -49,11 +49,11 @@ bool ReadItemsIntoTable(rt::TextFileReader &reader)
 FirstPassEnd ReadFirstPass(const QString &fileName)
 {
     if (!QFileInfo::exists(fileName))
-        return FirstPassEnd::FileMissingOrShort;
+        return FirstPassEnd::FileMissing;
     rt::TextFileReader reader(fileName);
     if (!reader.isOpen())
         return FirstPassEnd::Unreadable;
-    return ReadItemsIntoTable(reader) ? FirstPassEnd::Completed : FirstPassEnd::FileMissingOrShort;
+    return ReadItemsIntoTable(reader) ? FirstPassEnd::Completed : FirstPassEnd::FileShort;
 }
 
 // Lines read before a failure stay; the rest keep their previous contents.
@@ -69,6 +69,18 @@ bool ReadWholeLines(const QString &fileName)
         PatternLines[i] = *line;
     }
     return true;
+}
+
+// A file that ends early still holds the lines the teacher's patterns came from: they
+// stand in PatternLines, and the lines it never had are empty, so that a write the
+// teacher confirms keeps them instead of whatever an earlier read left.
+void KeepLinesOfShortFile(const QString &fileName)
+{
+    rt::TextFileReader reader(fileName);
+    for (int i = 0; i < PatternFileLineCount; ++i) {
+        const std::optional<QString> line = reader.isOpen() ? reader.readLine() : std::nullopt;
+        PatternLines[i] = line.value_or(QString());
+    }
 }
 
 WriteOutcome RefusedUserName()
@@ -110,7 +122,10 @@ bool ReadPatternFile()
     if (!IsBareFileNameFor(CurrentUserName))
         return false;
 
-    if (ReadFirstPass(PatternFileName) == FirstPassEnd::FileMissingOrShort) {
+    const FirstPassEnd firstPass = ReadFirstPass(PatternFileName);
+    if (firstPass == FirstPassEnd::FileMissing || firstPass == FirstPassEnd::FileShort) {
+        if (firstPass == FirstPassEnd::FileShort)
+            KeepLinesOfShortFile(PatternFileName);
         if (FirstRunHandler)
             FirstRunHandler();
         return false;

@@ -103,24 +103,24 @@ TEST_F(PatternStoreTest, FixtureReadsItemByItemAndWritesBackByteForByte)
     EXPECT_EQ(ReadBytes("sansup.txt"), bytes);
 }
 
-TEST_F(PatternStoreTest, MissingEmptyOrShortFileOpensTheFirstRunWindowAndKeepsTheLines)
+TEST_F(PatternStoreTest, MissingEmptyOrShortFileOpensTheFirstRunWindow)
 {
     struct Case {
         const char *name;
-        std::optional<QByteArray> bytes; // none: no file at all
+        std::optional<QStringList> lines; // none: no file at all
     };
     const Case cases[] = {
         {"missing", std::nullopt},
-        {"empty", QByteArray()},
-        {"only line 0", Cp932Lines(FirstLines(1))},
-        {"108 lines", Cp932Lines(FirstLines(108))},
-        {"a line short by one item", Cp932Lines(LinesShortByOneItem())},
+        {"empty", QStringList()},
+        {"only line 0", FirstLines(1)},
+        {"108 lines", FirstLines(108)},
+        {"a line short by one item", LinesShortByOneItem()},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         QFile::remove("sansup.txt");
-        if (c.bytes)
-            WriteBytes("sansup.txt", *c.bytes);
+        if (c.lines)
+            WriteBytes("sansup.txt", Cp932Lines(*c.lines));
         FillWithOldData();
         const QStringList linesBefore = CurrentPatternLines();
         firstRunCalls = 0;
@@ -128,9 +128,38 @@ TEST_F(PatternStoreTest, MissingEmptyOrShortFileOpensTheFirstRunWindowAndKeepsTh
         EXPECT_FALSE(PatternStore::ReadPatternFile());
 
         EXPECT_EQ(firstRunCalls, 1);
-        EXPECT_EQ(CurrentPatternLines(), linesBefore);
         EXPECT_FALSE(PatternStore::PatternLinesHoldCurrentFile());
+        if (!c.lines) {
+            EXPECT_EQ(CurrentPatternLines(), linesBefore);
+            continue;
+        }
+        // What the file holds, and empty lines where it has none; line 109 is no line of it.
+        for (int i = 0; i < PatternStore::PatternFileLineCount; ++i)
+            EXPECT_EQ(PatternStore::PatternLines[i], c.lines->value(i)) << i;
+        EXPECT_EQ(PatternStore::PatternLines[109], linesBefore[109]);
     }
+}
+
+TEST_F(PatternStoreTest, ConfirmedOverwriteOfAShortFileKeepsEveryLineItHeld)
+{
+    const QStringList fifty = FirstLines(50);
+    WriteBytes("sansup.txt", Cp932Lines(fifty));
+    FillWithOldData();
+    PatternStore::ReadPatternFile();
+    const QString registered = QStringLiteral(" 1, 4,新しいひき算,9,9,9,9,9,9,－");
+    PatternStore::PatternLines[17] = registered;
+    PatternStore::PatternLines[0] = QStringLiteral("A,B,C,D,E,F,G,H,I,");
+
+    messageBoxes.queueAnswer(rt::MsgResult::Yes);
+    ASSERT_TRUE(PatternStore::WritePatternFile().written());
+
+    ASSERT_EQ(messageBoxes.shown().size(), 1u) << "the question stays";
+    QStringList expected = fifty;
+    expected[0] = QStringLiteral("A,B,C,D,E,F,G,H,I,");
+    expected[17] = registered;
+    while (expected.size() < PatternStore::PatternFileLineCount)
+        expected << QString();
+    EXPECT_EQ(ReadBytes("sansup.txt"), Cp932Lines(expected));
 }
 
 TEST_F(PatternStoreTest, FirstPassKeepsWhatItReadBeforeTheFileEnded)
@@ -231,7 +260,7 @@ TEST_F(PatternStoreTest, AfterAnIncompleteReadOverwritingAsksAndRefusesOnNo)
     messageBoxes.queueAnswer(rt::MsgResult::Yes);
     EXPECT_TRUE(PatternStore::WritePatternFile().written());
     EXPECT_EQ(messageBoxes.shown().size(), 2u);
-    EXPECT_NE(ReadBytes("sansup.txt"), damaged);
+    EXPECT_EQ(ReadBytes("sansup.txt"), damaged) << "nothing changed, nothing lost";
 
     // The file now holds what memory holds, so the next write asks nothing.
     EXPECT_TRUE(PatternStore::WritePatternFile().written());
