@@ -66,20 +66,36 @@ std::optional<ProblemSetHeader> ReadHeaderItems(rt::TextFileReader &reader)
     return header;
 }
 
-// Lines 2..count+1 are the problems, line count+2 the separator, then the answers.
-bool ReadListLines(rt::TextFileReader &reader, int count, ProblemSetContent &content)
+const QString TooFewLinesError = QStringLiteral("問題と答えの行が足りません。");
+
+QString LinesDoNotMatchCountError(int count)
+{
+    return QStringLiteral("問題と答えの行が、設定の問題数（%1問）と合いません。").arg(count);
+}
+
+// Lines 2..count+1 are the problems, line count+2 the empty separator, lines
+// count+3..2*count+2 the answers; after them only empty lines (the closing one) may
+// stand. Anything else would put problems among the answers, so the file is refused.
+std::optional<QString> ReadListLines(rt::TextFileReader &reader, int count, ProblemSetContent &content)
 {
     const int lineCount = 2 * count + 2;
     QStringList lines;
     for (int i = 0; i < lineCount; ++i) {
         std::optional<QString> line = reader.readLine();
         if (!line)
-            return false;
+            return TooFewLinesError;
         lines << *line;
+    }
+    const QString &separator = lines[count + 1];
+    if (!separator.isEmpty())
+        return LinesDoNotMatchCountError(count);
+    while (const std::optional<QString> after = reader.readLine()) {
+        if (!after->isEmpty())
+            return LinesDoNotMatchCountError(count);
     }
     content.problems = lines.mid(1, count);
     content.answers = lines.mid(count + 2, count);
-    return true;
+    return std::nullopt;
 }
 
 QString BooleanText(bool value)
@@ -183,8 +199,8 @@ ProblemSetRead ReadProblemSetFile(const QString &path)
     if (!lines.isOpen())
         return Failure(CannotOpenError);
     ProblemSetContent content{*header, {}, {}};
-    if (!ReadListLines(lines, ProblemCount(*header), content))
-        return Failure(QStringLiteral("問題と答えの行が足りません。"));
+    if (const std::optional<QString> error = ReadListLines(lines, ProblemCount(*header), content))
+        return Failure(*error);
     return {content, QString()};
 }
 
