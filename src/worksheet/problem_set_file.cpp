@@ -15,8 +15,6 @@ using Form = ProblemSetHeader::Form;
 
 // Fields 0..2 (operation, pattern, pattern name) are kept in the file but never applied.
 constexpr int FirstAppliedField = 3;
-// A check box takes 0 (clear), 1 (ticked) or 2 (greyed) and refuses any other value.
-constexpr int HighestCheckValue = 2;
 
 std::optional<int> ToInt(std::optional<long> value)
 {
@@ -27,19 +25,7 @@ std::optional<int> ToInt(std::optional<long> value)
 
 bool FieldConverts(const ProblemSetHeader &header, int field)
 {
-    switch (ProblemSetHeader::FormOf(field)) {
-    case Form::Text:
-        return true;
-    case Form::Boolean:
-        return header.boolean(field).has_value();
-    case Form::Check: {
-        const std::optional<int> value = header.wholeNumber(field);
-        return value && *value >= 0 && *value <= HighestCheckValue;
-    }
-    case Form::Number:
-        return header.wholeNumber(field).has_value();
-    }
-    return false;
+    return PatternRecord::Reads(ProblemSetHeader::FormOf(field), header.items[field]);
 }
 
 QString RowOrEmpty(const QStringList &rows, int row)
