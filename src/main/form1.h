@@ -362,6 +362,8 @@ private:
 
     // form1_printing.cpp
     worksheet::FractionSheet FractionSheetPrinter() const;
+    // True, after the nothing-to-print message, while the lists show the help.
+    bool NothingToPrintWhileHelpIsShown() const;
 
     bool m_editMode = false;
     bool m_fractionMode = false;
