@@ -10,7 +10,26 @@ function(sansu_library name)
   target_link_libraries(sansu_${name} PUBLIC ${ARG_DEPENDS})
 endfunction()
 
-# sansu_test_program(<folder>): one GoogleTest program for tests/<folder>, run by CTest offscreen.
+# The environment of every CTest entry: offscreen windows, leak detection, a sanitizer finding ends the run.
+set(SANSU_TEST_ENVIRONMENT
+    "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1:halt_on_error=1;UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1")
+
+# sansu_test_support(): the library every test program links: the scripted test doubles, the
+# shared fixtures of tests/support and the programs' common main(). The product never links it.
+function(sansu_test_support)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp ${CMAKE_SOURCE_DIR}/tests/support/*.h)
+  add_library(sansu_test_support STATIC ${sources})
+  target_include_directories(sansu_test_support PUBLIC ${CMAKE_SOURCE_DIR}/tests)
+  target_link_libraries(sansu_test_support PUBLIC sansu_common GTest::gtest GTest::gmock Qt6::Widgets Qt6::Test)
+  if(SANSU_SANITIZE)
+    # Leaks inside the system's libraries are not ours to mend; the list of them.
+    target_compile_definitions(sansu_test_support PRIVATE
+      SANSU_LSAN_SUPPRESSIONS="${CMAKE_SOURCE_DIR}/tests/support/lsan_suppressions.txt")
+  endif()
+endfunction()
+
+# sansu_test_program(<folder>): one GoogleTest program for tests/<folder>, linked with the library
+# of src/<folder> (and what that library depends on) only, run by CTest offscreen.
 function(sansu_test_program folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_SOURCE_DIR}/tests/${folder}/*.cpp ${CMAKE_SOURCE_DIR}/tests/${folder}/*.h)
@@ -18,12 +37,27 @@ function(sansu_test_program folder)
     return()
   endif()
   string(REPLACE "/" "_" target test_${folder})
-  add_executable(${target} ${sources} ${CMAKE_SOURCE_DIR}/tests/support/test_main.cpp)
-  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   string(REPLACE "/" "_" lib sansu_${folder})
-  target_link_libraries(${target} PRIVATE ${lib} sansu_main GTest::gtest GTest::gmock Qt6::Widgets Qt6::Test)
+  add_executable(${target} ${sources})
+  target_link_libraries(${target} PRIVATE ${lib} sansu_test_support)
   add_test(NAME ${target} COMMAND ${target})
-  set_tests_properties(${target} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0:halt_on_error=1;UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1;SANSU_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data"
-    TIMEOUT 600)
+  set_tests_properties(${target} PROPERTIES ENVIRONMENT "${SANSU_TEST_ENVIRONMENT}" TIMEOUT 600)
+endfunction()
+
+# sansu_benchmark(<source>): a Google Benchmark program. bench/<library>_bench.cpp measures the
+# library sansu_<library> and links only that (and what it depends on). With the tests, CTest runs
+# each benchmark once, for its errors and sanitizer findings, not for its times.
+function(sansu_benchmark source)
+  get_filename_component(name ${source} NAME_WE)
+  string(REGEX REPLACE "_bench$" "" library ${name})
+  if(NOT TARGET sansu_${library})
+    message(FATAL_ERROR "${source}: a benchmark is named <library>_bench.cpp; there is no library sansu_${library}")
+  endif()
+  add_executable(bench_${library} ${source})
+  target_link_libraries(bench_${library} PRIVATE sansu_${library} benchmark::benchmark_main)
+  if(SANSU_TESTS)
+    add_test(NAME bench_${library} COMMAND bench_${library} --benchmark_min_time=0)
+    set_tests_properties(bench_${library} PROPERTIES
+      ENVIRONMENT "${SANSU_TEST_ENVIRONMENT}" FAIL_REGULAR_EXPRESSION "ERROR OCCURRED" TIMEOUT 120)
+  endif()
 endfunction()

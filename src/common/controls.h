@@ -8,7 +8,8 @@
 //   PlaceControl<C>, PlaceTransparentLabel              controls_place.h
 //
 // Geometry is in twips relative to the container; events are rt::Event members
-// (`Combo7.Change = [this] { ... };`) raised synchronously and nested, never queued.
+// (`Combo7->Change.connect(this, [this] { Combo7_Change(); });`) raised synchronously and
+// nested, never queued.
 
 #include "common/controls_array.h"
 #include "common/controls_basic.h"

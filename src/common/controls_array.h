@@ -4,6 +4,7 @@
 
 #include "common/controls_event.h"
 
+#include <QObject>
 #include <QPointer>
 #include <QWidget>
 #include <map>
@@ -96,30 +97,37 @@ private:
         return nullptr;
     }
 
+    // The members' events reach the array only while it lives: its members may outlive it.
     void wire(int index, T *control)
     {
+        const QObject *array = &lifetime_;
         if constexpr (requires { control->Click; })
-            control->Click = [this, index] { Click(index); };
+            control->Click.connect(array, [this, index] { Click(index); });
         if constexpr (requires { control->Change; })
-            control->Change = [this, index] { Change(index); };
+            control->Change.connect(array, [this, index] { Change(index); });
         if constexpr (requires { control->DblClick; })
-            control->DblClick = [this, index] { DblClick(index); };
+            control->DblClick.connect(array, [this, index] { DblClick(index); });
         if constexpr (requires { control->Scroll; })
-            control->Scroll = [this, index] { Scroll(index); };
+            control->Scroll.connect(array, [this, index] { Scroll(index); });
         if constexpr (requires { control->Tick; })
-            control->Tick = [this, index] { Tick(index); };
+            control->Tick.connect(array, [this, index] { Tick(index); });
         if constexpr (requires { control->MouseDown; }) {
-            control->MouseDown = [this, index](int b, int s, double x, double y) { MouseDown(index, b, s, x, y); };
-            control->MouseMove = [this, index](int b, int s, double x, double y) { MouseMove(index, b, s, x, y); };
-            control->MouseUp = [this, index](int b, int s, double x, double y) { MouseUp(index, b, s, x, y); };
+            control->MouseDown.connect(
+                array, [this, index](int b, int s, double x, double y) { MouseDown(index, b, s, x, y); });
+            control->MouseMove.connect(
+                array, [this, index](int b, int s, double x, double y) { MouseMove(index, b, s, x, y); });
+            control->MouseUp.connect(
+                array, [this, index](int b, int s, double x, double y) { MouseUp(index, b, s, x, y); });
         }
         if constexpr (requires { control->KeyDown; })
-            control->KeyDown = [this, index](int key, int shift) { KeyDown(index, key, shift); };
+            control->KeyDown.connect(array, [this, index](int key, int shift) { KeyDown(index, key, shift); });
         if constexpr (requires { control->KeyPress; })
-            control->KeyPress = [this, index](int &code) { KeyPress(index, code); };
+            control->KeyPress.connect(array, [this, index](int &code) { KeyPress(index, code); });
     }
 
     std::map<int, QPointer<T>> members_;
+    // Declared last, so it goes first: the members' handlers end before the array's events do.
+    QObject lifetime_;
 };
 
 } // namespace rt

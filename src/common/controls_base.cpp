@@ -6,12 +6,21 @@
 #include <QApplication>
 #include <QPushButton>
 #include <algorithm>
+#include <cmath>
 
 namespace rt::detail {
 
+int SafePixels(double twips)
+{
+    if (std::isnan(twips))
+        return 0;
+    const double pixels = std::clamp(twips / TwipsPerPixel, double(-PixelLimit), double(PixelLimit));
+    return static_cast<int>(std::lround(pixels));
+}
+
 double TwipsOrPixels(double storedTwips, int pixels)
 {
-    return TwipsToPixels(storedTwips) == pixels ? storedTwips : PixelsToTwips(pixels);
+    return SafePixels(storedTwips) == pixels ? storedTwips : PixelsToTwips(pixels);
 }
 
 TwipsRectF SyncedTwips(const TwipsRectF &stored, const QRect &pixels)
@@ -22,8 +31,8 @@ TwipsRectF SyncedTwips(const TwipsRectF &stored, const QRect &pixels)
 
 QRect PixelRect(const TwipsRectF &twips)
 {
-    return QRect(TwipsToPixels(twips.left), TwipsToPixels(twips.top), std::max(0, TwipsToPixels(twips.width)),
-                 std::max(0, TwipsToPixels(twips.height)));
+    return QRect(SafePixels(twips.left), SafePixels(twips.top), std::max(0, SafePixels(twips.width)),
+                 std::max(0, SafePixels(twips.height)));
 }
 
 void TakeOwnDefaultColours(QWidget *widget)
@@ -104,7 +113,10 @@ void MouseRelay::relay(ControlEvents &events, QMouseEvent *event, QPoint offset,
         events.MouseDown(MouseButtons(event->button()), shift, x, y);
         break;
     case QEvent::MouseButtonRelease: {
-        const bool click = clickOnRelease_ && left && leftPressed_ && area.contains(pos.toPoint());
+        const bool inside = area.contains(pos.toPoint());
+        const bool click = left && leftPressed_ &&
+                           (clickOnRelease_ == ReleaseClick::Anywhere ||
+                            (clickOnRelease_ == ReleaseClick::Inside && inside));
         if (left)
             leftPressed_ = false;
         events.MouseUp(MouseButtons(event->button()), shift, x, y);

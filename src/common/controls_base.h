@@ -37,7 +37,20 @@ struct TwipsRectF {
     double height = 0;
 };
 
+// Which left-button releases make a Click of a control whose Click is a mouse click.
+enum class ReleaseClick {
+    Never,
+    Inside,   // released over the control (labels, images, frames)
+    Anywhere, // released wherever the press that began over it ended (sliders)
+};
+
 namespace detail {
+
+// Places and sizes in pixels stay within this many pixels of the origin, so a place plus a size
+// never overflows an int, whatever twips window code computes.
+inline constexpr int PixelLimit = 1 << 22;
+// The pixels of a twips value, held within ±PixelLimit; a value that is not a number counts as 0.
+int SafePixels(double twips);
 
 // The twips set from code stay exact while the widget still stands where they put it
 // (so `Top + 280` adds up without rounding drift); otherwise the widget's pixels count.
@@ -55,16 +68,17 @@ void SetFontProperty(QWidget *widget, const QString &family, double points, int 
 void RaiseKeyDown(ControlEvents &events, const QKeyEvent *event);
 
 // Turns mouse events into MouseDown / MouseMove / MouseUp, DblClick and, for controls whose
-// Click is a mouse click (labels, images, frames), Click on a left release inside the control.
+// Click is a mouse click, Click after MouseUp on a left release as its ReleaseClick says.
 class MouseRelay {
 public:
     static bool isMouseEvent(const QEvent *event);
-    void setClickOnRelease(bool on) { clickOnRelease_ = on; }
+    void setClickOnRelease(ReleaseClick rule) { clickOnRelease_ = rule; }
+    void setClickOnRelease(bool on) { setClickOnRelease(on ? ReleaseClick::Inside : ReleaseClick::Never); }
     // offset maps the event's coordinates to the control's; area is the control's own rectangle.
     void relay(ControlEvents &events, QMouseEvent *event, QPoint offset, const QRect &area);
 
 private:
-    bool clickOnRelease_ = false;
+    ReleaseClick clickOnRelease_ = ReleaseClick::Never;
     bool leftPressed_ = false;
 };
 
@@ -155,7 +169,8 @@ protected:
     virtual bool keyPressHook(QKeyEvent *) { return false; }
     virtual void fontChanged() {}
 
-    void setClickOnRelease(bool on) { mouse_.setClickOnRelease(on); }
+    void setClickOnRelease(ReleaseClick rule) { mouse_.setClickOnRelease(rule); }
+    void setClickOnRelease(bool on) { setClickOnRelease(on ? ReleaseClick::Inside : ReleaseClick::Never); }
     void relayMouse(QMouseEvent *event, QPoint offset) { mouse_.relay(*this, event, offset, W::rect()); }
     const TwipsRectF &storedTwips() const { return twips_; }
     void storeTwips(const TwipsRectF &twips) { twips_ = twips; }

@@ -2,7 +2,9 @@
 
 #include <QPainter>
 #include <QStyle>
-#include <QStyleOptionFrame>
+#include <QStyleOptionFocusRect>
+#include <algorithm>
+#include <qdrawutil.h>
 
 namespace rt {
 
@@ -27,6 +29,18 @@ Qt::Alignment HorizontalAlignment(TextAlign align)
     return Qt::AlignLeft;
 }
 
+// A flat black line one pixel wide along the widget's edges, which shows on white and on
+// colours alike.
+void DrawFlatBorder(QWidget &widget)
+{
+    QPainter painter(&widget);
+    painter.setPen(Qt::black);
+    painter.drawRect(widget.rect().adjusted(0, 0, -1, -1));
+}
+
+// The length a line edit takes when no limit is set.
+constexpr int UnlimitedLength = 32767;
+
 } // namespace
 
 // ---- Label
@@ -36,7 +50,7 @@ Label::Label(QWidget *parent, const QString &caption) : Control<QLabel>(parent)
     setTextFormat(Qt::PlainText);
     setWordWrap(true);
     QLabel::setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    setClickOnRelease(true);
+    setClickOnRelease(ReleaseClick::Inside);
     caption_ = caption;
     setText(DisplayedText(caption));
 }
@@ -61,10 +75,17 @@ void Label::setBorderStyle(Border border)
     if (border == Border::None) {
         setFrameStyle(QFrame::NoFrame);
     } else {
-        setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        setFrameStyle(QFrame::Box | QFrame::Plain); // keeps the caption a pixel in; paintEvent draws the line
         setLineWidth(1);
     }
     fitToCaption();
+}
+
+void Label::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    if (BorderStyle() == Border::FixedSingle)
+        DrawFlatBorder(*this);
 }
 
 void Label::setAlignment(TextAlign align)
@@ -122,16 +143,28 @@ void Label::fitToCaption()
 TextBox::TextBox(QWidget *parent, const QString &text) : Control<QLineEdit>(parent)
 {
     QLineEdit::setText(text);
-    setClickOnRelease(true);
+    setClickOnRelease(ReleaseClick::Inside);
     connect(this, &QLineEdit::textEdited, this, [this] { Change(); });
 }
 
 void TextBox::setText(const QString &text)
 {
-    if (text == QLineEdit::text())
-        return;
+    const QString before = QLineEdit::text();
     QLineEdit::setText(text);
-    Change();
+    if (QLineEdit::text() != before)
+        Change();
+}
+
+bool TextBox::setMaxLength(int length)
+{
+    if (length < 0)
+        return false;
+    maxLength_ = length;
+    const QString before = text();
+    QLineEdit::setMaxLength(length == 0 ? UnlimitedLength : length);
+    if (text() != before)
+        Change();
+    return true;
 }
 
 bool TextBox::keyPressHook(QKeyEvent *event)
@@ -164,11 +197,77 @@ CommandButton::CommandButton(QWidget *parent, const QString &caption) : Control<
     connect(this, &QPushButton::clicked, this, [this] { Click(); });
 }
 
+void CommandButton::setStyle(ButtonStyle style)
+{
+    style_ = style;
+    update();
+}
+
+void CommandButton::setPicture(const QPixmap &picture)
+{
+    picture_ = picture;
+    update();
+}
+
+void CommandButton::copyLookFrom(const CommandButton &other)
+{
+    Control<QPushButton>::copyLookFrom(other);
+    setText(other.text());
+    style_ = other.style_;
+    picture_ = other.picture_;
+}
+
+void CommandButton::paintEvent(QPaintEvent *event)
+{
+    if (style_ == ButtonStyle::Standard) {
+        QPushButton::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    paintGraphical(painter);
+}
+
+// A bevelled face in the back colour, pressed in while held down; the picture centred above
+// the caption, which stands at the bottom (in the middle when there is no picture).
+void CommandButton::paintGraphical(QPainter &painter) const
+{
+    const bool pressed = isDown() || isChecked();
+    const QBrush face(BackColor());
+    qDrawWinButton(&painter, rect(), palette(), pressed, &face);
+
+    const QRect inside = rect().adjusted(3, 3, -3, -3).translated(pressed ? QPoint(1, 1) : QPoint());
+    const QString caption = DisplayedText(text());
+    const int flags = Qt::AlignHCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
+    QRect pictureArea = inside;
+    if (!caption.isEmpty()) {
+        const QRect captionRect = fontMetrics().boundingRect(inside, flags, caption);
+        const int captionHeight = std::min(captionRect.height(), inside.height());
+        const QRect captionArea = picture_.isNull()
+                                      ? inside
+                                      : QRect(inside.left(), inside.bottom() - captionHeight + 1, inside.width(),
+                                              captionHeight);
+        painter.setPen(palette().color(isEnabled() ? QPalette::ButtonText : QPalette::Dark));
+        painter.drawText(captionArea, flags | Qt::AlignVCenter, caption);
+        pictureArea.setBottom(captionArea.top() - 1);
+    }
+    if (!picture_.isNull()) {
+        QRect pictureRect(QPoint(), picture_.deviceIndependentSize().toSize());
+        pictureRect.moveCenter(pictureArea.center());
+        painter.drawPixmap(pictureRect, picture_);
+    }
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = inside;
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
+}
+
 // ---- Frame
 
 Frame::Frame(QWidget *parent, const QString &caption) : Control<QWidget>(parent), caption_(caption)
 {
-    setClickOnRelease(true);
+    setClickOnRelease(ReleaseClick::Inside);
 }
 
 void Frame::setCaption(const QString &caption)
@@ -187,6 +286,10 @@ void Frame::paintEvent(QPaintEvent *)
 {
     if (border_ == Border::None)
         return;
+    if (caption_.isEmpty()) {
+        DrawFlatBorder(*this);
+        return;
+    }
     QPainter painter(this);
     const QFontMetrics metrics(font());
     const int lineY = metrics.height() / 2;
@@ -198,8 +301,6 @@ void Frame::paintEvent(QPaintEvent *)
     painter.setPen(palette().color(QPalette::Light));
     painter.drawRect(box.adjusted(1, 1, 0, 0));
 
-    if (caption_.isEmpty())
-        return;
     const QString shown = DisplayedText(caption_);
     const int textWidth = metrics.horizontalAdvance(shown);
     const QRect textRect(8, 0, textWidth + 4, metrics.height());
@@ -212,7 +313,7 @@ void Frame::paintEvent(QPaintEvent *)
 
 Image::Image(QWidget *parent) : Control<QLabel>(parent)
 {
-    setClickOnRelease(true);
+    setClickOnRelease(ReleaseClick::Inside);
     QLabel::setAlignment(Qt::AlignTop | Qt::AlignLeft);
 }
 

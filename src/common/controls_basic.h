@@ -10,8 +10,11 @@
 
 namespace rt {
 
+// FixedSingle is a flat black line one pixel wide on all four sides.
 enum class Border { None, FixedSingle };
 enum class TextAlign { Left, Right, Center };
+// Graphical buttons show their BackColor and Picture; standard ones keep the platform's face.
+enum class ButtonStyle { Standard = 0, Graphical = 1 };
 
 // Plain text; Change when the caption changes; Click on a left mouse click.
 class Label : public Control<QLabel> {
@@ -40,6 +43,7 @@ public:
 
 protected:
     void fontChanged() override { fitToCaption(); }
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void fitToCaption();
@@ -57,7 +61,13 @@ public:
     explicit TextBox(QWidget *parent, const QString &text = {});
 
     QString Text() const { return text(); }
+    // Text longer than MaxLength is cut to it.
     void setText(const QString &text);
+
+    // The most characters the box holds, typed or set; 0 for no limit. A limit below the length
+    // of the text cuts the text, raising Change. Refuses (returns false) a negative length.
+    int MaxLength() const { return maxLength_; }
+    bool setMaxLength(int length);
 
     Event<> Change;
     // The typed character's code (Enter 13, Backspace 8); a handler that sets it to 0 swallows the key,
@@ -66,6 +76,9 @@ public:
 
 protected:
     bool keyPressHook(QKeyEvent *event) override;
+
+private:
+    int maxLength_ = 0;
 };
 
 // Click on a mouse click or the space key.
@@ -75,9 +88,28 @@ public:
 
     QString Caption() const { return text(); }
     void setCaption(const QString &caption) { setText(caption); }
+
+    ButtonStyle Style() const { return style_; }
+    void setStyle(ButtonStyle style);
+    using Control<QPushButton>::setStyle;
+    // Shown, centred above the caption, by a graphical button only.
+    QPixmap Picture() const { return picture_; }
+    void setPicture(const QPixmap &picture);
+
+    void copyLookFrom(const CommandButton &other);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void paintGraphical(QPainter &painter) const;
+
+    ButtonStyle style_ = ButtonStyle::Standard;
+    QPixmap picture_;
 };
 
-// A titled container; the option buttons placed in it form one group.
+// A titled container; the option buttons placed in it form one group. With a caption its border
+// is an etched line under the caption's middle; without one, a flat line along its edges.
 class Frame : public Control<QWidget> {
 public:
     explicit Frame(QWidget *parent, const QString &caption = {});

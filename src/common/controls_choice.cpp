@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QScopedValueRollback>
 #include <QScrollBar>
+#include <algorithm>
 
 namespace rt {
 
@@ -105,31 +106,59 @@ ComboBox::ComboBox(QWidget *parent, const QString &text) : Control<QComboBox>(pa
 {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
-    setCompleter(nullptr);
-    lineEdit()->installEventFilter(this);
+    wireEditor();
     putText(text);
-    connect(lineEdit(), &QLineEdit::textEdited, this, [this] { Change(); });
     connect(this, &QComboBox::activated, this, [this] {
         if (!ignoreActivation_)
             Click();
     });
 }
 
-void ComboBox::setText(const QString &text)
+void ComboBox::setStyle(ComboStyle style)
 {
-    if (text == Text())
+    if (style == Style())
         return;
-    putText(text);
-    Change();
+    const QString shown = Text();
+    setEditable(style == ComboStyle::DropdownCombo);
+    if (isEditable()) {
+        wireEditor();
+        putText(shown);
+    } else {
+        setCurrentIndex(std::max(-1, rowForText(shown)));
+    }
 }
 
-void ComboBox::setTextSilently(const QString &text)
+bool ComboBox::setText(const QString &text)
 {
+    if (isEditable()) {
+        if (text == Text())
+            return true;
+        putText(text);
+        Change();
+        return true;
+    }
+    const int row = rowForText(text);
+    if (row < -1)
+        return false;
+    if (row == currentIndex())
+        return true;
+    setCurrentIndex(row);
+    Click();
+    return true;
+}
+
+bool ComboBox::setTextSilently(const QString &text)
+{
+    if (!isEditable() && rowForText(text) < -1)
+        return false;
     putText(text);
+    return true;
 }
 
 int ComboBox::ListIndex() const
 {
+    if (!isEditable())
+        return currentIndex();
     const QString shown = currentText();
     if (currentIndex() >= 0 && itemText(currentIndex()) == shown)
         return currentIndex();
@@ -141,7 +170,8 @@ bool ComboBox::setListIndex(int index)
     if (index < -1 || index >= count())
         return false;
     setCurrentIndex(index);
-    putText(index >= 0 ? itemText(index) : QString());
+    if (isEditable())
+        putText(index >= 0 ? itemText(index) : QString());
     Click();
     return true;
 }
@@ -151,8 +181,13 @@ bool ComboBox::AddItem(const QString &text, int index)
     if (index < -1 || index > count())
         return false;
     const QString shown = Text();
+    const bool showedNone = currentIndex() < 0;
     insertItem(index < 0 ? count() : index, text);
-    putText(shown); // adding to an empty list would show the new row
+    // Adding to an empty list would show the new row.
+    if (isEditable())
+        putText(shown);
+    else if (showedNone)
+        setCurrentIndex(-1);
     return true;
 }
 
@@ -161,8 +196,13 @@ bool ComboBox::RemoveItem(int index)
     if (index < 0 || index >= count())
         return false;
     const QString shown = Text();
+    const bool removesShownRow = index == currentIndex();
     removeItem(index);
-    putText(shown);
+    // The box would show a neighbour of the row removed.
+    if (isEditable())
+        putText(shown);
+    else if (removesShownRow)
+        setCurrentIndex(-1);
     return true;
 }
 
@@ -180,9 +220,13 @@ QString ComboBox::List(int index) const
 void ComboBox::copyLookFrom(const ComboBox &other)
 {
     Control<QComboBox>::copyLookFrom(other);
+    setStyle(other.Style());
     for (int i = 0; i < other.count(); ++i)
         addItem(other.itemText(i));
-    putText(other.Text());
+    if (isEditable())
+        putText(other.Text());
+    else
+        setCurrentIndex(other.currentIndex());
 }
 
 void ComboBox::applyGeometry()
@@ -199,7 +243,7 @@ bool ComboBox::keyPressHook(QKeyEvent *event)
 
 bool ComboBox::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != lineEdit())
+    if (!lineEdit() || watched != lineEdit())
         return Control<QComboBox>::eventFilter(watched, event);
     if (event->type() == QEvent::KeyPress && IsEnterKey(static_cast<QKeyEvent *>(event)))
         return true;
@@ -212,11 +256,31 @@ bool ComboBox::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
+// The box's own line edit: typing raises Change; Enter and leaving the box pick nothing.
+void ComboBox::wireEditor()
+{
+    setCompleter(nullptr);
+    lineEdit()->installEventFilter(this);
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this] { Change(); });
+}
+
 void ComboBox::putText(const QString &text)
 {
+    if (!isEditable()) {
+        setCurrentIndex(std::max(-1, rowForText(text)));
+        return;
+    }
     setEditText(text);
     // A text wider than the box shows its beginning, not its end.
     lineEdit()->setCursorPosition(0);
+}
+
+int ComboBox::rowForText(const QString &text) const
+{
+    if (text.isEmpty())
+        return -1;
+    const int row = findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    return row >= 0 ? row : -2;
 }
 
 // ---- ListBox

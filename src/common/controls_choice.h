@@ -63,19 +63,32 @@ protected:
     void nextCheckState() override {}
 };
 
-// An editable combo box.
+// DropdownCombo: the teacher types into the box or picks from its list.
+// DropdownList: the teacher can only pick; the box shows a row of the list or nothing.
+enum class ComboStyle { DropdownCombo = 0, DropdownList = 2 };
+
+// A combo box, by default one the teacher can type into.
 //   setText        -> Change when the text differs, never Click
 //   setTextSilently-> nothing
 //   setListIndex   -> Click, also for the index already chosen
 //   typing         -> Change;  a pick from the list (the same item again too) -> Click
 //   AddItem / RemoveItem -> nothing, and the text stays; Clear empties list and text, raising nothing.
+// A pick-only box has no Change: its text is the text of its current row. Setting it selects the
+// row of that text ("" selects none) and raises Click when the row changes; a text that is no row
+// is refused. Removing its current row leaves it showing nothing.
 class ComboBox : public Control<QComboBox> {
 public:
     explicit ComboBox(QWidget *parent, const QString &text = {});
 
+    ComboStyle Style() const { return isEditable() ? ComboStyle::DropdownCombo : ComboStyle::DropdownList; }
+    // A box made pick-only keeps its text only when it is a row of its list.
+    void setStyle(ComboStyle style);
+    using Control<QComboBox>::setStyle;
+
     QString Text() const { return currentText(); }
-    void setText(const QString &text);
-    void setTextSilently(const QString &text);
+    // Returns false when a pick-only box refuses the text.
+    bool setText(const QString &text);
+    bool setTextSilently(const QString &text);
 
     // The row whose text the box shows, -1 when it shows none of them.
     int ListIndex() const;
@@ -101,7 +114,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void wireEditor();
     void putText(const QString &text);
+    // The row a pick-only box shows for a text: -1 for "", -2 when no row has the text.
+    int rowForText(const QString &text) const;
 
     bool ignoreActivation_ = false;
 };

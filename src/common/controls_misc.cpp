@@ -43,7 +43,11 @@ void Timer::update()
 Slider::Slider(QWidget *parent) : Control<QSlider>(parent)
 {
     setOrientation(Qt::Horizontal);
-    setClickOnRelease(true);
+    setSingleStep(1);
+    setPageStep(5);
+    setClickOnRelease(ReleaseClick::Anywhere);
+    // A drag moves the thumb (sliderMoved) before it sets the value (valueChanged).
+    connect(this, &QSlider::sliderMoved, this, [this] { Scroll(); });
     connect(this, &QSlider::valueChanged, this, [this] { Change(); });
 }
 
@@ -55,9 +59,33 @@ ProgressBar::ProgressBar(QWidget *parent) : Control<QProgressBar>(parent)
     QProgressBar::setValue(minimum());
 }
 
-void ProgressBar::setValue(int value)
+bool ProgressBar::setValue(int value)
 {
-    QProgressBar::setValue(std::clamp(value, minimum(), maximum()));
+    if (value < minimum() || value > maximum())
+        return false;
+    QProgressBar::setValue(value);
+    return true;
+}
+
+bool ProgressBar::setMin(int min)
+{
+    if (min >= maximum())
+        return false;
+    setBarRange(min, maximum());
+    return true;
+}
+
+void ProgressBar::setMax(int max)
+{
+    setBarRange(minimum(), std::max(max, minimum() + 1));
+}
+
+// A bar whose value falls outside its new range would show no value at all (value -1).
+void ProgressBar::setBarRange(int min, int max)
+{
+    const int kept = std::clamp(value(), min, max);
+    setRange(min, max);
+    QProgressBar::setValue(kept);
 }
 
 // ---- StatusBar
@@ -95,7 +123,7 @@ void StatusBar::setPanelText(int panel, const QString &text)
 
 void StatusBar::applyGeometry()
 {
-    const int height = std::max(0, TwipsToPixels(storedTwips().height));
+    const int height = std::max(0, detail::SafePixels(storedTwips().height));
     const QWidget *container = parentWidget();
     if (!container) {
         resize(width(), height);

@@ -33,8 +33,13 @@ private:
     bool enabled_ = true;
 };
 
-// Change whenever the value changes, by the user or from code; Click and MouseUp when the mouse
-// button is released over the slider. Values are kept inside Min .. Max.
+// A horizontal slider.
+//   the value changing, by the user or from code      -> Change
+//   the thumb dragged to another value                -> Scroll, then Change
+//   the left button released after a press on it,
+//   over the slider or wherever the drag ended        -> MouseUp, then Click
+// Keys and code raise neither Scroll nor Click. Values are kept inside Min .. Max: a value set outside is held at
+// the nearer end, and a Min above Max (or a Max below Min) moves the other end along.
 class Slider : public Control<QSlider> {
 public:
     explicit Slider(QWidget *parent);
@@ -44,21 +49,35 @@ public:
     void setMin(int min) { setMinimum(min); }
     int Max() const { return maximum(); }
     void setMax(int max) { setMaximum(max); }
+    // The step of an arrow key.
+    int SmallChange() const { return singleStep(); }
+    void setSmallChange(int step) { setSingleStep(step); }
+    // The step of PageUp / PageDown and of a click beside the thumb.
+    int LargeChange() const { return pageStep(); }
+    void setLargeChange(int step) { setPageStep(step); }
 
     Event<> Change;
+    Event<> Scroll;
 };
 
-// A value shown as a bar, kept inside Min .. Max.
+// A value shown as a bar. The range is never empty: Max stays above Min (so at least 1 with the
+// usual Min 0), and the value inside Min .. Max.
+//   setMax at or below Min       -> Max = Min + 1; a value above the new Max comes down to it
+//   setMin at or above Max       -> refused
+//   setValue outside Min .. Max  -> refused, the bar keeps its value
 class ProgressBar : public Control<QProgressBar> {
 public:
     explicit ProgressBar(QWidget *parent);
 
     int Value() const { return value(); }
-    void setValue(int value);
+    bool setValue(int value);
     int Min() const { return minimum(); }
-    void setMin(int min) { setMinimum(min); }
+    bool setMin(int min);
     int Max() const { return maximum(); }
-    void setMax(int max) { setMaximum(max); }
+    void setMax(int max);
+
+private:
+    void setBarRange(int min, int max);
 };
 
 // Panels of equal width along the bottom of its container, counted 1 .. PanelCount().

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 namespace rt {
 
@@ -23,9 +24,46 @@ QPen OutlinePen(const QColor &color, int width)
     return pen;
 }
 
+// Pixels of a point in twips; a coordinate that is not a number counts as 0, and a huge one is
+// held where the arithmetic below stays exact enough.
 QPointF ToPixels(const QPointF &twips)
 {
-    return twips / TwipsPerPixel;
+    auto pixels = [](double t) {
+        constexpr double Huge = 1e15;
+        return std::isnan(t) ? 0.0 : std::clamp(t / TwipsPerPixel, -Huge, Huge);
+    };
+    return QPointF(pixels(twips.x()), pixels(twips.y()));
+}
+
+// Cuts the segment from..to to the square within detail::PixelLimit of the origin
+// (Liang-Barsky); false when no part of it lies there.
+bool ClipToDrawableArea(QPointF &from, QPointF &to)
+{
+    const double limit = detail::PixelLimit;
+    const QPointF delta = to - from;
+    double enter = 0;
+    double leave = 1;
+    // Each edge: p < 0 where the segment comes in across it, p > 0 where it goes out.
+    const double p[] = {-delta.x(), delta.x(), -delta.y(), delta.y()};
+    const double q[] = {from.x() + limit, limit - from.x(), from.y() + limit, limit - from.y()};
+    for (int edge = 0; edge < 4; ++edge) {
+        if (p[edge] == 0) {
+            if (q[edge] < 0)
+                return false; // parallel to the edge and outside it
+            continue;
+        }
+        const double t = q[edge] / p[edge];
+        if (p[edge] < 0)
+            enter = std::max(enter, t);
+        else
+            leave = std::min(leave, t);
+    }
+    if (enter > leave)
+        return false;
+    const QPointF start = from;
+    from = start + enter * delta;
+    to = start + leave * delta;
+    return true;
 }
 
 } // namespace
@@ -47,7 +85,7 @@ void Line::setPoints(double x1, double y1, double x2, double y2)
 
 void Line::setBorderWidth(int pixels)
 {
-    width_ = std::max(1, pixels);
+    width_ = std::clamp(pixels, 1, MaxBorderWidth);
     place();
 }
 
@@ -64,11 +102,18 @@ void Line::copyLookFrom(const Line &other)
     setPoints(other.X1(), other.Y1(), other.X2(), other.Y2());
 }
 
-// The widget covers the line's bounding box, widened by the pen on every side.
+// The widget covers the drawn part's bounding box, widened by the pen on every side.
 void Line::place()
 {
+    drawnFrom_ = ToPixels(from_);
+    drawnTo_ = ToPixels(to_);
+    if (!ClipToDrawableArea(drawnFrom_, drawnTo_)) {
+        drawnFrom_ = drawnTo_ = QPointF();
+        setGeometry(QRect());
+        return;
+    }
     const double margin = width_ / 2.0 + 1;
-    const QRectF box = QRectF(ToPixels(from_), ToPixels(to_)).normalized().adjusted(-margin, -margin, margin, margin);
+    const QRectF box = QRectF(drawnFrom_, drawnTo_).normalized().adjusted(-margin, -margin, margin, margin);
     setGeometry(box.toAlignedRect());
     update();
 }
@@ -78,7 +123,7 @@ void Line::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setPen(OutlinePen(color_, width_));
     painter.translate(-pos());
-    painter.drawLine(ToPixels(from_), ToPixels(to_));
+    painter.drawLine(drawnFrom_, drawnTo_);
 }
 
 // ---- Shape

@@ -9,7 +9,8 @@
 
 namespace rt {
 
-// A straight line between two points given in twips of its container.
+// A straight line between two points given in twips of its container. Points far outside any
+// window (a computed 1e12) are kept as given; the part drawn is the part that can show.
 class Line : public QWidget {
 public:
     explicit Line(QWidget *parent, double x1 = 0, double y1 = 0, double x2 = 0, double y2 = 0);
@@ -24,9 +25,10 @@ public:
     void setY2(double y) { setPoints(X1(), Y1(), X2(), y); }
     void setPoints(double x1, double y1, double x2, double y2);
 
-    // Width in pixels.
+    // Width in pixels, 1 .. MaxBorderWidth.
     int BorderWidth() const { return width_; }
     void setBorderWidth(int pixels);
+    static constexpr int MaxBorderWidth = 8192;
     QColor BorderColor() const { return color_; }
     void setBorderColor(const QColor &color);
 
@@ -43,6 +45,9 @@ private:
 
     QPointF from_;
     QPointF to_;
+    // The part of the line that is drawn, in pixels of the container.
+    QPointF drawnFrom_;
+    QPointF drawnTo_;
     int width_ = 1;
     QColor color_ = Qt::black;
 };

@@ -40,12 +40,30 @@ class QtMessageBoxes : public MessageBoxService {
 public:
     MsgResult show(const QString &text, MsgButtons buttons, MsgIcon icon, const QString &title) override
     {
-        QMessageBox box(QApplication::activeWindow());
+        QMessageBox box;
+        SetMessageBoxOwner(box, MessageBoxOwner(QApplication::activeWindow(), QApplication::topLevelWidgets()));
         ConfigureMessageBox(box, text, buttons, icon, title);
         box.exec();
         return AnswerOf(box);
     }
 };
+
+// How far up a window stands: stay-on-top windows above full-screen ones above the others.
+int Layer(const QWidget *window)
+{
+    if (window->windowFlags() & Qt::WindowStaysOnTopHint)
+        return 2;
+    return window->isFullScreen() ? 1 : 0;
+}
+
+// A window a box can belong to: shown, and neither a pop-up, a tool tip nor a splash screen.
+bool CanOwnBoxes(const QWidget *widget)
+{
+    if (!widget || !widget->isWindow() || !widget->isVisible())
+        return false;
+    const Qt::WindowType type = widget->windowType();
+    return type != Qt::Popup && type != Qt::ToolTip && type != Qt::SplashScreen && type != Qt::Desktop;
+}
 
 MessageBoxService *installedService = nullptr;
 
@@ -76,6 +94,24 @@ MsgResult AnswerOf(const QMessageBox &box)
         return MsgResult::No;
     // A Yes/No box closed without a choice counts as No; an OK box can only say OK.
     return box.button(QMessageBox::No) ? MsgResult::No : MsgResult::Ok;
+}
+
+QWidget *MessageBoxOwner(QWidget *activeWindow, const QList<QWidget *> &topLevelWidgets)
+{
+    if (activeWindow)
+        return activeWindow;
+    QWidget *owner = nullptr;
+    for (QWidget *candidate : topLevelWidgets) {
+        if (CanOwnBoxes(candidate) && (!owner || Layer(candidate) > Layer(owner)))
+            owner = candidate;
+    }
+    return owner;
+}
+
+void SetMessageBoxOwner(QMessageBox &box, QWidget *owner)
+{
+    box.setParent(owner, box.windowFlags());
+    box.setWindowFlag(Qt::WindowStaysOnTopHint, owner && (owner->windowFlags() & Qt::WindowStaysOnTopHint));
 }
 
 MsgResult MsgBox(const QString &text, MsgButtons buttons, MsgIcon icon, const QString &title)

@@ -2,9 +2,11 @@
 // Message boxes. Titles default to the application title "さんすうシート".
 // Tests install a scripted service that records every box and answers from a queue.
 
+#include <QList>
 #include <QString>
 
 class QMessageBox;
+class QWidget;
 
 namespace rt {
 
@@ -34,5 +36,12 @@ void SetMessageBoxService(MessageBoxService *service);
 void ConfigureMessageBox(QMessageBox &box, const QString &text, MsgButtons buttons,
                          MsgIcon icon, const QString &title);
 MsgResult AnswerOf(const QMessageBox &box);
+
+// The window a box belongs to, so that no full-screen or stay-on-top window covers it: the active
+// window, else the top-most visible window among the top-level ones (a stay-on-top window before
+// a full-screen one before any other); nullptr when none shows.
+QWidget *MessageBoxOwner(QWidget *activeWindow, const QList<QWidget *> &topLevelWidgets);
+// Makes the box a dialog of its owner, kept on top with an owner that stays on top.
+void SetMessageBoxOwner(QMessageBox &box, QWidget *owner);
 
 } // namespace rt

@@ -22,9 +22,6 @@ std::vector<HeaderLine> headerLines(HeaderBoxForm form, double scaleWidth)
     case HeaderBoxForm::Twips:
         return {{200, 100, right, 100}, {right, 100, right, 1100}, {right, 1100, 200, 1100},
                 {200, 1100, 200, 100},  {6200, 1100, 6200, 100},   {4900, 1100, 4900, 100}};
-    case HeaderBoxForm::TwipsNameOnly:
-        return {{4900, 100, right, 100}, {4900, 1100, right, 1100}, {6200, 1100, 6200, 100},
-                {4900, 1100, 4900, 100}, {right, 1100, right, 100}};
     case HeaderBoxForm::MillimetrePortrait:
         return {{10, 3, 10, 23}, {10, 3, 180, 3}, {10, 23, 180, 23}, {180, 3, 180, 23}};
     case HeaderBoxForm::MillimetreLandscape:
@@ -162,14 +159,20 @@ void PrintHeaderBox(Surface &surface, HeaderBoxForm form, const QString &title, 
         printAt(surface, 230, 400, HeaderTextPoints, title);
         PupilNameField(surface, 5000, 400, label, HeaderTextPoints);
         return;
-    case HeaderBoxForm::TwipsNameOnly:
-        PupilNameField(surface, 5000, 400, label, HeaderTextPoints);
-        return;
     case HeaderBoxForm::MillimetrePortrait:
     case HeaderBoxForm::MillimetreLandscape:
         printAt(surface, 30, 10, HeaderTextPoints, TitleWithNameText(title, blanksBeforeName, label));
         return;
     }
+}
+
+void PrintNameBox(Surface &surface, double paperWidth)
+{
+    const double right = paperWidth - 600;
+    const HeaderLine lines[] = {{4900, 100, right, 100}, {4900, 1100, right, 1100}, {6200, 1100, 6200, 100},
+                                {4900, 1100, 4900, 100}, {right, 1100, right, 100}};
+    for (const HeaderLine &line : lines)
+        surface.Line(line.x1, line.y1, line.x2, line.y2);
 }
 
 void PrintWindowImage(Printer &printer, const QImage &image)

@@ -47,9 +47,6 @@ enum class HeaderBoxForm {
     // Twips, from x 200 to ScaleWidth - 600 and y 100 to 1100, the name field between the
     // dividers at x 4900 and 6200: top, right, bottom and left edge, then the dividers.
     Twips,
-    // Twips, the name field only: from x 4900 to ScaleWidth - 600, y 100 to 1100, with the
-    // divider at x 6200.
-    TwipsNameOnly,
     // Millimetres, portrait: from x 10 to 180, y 3 to 23: left, top, bottom and right edge.
     MillimetrePortrait,
     // Millimetres, landscape: from x 20 to 270, y 3 to 23, in the same order.
@@ -61,9 +58,15 @@ enum class HeaderBoxForm {
 void PrintHeaderBox(Surface &surface, HeaderBoxForm form);
 // The box with its texts, each at 20 points. Twips: the title at (230, 400) and the name
 // label at (5000, 400). Millimetres: the title, the blanks and the name label as one text
-// at (30, 10). TwipsNameOnly prints only the name label; its sheet prints its own title.
+// at (30, 10).
 void PrintHeaderBox(Surface &surface, HeaderBoxForm form, const QString &title,
                     NameLabel label = NameLabel::Kanji, int blanksBeforeName = 5);
+
+// The box around the name field alone, in twips, its right edge 600 twips inside the paper's
+// width (Printer::Width, not the printable ScaleWidth): from x 4900 to paperWidth - 600, y 100
+// to 1100, with the divider at x 6200; top, bottom, divider, left and right edge. Its sheet
+// prints the title and the name label itself.
+void PrintNameBox(Surface &surface, double paperWidth);
 
 // ---- printing a window's image
 

@@ -1,11 +1,18 @@
 #include "main/tool_windows.h"
 
 #include "common/window.h"
+#include "tools/clocks/analog_clock_window.h"
 #include "tools/clocks/clock_face_window.h"
 #include "tools/drills/hundred_cell_window.h"
 #include "tools/drills/times_table_window.h"
 #include "tools/figures/shape_drawing_window.h"
+#include "tools/figures/slanted_grid_window.h"
 #include "tools/measuring/ruler_window.h"
+#include "tools/measuring/weighing_scale_window.h"
+#include "tools/papers/dot_paper_window.h"
+#include "tools/papers/fraction_strip_window.h"
+#include "tools/papers/grid_paper_window.h"
+#include "tools/papers/number_line_window.h"
 
 namespace {
 
@@ -33,20 +40,20 @@ ToolWindowEntry Missing(const char *item, const char *caption, const char *subme
 const std::vector<ToolWindowEntry> &ToolWindowTable()
 {
     static const std::vector<ToolWindowEntry> table = {
-        Missing("dot", "ドット印字", nullptr, "Form4"),
+        Tool<Form4>("dot", "ドット印字", nullptr, "Form4"),
         Missing("grfa", "グラフ用紙Ａ", nullptr, "Form19"),
         Missing("grac", "グラフ用紙B", nullptr, "Form13"),
-        Missing("grab", "方眼グラフ用紙", nullptr, "Form7"),
-        Missing("rth", "立体方眼紙", nullptr, "Form25"),
-        Missing("suc", "数直線", nullptr, "Form3"),
-        Missing("bcz", "分数直線図", nullptr, "Form12"),
+        Tool<Form7>("grab", "方眼グラフ用紙", nullptr, "Form7"),
+        Tool<Form25>("rth", "立体方眼紙", nullptr, "Form25"),
+        Tool<Form3>("suc", "数直線", nullptr, "Form3"),
+        Tool<Form12>("bcz", "分数直線図", nullptr, "Form12"),
         Tool<Form10>("zuk", "図形", nullptr, "Form10"),
         Missing("ent", "円と多角形", nullptr, "Form6"),
         Missing("PRG", "多面体展開図", nullptr, "Form17"),
-        Missing("hak", "はかり", nullptr, "Form9"),
+        Tool<Form9>("hak", "はかり", nullptr, "Form9"),
         Tool<Form5>("mon", "ものさし", nullptr, "Form5"),
         Missing("bund", "分度器", nullptr, "Form14"),
-        Missing("anast", "アナログストップウオッチ", "tok", "Form88"),
+        Tool<Form88>("anast", "アナログストップウオッチ", "tok", "Form88"),
         Tool<Form8>("anatimer", "時計", "tok", "Form8"),
         Tool<Form11>("kuk", "九九（９９モズ）", "kny", "Form11"),
         Missing("tan", "トライアングルナンバーズ", "kny", "Form20"),

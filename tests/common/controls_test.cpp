@@ -57,15 +57,15 @@ std::vector<AssignmentCase> AssignmentCases()
         {"label caption",
          [](QWidget *p, Log &log) -> Setters {
              auto *c = new rt::Label(p, "a");
-             c->Change = log.note("Change");
-             c->Click = log.note("Click");
+             c->Change.connect(p, log.note("Change"));
+             c->Click.connect(p, log.note("Click"));
              return {[c] { c->setCaption("a"); }, [c] { c->setCaption("b"); }};
          },
          {"Change"}},
         {"text box text",
          [](QWidget *p, Log &log) -> Setters {
              auto *c = new rt::TextBox(p, "a");
-             c->Change = log.note("Change");
+             c->Change.connect(p, log.note("Change"));
              return {[c] { c->setText("a"); }, [c] { c->setText("b"); }};
          },
          {"Change"}},
@@ -74,22 +74,22 @@ std::vector<AssignmentCase> AssignmentCases()
              auto *c = new rt::ComboBox(p, "9");
              c->AddItem("9");
              c->AddItem("0～4");
-             c->Change = log.note("Change");
-             c->Click = log.note("Click");
+             c->Change.connect(p, log.note("Change"));
+             c->Click.connect(p, log.note("Click"));
              return {[c] { c->setText("9"); }, [c] { c->setText("0～4"); }};
          },
          {"Change"}},
         {"check box value",
          [](QWidget *p, Log &log) -> Setters {
              auto *c = new rt::CheckBox(p, "x");
-             c->Click = log.note("Click");
+             c->Click.connect(p, log.note("Click"));
              return {[c] { c->setValue(0); }, [c] { c->setValue(2); }};
          },
          {"Click"}},
         {"option set selected",
          [](QWidget *p, Log &log) -> Setters {
              auto *c = new rt::OptionButton(p, "x");
-             c->Click = log.note("Click");
+             c->Click.connect(p, log.note("Click"));
              return {[c] { c->setValue(false); }, [c] { c->setValue(true); }};
          },
          {"Click"}},
@@ -97,7 +97,7 @@ std::vector<AssignmentCase> AssignmentCases()
          [](QWidget *p, Log &log) -> Setters {
              auto *c = new rt::Slider(p);
              c->setRange(0, 10);
-             c->Change = log.note("Change");
+             c->Change.connect(p, log.note("Change"));
              return {[c] { c->setValue(0); }, [c] { c->setValue(7); }};
          },
          {"Change"}},
@@ -127,7 +127,7 @@ TEST(ControlNotifications, OptionSetToNotSelectedRaisesNothing)
     Log log;
     rt::OptionButton option(&parent, "x");
     option.setValue(true);
-    option.Click = log.note("Click");
+    option.Click.connect(&parent, log.note("Click"));
     option.setValue(false);
     EXPECT_FALSE(option.Value());
     EXPECT_EQ(log.entries, Entries{});
@@ -140,8 +140,8 @@ TEST(ControlNotifications, SilentComboWriteRaisesNothing)
     rt::ComboBox combo(&parent, "筆算用印刷");
     combo.AddItem("筆算用印刷");
     combo.AddItem("暗算用印刷");
-    combo.Change = log.note("Change");
-    combo.Click = log.note("Click");
+    combo.Change.connect(&parent, log.note("Change"));
+    combo.Click.connect(&parent, log.note("Click"));
 
     combo.setTextSilently("暗算用印刷");
     EXPECT_EQ(combo.Text(), "暗算用印刷");
@@ -156,8 +156,8 @@ TEST(ControlNotifications, ComboListIndexRaisesClickEvenForTheSameIndex)
     rt::ComboBox combo(&parent);
     for (const char *item : {"＋", "－", "×", "÷"})
         combo.AddItem(item);
-    combo.Change = log.note("Change");
-    combo.Click = log.note("Click");
+    combo.Change.connect(&parent, log.note("Change"));
+    combo.Click.connect(&parent, log.note("Click"));
 
     EXPECT_TRUE(combo.setListIndex(3));
     EXPECT_TRUE(combo.setListIndex(3));
@@ -184,8 +184,8 @@ TEST(ControlNotifications, ComboListChangesKeepTheTextAndRaiseNothing)
     QWidget parent;
     Log log;
     rt::ComboBox combo(&parent, "9");
-    combo.Change = log.note("Change");
-    combo.Click = log.note("Click");
+    combo.Change.connect(&parent, log.note("Change"));
+    combo.Click.connect(&parent, log.note("Click"));
 
     combo.AddItem("0"); // the first row of an empty list
     combo.AddItem("RND");
@@ -208,17 +208,17 @@ TEST(ControlNotifications, HandlersNestInsideTheAssignmentThatRaisedThem)
     rt::CheckBox check(&parent, "比の問題");
     rt::OptionButton option(&parent, "筆算");
     rt::Label label(&parent);
-    check.Click = [&] {
+    check.Click.connect(&parent, [&] {
         log.entries.push_back("check begins");
         option.setValue(true);
         log.entries.push_back("check ends");
-    };
-    option.Click = [&] {
+    });
+    option.Click.connect(&parent, [&] {
         log.entries.push_back("option begins");
         label.setCaption("changed");
         log.entries.push_back("option ends");
-    };
-    label.Change = log.note("label changed");
+    });
+    label.Change.connect(&parent, log.note("label changed"));
 
     check.setValue(1);
     EXPECT_EQ(log.entries, (Entries{"check begins", "option begins", "label changed", "option ends", "check ends"}));
@@ -229,11 +229,11 @@ TEST(ControlNotifications, AHandlerMayAssignItsOwnControlAgain)
     QWidget parent;
     std::vector<QString> seen;
     rt::ComboBox combo(&parent, "5");
-    combo.Change = [&] {
+    combo.Change.connect(&parent, [&] {
         seen.push_back(combo.Text());
         if (combo.Text().isEmpty())
             combo.setText("9");
-    };
+    });
 
     combo.setText("");
     EXPECT_EQ(combo.Text(), "9");
@@ -250,9 +250,9 @@ TEST(OptionGroups, SelectingDeselectsTheContainersOtherOptionsSilently)
     rt::Frame frameB(&window, "B");
     rt::OptionButton a1(&frameA, "a1"), a2(&frameA, "a2");
     rt::OptionButton b1(&frameB, "b1");
-    a1.Click = log.note("a1");
-    a2.Click = log.note("a2");
-    b1.Click = log.note("b1");
+    a1.Click.connect(&window, log.note("a1"));
+    a2.Click.connect(&window, log.note("a2"));
+    b1.Click.connect(&window, log.note("b1"));
 
     a1.setValue(true);
     b1.setValue(true);
@@ -275,8 +275,8 @@ TEST(OptionGroups, UserClickRaisesClickOnlyWhenTheOptionBecomesSelected)
     rt::OptionButton first(&host.window, "first"), second(&host.window, "second");
     first.Move(0, 0, 1500, 300);
     second.Move(0, 600, 1500, 300);
-    first.Click = log.note("first");
-    second.Click = log.note("second");
+    first.Click.connect(&host.window, log.note("first"));
+    second.Click.connect(&host.window, log.note("second"));
     first.setValue(true);
 
     input::Click(&second, QPoint(8, 10));
@@ -298,7 +298,7 @@ TEST(CheckBoxes, RefusesValuesOutsideTheThreeStates)
     QWidget parent;
     Log log;
     rt::CheckBox check(&parent, "x");
-    check.Click = log.note("Click");
+    check.Click.connect(&parent, log.note("Click"));
     EXPECT_FALSE(check.setValue(3));
     EXPECT_FALSE(check.setValue(-1));
     EXPECT_EQ(check.Value(), 0);
@@ -312,7 +312,7 @@ TEST(CheckBoxes, UserClickTurnsGreyedIntoCheckedAndCheckedIntoCleared)
     rt::CheckBox check(&host.window, "x");
     check.Move(0, 0, 1500, 300);
     check.setValue(2);
-    check.Click = [&] { log.entries.push_back(std::to_string(check.Value())); };
+    check.Click.connect(&host.window, [&] { log.entries.push_back(std::to_string(check.Value())); });
 
     input::Click(&check, QPoint(8, 10));
     input::Click(&check, QPoint(8, 10));
@@ -330,8 +330,8 @@ TEST(ComboUser, TypingRaisesChangeAndPickingRaisesClick)
     combo.Move(0, 0, 1500, 300);
     for (const char *item : {"0", "5", "9"})
         combo.AddItem(item);
-    combo.Change = log.note("Change");
-    combo.Click = log.note("Click");
+    combo.Change.connect(&host.window, log.note("Change"));
+    combo.Click.connect(&host.window, log.note("Click"));
 
     combo.setFocus();
     input::Type(combo.lineEdit(), "12");
@@ -368,8 +368,9 @@ protected:
         list.Move(0, 0, 3000, 1500);
         for (int i = 0; i < 12; ++i)
             list.AddItem(QString("%1 ＋ %1").arg(i));
-        list.Click = [this] { log.entries.push_back("Click " + std::to_string(list.ListIndex())); };
-        list.Scroll = log.note("Scroll");
+        list.Click.connect(&host.window,
+                           [this] { log.entries.push_back("Click " + std::to_string(list.ListIndex())); });
+        list.Scroll.connect(&host.window, log.note("Scroll"));
     }
     QPoint rowCentre(int row) const
     {
@@ -429,11 +430,11 @@ TEST_F(ListBoxTest, AClickHandlerRemovingTheRowLeavesNoRowCurrentOrSelected)
          }},
     };
     // As the main window replaces a clicked problem: the row goes, a new one is appended.
-    list.Click = [this] {
+    list.Click.connect(&host.window, [this] {
         log.entries.push_back("Click " + std::to_string(list.ListIndex()));
         list.RemoveItem(list.ListIndex());
         list.AddItem("drawn anew");
-    };
+    });
     const QStringList rows = [this] {
         QStringList all;
         for (int i = 0; i < list.ListCount(); ++i)
@@ -481,14 +482,14 @@ TEST(ControlMouse, LabelClickRaisesDownUpClickInTwipsAndStaysWithTheLabel)
     rt::Label label(&frame, "pattern");
     label.Move(600, 600, 3000, 495);
     std::vector<double> where;
-    label.MouseDown = [&](int button, int shift, double x, double y) {
+    label.MouseDown.connect(&host.window, [&](int button, int shift, double x, double y) {
         log.entries.push_back("Down " + std::to_string(button) + " " + std::to_string(shift));
         where = {x, y};
-    };
-    label.MouseUp = [&](int, int, double, double) { log.entries.push_back("Up"); };
-    label.Click = log.note("Click");
-    frame.Click = log.note("frame Click");
-    frame.MouseDown = [&](int, int, double, double) { log.entries.push_back("frame Down"); };
+    });
+    label.MouseUp.connect(&host.window, [&](int, int, double, double) { log.entries.push_back("Up"); });
+    label.Click.connect(&host.window, log.note("Click"));
+    frame.Click.connect(&host.window, log.note("frame Click"));
+    frame.MouseDown.connect(&host.window, [&](int, int, double, double) { log.entries.push_back("frame Down"); });
 
     input::Click(&label, QPoint(10, 4), Qt::LeftButton, Qt::ShiftModifier);
     EXPECT_EQ(log.entries, (Entries{"Down 1 1", "Up", "Click"}));
@@ -551,8 +552,8 @@ TEST(ControlArrays, HandlersReceiveTheMembersIndex)
     for (int i = 1; i <= 37; ++i)
         cards.add(i, new rt::Label(&parent, QString::number(i)));
     std::vector<int> clicked, changed;
-    cards.Click = [&](int index) { clicked.push_back(index); };
-    cards.Change = [&](int index) { changed.push_back(index); };
+    cards.Click.connect(&parent, [&](int index) { clicked.push_back(index); });
+    cards.Change.connect(&parent, [&](int index) { changed.push_back(index); });
 
     cards[37]->Click();
     cards[1]->setCaption("one");
@@ -659,7 +660,7 @@ TEST(Timers, TickWhileEnabledWithAnInterval)
     QObject owner;
     rt::Timer timer(&owner, 10, false);
     int ticks = 0;
-    timer.Tick = [&] { ++ticks; };
+    timer.Tick.connect(&owner, [&] { ++ticks; });
     input::Wait(40);
     EXPECT_EQ(ticks, 0);
     timer.setEnabled(true);
@@ -676,12 +677,12 @@ TEST(TextBoxes, AKeyPressHandlerCanSwallowEnter)
     rt::TextBox box(&host.window);
     std::vector<int> codes;
     int changes = 0;
-    box.KeyPress = [&](int &code) {
+    box.KeyPress.connect(&host.window, [&](int &code) {
         codes.push_back(code);
         if (code == 13)
             code = 0;
-    };
-    box.Change = [&] { ++changes; };
+    });
+    box.Change.connect(&host.window, [&] { ++changes; });
     box.setFocus();
     input::Key(&box, Qt::Key_5, {}, "5");
     input::Key(&box, Qt::Key_Return, {}, "\r");

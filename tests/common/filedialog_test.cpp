@@ -1,5 +1,5 @@
 #include "common/filedialog.h"
-#include "common/scripted_services.h"
+#include "support/scripted_services.h"
 
 #include <QDir>
 #include <QFile>

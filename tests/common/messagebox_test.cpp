@@ -1,5 +1,5 @@
 #include "common/messagebox.h"
-#include "common/scripted_services.h"
+#include "support/scripted_services.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
@@ -92,6 +92,51 @@ TEST(MessageBox, RealOkBoxHasOnlyOk)
     ASSERT_NE(box.button(QMessageBox::Ok), nullptr);
     EXPECT_EQ(box.button(QMessageBox::Ok)->text(), QStringLiteral("OK"));
     EXPECT_EQ(rt::AnswerOf(box), rt::MsgResult::Ok);
+}
+
+TEST(MessageBoxOwner, IsTheActiveWindowElseTheTopMostShownWindow)
+{
+    QWidget plain;
+    QWidget onTop(nullptr, Qt::WindowStaysOnTopHint);
+    QWidget fullScreen;
+    QWidget hiddenOnTop(nullptr, Qt::WindowStaysOnTopHint);
+    QWidget tip(nullptr, Qt::ToolTip | Qt::WindowStaysOnTopHint);
+    plain.show();
+    onTop.show();
+    fullScreen.showFullScreen();
+    tip.show();
+
+    const struct {
+        const char *name;
+        QWidget *active;
+        QList<QWidget *> topLevels;
+        QWidget *owner;
+    } cases[] = {
+        {"the active window", &plain, {&plain, &onTop, &fullScreen}, &plain},
+        {"a stay-on-top window before a full-screen one", nullptr, {&plain, &fullScreen, &onTop}, &onTop},
+        {"a full-screen window before the others", nullptr, {&plain, &fullScreen}, &fullScreen},
+        {"hidden windows and tool tips own no box", nullptr, {&hiddenOnTop, &tip, &plain}, &plain},
+        {"no window shown", nullptr, {&hiddenOnTop}, nullptr},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(rt::MessageBoxOwner(c.active, c.topLevels), c.owner) << c.name;
+}
+
+TEST(MessageBoxOwner, ABoxIsADialogOfItsOwnerAndStaysOnTopWithIt)
+{
+    QWidget plain;
+    QWidget onTop(nullptr, Qt::WindowStaysOnTopHint);
+    const struct {
+        QWidget *owner;
+        bool staysOnTop;
+    } cases[] = {{&onTop, true}, {&plain, false}, {nullptr, false}};
+    for (const auto &c : cases) {
+        QMessageBox box;
+        rt::SetMessageBoxOwner(box, c.owner);
+        EXPECT_EQ(box.parentWidget(), c.owner);
+        EXPECT_TRUE(box.isWindow());
+        EXPECT_EQ(bool(box.windowFlags() & Qt::WindowStaysOnTopHint), c.staysOnTop);
+    }
 }
 
 } // namespace

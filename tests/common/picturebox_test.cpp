@@ -109,9 +109,9 @@ TEST_F(PictureBoxTest, MouseReportsButtonShiftAndPositionInTheBoxScale)
         double x, y;
     };
     std::vector<Event> downs, moves, ups;
-    box->MouseDown = [&](int b, int s, double x, double y) { downs.push_back({b, s, x, y}); };
-    box->MouseMove = [&](int b, int s, double x, double y) { moves.push_back({b, s, x, y}); };
-    box->MouseUp = [&](int b, int s, double x, double y) { ups.push_back({b, s, x, y}); };
+    box->MouseDown.connect(box, [&](int b, int s, double x, double y) { downs.push_back({b, s, x, y}); });
+    box->MouseMove.connect(box, [&](int b, int s, double x, double y) { moves.push_back({b, s, x, y}); });
+    box->MouseUp.connect(box, [&](int b, int s, double x, double y) { ups.push_back({b, s, x, y}); });
 
     sendMouse(QEvent::MouseButtonPress, QPointF(24, 35), Qt::LeftButton, Qt::LeftButton, Qt::ShiftModifier);
     box->SetScaleMode(rt::ScaleTwips);
@@ -138,8 +138,8 @@ TEST_F(PictureBoxTest, ClickOnALeftReleaseInsideAndDoubleClick)
 {
     int clicks = 0;
     int doubleClicks = 0;
-    box->Click = [&] { ++clicks; };
-    box->DblClick = [&] { ++doubleClicks; };
+    box->Click.connect(box, [&] { ++clicks; });
+    box->DblClick.connect(box, [&] { ++doubleClicks; });
 
     sendMouse(QEvent::MouseButtonPress, QPointF(10, 10), Qt::LeftButton, Qt::LeftButton);
     sendMouse(QEvent::MouseButtonRelease, QPointF(12, 11), Qt::LeftButton, Qt::NoButton);

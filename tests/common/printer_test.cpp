@@ -3,7 +3,8 @@
 
 #include "common/controls.h"
 #include "common/drawing/printer.h"
-#include "common/scripted_services.h"
+#include "support/pdf_text.h"
+#include "support/scripted_services.h"
 #include "common/sheet_helpers.h"
 #include "common/window.h"
 #include "support/pdf_text.h"
@@ -80,7 +81,7 @@ TEST_F(PdfPrinting, SmallSheetBecomesOneA4PageWithItsJapaneseText)
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+595(\\.\\d+)? x 84[12](\\.\\d+)? pts"))))
         << info.toStdString();
 
-    const QString text = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    const QString text = testsupport::PdfText(path);
     EXPECT_TRUE(text.contains(QStringLiteral("角の大きさ"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("名前")));
     EXPECT_TRUE(text.contains(QStringLiteral("TAKIBI工房")));
@@ -414,6 +415,29 @@ TEST_F(RecordedPrinting, HeaderBoxInLandscapeMillimetresPrintsTitleAndNameAsOneT
     ASSERT_TRUE(title.has_value());
     EXPECT_EQ(title->points[0], QPointF(30, 10));
     EXPECT_DOUBLE_EQ(title->fontSize, 20);
+}
+
+TEST_F(RecordedPrinting, NameBoxReachesTo600TwipsInsideThePaperNotThePrintableArea)
+{
+    printer.SetDrawWidth(3);
+    rt::PrintNameBox(printer, printer.Width());
+    printer.EndDoc();
+
+    const double right = printer.Width() - 600;
+    ASSERT_GT(printer.ScaleWidth(), right) << "the right edge stays on the printable area";
+    const auto &page = onlyPage();
+    const auto lines = page.ofKind(DrawKind::Line);
+    const std::vector<std::vector<QPointF>> expected = {{{4900, 100}, {right, 100}},
+                                                        {{4900, 1100}, {right, 1100}},
+                                                        {{6200, 1100}, {6200, 100}},
+                                                        {{4900, 1100}, {4900, 100}},
+                                                        {{right, 1100}, {right, 100}}};
+    ASSERT_EQ(lines.size(), expected.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(lines[i].points, expected[i]) << "line " << i;
+        EXPECT_EQ(lines[i].width, 3);
+    }
+    EXPECT_TRUE(page.texts().empty()) << "the sheet prints its own title and name label";
 }
 
 TEST_F(RecordedPrinting, MakerFooterInBothFormsAtTheGivenPlaceAndSize)

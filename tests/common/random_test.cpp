@@ -1,5 +1,5 @@
 #include "common/random.h"
-#include "common/scripted_services.h"
+#include "support/scripted_services.h"
 
 #include <gtest/gtest.h>
 

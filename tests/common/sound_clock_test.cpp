@@ -1,5 +1,5 @@
 #include "common/clock.h"
-#include "common/scripted_services.h"
+#include "support/scripted_services.h"
 #include "common/sound.h"
 
 #include <QDir>

@@ -3,7 +3,7 @@
 
 #include "common/tool_window.h"
 
-#include "common/scripted_services.h"
+#include "support/scripted_services.h"
 
 #include <gtest/gtest.h>
 

@@ -236,7 +236,7 @@ TEST_F(WindowsTest, KeyPreviewDeliversKeysToTheWindowBeforeItsControls)
     field->setFocus();
     ASSERT_TRUE(input::WaitFor([&] { return QApplication::focusWidget() == field; }));
     std::vector<int> keys;
-    window.KeyDown = [&](int key, int) { keys.push_back(key); };
+    window.KeyDown.connect(&window, [&](int key, int) { keys.push_back(key); });
     window.setKeyPreview(true);
 
     input::Key(field, Qt::Key_7, Qt::KeypadModifier, "7");

@@ -4,7 +4,7 @@
 #include "generation/condition_panel.h"
 
 #include "common/colors.h"
-#include "common/scripted_services.h"
+#include "support/scripted_services.h"
 #include "generation/condition_panel_rules.h"
 #include "support/control_events.h"
 

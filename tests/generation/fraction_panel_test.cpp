@@ -3,8 +3,8 @@
 // and 共通分子, and the settings the generators read.
 #include "generation/fraction_panel.h"
 
-#include "common/scripted_services.h"
 #include "support/control_events.h"
+#include "support/scripted_services.h"
 
 #include <QWidget>
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // division-by-zero reports, and the fraction rows kept in step with the lists.
 #include "generation/fraction_problems.h"
 
-#include "common/scripted_services.h"
+#include "support/scripted_services.h"
 #include "generation/fraction_arithmetic.h"
 #include "generation_fixtures.h"
 

@@ -2,7 +2,7 @@
 // Helpers shared by the operand and problem-set tests.
 
 #include "common/random.h"
-#include "common/scripted_services.h"
+#include "support/scripted_services.h"
 #include "generation/exact_decimal.h"
 #include "generation/panel_settings.h"
 

@@ -5,7 +5,7 @@
 #include "common/colors.h"
 #include "common/maker_site.h"
 #include "common/menu.h"
-#include "common/scripted_services.h"
+#include "support/scripted_services.h"
 
 #include <QMenuBar>
 #include <QTest>

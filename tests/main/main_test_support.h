@@ -4,7 +4,7 @@
 // tests of the start-up and main windows add scripted message boxes (Yes/No answered
 // No unless queued) and a quit handler that counts, and end with every window unloaded.
 
-#include "common/scripted_services.h"
+#include "support/scripted_services.h"
 #include "common/textfile.h"
 #include "common/window.h"
 #include "main/form1.h"

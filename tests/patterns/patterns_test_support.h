@@ -3,7 +3,7 @@
 // program's files live in the current folder) with fresh pattern data and
 // scripted message boxes that answer No unless told otherwise.
 
-#include "common/scripted_services.h"
+#include "support/scripted_services.h"
 #include "support/temporary_folder.h"
 
 class InTemporaryFolder : public testsupport::TemporaryFolderTest {

@@ -3,6 +3,14 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#ifdef SANSU_LSAN_SUPPRESSIONS
+// Read by the leak checker at start, also when a test program is run by hand.
+extern "C" const char *__lsan_default_options()
+{
+    return "suppressions=" SANSU_LSAN_SUPPRESSIONS ":print_suppressions=0";
+}
+#endif
+
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));

@@ -5,7 +5,7 @@
 // unloaded after the test.
 
 #include "common/drawing/printer.h"
-#include "common/scripted_services.h"
+#include "support/scripted_services.h"
 #include "common/window.h"
 #include "support/pdf_text.h"
 

@@ -3,7 +3,7 @@
 // to the lists; and the same sheets through the PDF printer, read back.
 #include "worksheet/fraction_sheet.h"
 
-#include "common/scripted_services.h"
+#include "support/scripted_services.h"
 #include "generation/fraction_problems.h"
 
 #include <QDir>

@@ -5,7 +5,7 @@
 
 #include "common/controls.h"
 #include "common/filedialog.h"
-#include "common/scripted_services.h"
+#include "support/scripted_services.h"
 #include "common/textfile.h"
 #include "generation/answer_mark_options.h"
 #include "generation/condition_panel.h"

@@ -2,7 +2,8 @@
 // Japanese texts. SANSU_KEEP_PDF=<folder> keeps the files there for a look at the pages.
 #include "worksheet/worksheet_print.h"
 
-#include "common/scripted_services.h"
+#include "support/pdf_text.h"
+#include "support/scripted_services.h"
 #include "worksheet_fixtures.h"
 
 #include <QDir>
@@ -74,7 +75,7 @@ TEST_P(WorksheetPdf, OneA4PageWithItsJapaneseText)
     ASSERT_TRUE(QFile::exists(path));
     const QString info = RunTool(QStringLiteral("pdfinfo"), {path});
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << info.toStdString();
-    const QString text = WithoutBlanks(RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")}));
+    const QString text = WithoutBlanks(testsupport::PdfText(path));
     for (const QString &expected : sheet.expected)
         EXPECT_TRUE(text.contains(WithoutBlanks(expected))) << expected.toStdString() << " in\n" << text.toStdString();
 

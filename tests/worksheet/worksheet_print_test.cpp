@@ -4,7 +4,7 @@
 #include "worksheet/worksheet_print.h"
 
 #include "common/messagebox.h"
-#include "common/scripted_services.h"
+#include "support/scripted_services.h"
 #include "common/sheet_helpers.h"
 #include "worksheet_fixtures.h"
 

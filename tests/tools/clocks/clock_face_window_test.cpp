@@ -3,7 +3,7 @@
 // summer time and hour steps.
 #include "tools/clocks/clock_face_window.h"
 
-#include "common/scripted_services.h"
+#include "support/scripted_services.h"
 #include "tools/clocks/clock_face_sheet.h"
 #include "support/tool_window_test.h"
 

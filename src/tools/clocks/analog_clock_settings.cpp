@@ -1,0 +1,63 @@
+#include "tools/clocks/analog_clock_settings.h"
+
+#include <QFile>
+#include <algorithm>
+
+namespace analogclock {
+
+namespace {
+
+bool IsBlank(QChar c) { return c == u' ' || c == u'\t'; }
+bool IsControl(QChar c) { return c.category() == QChar::Other_Control; }
+
+QString FirstLine(const QString &text)
+{
+    const auto end = std::find_if(text.begin(), text.end(), [](QChar c) { return c == u'\r' || c == u'\n'; });
+    return text.left(end - text.begin());
+}
+
+QString TrimBlanks(const QString &text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && IsBlank(text[first]))
+        ++first;
+    while (last > first && IsBlank(text[last - 1]))
+        --last;
+    return text.mid(first, last - first);
+}
+
+QString WithoutEnclosingQuotes(const QString &text)
+{
+    if (text.size() >= 2 && text.startsWith(u'"') && text.endsWith(u'"'))
+        return text.mid(1, text.size() - 2);
+    return text;
+}
+
+bool IsUsablePath(const QString &path)
+{
+    return !path.isEmpty() && path.size() <= MaxChimePathLength && std::none_of(path.begin(), path.end(), IsControl);
+}
+
+} // namespace
+
+QString ReadChimePath(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxSettingsFileBytes)
+        return {};
+    const QByteArray bytes = file.read(MaxSettingsFileBytes + 1);
+    if (bytes.size() > MaxSettingsFileBytes)
+        return {};
+    const QString chimePath = WithoutEnclosingQuotes(TrimBlanks(FirstLine(rt::DecodeCp932(bytes))));
+    return IsUsablePath(chimePath) ? chimePath : QString();
+}
+
+rt::WriteResult WriteChimePath(const QString &chimePath, const QString &path)
+{
+    if (std::any_of(chimePath.begin(), chimePath.end(), IsControl))
+        return {false, QStringLiteral("パスに改行などの制御文字が含まれています。")};
+    return rt::WriteLinesCp932(path, {chimePath});
+}
+
+} // namespace analogclock

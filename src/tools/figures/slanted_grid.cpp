@@ -1,0 +1,149 @@
+#include "tools/figures/slanted_grid.h"
+
+#include "common/colors.h"
+#include "common/helpers.h"
+#include "common/numbers.h"
+
+#include <cmath>
+
+namespace figures {
+
+namespace {
+
+constexpr double SheetGridHeight = 250;
+constexpr double SheetGridWidth = 210;
+
+// tan of the crossing angle: the radians in single precision, the tangent in double.
+double TangentOf(float crossingAngle) { return std::tan(static_cast<double>(rt::DegreesToRadians(crossingAngle))); }
+
+double Positive(double count) { return count > 0 ? count : 0; }
+
+} // namespace
+
+SlantedGridEntry ReadSlantedGridEntry(const QString &cellSizeText, const QString &crossingAngleText)
+{
+    return {rt::Val(cellSizeText), rt::Val(crossingAngleText)};
+}
+
+SlantedGridValues SingleValues(const SlantedGridEntry &entry)
+{
+    return {static_cast<float>(entry.cellSize), static_cast<float>(entry.crossingAngle)};
+}
+
+SlantedPitch PitchOf(const SlantedGridValues &values)
+{
+    const double s = values.cellSize;
+    return {s, s * TangentOf(values.crossingAngle)};
+}
+
+std::array<CellSegment, 8> CellSegments(int row, int column, const SlantedPitch &pitch)
+{
+    const double s = pitch.row;
+    const double w = pitch.column;
+    const double x0 = (column - 1) * w;
+    const double y0 = row * s;
+    const QPointF top(x0 + w / 2, y0);
+    const QPointF bottom(x0 + w / 2, y0 + s);
+    const QPointF left(x0, y0 + s / 2);
+    const QPointF right(x0 + w, y0 + s / 2);
+    return {{
+        {1, top, bottom},
+        {2, left, top},
+        {3, left, bottom},
+        {4, top, right},
+        {5, bottom, right},
+        {6, left, QPointF(x0, y0 + 3 * s / 2)},
+        {7, left, right},
+        {8, QPointF(x0, y0 + s), QPointF(x0 + w, y0 + s)},
+    }};
+}
+
+std::vector<CellSegment> CellSegments(int row, int column, const SlantedPitch &pitch, const std::vector<int> &lines)
+{
+    const std::array<CellSegment, 8> all = CellSegments(row, column, pitch);
+    std::vector<CellSegment> chosen;
+    chosen.reserve(lines.size());
+    for (int line : lines)
+        chosen.push_back(all.at(line - 1));
+    return chosen;
+}
+
+QColor SampleLineColour(int line)
+{
+    static const std::array<quint32, 8> colours = {
+        rt::VbWindowText, 0x0000FF, 0x00FF00, 0xC0C000, 0xC00000, 0xC000C0, 0x00FFFF, 0xFFFFFF,
+    };
+    return rt::FromVbColor(colours.at(line - 1));
+}
+
+std::vector<int> SampleLines(SlantedLines lines)
+{
+    switch (lines) {
+    case SlantedLines::Vertical:
+        return {1, 2, 3, 4, 5, 6};
+    case SlantedLines::VerticalAndHorizontal:
+        return {1, 2, 3, 4, 5, 6, 7, 8};
+    case SlantedLines::SlantedOnly:
+        break;
+    }
+    return {2, 3, 4, 5};
+}
+
+// The left verticals of the last row reach half a cell below the grid with vertical lines
+// only; with horizontal lines too the last row has none.
+std::vector<int> SheetLines(SlantedLines lines, int row, int rows)
+{
+    switch (lines) {
+    case SlantedLines::Vertical:
+        return {1, 2, 3, 4, 5, 6};
+    case SlantedLines::VerticalAndHorizontal:
+        if (row <= rows - 2)
+            return {2, 3, 4, 5, 7, 1, 8, 6};
+        return {2, 3, 4, 5, 7, 1, 8};
+    case SlantedLines::SlantedOnly:
+        break;
+    }
+    return {2, 3, 4, 5};
+}
+
+CellCounts SampleCounts(double heightMm, const SlantedGridValues &values)
+{
+    const double side = rt::Int(heightMm / values.cellSize);
+    return {side, side};
+}
+
+CellCounts SheetCounts(const SlantedGridValues &values)
+{
+    const double rows = rt::Int(SheetGridHeight / values.cellSize);
+    if (!(TangentOf(values.crossingAngle) > 0))
+        return {rows, 0};
+    return {rows, rt::Int(SheetGridWidth / PitchOf(values).column)};
+}
+
+double CellCount(const CellCounts &counts)
+{
+    const double rows = Positive(counts.rows);
+    const double columns = Positive(counts.columns);
+    return rows == 0 || columns == 0 ? 0 : rows * columns;
+}
+
+std::optional<CellRange> BoundedCells(const CellCounts &counts)
+{
+    const double cells = CellCount(counts);
+    if (cells > MaxSlantedCells)
+        return std::nullopt;
+    if (cells == 0)
+        return CellRange{};
+    return CellRange{static_cast<int>(counts.rows), static_cast<int>(counts.columns)};
+}
+
+std::optional<QString> SlantedGridRefusal(const SlantedGridEntry &entry, const CellCounts &counts)
+{
+    if (entry.cellSize == 0 || entry.crossingAngle == 0)
+        return ZeroRefusedMessage;
+    if (!BoundedCells(counts))
+        return TooFineMessage;
+    return std::nullopt;
+}
+
+} // namespace figures

@@ -1,0 +1,169 @@
+#include "tools/measuring/weighing_scale_sheet.h"
+
+#include "common/sheet_helpers.h"
+
+#include <algorithm>
+
+namespace measuring {
+
+namespace {
+
+constexpr int Columns = 2;
+constexpr int Rows = 3;
+constexpr double ColumnStep = 6000;
+constexpr double RowStep = 5000;
+constexpr double FirstCentreX = 2500;
+constexpr double FirstCentreY = 3500;
+
+constexpr double TitlePoints = 15;
+constexpr int TitleLineLength = 15;
+constexpr double CentreDotPoints = 10;
+constexpr double CaptionPoints = 5;
+constexpr double NumeralPoints = 15;
+constexpr double ReadingPoints = 15;
+
+constexpr double NumeralRadius = 1300;
+constexpr double NeedleLength = 1800;
+constexpr int NeedleWidth = 10;
+
+// A ring of ticks: `count` lines every 360 / count degrees from 6 o'clock, each from its
+// inner radius out to the rim.
+struct TickRing {
+    int count;
+    double inner;
+};
+constexpr TickRing TickRings[] = {{10, 1600}, {100, 1800}, {200, 1900}};
+
+// Offsets from a dial's centre of the top-left corner of its texts.
+constexpr QPointF CaptionOffset(-250, 200);
+constexpr QPointF NumeralOffset(-350, -150);
+constexpr QPointF ReadingOffset(-1200, 2300);
+
+void PrintAt(rt::Surface &surface, QPointF at, const QString &text)
+{
+    surface.SetCurrentX(at.x());
+    surface.SetCurrentY(at.y());
+    surface.Print(text);
+}
+
+// Dials column by column, top to bottom within a column; `draw` gets the dial's number.
+template <typename Draw>
+void ForEveryDial(Draw &&draw)
+{
+    for (int column = 0; column < Columns; ++column) {
+        for (int row = 0; row < Rows; ++row)
+            draw(row * Columns + column);
+    }
+}
+
+void DrawTitle(rt::Surface &surface, const QString &title)
+{
+    surface.SetFontSize(TitlePoints);
+    PrintAt(surface, {230, 400}, title.left(TitleLineLength));
+    if (title.size() > TitleLineLength)
+        PrintAt(surface, {230, 800}, title.mid(TitleLineLength));
+}
+
+void DrawRimAndCentre(rt::Surface &surface, QPointF centre, const ScaleGraduation *graduation)
+{
+    surface.Circle(centre.x(), centre.y(), SheetDialRadius, QColor(Qt::black));
+    surface.SetFontSize(CentreDotPoints);
+    const double h = surface.TextWidth(QStringLiteral("あ")) / 2;
+    PrintAt(surface, centre - QPointF(h, h), QStringLiteral("●"));
+    surface.SetFontSize(CaptionPoints);
+    if (graduation)
+        PrintAt(surface, centre + CaptionOffset, GraduationCaption(*graduation));
+}
+
+void DrawTicks(rt::Surface &surface, QPointF centre)
+{
+    for (const TickRing &ring : TickRings)
+        DrawTickRing(surface, centre, ring.count, ring.inner, SheetDialRadius);
+}
+
+// The full scale at the top, then the numerals 1 to 9 clockwise, a tenth of a turn apart.
+void DrawNumerals(rt::Surface &surface, QPointF centre, const ScaleGraduation &graduation)
+{
+    surface.SetFontSize(NumeralPoints);
+    for (int n = 0; n <= 9; ++n) {
+        const QPointF at = DialPoint(centre, NumeralRadius, static_cast<float>(270 + 36 * n)) + NumeralOffset;
+        PrintAt(surface, at, n == 0 ? graduation.sheetTopText : DialNumeral(graduation, n));
+    }
+}
+
+void DrawNeedle(rt::Surface &surface, QPointF centre, float weight, const ScaleGraduation *graduation)
+{
+    if (!graduation)
+        return;
+    surface.SetDrawWidth(NeedleWidth);
+    DialLine(surface, centre, 0, NeedleLength, NeedleDirection(weight, graduation->needleDivisor));
+}
+
+void DrawRegisteredWeight(rt::Surface &surface, QPointF centre, const WeightRegistrations &items, int slot)
+{
+    const float weight = items.ItemWeight[slot];
+    const ScaleGraduation *graduation = GraduationOf(items.ItemGraduation[slot]);
+    surface.SetFontSize(ReadingPoints);
+    switch (items.ItemDisplayKind[slot]) {
+    case ReadingOnly:
+        PrintAt(surface, centre + ReadingOffset, SheetReading(weight));
+        break;
+    case NeedleOnly:
+        DrawNeedle(surface, centre, weight, graduation);
+        surface.SetFontSize(ReadingPoints);
+        PrintAt(surface, centre + ReadingOffset, ReadingBlank);
+        break;
+    case NeedleAndReading:
+        PrintAt(surface, centre + ReadingOffset, SheetReading(weight));
+        DrawNeedle(surface, centre, weight, graduation);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+void DialLine(rt::Surface &surface, QPointF centre, double inner, double outer, float degrees,
+              std::optional<QColor> color)
+{
+    const QPointF from = DialPoint(centre, inner, degrees);
+    const QPointF to = DialPoint(centre, outer, degrees);
+    surface.Line(from.x(), from.y(), to.x(), to.y(), color);
+}
+
+void DrawTickRing(rt::Surface &surface, QPointF centre, int count, double inner, double outer)
+{
+    const double step = 360.0 / count;
+    for (int i = 0; i < count; ++i)
+        DialLine(surface, centre, inner, outer, static_cast<float>(90 + step * i));
+}
+
+QPointF SheetDialCentre(int dial)
+{
+    const int column = dial % Columns;
+    const int row = dial / Columns;
+    return {FirstCentreX + ColumnStep * column, FirstCentreY + RowStep * row};
+}
+
+void DrawWeighingScaleSheet(rt::Surface &surface, const WeighingScaleSheetInput &input)
+{
+    const WeightRegistrations &items = input.registrations;
+    rt::PrintNameBox(surface, input.paperWidth);
+    DrawTitle(surface, input.title);
+    rt::PupilNameField(surface, 5000, 400);
+    ForEveryDial([&](int dial) {
+        DrawRimAndCentre(surface, SheetDialCentre(dial), GraduationOf(items.ItemGraduation[dial]));
+    });
+    ForEveryDial([&](int dial) { DrawTicks(surface, SheetDialCentre(dial)); });
+    ForEveryDial([&](int dial) {
+        if (const ScaleGraduation *graduation = GraduationOf(items.ItemGraduation[dial]))
+            DrawNumerals(surface, SheetDialCentre(dial), *graduation);
+    });
+    for (int slot = 0; slot < std::min(items.Count(), DialsPerSheet); ++slot)
+        DrawRegisteredWeight(surface, SheetDialCentre(slot), items, slot);
+    surface.SetDrawWidth(1);
+    rt::MakerFooter(surface, surface.ScaleWidth() - 1300, 16000, rt::FooterForm::TwoBlanksAfter, 10);
+}
+
+} // namespace measuring

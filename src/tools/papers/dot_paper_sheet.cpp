@@ -1,0 +1,52 @@
+#include "tools/papers/dot_paper_sheet.h"
+
+#include "common/sheet_helpers.h"
+
+namespace papers {
+
+namespace {
+
+constexpr double HeadingPoints = 20;
+const QString Dot = QStringLiteral("●");
+
+void PrintAt(rt::Surface &surface, double x, double y, const QString &text)
+{
+    surface.SetCurrentX(x);
+    surface.SetCurrentY(y);
+    surface.Print(text);
+}
+
+void DrawDots(rt::Surface &surface, const DotPaperSheetInput &input)
+{
+    const std::optional<DotGrid> grid = DotGridFor(input.spacing);
+    if (!grid)
+        return;
+    const int fontSize = DotFontSize(*grid, input.size);
+    for (int i = 0; i < grid->columns; ++i) {
+        for (int j = 0; j < grid->rows; ++j) {
+            surface.SetFontSize(fontSize);
+            PrintAt(surface, 10 + i * grid->spacing, 50 + j * grid->spacing, Dot);
+        }
+    }
+}
+
+} // namespace
+
+void SetUpDotPaperPage(rt::Printer &printer)
+{
+    rt::PrintPageSetup(printer, rt::Printer::Portrait, rt::ScaleMillimeters, 5);
+}
+
+void DrawDotPaperSheet(rt::Surface &surface, const DotPaperSheetInput &input)
+{
+    surface.Line(10, 10, surface.ScaleWidth() - 10, 30, QColor(Qt::black), rt::LineBox::Box);
+    DrawDots(surface, input);
+    surface.SetFontSize(HeadingPoints);
+    PrintAt(surface, 20, 15, input.title);
+    rt::PupilNameField(surface, 100, 15);
+    surface.SetFontSize(HeadingPoints);
+    PrintAt(surface, 20, 35, QStringLiteral("＊") + input.message);
+    rt::MakerFooter(surface, surface.ScaleWidth() - 30, surface.ScaleHeight() - 10);
+}
+
+} // namespace papers

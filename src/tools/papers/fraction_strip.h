@@ -1,0 +1,56 @@
+#pragma once
+// The fraction strip window's arithmetic: which typed denominators a strip takes, the caption
+// and colour of a strip label after an assignment, the ticks of the upright strip on the
+// window and its width. No widgets.
+
+#include <QColor>
+#include <QString>
+#include <QtGlobal>
+
+#include <optional>
+
+namespace papers {
+
+inline constexpr int StripCount = 6;
+inline constexpr short LoadDenominator = 10;
+inline constexpr short LoadBandWidth = 10;
+inline constexpr int MaxBandWidth = 10;
+
+inline const QString DenominatorRefusedMessage = QStringLiteral("分母には0以外の整数を入力してください");
+
+// The denominator a strip takes from the typed text: a whole number from -32768 to 32767
+// other than 0 (blanks around it allowed); nothing for any other text, which the strip refuses.
+std::optional<short> StripDenominatorOf(const QString &text);
+
+// A strip's caption: "1/" and the typed text as it stands.
+QString StripCaption(const QString &text);
+
+// The strip labels' two colours (&HBBGGRR); an assignment turns the first into the second
+// and any other colour into the first.
+inline constexpr quint32 StripGreen = 0xC0FFC0u;
+inline constexpr quint32 StripPink = 0xC0C0FFu;
+QColor StripColour(quint32 colour);
+QColor ToggledStripColour(const QColor &colour);
+
+// The denominator of a pick from the list: its number rounded to a whole number.
+short ListDenominator(const QString &text);
+
+// The upright strip on the window, in twips of its client area: 2500 twips tall from y 120,
+// with its ticks to the left of it, from x 240 to 480.
+namespace upright_strip {
+inline constexpr double Top = 120;
+inline constexpr double Length = 2500;
+inline constexpr double TickLeft = 240;
+inline constexpr double TickRight = 480;
+inline constexpr int MaxTick = 10;
+inline constexpr double LoadTickPitch = 250;
+
+// Tick i (1..n) of a strip cut into n parts.
+double TickY(int i, int n);
+// Whether tick i (1..10) shows for a strip cut into n parts.
+bool TickShown(int i, int n);
+// The strip's width for a thickness setting of the slider: 0 to 2000 in steps of 200.
+double WidthFor(int bandWidth, int sliderMax = MaxBandWidth);
+} // namespace upright_strip
+
+} // namespace papers

@@ -1,0 +1,39 @@
+#pragma once
+// The grid graph paper sheet: an A4 portrait page in twips from the top-left corner of the
+// printable area, square cells in black, green or mixed lines, with a title and the pupil's
+// name field above the grid when the top margin leaves room for them. No header box, no footer.
+
+#include "common/drawing/printer.h"
+#include "common/drawing/surface.h"
+#include "tools/papers/grid_paper.h"
+
+#include <QColor>
+#include <QString>
+
+namespace papers {
+
+struct GridPaperSheetInput {
+    GridFigures figures;
+    GridShifts shifts;
+    QString title;
+    QColor colour = GridBlack; // the grid colour
+    bool mixed = false;        // the mixed scheme; the line kind is then not used
+    LineKind lineKind = LineKind::Broken;
+};
+
+// The page the sheet needs: A4 portrait in twips, colour, solid lines one dot wide, a black pen.
+void SetUpGridPaperPage(rt::Printer &printer);
+
+// Whether the sheet prints its title: a top margin of two cells or more and a text to print.
+bool PrintsTitle(const GridPaperSheetInput &input);
+
+// Draws the sheet on a surface in twips with its page already set up: the title, a black
+// mark at the origin, the vertical then the horizontal grid lines each with its own pen, and
+// the black mark again, which leaves the drawing colour black. The caller ends the page.
+void DrawGridPaperSheet(rt::Surface &surface, const GridPaperSheetInput &input);
+
+// What a failed print adds before its page is ended with what was drawn: a black pen and the
+// mark at the origin.
+void DrawGridOriginMark(rt::Surface &surface);
+
+} // namespace papers

@@ -1,0 +1,184 @@
+#include "tools/papers/number_line_window.h"
+
+#include "common/sheet_helpers.h"
+
+using papers::TickFineness;
+namespace schematic = papers::schematic;
+
+namespace {
+
+constexpr int LongLineWidth = 3;
+constexpr int HalfMarkWidth = 2;
+constexpr int TenthMarkWidth = 1;
+
+constexpr double OptionWidth = 1335;
+constexpr double UnitOptionWidth = 1095;
+constexpr double OptionHeight = 255;
+
+rt::Line *MarkLine(QWidget *area, double x, double top, double bottom, int width)
+{
+    auto *mark = new rt::Line(area, x, top, x, bottom);
+    mark->setBorderWidth(width);
+    return mark;
+}
+
+// A half or tenth mark at its place, hidden until a finer choice shows it.
+rt::Line *HiddenMark(QWidget *area, double x, double top, int width)
+{
+    rt::Line *mark = MarkLine(area, x, top, schematic::MarkBottom, width);
+    mark->hide();
+    return mark;
+}
+
+} // namespace
+
+Form3::Form3()
+{
+    setCaption(QStringLiteral("数直線"));
+    setClientGeometry(1965, 2265, 3690, 2775);
+    CreateControls();
+    WireHandlers();
+}
+
+// ---- building
+
+void Form3::CreateControls()
+{
+    CreateSchematicLine();
+    Label1 = rt::PlaceTransparentLabel(client(), QStringLiteral("初期値"), 2040, 600, 615, 255);
+    Text1 = rt::PlaceControl<rt::TextBox>(client(), QStringLiteral("0"), 2640, 600, 855, 270);
+    CreateFinenessChoices();
+    CreateUnitChoices();
+    Command1 = rt::PlaceControl<rt::CommandButton>(client(), QStringLiteral("印刷"), 120, 2040, 1695, 615);
+}
+
+void Form3::CreateSchematicLine()
+{
+    QWidget *area = client();
+    Label3 = rt::PlaceTransparentLabel(area, QStringLiteral("0"), 120, 0, 375, 255);
+    Label2 = rt::PlaceTransparentLabel(area, QString(), 1680, 0, 615, 255);
+    Line1 = new rt::Line(area, schematic::LineLeft, schematic::LineY, schematic::LineRight, schematic::LineY);
+    Line1->setBorderWidth(LongLineWidth);
+    Line2 = MarkLine(area, schematic::LongMarkX[0], schematic::LongMarkTop, schematic::MarkBottom, LongLineWidth);
+    Line4 = MarkLine(area, schematic::LongMarkX[1], schematic::LongMarkTop, schematic::MarkBottom, LongLineWidth);
+    Line3 = MarkLine(area, schematic::LongMarkX[2], schematic::LongMarkTop, schematic::MarkBottom, LongLineWidth);
+    for (int k = 0; k < schematic::HalfMarkCount; ++k)
+        Line5.add(k, HiddenMark(area, schematic::HalfMarkX(k), schematic::LongMarkTop, HalfMarkWidth));
+    for (int k = 0; k < schematic::TenthMarkCount; ++k)
+        Line6.add(k, HiddenMark(area, schematic::TenthMarkX(k), schematic::TenthMarkTop, TenthMarkWidth));
+}
+
+void Form3::CreateFinenessChoices()
+{
+    Frame1 = rt::PlaceControl<rt::Frame>(client(), QStringLiteral("目盛表示"), 120, 600, 1695, 1335);
+    Option1 = rt::PlaceControl<rt::OptionButton>(Frame1, QStringLiteral("１／１刻み"), 240, 240, OptionWidth,
+                                                 OptionHeight);
+    Option2 = rt::PlaceControl<rt::OptionButton>(Frame1, QStringLiteral("１／２刻み"), 240, 600, OptionWidth,
+                                                 OptionHeight);
+    Option3 = rt::PlaceControl<rt::OptionButton>(Frame1, QStringLiteral("１／１０刻み"), 240, 960, OptionWidth,
+                                                 OptionHeight);
+    Option1->setValue(true); // before the handlers are wired: the marks start hidden
+}
+
+void Form3::CreateUnitChoices()
+{
+    Frame2 = rt::PlaceControl<rt::Frame>(client(), QStringLiteral("目盛単位"), 2040, 960, 1455, 1695);
+    const auto unitOption = [this](const char *caption, double top) {
+        return rt::PlaceControl<rt::OptionButton>(Frame2, QString::fromUtf8(caption), 240, top, UnitOptionWidth,
+                                                  OptionHeight);
+    };
+    Option8 = unitOption("なし", 220);
+    Option7 = unitOption("１", 500);
+    Option4 = unitOption("１０", 800);
+    Option5 = unitOption("１００", 1080);
+    Option6 = unitOption("１０００", 1360);
+    Option8->setValue(true);
+}
+
+void Form3::WireHandlers()
+{
+    Option1->Click.connect(this, [this] { Option1_Click(); });
+    Option2->Click.connect(this, [this] { Option2_Click(); });
+    Option3->Click.connect(this, [this] { Option3_Click(); });
+    Option7->Click.connect(this, [this] { Option7_Click(); });
+    Option4->Click.connect(this, [this] { Option4_Click(); });
+    Option5->Click.connect(this, [this] { Option5_Click(); });
+    Option6->Click.connect(this, [this] { Option6_Click(); });
+    Option8->Click.connect(this, [this] { Option8_Click(); });
+    Text1->Change.connect(this, [this] { Text1_Change(); });
+    Command1->Click.connect(this, [this] { Command1_Click(); });
+}
+
+// ---- reading the window
+
+TickFineness Form3::Fineness() const
+{
+    if (Option3->Value())
+        return TickFineness::Tenth;
+    if (Option2->Value())
+        return TickFineness::Half;
+    return TickFineness::Whole;
+}
+
+std::optional<double> Form3::Unit() const
+{
+    if (Option7->Value())
+        return 1;
+    if (Option4->Value())
+        return 10;
+    if (Option5->Value())
+        return 100;
+    if (Option6->Value())
+        return 1000;
+    return std::nullopt;
+}
+
+papers::NumberLineSheetInput Form3::SheetInput() const
+{
+    return {Fineness(), Unit(), papers::NumberLineStart(Text1->Text())};
+}
+
+// ---- handlers
+
+void Form3::Option1_Click() { ShowMarks(TickFineness::Whole); }
+void Form3::Option2_Click() { ShowMarks(TickFineness::Half); }
+void Form3::Option3_Click() { ShowMarks(TickFineness::Tenth); }
+
+void Form3::Option7_Click() { ShowNumbers(1); }
+void Form3::Option4_Click() { ShowNumbers(10); }
+void Form3::Option5_Click() { ShowNumbers(100); }
+void Form3::Option6_Click() { ShowNumbers(1000); }
+
+void Form3::Option8_Click()
+{
+    Label2->setCaption(QString());
+    Label3->setCaption(QString());
+}
+
+// The start shows at once; the sum over the middle mark waits for the next unit choice.
+void Form3::Text1_Change() { Label3->setCaption(Text1->Text()); }
+
+void Form3::Command1_Click()
+{
+    const papers::NumberLineSheetInput input = SheetInput();
+    PrintSheet(rt::PrintFailureTail::ShowPrinterNotSet, [&input](rt::Printer &printer) {
+        rt::PrintPageSetup(printer, rt::Printer::Landscape, rt::ScaleMillimeters, 3);
+        papers::DrawNumberLineSheet(printer, input);
+    });
+}
+
+// ---- the schematic line
+
+void Form3::ShowMarks(TickFineness fineness)
+{
+    for (const int k : Line5.indices())
+        Line5[k]->setVisible(papers::HasHalfTicks(fineness));
+    for (const int k : Line6.indices())
+        Line6[k]->setVisible(papers::HasTenthTicks(fineness));
+}
+
+void Form3::ShowNumbers(double unit)
+{
+    Label2->setCaption(papers::NextNumberCaption(papers::NumberLineStart(Text1->Text()), unit));
+    Label3->setCaption(Text1->Text());
+}

@@ -1,0 +1,288 @@
+// What controls with a range or a limit accept and raise: sliders dragged by the teacher,
+// progress bars, text boxes with a maximum length and pick-only combo boxes.
+
+#include "common/controls.h"
+
+#include "common/controls_test_input.h"
+
+#include <QAbstractItemView>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Entries = std::vector<std::string>;
+
+// A shown window, so that mouse and keyboard reach its controls.
+class Shown : public ::testing::Test {
+protected:
+    Shown()
+    {
+        window.resize(640, 480);
+        EXPECT_TRUE(input::ShowAndWait(&window));
+    }
+    std::function<void()> note(const std::string &entry)
+    {
+        return [this, entry] { log.push_back(entry); };
+    }
+
+    QWidget window;
+    Entries log;
+};
+
+// ---- sliders
+
+// A slider whose thumb a test can find.
+class ThumbSlider : public rt::Slider {
+public:
+    using rt::Slider::Slider;
+    QPoint thumbCentre() const
+    {
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        return style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this).center();
+    }
+};
+
+class SliderTest : public Shown {
+protected:
+    SliderTest()
+    {
+        slider.Move(600, 600, 3000, 375);
+        slider.setMin(0);
+        slider.setMax(10);
+        slider.Change.connect(&window, note("Change"));
+        slider.Scroll.connect(&window, note("Scroll"));
+        slider.Click.connect(&window, note("Click"));
+        slider.MouseUp.connect(&window, [this](int, int, double, double) { log.push_back("MouseUp"); });
+    }
+
+    ThumbSlider slider{&window};
+};
+
+TEST_F(SliderTest, ADragReleasedOutsideRaisesScrollAndChangeThenMouseUpAndClick)
+{
+    const QPoint thumb = slider.thumbCentre();
+    const QPoint farRight(slider.width() + 300, thumb.y() + 80);
+    input::Mouse(&slider, QEvent::MouseButtonPress, thumb, Qt::LeftButton);
+    input::Mouse(&slider, QEvent::MouseMove, farRight, Qt::LeftButton);
+    input::Mouse(&slider, QEvent::MouseButtonRelease, farRight, Qt::LeftButton);
+
+    EXPECT_EQ(slider.Value(), 10);
+    EXPECT_EQ(log, (Entries{"Scroll", "Change", "MouseUp", "Click"}));
+}
+
+TEST_F(SliderTest, KeysAndCodeChangeTheValueWithoutScrollOrClick)
+{
+    slider.setSmallChange(2);
+    slider.SetFocus();
+    input::Key(&slider, Qt::Key_Right);
+    EXPECT_EQ(slider.Value(), 2);
+    slider.setValue(7);
+    slider.setValue(99);
+    EXPECT_EQ(slider.Value(), 10) << "held at Max";
+    EXPECT_EQ(log, (Entries{"Change", "Change", "Change"}));
+}
+
+TEST_F(SliderTest, ALargeChangeIsTheStepOfAClickBesideTheThumb)
+{
+    EXPECT_EQ(slider.LargeChange(), 5);
+    const QPoint beside(slider.width() - 4, slider.thumbCentre().y());
+    input::Click(&slider, beside);
+    EXPECT_EQ(slider.Value(), 5);
+    EXPECT_EQ(log, (Entries{"Change", "MouseUp", "Click"}));
+}
+
+// ---- progress bars
+
+TEST(ProgressBars, KeepAMaximumAboveTheMinimumAndRefuseValuesOutsideTheRange)
+{
+    QWidget window;
+    rt::ProgressBar bar(&window);
+    struct Step {
+        const char *name;
+        std::function<bool()> act; // false when the bar refused
+        bool accepted;
+        int min, max, value;
+    };
+    const Step steps[] = {
+        {"a maximum of 0 is held at 1", [&] { bar.setMax(0); return true; }, true, 0, 1, 0},
+        {"the value 1 fills it", [&] { return bar.setValue(1); }, true, 0, 1, 1},
+        {"a value past the maximum is refused", [&] { return bar.setValue(2); }, false, 0, 1, 1},
+        {"a wider bar keeps its value", [&] { bar.setMax(90); return true; }, true, 0, 90, 1},
+        {"counting on", [&] { return bar.setValue(60); }, true, 0, 90, 60},
+        {"a shorter bar brings the value down", [&] { bar.setMax(30); return true; }, true, 0, 30, 30},
+        {"a negative value is refused", [&] { return bar.setValue(-1); }, false, 0, 30, 30},
+        {"a minimum up to the maximum is refused", [&] { return bar.setMin(30); }, false, 0, 30, 30},
+        {"a minimum below it is taken", [&] { return bar.setMin(10); }, true, 10, 30, 30},
+        {"a maximum below the minimum is held above it", [&] { bar.setMax(-5); return true; }, true, 10, 11, 11},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.name);
+        EXPECT_EQ(step.act(), step.accepted);
+        EXPECT_EQ(bar.Min(), step.min);
+        EXPECT_EQ(bar.Max(), step.max);
+        EXPECT_EQ(bar.Value(), step.value);
+    }
+}
+
+// ---- text box length
+
+class TextLengthTest : public Shown {
+protected:
+    TextLengthTest()
+    {
+        box.Move(0, 0, 3000, 375);
+        box.Change.connect(&window, [this] { log.push_back("Change " + box.Text().toStdString()); });
+    }
+    rt::TextBox box{&window, QStringLiteral("はかり")};
+};
+
+TEST_F(TextLengthTest, AMaximumLengthCutsTheTextAndStopsTyping)
+{
+    EXPECT_EQ(box.MaxLength(), 0);
+    EXPECT_TRUE(box.setMaxLength(8));
+    EXPECT_EQ(box.MaxLength(), 8);
+    EXPECT_EQ(log, Entries{}) << "a text within the limit stays";
+
+    box.setText(QStringLiteral("1234567890"));
+    box.setText(QStringLiteral("123456789"));
+    EXPECT_EQ(box.Text(), QStringLiteral("12345678"));
+
+    box.SetFocus();
+    box.end(false);
+    input::Type(&box, QStringLiteral("9"));
+    EXPECT_EQ(box.Text(), QStringLiteral("12345678"));
+
+    EXPECT_TRUE(box.setMaxLength(3));
+    EXPECT_EQ(log, (Entries{"Change 12345678", "Change 123"}));
+
+    EXPECT_TRUE(box.setMaxLength(0));
+    box.setText(QStringLiteral("123456789012345678901234567890"));
+    EXPECT_EQ(box.Text().size(), 30) << "0 is no limit";
+
+    EXPECT_FALSE(box.setMaxLength(-1));
+    EXPECT_EQ(box.MaxLength(), 0);
+}
+
+// ---- pick-only combo boxes
+
+class PickOnlyComboTest : public Shown {
+protected:
+    PickOnlyComboTest()
+    {
+        combo.Move(0, 0, 1215, 300);
+        combo.setStyle(rt::ComboStyle::DropdownList);
+        for (const char *item : {"広い", "普通", "狭い"})
+            combo.AddItem(QString::fromUtf8(item));
+        combo.Change.connect(&window, note("Change"));
+        combo.Click.connect(&window, [this] { log.push_back("Click " + combo.Text().toStdString()); });
+    }
+    void pickRow(int row)
+    {
+        combo.showPopup();
+        QAbstractItemView *view = combo.view();
+        ASSERT_TRUE(input::WaitFor([view] { return view->isVisible(); }));
+        input::Click(view->viewport(), view->visualRect(view->model()->index(row, 0)).center());
+    }
+
+    rt::ComboBox combo{&window};
+};
+
+TEST_F(PickOnlyComboTest, StartsShowingNothingAndTakesNoTyping)
+{
+    EXPECT_EQ(combo.Style(), rt::ComboStyle::DropdownList);
+    EXPECT_EQ(combo.Text(), QString());
+    EXPECT_EQ(combo.ListIndex(), -1);
+
+    combo.SetFocus();
+    input::Type(&combo, QStringLiteral("xyz"));
+    EXPECT_FALSE(combo.Text().contains(QStringLiteral("xyz")));
+    EXPECT_EQ(log, Entries{}) << "typing raises no Change";
+}
+
+TEST_F(PickOnlyComboTest, APickRaisesClickAlsoForTheSameRow)
+{
+    pickRow(1);
+    pickRow(1);
+    EXPECT_EQ(combo.ListIndex(), 1);
+    EXPECT_EQ(log, (Entries{"Click 普通", "Click 普通"}));
+}
+
+TEST_F(PickOnlyComboTest, TextFromCodeSelectsItsRowOrIsRefused)
+{
+    struct Step {
+        const char *text;
+        bool accepted;
+        int listIndex;
+        Entries raised;
+    };
+    const Step steps[] = {
+        {"狭い", true, 2, {"Click 狭い"}},
+        {"狭い", true, 2, {}},
+        {"マス目幅", false, 2, {}},
+        {"", true, -1, {"Click "}},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.text);
+        log.clear();
+        EXPECT_EQ(combo.setText(QString::fromUtf8(step.text)), step.accepted);
+        EXPECT_EQ(combo.ListIndex(), step.listIndex);
+        EXPECT_EQ(log, step.raised);
+    }
+    log.clear();
+    EXPECT_FALSE(combo.setTextSilently(QStringLiteral("マス目幅")));
+    EXPECT_TRUE(combo.setTextSilently(QStringLiteral("広い")));
+    EXPECT_EQ(combo.ListIndex(), 0);
+    EXPECT_EQ(log, Entries{});
+}
+
+TEST_F(PickOnlyComboTest, AListIndexShowsThatRowAlsoAmongRowsOfTheSameText)
+{
+    combo.AddItem(QStringLiteral("広い"));
+    EXPECT_TRUE(combo.setListIndex(3));
+    EXPECT_EQ(combo.ListIndex(), 3);
+    EXPECT_EQ(log, Entries{"Click 広い"});
+}
+
+TEST_F(PickOnlyComboTest, RowsAddedOrRemovedKeepTheShownRowOrShowNothing)
+{
+    rt::ComboBox empty(&window);
+    empty.setStyle(rt::ComboStyle::DropdownList);
+    empty.AddItem(QStringLiteral("1"));
+    EXPECT_EQ(empty.ListIndex(), -1) << "the first row added is not shown";
+
+    combo.setListIndex(1);
+    log.clear();
+    combo.AddItem(QStringLiteral("とても広い"), 0);
+    EXPECT_EQ(combo.Text(), QStringLiteral("普通"));
+    EXPECT_EQ(combo.ListIndex(), 2);
+    combo.RemoveItem(0);
+    EXPECT_EQ(combo.Text(), QStringLiteral("普通"));
+    combo.RemoveItem(1);
+    EXPECT_EQ(combo.ListIndex(), -1) << "its row removed, the box shows nothing";
+    EXPECT_EQ(combo.Text(), QString());
+    EXPECT_EQ(log, Entries{});
+}
+
+TEST_F(PickOnlyComboTest, TurningTypableAndBackKeepsTheTextItCanShow)
+{
+    combo.setText(QStringLiteral("普通"));
+    combo.setStyle(rt::ComboStyle::DropdownCombo);
+    EXPECT_EQ(combo.Text(), QStringLiteral("普通"));
+    log.clear();
+    combo.SetFocus();
+    combo.lineEdit()->selectAll();
+    input::Type(combo.lineEdit(), QStringLiteral("5"));
+    EXPECT_EQ(log, Entries{"Change"}) << "the typable box raises Change again";
+
+    combo.setStyle(rt::ComboStyle::DropdownList);
+    EXPECT_EQ(combo.Text(), QString()) << "\"5\" is no row";
+}
+
+} // namespace

@@ -1,0 +1,121 @@
+// The slanted grid paper window's print: the page, the box in the width the last print left,
+// the choices on paper, a failing printer, and a real PDF read back.
+
+#include "tools/figures/slanted_grid_window.h"
+
+#include "support/tool_window_test.h"
+
+#include <QTest>
+
+namespace {
+
+using rt::DrawKind;
+using rt::DrawRecord;
+
+class SlantedGridPrint : public testsupport::ToolWindowTest {
+protected:
+    void SetUp() override
+    {
+        ToolWindowTest::SetUp();
+        form = &rt::Windows::show<Form25>();
+    }
+
+    const rt::DrawingLog &PrintPage()
+    {
+        QTest::mouseClick(form->Command2, Qt::LeftButton);
+        EXPECT_FALSE(Jobs().empty());
+        return Jobs().back().pages.at(0);
+    }
+
+    // A job of another sheet that leaves the printer drawing at the given width.
+    static void PrintLeavingWidth(int width)
+    {
+        rt::PrintSheet(printer(), rt::PrintFailureTail::EndQuietly, [width](rt::Printer &p) {
+            p.SetDrawWidth(width);
+            p.Line(0, 0, 100, 100);
+        });
+    }
+
+    Form25 *form = nullptr;
+};
+
+TEST_F(SlantedGridPrint, PortraitMillimetrePageWithTheBoxAtTheStartUpWidth)
+{
+    printer().SetOrientation(rt::Printer::Landscape);
+    printer().SetDrawStyle(rt::DrawDot);
+
+    const rt::DrawingLog &page = PrintPage();
+
+    EXPECT_TRUE(boxes.shown().empty());
+    ASSERT_EQ(Jobs().size(), 1u);
+    EXPECT_EQ(Jobs()[0].pages.size(), 1u);
+    EXPECT_EQ(printer().Orientation(), rt::Printer::Portrait);
+    EXPECT_EQ(printer().ScaleMode(), rt::ScaleMillimeters);
+    const DrawRecord &box = page.records().front();
+    EXPECT_EQ(box.kind, DrawKind::Box);
+    EXPECT_EQ(box.width, 1);
+    EXPECT_EQ(box.style, rt::DrawSolid);
+    EXPECT_EQ(page.texts(), std::vector<QString>{QStringLiteral("TAKIBI工房  ")});
+    EXPECT_EQ(page.ofKind(DrawKind::Line).size(), 25u * 12u * 6u);
+}
+
+TEST_F(SlantedGridPrint, BoxKeepsTheWidthTheLastPrintLeft)
+{
+    PrintLeavingWidth(5);
+
+    const rt::DrawingLog &page = PrintPage();
+
+    EXPECT_EQ(page.records().front().kind, DrawKind::Box);
+    EXPECT_EQ(page.records().front().width, 5);
+    EXPECT_EQ(page.ofKind(DrawKind::Line).back().width, 1);
+    EXPECT_EQ(printer().DrawWidth(), 1);
+}
+
+// No sample is needed; the print reads the boxes and the option, and changes nothing shown.
+TEST_F(SlantedGridPrint, PrintsTheCurrentTextsWithoutASample)
+{
+    form->Text2->setText(QStringLiteral("30"));
+    QTest::mouseClick(form->Option2, Qt::LeftButton, {}, QPoint(6, form->Option2->height() / 2));
+
+    const rt::DrawingLog &page = PrintPage();
+
+    EXPECT_EQ(page.ofKind(DrawKind::Line).size(), 25u * 36u * 4u);
+    EXPECT_EQ(form->CrossingAngle(), 30);
+    EXPECT_EQ(form->SampleRows(), 0);
+    EXPECT_EQ(form->ClientHeight(), 1695);
+}
+
+// A printer that is missing, or fails amid the grid: nothing comes out, the teacher is told,
+// and the window keeps its values and sample for another try.
+class SlantedGridPrintFailure : public SlantedGridPrint, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SlantedGridPrintFailure, NothingOutAndTheWindowKept)
+{
+    QTest::mouseClick(form->Command3, Qt::LeftButton);
+    const QImage sample = form->surface().image();
+    printer().SimulateFailure(GetParam());
+
+    QTest::mouseClick(form->Command2, Qt::LeftButton);
+
+    EXPECT_TRUE(Jobs().empty());
+    EXPECT_FALSE(printer().DocumentOpen());
+    EXPECT_EQ(boxes.texts(), QStringList{rt::PrinterNotSetMessage});
+    EXPECT_EQ(form->Text1->Text(), QStringLiteral("10"));
+    EXPECT_EQ(form->surface().image(), sample);
+
+    printer().SimulateFailure(std::nullopt);
+    EXPECT_EQ(PrintPage().ofKind(DrawKind::Line).size(), 25u * 12u * 6u);
+}
+
+INSTANTIATE_TEST_SUITE_P(FailurePoints, SlantedGridPrintFailure, ::testing::Values(0, 2, 500));
+
+TEST_F(SlantedGridPrint, PdfCarriesTheWorkshopName)
+{
+    PrintToPdf();
+
+    QTest::mouseClick(form->Command2, Qt::LeftButton);
+
+    EXPECT_EQ(testsupport::WithoutBlanks(LastPdfText()).trimmed(), QStringLiteral("TAKIBI工房"));
+}
+
+} // namespace

@@ -1,0 +1,261 @@
+// The slanted grid paper window offscreen, driven through its controls: the sample painted
+// behind the controls, a new sample over an old one, the defaults button and the refusals.
+
+#include "tools/figures/slanted_grid_window.h"
+
+#include "common/colors.h"
+#include "support/tool_window_test.h"
+
+#include <QTest>
+
+namespace {
+
+using namespace figures;
+
+class SlantedGridWindowTest : public testsupport::ToolWindowTest {
+protected:
+    void SetUp() override
+    {
+        ToolWindowTest::SetUp();
+        form = &rt::Windows::show<Form25>();
+    }
+
+    static void Click(QWidget *control) { QTest::mouseClick(control, Qt::LeftButton); }
+    static void Choose(rt::OptionButton *option)
+    {
+        QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
+    }
+    static void Type(rt::TextBox *box, const QString &text)
+    {
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, text);
+    }
+
+    QImage Sample() const { return form->surface().image(); }
+
+    // The colour within a pixel of the point (x, y) in millimetres, if any pixel there has it.
+    bool ColourNear(double x, double y, const QColor &colour) const
+    {
+        const QPointF at = form->surface().ToDevice(x, y);
+        const QImage image = Sample();
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (image.pixelColor(int(at.x()) + dx, int(at.y()) + dy) == colour)
+                    return true;
+        return false;
+    }
+
+    bool Blank(const QImage &image) const
+    {
+        const QColor background = form->BackColor();
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y) != background)
+                    return false;
+        return true;
+    }
+
+    Form25 *form = nullptr;
+};
+
+TEST_F(SlantedGridWindowTest, OpensCompactWithTheDefaults)
+{
+    EXPECT_EQ(form->Caption(), QStringLiteral("立体方眼紙"));
+    EXPECT_EQ(form->ClientWidth(), 5610);
+    EXPECT_EQ(form->ClientHeight(), 1695);
+    EXPECT_EQ(form->Text1->Text(), QStringLiteral("10"));
+    EXPECT_EQ(form->Text2->Text(), QStringLiteral("60"));
+    EXPECT_TRUE(form->Option1->Value());
+    EXPECT_EQ(form->SampleRows(), 0);
+    EXPECT_EQ(form->CellSize(), 0);
+    EXPECT_TRUE(Blank(Sample()));
+}
+
+// Ten rows of ten cells in the window's millimetres: the rhombus sides in their colours, the
+// verticals in the window-text colour and purple.
+TEST_F(SlantedGridWindowTest, DefaultSampleOfTenByTenCells)
+{
+    Click(form->Command3);
+
+    EXPECT_EQ(form->OuterHeight(), 6500);
+    EXPECT_EQ(form->SampleRows(), 10);
+    EXPECT_EQ(form->SampleColumns(), 10);
+    EXPECT_EQ(form->CellSize(), 10);
+    EXPECT_EQ(form->CrossingAngle(), 60);
+
+    const double w = 17.3205;
+    // Cell (5, 1), a quarter along each side, away from where the families cross.
+    EXPECT_TRUE(ColourNear(w / 8, 55 - 1.25, SampleLineColour(2)));
+    EXPECT_TRUE(ColourNear(w / 8, 55 + 1.25, SampleLineColour(3)));
+    EXPECT_TRUE(ColourNear(w * 5 / 8, 51.25, SampleLineColour(4)));
+    EXPECT_TRUE(ColourNear(w * 5 / 8, 58.75, SampleLineColour(5)));
+    // The verticals of cell (6, 2): the centre one and the left one reaching into the row below.
+    EXPECT_TRUE(ColourNear(w * 1.5, 62.5, SampleLineColour(1)));
+    EXPECT_TRUE(ColourNear(w, 70, SampleLineColour(6)));
+    // Horizontals belong to the other choice.
+    EXPECT_FALSE(ColourNear(w / 4, 55, SampleLineColour(7)));
+    // Nothing below the tenth row's verticals.
+    EXPECT_FALSE(ColourNear(w, 106, SampleLineColour(6)));
+}
+
+TEST_F(SlantedGridWindowTest, HorizontalsShowWithTheirChoiceAndNotWithoutVerticals)
+{
+    Choose(form->Option3);
+    Click(form->Command3);
+    EXPECT_TRUE(ColourNear(17.3205 / 4, 55, SampleLineColour(7)));
+    EXPECT_TRUE(ColourNear(17.3205 / 4, 60, SampleLineColour(8)));
+
+    Choose(form->Option2);
+    Click(form->Command3);
+    EXPECT_FALSE(ColourNear(17.3205 / 4, 55, SampleLineColour(7)));
+    EXPECT_FALSE(ColourNear(17.3205, 70, SampleLineColour(6)));
+    EXPECT_TRUE(ColourNear(17.3205 / 8, 53.75, SampleLineColour(2)));
+}
+
+// The 20 mm sample after a 10 mm one is exactly the 20 mm sample of a fresh window.
+TEST_F(SlantedGridWindowTest, NewSampleReplacesTheOldOne)
+{
+    Click(form->Command3);
+    Type(form->Text1, QStringLiteral("20"));
+    Click(form->Command3);
+
+    EXPECT_EQ(form->SampleRows(), 5);
+    EXPECT_EQ(form->SampleColumns(), 5);
+    EXPECT_FALSE(ColourNear(17.3205 / 8, 53.75, SampleLineColour(2)));
+    const QImage replaced = Sample();
+
+    rt::Windows::unload<Form25>();
+    Form25 &fresh = rt::Windows::show<Form25>();
+    fresh.Text1->setText(QStringLiteral("20"));
+    Click(fresh.Command3);
+    EXPECT_EQ(fresh.surface().image(), replaced);
+}
+
+TEST_F(SlantedGridWindowTest, DefaultsButtonPutsBackTheTextsOnly)
+{
+    Type(form->Text1, QStringLiteral("15"));
+    Type(form->Text2, QStringLiteral("45"));
+    Choose(form->Option3);
+    Click(form->Command3);
+    const QImage sample = Sample();
+
+    Click(form->Command1);
+
+    EXPECT_EQ(form->Text1->Text(), QStringLiteral("10"));
+    EXPECT_EQ(form->Text2->Text(), QStringLiteral("60"));
+    EXPECT_TRUE(form->Option3->Value());
+    EXPECT_EQ(form->CellSize(), 15);
+    EXPECT_EQ(form->OuterHeight(), 6500);
+    EXPECT_EQ(Sample(), sample);
+}
+
+// A negative size clears the old sample and shows nothing.
+TEST_F(SlantedGridWindowTest, NegativeSizeLeavesAnEmptySample)
+{
+    Click(form->Command3);
+    Type(form->Text1, QStringLiteral("-10"));
+    Click(form->Command3);
+
+    EXPECT_EQ(form->SampleRows(), -11);
+    EXPECT_TRUE(Blank(Sample()));
+}
+
+// An angle whose tangent is no number at all leaves its segments out and draws nothing else.
+TEST_F(SlantedGridWindowTest, AngleBeyondAnyTangentDrawsNoSides)
+{
+    form->Text2->setText(QString(60, QLatin1Char('9')));
+    Click(form->Command3);
+
+    EXPECT_EQ(form->SampleRows(), 10);
+    EXPECT_TRUE(Blank(Sample()));
+}
+
+struct RefusalCase {
+    const char *name;
+    const char *cellSize;
+    const char *angle;
+    const char *message;
+};
+
+void PrintTo(const RefusalCase &c, std::ostream *out) { *out << c.name; }
+
+class SlantedGridRefusal : public SlantedGridWindowTest, public ::testing::WithParamInterface<RefusalCase> {
+protected:
+    void ExpectRefused(const RefusalCase &c)
+    {
+        ASSERT_EQ(boxes.shown().size(), 1u);
+        EXPECT_EQ(boxes.shown()[0].text, QString::fromUtf8(c.message));
+        EXPECT_EQ(boxes.shown()[0].icon, rt::MsgIcon::Critical);
+        EXPECT_EQ(boxes.shown()[0].title, QStringLiteral("立体方眼紙"));
+        EXPECT_TRUE(Jobs().empty());
+        EXPECT_FALSE(printer().DocumentOpen());
+    }
+    void TypeCase(const RefusalCase &c)
+    {
+        Type(form->Text1, QString::fromUtf8(c.cellSize));
+        Type(form->Text2, QString::fromUtf8(c.angle));
+    }
+};
+
+// Refused before anything is drawn: the compact window stays compact.
+TEST_P(SlantedGridRefusal, FirstSampleKeepsTheWindowCompact)
+{
+    TypeCase(GetParam());
+    Click(form->Command3);
+
+    ExpectRefused(GetParam());
+    EXPECT_EQ(form->ClientHeight(), 1695);
+    EXPECT_EQ(form->SampleRows(), 0);
+    EXPECT_EQ(form->CellSize(), 0);
+}
+
+TEST_P(SlantedGridRefusal, LaterSampleKeepsTheOldOne)
+{
+    Click(form->Command3);
+    const QImage sample = Sample();
+    TypeCase(GetParam());
+
+    Click(form->Command3);
+
+    ExpectRefused(GetParam());
+    EXPECT_EQ(form->OuterHeight(), 6500);
+    EXPECT_EQ(form->SampleRows(), 10);
+    EXPECT_EQ(Sample(), sample);
+}
+
+TEST_P(SlantedGridRefusal, PrintStartsNoJob)
+{
+    TypeCase(GetParam());
+    Click(form->Command2);
+
+    ExpectRefused(GetParam());
+    EXPECT_EQ(form->CellSize(), 0);
+}
+
+const char *const Zero = "０は設定できません";
+const char *const TooFine = "桝目が細かすぎます。桝目サイズか交差角度を大きくしてください。";
+
+INSTANTIATE_TEST_SUITE_P(Cases, SlantedGridRefusal,
+                         ::testing::Values(RefusalCase{"ZeroSize", "0", "60", Zero},
+                                           RefusalCase{"ZeroAngle", "10", "0", Zero},
+                                           RefusalCase{"EmptySize", "", "60", Zero},
+                                           RefusalCase{"WordAngle", "10", "abc", Zero},
+                                           RefusalCase{"HalfMillimetre", "0.5", "60", TooFine}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// A flat angle is refused only by the print: the sample keeps as many columns as rows.
+TEST_F(SlantedGridWindowTest, FlatAngleSamplesButDoesNotPrint)
+{
+    Type(form->Text2, QStringLiteral("0.01"));
+
+    Click(form->Command3);
+    EXPECT_EQ(form->SampleColumns(), 10);
+    EXPECT_TRUE(boxes.shown().empty());
+
+    Click(form->Command2);
+    EXPECT_EQ(boxes.texts(), QStringList{QString::fromUtf8(TooFine)});
+    EXPECT_TRUE(Jobs().empty());
+}
+
+} // namespace
