@@ -56,31 +56,22 @@ FirstPassEnd ReadFirstPass(const QString &fileName)
     return ReadItemsIntoTable(reader) ? FirstPassEnd::Completed : FirstPassEnd::FileShort;
 }
 
-// Lines read before a failure stay; the rest keep their previous contents.
+// Lines 0..108 of the file into PatternLines, and empty lines where the file has none,
+// so that a write the teacher confirms keeps every line the file held instead of what
+// an earlier read left. A file that cannot be opened changes nothing. True when the
+// file held all the lines.
 bool ReadWholeLines(const QString &fileName)
 {
     rt::TextFileReader reader(fileName);
     if (!reader.isOpen())
         return false;
+    bool complete = true;
     for (int i = 0; i < PatternFileLineCount; ++i) {
         const std::optional<QString> line = reader.readLine();
-        if (!line)
-            return false;
-        PatternLines[i] = *line;
-    }
-    return true;
-}
-
-// A file that ends early still holds the lines the teacher's patterns came from: they
-// stand in PatternLines, and the lines it never had are empty, so that a write the
-// teacher confirms keeps them instead of whatever an earlier read left.
-void KeepLinesOfShortFile(const QString &fileName)
-{
-    rt::TextFileReader reader(fileName);
-    for (int i = 0; i < PatternFileLineCount; ++i) {
-        const std::optional<QString> line = reader.isOpen() ? reader.readLine() : std::nullopt;
+        complete = complete && line.has_value();
         PatternLines[i] = line.value_or(QString());
     }
+    return complete;
 }
 
 WriteOutcome RefusedUserName()
@@ -125,7 +116,7 @@ bool ReadPatternFile()
     const FirstPassEnd firstPass = ReadFirstPass(PatternFileName);
     if (firstPass == FirstPassEnd::FileMissing || firstPass == FirstPassEnd::FileShort) {
         if (firstPass == FirstPassEnd::FileShort)
-            KeepLinesOfShortFile(PatternFileName);
+            ReadWholeLines(PatternFileName);
         if (FirstRunHandler)
             FirstRunHandler();
         return false;

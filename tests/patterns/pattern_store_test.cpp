@@ -162,6 +162,23 @@ TEST_F(PatternStoreTest, ConfirmedOverwriteOfAShortFileKeepsEveryLineItHeld)
     EXPECT_EQ(ReadBytes("sansup.txt"), Cp932Lines(expected));
 }
 
+// Two records joined on one line read item by item as a whole file, yet the file has a
+// line too few: the line it lacks is empty, not what an earlier read left there.
+TEST_F(PatternStoreTest, AFileWhoseItemsAreCompleteButALineShortLacksOnlyThatLine)
+{
+    QStringList lines = DefaultPatternLines();
+    lines[50] += u',' + lines.takeAt(51);
+    WriteBytes("sansup.txt", Cp932Lines(lines));
+    FillWithOldData();
+
+    EXPECT_FALSE(PatternStore::ReadPatternFile());
+
+    EXPECT_EQ(firstRunCalls, 0) << "every item was read";
+    EXPECT_FALSE(PatternStore::PatternLinesHoldCurrentFile());
+    EXPECT_EQ(CurrentPatternLines().mid(0, 108), lines);
+    EXPECT_EQ(PatternStore::PatternLines[108], QString());
+}
+
 TEST_F(PatternStoreTest, FirstPassKeepsWhatItReadBeforeTheFileEnded)
 {
     const QStringList lines = LinesShortByOneItem();
