@@ -5,7 +5,7 @@
 #include "common/messagebox.h"
 #include "main/form1.h"
 #include "main/form_icons.h"
-#include "main/label_fit.h"
+#include "common/label_fit.h"
 #include "patterns/pattern_store.h"
 
 #include <QIcon>
@@ -56,7 +56,7 @@ void Form2::CreateControls()
     Label1->setForeColor(rt::FromVbColor(rt::VbRed));
     Label1->setFont(rt::MakeFont(QStringLiteral("ＭＳ Ｐゴシック"), 11.25));
     Label1->setWordWrap(true);
-    ShrinkFontToFit(*Label1);
+    rt::ShrinkFontToFit(*Label1);
 
     Label2 = new rt::Label(area,
                            QChar(0x3000)
@@ -64,7 +64,7 @@ void Form2::CreateControls()
                                                 "実行してもよろしいでしょうか。"));
     Label2->Move(840, 1560, 3135, 615);
     Label2->setWordWrap(true);
-    ShrinkFontToFit(*Label2);
+    rt::ShrinkFontToFit(*Label2);
 
     Command1 = TallButton(area, QStringLiteral("了解"), 3960, rt::VbGreen);
     Command1->setIcon(QIcon(icons::AgreePicture()));

@@ -5,7 +5,7 @@
 #include "common/messagebox.h"
 #include "main/form1.h"
 #include "main/form_icons.h"
-#include "main/label_fit.h"
+#include "common/label_fit.h"
 #include "patterns/pattern_store.h"
 #include "patterns/user_list.h"
 
@@ -65,7 +65,7 @@ void frmSplash::CreateControls()
     Image1->Move(240, 240, 480, 480);
     Label1 = rt::PlaceTransparentLabel(area, QStringLiteral("さんすうシートマルチユーザー設定画面"), 720, 240, 4095, 375);
     Label1->setFont(rt::MakeFont(GothicFont, 14.25));
-    ShrinkFontToFit(*Label1);
+    rt::ShrinkFontToFit(*Label1);
 
     Combo1 = new rt::ComboBox(area, QStringLiteral("ユーザー選択"));
     Combo1->setFont(rt::MakeFont(GothicFont, 12));
@@ -95,7 +95,7 @@ void frmSplash::CreateControls()
     Label5 = rt::PlaceTransparentLabel(area, ExplanationText(), 240, 2880, 4455, 2055);
     Label5->setFont(rt::MakeFont(GothicFont, 11.25));
     Label5->setForeColor(Qt::black);
-    ShrinkFontToFit(*Label5);
+    rt::ShrinkFontToFit(*Label5);
     Command3 = new rt::CommandButton(area, QStringLiteral("閉じる"));
     Command3->Move(3840, 4320, 975, 495);
     Command3->Click.connect(this, [this] { ShowMainWindowAndClose(); });

@@ -7,11 +7,13 @@
 #include "common/scale_place.h"
 #include "tools/clocks/analog_clock.h"
 #include "tools/clocks/analog_clock_controls.h"
+#include "tools/clocks/analog_clock_look.h"
 #include "tools/clocks/analog_clock_pictures.h"
 #include "tools/clocks/analog_clock_settings.h"
 #include "tools/clocks/clock_face.h"
 
 #include <QIcon>
+#include <algorithm>
 
 using namespace analogclock;
 
@@ -22,15 +24,6 @@ const QString OpeningCaption = QStringLiteral("pochiアナログ時計");
 const QString ClockModeCaption = QStringLiteral("pochiアナログ自動時計");
 const QString ShowMinuteNumeralsHint = QStringLiteral("もう一度おすと分の数字が出ます");
 const QString HideMinuteNumeralsHint = QStringLiteral("もう一度おすと分の数字がきえます");
-const QString StartCaption = QStringLiteral("スタート");
-
-constexpr quint32 OpeningGrey = 0xC0C0C0;
-constexpr quint32 ClockGreen = 0x004000;
-constexpr quint32 ShadePink = 0xC0C0FF;
-constexpr quint32 ResetNumeralGreen = 0x00C000;
-constexpr quint32 HintPink = 0xFF80FF;
-constexpr quint32 WhatTimeBrown = 0x404080;
-constexpr quint32 FaintYellow = 0xC0FFFF;
 
 // Line widths of the hands, in pixels.
 constexpr int HourHandWidth = 12;
@@ -38,8 +31,6 @@ constexpr int MinuteHandWidth = 8;
 constexpr int SecondHandWidth = 3;
 // The rim of the disc that clears the face, in pixels (the shading's edge is 1 pixel wide).
 constexpr int ClearingRimWidth = 3;
-
-QColor Vb(quint32 color) { return rt::FromVbColor(color); }
 
 // The point at `length` from the dial's centre, `degrees` clockwise from 12 o'clock.
 QPointF OnDial(double length, float degrees) { return clocks::DialPoint(0, length, degrees); }
@@ -298,6 +289,18 @@ void Form88::WireHandlers()
     Image4->Click.connect(this, [this] { Badge_Click(); });
     Timer1->Tick.connect(this, [this] { Timer1_Timer(); });
     Timer3->Tick.connect(this, [this] { Timer3_Timer(); });
+    MouseDown.connect(this, [this](int button, int shift, double x, double y) { Form_MouseDown(button, shift, x, y); });
+    Command12->Click.connect(this, [this] { Command12_Click(); });
+    Timer4->Tick.connect(this, [this] { Timer4_Timer(); });
+    Check2->Click.connect(this, [this] { Check2_Click(); });
+    Command13->Click.connect(this, [this] { Command13_Click(); });
+    Command9->Click.connect(this, [this] { Command9_Click(); });
+    Command3->Click.connect(this, [this] { Command3_Click(); });
+    Combo1->Click.connect(this, [this] { Combo1_Click(); });
+    Check1->Click.connect(this, [this] { Check1_Click(); });
+    Command5->Click.connect(this, [this] { Command5_Click(); });
+    Command10->Click.connect(this, [this] { Command10_Click(); });
+    Timer2->Tick.connect(this, [this] { Timer2_Timer(); });
 }
 
 // ---- load, resize, unload
@@ -342,7 +345,9 @@ void Form88::Form_Resize()
     }
 }
 
-// Placed in the scale still in force, that of the previous resize.
+// Placed in the scale still in force, that of the previous resize, right of the centre by
+// 7/9 of its width; moved left as far as needed to show whole, since at that place the words'
+// end would fall beyond the window's right edge.
 void Form88::PlaceTimeOutLabel()
 {
     try {
@@ -351,6 +356,7 @@ void Form88::PlaceTimeOutLabel()
         SetLeftInUnits(*Label3, surface(), 7.0 / 9.0 * UnitsWide(*Label3, surface()));
     } catch (const rt::DrawError &) {
     }
+    Label3->setLeft(std::max(0.0, std::min(Label3->Left(), ClientWidth() - Label3->Width())));
 }
 
 void Form88::PlaceControlsOnDial()
@@ -425,10 +431,12 @@ void Form88::PlaceDialMarks()
     }
 }
 
-// Closing stops every tick first; a chime path that was set is kept in the settings file.
+// Closing stops every tick and the count first, so that no tick or chime comes after; a chime
+// path that was set is kept in the settings file.
 void Form88::Form_Unload(rt::UnloadMode)
 {
     StopTimers();
+    StopwatchRunning = false;
     if (!ChimePath.isEmpty())
         SaveChimePath();
 }
@@ -451,7 +459,7 @@ void Form88::SaveChimePath()
 
 void Form88::ResetStopwatch()
 {
-    Command3->setCaption(StartCaption);
+    ShowStartStopCaption();
     Label1->setCaption(QStringLiteral("0"));
     Label2->setCaption(QStringLiteral("0"));
     Label4->setCaption(QStringLiteral("あと"));
@@ -479,23 +487,45 @@ void Form88::ShowDialMarks()
         control->setVisible(false);
 }
 
-// One disc in the background colour over the dial area (the clock's green or the opening grey).
-// Its rim is drawn a little wider than the shading's, so that no pixel of a slice survives
-// at the edge.
+// The dial area in the background colour (the clock's green or the opening grey).
 void Form88::ClearClockFace()
 {
     const QColor background = BackColor();
-    if (background != Vb(ClockGreen) && background != Vb(OpeningGrey))
-        return;
+    if (background == Vb(ClockGreen) || background == Vb(OpeningGrey))
+        PaintFace(background);
+}
+
+// One disc over the dial area. Its rim is drawn a little wider than the shading's, so that no
+// pixel of a slice survives at the edge.
+void Form88::PaintFace(const QColor &colour)
+{
     rt::ImageCanvas &face = surface();
     try {
         face.SetFillStyle(rt::FillSolid);
-        face.SetFillColor(background);
+        face.SetFillColor(colour);
         face.SetDrawWidth(ClearingRimWidth);
-        face.Circle(0, 0, DialRadius, background);
+        face.Circle(0, 0, DialRadius, colour);
     } catch (const rt::DrawError &) {
     }
     face.SetDrawWidth(1);
+}
+
+// Two filled sectors: the hour's slice in pink, the slice before it in the background.
+void Form88::ShadeHourSlice(int hour, quint32 background)
+{
+    const SliceAngles slices = ShadeSlices(hour);
+    rt::ImageCanvas &face = surface();
+    const auto sector = [&](quint32 vbColor, double start, double end) {
+        try {
+            face.SetFillStyle(rt::FillSolid);
+            face.SetFillColor(Vb(vbColor));
+            face.Circle(0, 0, DialRadius, Vb(vbColor), -start * ShadingRadiansPerDegree,
+                        -end * ShadingRadiansPerDegree);
+        } catch (const rt::DrawError &) {
+        }
+    };
+    sector(ShadePink, slices.shadeStart, slices.shadeEnd);
+    sector(background, slices.backStart, slices.backEnd);
 }
 
 void Form88::StepModeMarker()
@@ -517,6 +547,13 @@ void Form88::SetHand(rt::Line &hand, double length, float degrees)
     const QPointF end = OnDial(length * DialRadius, degrees);
     const QPointF endTwips = rt::TwipsAt(surface(), end.x(), end.y());
     hand.setPoints(hand.X1(), hand.Y1(), endTwips.x(), endTwips.y());
+}
+
+void Form88::ColourModeButtons(quint32 clock, quint32 timer, quint32 whatTime)
+{
+    Command8->setBackColor(Vb(clock));
+    Command9->setBackColor(Vb(timer));
+    Command12->setBackColor(Vb(whatTime));
 }
 
 void Form88::SetMarkColours(rt::ControlArray<rt::Label> &marks, quint32 vbColor)
@@ -544,6 +581,16 @@ bool Form88::InClockMode() const
     return Command8->BackColor() == Vb(rt::VbYellow);
 }
 
+// The what-time mode runs the hands; in the clock mode a click does nothing; otherwise (the
+// timer mode, and before any mode) it adjusts the timer's readings.
+void Form88::Form_MouseDown(int button, int, double, double)
+{
+    if (WhatTimeMode)
+        WhatTimeMouseDown(button);
+    else if (!InClockMode())
+        AdjustReadings(button);
+}
+
 // ---- the automatic clock
 
 void Form88::Command8_Click()
@@ -551,10 +598,8 @@ void Form88::Command8_Click()
     WhatTimeMode = false;
     Timer4->setEnabled(false);
     SetBadgeClicks(true);
-    Command8->setBackColor(Vb(rt::VbYellow));
-    Command12->setBackColor(Vb(rt::VbButtonFace));
+    ColourModeButtons(rt::VbYellow, OpeningGrey, rt::VbButtonFace);
     Timer1->setEnabled(true);
-    Command9->setBackColor(Vb(OpeningGrey));
     setBackColor(Vb(ClockGreen));
     PrepareClockMode();
     SetMarkColours(Suuji, rt::VbRed);
@@ -641,22 +686,8 @@ void Form88::ShadeCurrentHour()
 {
     if (HourValue > 12)
         HourValue -= 12;
-    const std::optional<int> hour = ShadedHour(HourValue);
-    if (!hour)
-        return;
-    const SliceAngles slices = ShadeSlices(*hour);
-    rt::ImageCanvas &face = surface();
-    const auto sector = [&](quint32 vbColor, double start, double end) {
-        try {
-            face.SetFillStyle(rt::FillSolid);
-            face.SetFillColor(Vb(vbColor));
-            face.Circle(0, 0, DialRadius, Vb(vbColor), -start * ShadingRadiansPerDegree,
-                        -end * ShadingRadiansPerDegree);
-        } catch (const rt::DrawError &) {
-        }
-    };
-    sector(ShadePink, slices.shadeStart, slices.shadeEnd);
-    sector(ClockGreen, slices.backStart, slices.backEnd);
+    if (const std::optional<int> hour = ShadedHour(HourValue))
+        ShadeHourSlice(*hour, ClockGreen);
 }
 
 // ---- the mode marker and the digital read-out

@@ -11,6 +11,10 @@
 
 #include <QString>
 
+namespace analogclock {
+struct CountStep;
+}
+
 class Form88 : public rt::ToolWindow {
 public:
     Form88();
@@ -33,6 +37,16 @@ public:
     void PrepareClockMode();
     void ShowCurrentTime();
     void ShadeCurrentHour();
+
+    // The what-time clock: the slice of the hour the hands reached going forward, and the
+    // face painted plain in the mode's brown.
+    void ShadeWhatTimeHour();
+    void ClearWhatTimeFace();
+
+    // The count-up timer: the target reached (chime, navy, "TIME OUT") or the time left shown;
+    // the chime the teacher chose, then the program's own one, or the beep without it.
+    void CheckTarget();
+    void SoundChime();
 
     // Mode buttons.
     rt::CommandButton *Command8 = nullptr;  // "時計"
@@ -127,6 +141,34 @@ private:
     void Command11_Click();
     void Timer1_Timer();
     void Timer3_Timer();
+    // The mouse on the window: the what-time motion, or the timer's readings adjusted by hand.
+    void Form_MouseDown(int button, int shift, double x, double y);
+
+    // The what-time clock (analog_clock_window_what_time.cpp).
+    void Command12_Click();
+    void Timer4_Timer();
+    void Check2_Click();
+    void Command13_Click();
+    void WhatTimeMouseDown(int button);
+
+    // The count-up timer (analog_clock_window_timer.cpp).
+    void Command9_Click();
+    void Command3_Click();
+    void Combo1_Click();
+    void Check1_Click();
+    void Command5_Click();
+    void Command10_Click();
+    void Timer2_Timer();
+    void AdjustReadings(int button);
+    void StartCount();
+    void StopCount();
+    // Whether the count runs: its flag is set and its timer ticks.
+    bool CountRunning() const;
+    // "ストップ" exactly while the count runs, else "スタート": the caption names the next press.
+    void ShowStartStopCaption();
+    // The window's and the fast-mode box's background.
+    void SetTimerBackground(quint32 vbColor);
+    void ShowCountStep(const analogclock::CountStep &step);
     // Image1 and Image4 share it: the badge swaps with the read-out.
     void Badge_Click();
 
@@ -139,6 +181,12 @@ private:
     // Puts the mode marker beside a mode button.
     void PlaceModeMarker(const rt::CommandButton &modeButton);
     void SetHand(rt::Line &hand, double length, float degrees);
+    // The colours of the three mode buttons, as &HBBGGRR values.
+    void ColourModeButtons(quint32 clock, quint32 timer, quint32 whatTime);
+    // Paints the dial area in one colour.
+    void PaintFace(const QColor &colour);
+    // The slice of an hour in pink, the slice before it painted back in `background`.
+    void ShadeHourSlice(int hour, quint32 background);
     void SetMarkColours(rt::ControlArray<rt::Label> &marks, quint32 vbColor);
     void SetMarksVisible(rt::ControlArray<rt::Label> &marks, bool visible);
     bool InClockMode() const;

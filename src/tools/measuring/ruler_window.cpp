@@ -1,6 +1,7 @@
 #include "tools/measuring/ruler_window.h"
 
 #include "common/colors.h"
+#include "common/label_fit.h"
 #include "common/sheet_helpers.h"
 
 #include <QFontMetricsF>
@@ -37,15 +38,11 @@ constexpr int PreviewWidth = 5;
 constexpr int BaseLineWidth = 2;
 
 // The installed face runs wider than the one the layout was made for: a caption that would
-// overrun its label's width takes a smaller size, in steps of 0.75 point, so none is cut.
+// overrun its label's width takes a smaller size, on one line, so none is cut.
 void FitOnOneLine(rt::Label &label)
 {
-    constexpr double Step = 0.75;
-    constexpr double SmallestPoints = 9;
     label.setWordWrap(false);
-    while (QFontMetricsF(label.font()).horizontalAdvance(label.Caption()) > label.width()
-           && label.FontSize() - Step >= SmallestPoints)
-        label.setFontSize(label.FontSize() - Step);
+    rt::ShrinkFontToFit(label, 9);
 }
 
 rt::Label *Heading(QWidget *area, const QString &caption, double left)

@@ -1,9 +1,7 @@
 #include "tools/measuring/weighing_scale.h"
 
-#include "common/helpers.h"
 #include "common/numbers.h"
 
-#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -55,12 +53,6 @@ QString CheckedWeight(const QString &text, const ScaleGraduation &graduation)
 float NeedleDirection(float weight, int needleDivisor)
 {
     return (weight / static_cast<float>(needleDivisor) - 100.0f) * 360.0f / 200.0f + 90.0f;
-}
-
-QPointF DialPoint(QPointF centre, double radius, float degrees)
-{
-    const double radians = rt::DegreesToRadians(degrees);
-    return {centre.x() + radius * std::cos(radians), centre.y() + radius * std::sin(radians)};
 }
 
 QString WeightListEntry(float weight) { return rt::StrSingle(weight) + QStringLiteral("ｇ"); }

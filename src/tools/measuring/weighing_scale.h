@@ -3,7 +3,6 @@
 // a typed weight goes through, where a needle points on a dial, and the list of up to six
 // registered weights with what the sheet shows for each. No widgets.
 
-#include <QPointF>
 #include <QString>
 
 #include <array>
@@ -42,9 +41,6 @@ QString CheckedWeight(const QString &text, const ScaleGraduation &graduation);
 // The direction of the needle of a weight, in degrees counted clockwise from 3 o'clock
 // with y growing downwards: 0 g points up (270), and one full turn is the full scale.
 float NeedleDirection(float weight, int needleDivisor);
-
-// The point at `radius` from `centre` in the direction `degrees`, as NeedleDirection counts them.
-QPointF DialPoint(QPointF centre, double radius, float degrees);
 
 // What the dial of a registered weight shows.
 enum WeightDisplayKind : int {

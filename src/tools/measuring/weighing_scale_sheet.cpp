@@ -10,10 +10,7 @@ namespace {
 
 constexpr int Columns = 2;
 constexpr int Rows = 3;
-constexpr double ColumnStep = 6000;
-constexpr double RowStep = 5000;
-constexpr double FirstCentreX = 2500;
-constexpr double FirstCentreY = 3500;
+constexpr QPointF CentreInCell(2500, 3500);
 
 constexpr double TitlePoints = 15;
 constexpr int TitleLineLength = 15;
@@ -38,13 +35,6 @@ constexpr TickRing TickRings[] = {{10, 1600}, {100, 1800}, {200, 1900}};
 constexpr QPointF CaptionOffset(-250, 200);
 constexpr QPointF NumeralOffset(-350, -150);
 constexpr QPointF ReadingOffset(-1200, 2300);
-
-void PrintAt(rt::Surface &surface, QPointF at, const QString &text)
-{
-    surface.SetCurrentX(at.x());
-    surface.SetCurrentY(at.y());
-    surface.Print(text);
-}
 
 // Dials column by column, top to bottom within a column; `draw` gets the dial's number.
 template <typename Draw>
@@ -124,27 +114,7 @@ void DrawRegisteredWeight(rt::Surface &surface, QPointF centre, const WeightRegi
 
 } // namespace
 
-void DialLine(rt::Surface &surface, QPointF centre, double inner, double outer, float degrees,
-              std::optional<QColor> color)
-{
-    const QPointF from = DialPoint(centre, inner, degrees);
-    const QPointF to = DialPoint(centre, outer, degrees);
-    surface.Line(from.x(), from.y(), to.x(), to.y(), color);
-}
-
-void DrawTickRing(rt::Surface &surface, QPointF centre, int count, double inner, double outer)
-{
-    const double step = 360.0 / count;
-    for (int i = 0; i < count; ++i)
-        DialLine(surface, centre, inner, outer, static_cast<float>(90 + step * i));
-}
-
-QPointF SheetDialCentre(int dial)
-{
-    const int column = dial % Columns;
-    const int row = dial / Columns;
-    return {FirstCentreX + ColumnStep * column, FirstCentreY + RowStep * row};
-}
+QPointF SheetDialCentre(int dial) { return SixUpCellCorner(dial) + CentreInCell; }
 
 void DrawWeighingScaleSheet(rt::Surface &surface, const WeighingScaleSheetInput &input)
 {

@@ -4,27 +4,19 @@
 // blank to write it in for each registered weight.
 
 #include "common/drawing/surface.h"
+#include "tools/measuring/sheet_drawing.h"
 #include "tools/measuring/weighing_scale.h"
 
-#include <QColor>
 #include <QPointF>
 #include <QString>
-#include <optional>
 
 namespace measuring {
 
-inline constexpr int DialsPerSheet = 6;
+inline constexpr int DialsPerSheet = SixUpItems;
 inline constexpr double SheetDialRadius = 2000;
 // The centre of dial 0..5: two a row, top row first (0 top left, 1 top right, 2 middle left,
 // ... 5 bottom right).
 QPointF SheetDialCentre(int dial);
-
-// A line of a dial in the direction `degrees` (as NeedleDirection counts them), from radius
-// `inner` out to radius `outer`; in the surface's colour unless one is given.
-void DialLine(rt::Surface &surface, QPointF centre, double inner, double outer, float degrees,
-              std::optional<QColor> color = std::nullopt);
-// `count` ticks evenly round a dial from 6 o'clock, each from radius `inner` out to `outer`.
-void DrawTickRing(rt::Surface &surface, QPointF centre, int count, double inner, double outer);
 
 struct WeighingScaleSheetInput {
     QString title;

@@ -5,11 +5,13 @@
 
 #include "common/colors.h"
 #include "support/tool_window_test.h"
-#include "tools/clocks/clock_face.h"
+#include "tools/clocks/analog_clock_probe.h"
 
 #include <QTest>
 
 namespace {
+
+using analogclocktest::FaceAt;
 
 class AnalogClockFace : public testsupport::ToolWindowTest {
 protected:
@@ -18,14 +20,6 @@ protected:
         Form88 &form = rt::Windows::show<Form88>();
         QTest::mouseClick(form.Command8, Qt::LeftButton);
         return form;
-    }
-
-    // The kept drawing's colour at half the dial radius, clockwise from 12 o'clock.
-    static QColor FaceAt(const Form88 &form, float degrees)
-    {
-        const QPointF at = clocks::DialPoint(0, form.DialRadius / 2, degrees);
-        const QPoint pixel = form.surface().ToDevice(at.x(), at.y()).toPoint();
-        return form.surface().image().pixelColor(pixel);
     }
 
     static QColor Vb(quint32 color) { return rt::FromVbColor(color); }

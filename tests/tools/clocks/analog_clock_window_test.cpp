@@ -6,15 +6,16 @@
 #include "common/colors.h"
 #include "common/scale_place.h"
 #include "support/tool_window_test.h"
+#include "tools/clocks/analog_clock_probe.h"
 #include "tools/clocks/analog_clock_pictures.h"
 #include "tools/clocks/analog_clock_settings.h"
 
 #include <QFile>
 #include <QTest>
 
-#include <cmath>
-
 namespace {
+
+using analogclocktest::HandDegrees;
 
 const QString ShowNumeralsHint = QStringLiteral("もう一度おすと分の数字が出ます");
 const QString HideNumeralsHint = QStringLiteral("もう一度おすと分の数字がきえます");
@@ -25,15 +26,6 @@ int VisibleMembers(const rt::ControlArray<rt::Label> &marks)
     for (const int i : marks.indices())
         visible += marks[i]->Visible() ? 1 : 0;
     return visible;
-}
-
-// The hand's direction in dial units, in degrees clockwise from 12 o'clock.
-double HandDegrees(const Form88 &form, const rt::Line &hand)
-{
-    const QPointF from = rt::UnitsAt(form.surface(), hand.X1(), hand.Y1());
-    const QPointF to = rt::UnitsAt(form.surface(), hand.X2(), hand.Y2());
-    const double degrees = std::atan2(to.x() - from.x(), to.y() - from.y()) * 180 / M_PI;
-    return degrees < -1e-9 ? degrees + 360 : degrees;
 }
 
 // A place in twips is exact to the pixel.

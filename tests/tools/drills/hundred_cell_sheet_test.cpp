@@ -7,6 +7,8 @@
 #include "common/drawing/recording_surface.h"
 #include "common/drawing/scale.h"
 
+#include "support/sheet_pages.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,14 +22,8 @@ using rt::DrawRecord;
 
 const QString Title = QStringLiteral("ひきざん　　　　なまえ");
 
-// A printable A4 portrait area at 600 dpi.
-struct SheetSurface : rt::RecordingSurface {
-    SheetSurface()
-        : rt::RecordingSurface(QSizeF(4760, 6816), 600)
-    {
-        SetScaleMode(rt::ScaleMillimeters);
-    }
-
+// A printable A4 portrait page in millimetres, with its lines and texts at hand.
+struct SheetSurface : testsupport::PortraitMillimetrePage {
     std::vector<DrawRecord> lines() const { return log().ofKind(DrawKind::Line); }
     std::vector<DrawRecord> texts() const { return log().ofKind(DrawKind::Text); }
 };

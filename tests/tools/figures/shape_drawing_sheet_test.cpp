@@ -6,6 +6,8 @@
 #include "common/drawing/printer.h"
 #include "common/drawing/recording_surface.h"
 
+#include "support/sheet_pages.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -14,14 +16,7 @@ using namespace figures;
 using rt::DrawKind;
 using rt::DrawRecord;
 
-// A printable A4 portrait area at 600 dpi.
-struct SheetSurface : rt::RecordingSurface {
-    SheetSurface()
-        : rt::RecordingSurface(QSizeF(4760, 6816), 600)
-    {
-        SetScaleMode(rt::ScaleMillimeters);
-    }
-};
+using SheetSurface = testsupport::PortraitMillimetrePage;
 
 ShapeSlot TriangleSlot(double height = 200, double base = 200)
 {

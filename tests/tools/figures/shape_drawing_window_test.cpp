@@ -4,6 +4,8 @@
 
 #include "tools/figures/shape_drawing_window.h"
 
+#include "pixel_count.h"
+
 #include "common/colors.h"
 #include "support/tool_window_test.h"
 
@@ -13,6 +15,7 @@
 namespace {
 
 using namespace figures;
+using figures_test::CountPixels;
 using rt::DrawKind;
 
 const QColor White(Qt::white);
@@ -42,14 +45,6 @@ protected:
     void MovePointer(int x, int y) { QTest::mouseMove(form->Picture1, QPoint(x, y)); }
 
     QImage Picture() const { return form->Picture1->image(); }
-    static int CountPixels(const QImage &image, const QColor &color)
-    {
-        int count = 0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                count += image.pixelColor(x, y) == color ? 1 : 0;
-        return count;
-    }
     // Black within a pixel of (x, y).
     bool BlackNear(int x, int y) const
     {

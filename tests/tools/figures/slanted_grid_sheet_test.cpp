@@ -5,6 +5,8 @@
 
 #include "common/drawing/recording_surface.h"
 
+#include "support/sheet_pages.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,14 +17,7 @@ using namespace figures;
 using rt::DrawKind;
 using rt::DrawRecord;
 
-// A printable A4 portrait area at 600 dpi.
-struct SheetSurface : rt::RecordingSurface {
-    SheetSurface()
-        : rt::RecordingSurface(QSizeF(4760, 6816), 600)
-    {
-        SetScaleMode(rt::ScaleMillimeters);
-    }
-};
+using SheetSurface = testsupport::PortraitMillimetrePage;
 
 SlantedGridSheetInput InputFor(SlantedGridValues values, SlantedLines lines)
 {

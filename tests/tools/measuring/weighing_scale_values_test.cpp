@@ -1,5 +1,6 @@
 // The weighing scale's arithmetic: the weight check, the needle's direction, the texts of each
 // graduation and the registered weights.
+#include "tools/measuring/sheet_drawing.h"
 #include "tools/measuring/weighing_scale.h"
 
 #include <gtest/gtest.h>

@@ -5,6 +5,7 @@
 
 #include "common/sheet_helpers.h"
 #include "support/tool_window_test.h"
+#include "window_driving.h"
 
 #include <QTest>
 #include <array>
@@ -16,6 +17,8 @@ namespace {
 using namespace measuring;
 using rt::DrawKind;
 using rt::DrawRecord;
+using measuring_test::Choose;
+using measuring_test::Click;
 
 const QPointF DialCentre(5000, 1600);
 const QColor Red(255, 0, 0);
@@ -30,14 +33,6 @@ protected:
         return w;
     }
     static Form9 &Scale() { return rt::Windows::get<Form9>(); }
-
-    static void Click(QWidget *widget) { QTest::mouseClick(widget, Qt::LeftButton); }
-    // An option is clicked on its round box, at its left.
-    static void Choose(rt::OptionButton *option)
-    {
-        QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
-        ASSERT_TRUE(option->Value()) << option->Caption().toStdString();
-    }
 
     static void Type(const QString &keys)
     {
@@ -54,13 +49,7 @@ protected:
         Click(Scale().Command2);
     }
 
-    static QStringList Entries()
-    {
-        QStringList entries;
-        for (int i = 0; i < Scale().List1->ListCount(); ++i)
-            entries << Scale().List1->List(i);
-        return entries;
-    }
+    static QStringList Entries() { return measuring_test::Entries(*Scale().List1); }
 
     // The colour of the window's own drawing at a point in twips.
     static QColor DrawnAt(QPointF twips)
@@ -109,17 +98,9 @@ protected:
 };
 
 // Records what the window draws on itself while it lives.
-class DrawingWatch {
+class DrawingWatch : public measuring_test::DrawingWatch {
 public:
-    DrawingWatch() { Scale().surface().SetRecorder(&log); }
-    ~DrawingWatch() { Scale().surface().SetRecorder(nullptr); }
-    DrawingWatch(const DrawingWatch &) = delete;
-    DrawingWatch &operator=(const DrawingWatch &) = delete;
-
-    rt::DrawingLog log;
-
-private:
-    static Form9 &Scale() { return rt::Windows::get<Form9>(); }
+    DrawingWatch() : measuring_test::DrawingWatch(rt::Windows::get<Form9>().surface()) {}
 };
 
 TEST_F(WeighingScaleWindow, OpensWithABareDialUnderTheFiveGramGraduation)

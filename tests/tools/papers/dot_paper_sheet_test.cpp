@@ -6,6 +6,8 @@
 
 #include "common/drawing/recording_surface.h"
 
+#include "support/sheet_pages.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,14 +20,7 @@ using rt::DrawRecord;
 
 const QString Dot = QStringLiteral("●");
 
-// A printable A4 portrait area at 600 dpi.
-struct SheetSurface : rt::RecordingSurface {
-    SheetSurface()
-        : rt::RecordingSurface(QSizeF(4760, 6816), 600)
-    {
-        SetScaleMode(rt::ScaleMillimeters);
-    }
-};
+using SheetSurface = testsupport::PortraitMillimetrePage;
 
 std::vector<DrawRecord> Dots(const rt::DrawingLog &log)
 {

@@ -1,4 +1,4 @@
-#include "main/label_fit.h"
+#include "common/label_fit.h"
 
 #include "common/controls.h"
 
@@ -16,9 +16,13 @@ bool Fits(const rt::Label &label)
 
 } // namespace
 
+namespace rt {
+
 void ShrinkFontToFit(rt::Label &label, double minimumPoints)
 {
     constexpr double Step = 0.75;
     while (!Fits(label) && label.FontSize() - Step >= minimumPoints)
         label.setFontSize(label.FontSize() - Step);
 }
+
+} // namespace rt

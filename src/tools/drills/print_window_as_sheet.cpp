@@ -1,0 +1,80 @@
+#include "tools/drills/print_window_as_sheet.h"
+
+#include "common/sheet_helpers.h"
+
+#include <QPainter>
+#include <QPicture>
+#include <QPointer>
+#include <QWidget>
+
+namespace drills {
+
+namespace {
+
+// Runs the window's way back when the scope ends, also when taking the picture fails.
+class PutBack {
+public:
+    explicit PutBack(const std::function<void()> &asWindow) : m_asWindow(asWindow) {}
+    ~PutBack() { m_asWindow(); }
+    PutBack(const PutBack &) = delete;
+    PutBack &operator=(const PutBack &) = delete;
+
+private:
+    const std::function<void()> &m_asWindow;
+};
+
+// The client area's painting, kept as drawing commands so that the printer draws its texts
+// and lines at its own resolution.
+QPicture PictureOf(QWidget &client)
+{
+    QPicture picture;
+    QPainter painter(&picture);
+    client.render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    painter.end();
+    return picture;
+}
+
+// A widget that is never shown, of the client area's size, that paints the kept picture:
+// what the printer draws as the window's image.
+class PictureOfClient : public QWidget {
+public:
+    PictureOfClient(QPicture picture, QSize size) : m_picture(std::move(picture))
+    {
+        setAttribute(Qt::WA_DontShowOnScreen);
+        resize(size);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.drawPicture(0, 0, m_picture);
+    }
+
+private:
+    QPicture m_picture;
+};
+
+} // namespace
+
+bool PrintWindowAsSheet(rt::ToolWindow &window, const std::function<void()> &asSheet,
+                        const std::function<void()> &asWindow)
+{
+    // The focus leaves the controls while the picture is taken: a hidden button would hand it
+    // on to the title box, which would then come out selected, with its caret.
+    const QPointer<QWidget> focused = window.focusWidget();
+    window.client()->setFocus(Qt::OtherFocusReason);
+    QPicture picture;
+    {
+        const PutBack putBack(asWindow);
+        asSheet();
+        picture = PictureOf(*window.client());
+    }
+    if (focused && focused->isVisible())
+        focused->setFocus(Qt::OtherFocusReason);
+    PictureOfClient image(std::move(picture), window.client()->size());
+    return window.PrintSheet(rt::PrintFailureTail::ShowPrinterNotSet,
+                             [&](rt::Printer &printer) { rt::PrintWindowImage(printer, image); });
+}
+
+} // namespace drills

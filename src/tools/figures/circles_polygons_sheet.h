@@ -1,0 +1,60 @@
+#pragma once
+// The circles-and-polygons sheet: under the title box and the instruction line, either a column
+// of regular polygons carrying the layers switched on in the window, or one chord pattern in
+// the mixed colour. Millimetres, A4 portrait, no footer.
+
+#include "common/drawing/surface.h"
+#include "tools/figures/circles_polygons.h"
+
+#include <QColor>
+#include <QString>
+
+namespace figures {
+
+inline const QString CirclesPolygonsTitle = QStringLiteral("円と多角形");
+// The line width the sheet is set up with; the chord pattern and the title box are drawn in it.
+inline constexpr int CirclesPolygonsSheetLineWidth = 3;
+// The width of the circles, spokes and sides of the stacked figures.
+inline constexpr int StackedFigureLineWidth = 2;
+
+// Which layers the printed figures carry.
+struct PolygonLayers {
+    bool dots = false;
+    bool circle = false;
+    bool spokes = false;
+    bool sides = false;
+};
+
+struct CirclesPolygonsSheetInput {
+    QString instruction;   // printed under the title
+    double radius = 50;    // of every figure, millimetres
+    double n = 6;          // vertices, as typed
+    double dotSize = 3;    // points, of the "●" marking a dot
+    int count = 1;         // figures stacked in polygon mode
+    bool chordMode = false;
+    PolygonLayers layers;  // polygon mode only
+    QColor chordColour = Qt::black;
+};
+
+inline const QString BadRadiusMessage = QStringLiteral("半径は0より大きい数にしてください");
+inline const QString BadDotSizeMessage = QStringLiteral("ドットの大きさは100以下の正の数にしてください");
+inline constexpr double MaxDotSize = 100;
+
+// Why the sheet cannot be drawn from this input (a radius that is not a positive number, too
+// many vertices, or, when dots are printed, a dot size not within 0 .. 100 points), or an
+// empty text when it can.
+QString SheetRefusal(const CirclesPolygonsSheetInput &input);
+
+// The centre of stacked figure f (0 onwards): the figures stand in one column at the left,
+// 5 mm apart, the first one's top at 50 mm.
+QPointF StackedCentre(double radius, int f);
+// The centre of the chord pattern.
+QPointF ChordCentre(double radius);
+
+// Draws the sheet on a surface set up in millimetres at CirclesPolygonsSheetLineWidth:
+// the title box with the pupil's name field, the instruction at (30, 30) in 20 points, then
+// the figures: in polygon mode the dots of every figure as "●" centred on their points, the
+// circles, the spokes and the sides, each pass over all figures; in chord mode one pattern.
+void DrawCirclesPolygonsSheet(rt::Surface &surface, const CirclesPolygonsSheetInput &input);
+
+} // namespace figures

@@ -1,0 +1,45 @@
+#pragma once
+// Driving a measuring window in its tests as a teacher does: clicks, option choices, the
+// entries of its list, and what it draws while a step runs.
+
+#include "common/controls.h"
+#include "common/drawing/surface.h"
+
+#include <QStringList>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace measuring_test {
+
+inline void Click(QWidget *widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+
+// An option is clicked on its round box, at its left.
+inline void Choose(rt::OptionButton *option)
+{
+    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
+    EXPECT_TRUE(option->Value()) << option->Caption().toStdString();
+}
+
+inline QStringList Entries(const rt::ListBox &list)
+{
+    QStringList entries;
+    for (int i = 0; i < list.ListCount(); ++i)
+        entries << list.List(i);
+    return entries;
+}
+
+// Records what is drawn on a surface while it lives.
+class DrawingWatch {
+public:
+    explicit DrawingWatch(rt::Surface &surface) : m_surface(surface) { m_surface.SetRecorder(&log); }
+    ~DrawingWatch() { m_surface.SetRecorder(nullptr); }
+    DrawingWatch(const DrawingWatch &) = delete;
+    DrawingWatch &operator=(const DrawingWatch &) = delete;
+
+    rt::DrawingLog log;
+
+private:
+    rt::Surface &m_surface;
+};
+
+} // namespace measuring_test
