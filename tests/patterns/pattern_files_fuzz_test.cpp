@@ -14,37 +14,12 @@ namespace {
 
 constexpr std::uint64_t Seed = 20240038;
 
-// A teacher's file as they are: a quoted name holding a comma and a name with a comma
-// typed into it, besides the built-in patterns.
-QStringList TeachersPatternLines()
-{
-    QStringList lines = DefaultPatternLines();
-    lines[3].replace(QStringLiteral("２桁＋１桁（繰り上がりなし）"), QStringLiteral("\"２桁,１桁\""));
-    lines[100] = QStringLiteral("8,3,名前,つき") + lines[100].mid(QStringLiteral("8,3,").size());
-    return lines;
-}
-
 class PatternFilesFuzzTest : public InTemporaryFolder {
 protected:
     void SetUp() override
     {
         InTemporaryFolder::SetUp();
         PatternStore::SetFirstRunHandler([this] { ++firstRuns; });
-    }
-
-    // Marks every entry, so that what a read leaves alone can be told apart.
-    static void FillWithOldData()
-    {
-        PatternStore::MenuCaptionLine = QStringLiteral("old captions");
-        MarkLines();
-        for (PatternTableRow &row : PatternStore::PatternTable)
-            row.fill(QStringLiteral("old"));
-    }
-
-    static void MarkLines()
-    {
-        for (int i = 0; i < PatternStore::PatternTableRowCount; ++i)
-            PatternStore::PatternLines[i] = QStringLiteral("old line %1").arg(i);
     }
 
     // A new file each time: replacing one in place makes the file system write it out
@@ -68,13 +43,13 @@ TEST_F(PatternFilesFuzzTest, ADamagedPatternFileGivesItsOwnLinesAndNothingElse)
 {
     const QByteArray original = Cp932Lines(TeachersPatternLines());
     // No read reaches rows 0 and 109 or the last cell of a row, so their marks stay.
-    FillWithOldData();
+    FillWithOldPatternData();
     const PatternStore::PatternTableRows tableBefore = PatternStore::PatternTable;
     for (const testsupport::MutatedFile &file : testsupport::MutationsOf(original, Seed, 120)) {
         SCOPED_TRACE(file.description);
         watchdog.startCase(file.description);
         PutFile(QStringLiteral("sansup.txt"), file.bytes);
-        MarkLines();
+        MarkPatternLines();
         firstRuns = 0;
 
         const bool complete = PatternStore::ReadPatternFile();
@@ -150,7 +125,7 @@ TEST_F(PatternFilesFuzzTest, ADamagedUserListNeverLeadsOutOfTheFolder)
                 continue;
             }
             PatternStore::CurrentUserName = name;
-            FillWithOldData();
+            FillWithOldPatternData();
             const PatternStore::PatternLineArray linesBefore = PatternStore::PatternLines;
             const PatternStore::PatternTableRows tableBefore = PatternStore::PatternTable;
             ASSERT_FALSE(PatternStore::ReadPatternFile());

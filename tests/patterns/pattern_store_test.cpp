@@ -14,16 +14,6 @@ QStringList FirstLines(int count)
     return DefaultPatternLines().mid(0, count);
 }
 
-// A 109-line file as teachers' files really are: a quoted name holding a comma on
-// line 3 (one item), and a comma typed into the name on line 100 (52 items).
-QStringList FixtureLines()
-{
-    QStringList lines = DefaultPatternLines();
-    lines[3].replace(QStringLiteral("２桁＋１桁（繰り上がりなし）"), QStringLiteral("\"２桁,１桁\""));
-    lines[100] = QStringLiteral("8,3,名前,つき") + lines[100].mid(QStringLiteral("8,3,").size());
-    return lines;
-}
-
 // The lines a short-by-one-item file is made of: line 50 lacks its last column.
 QStringList LinesShortByOneItem()
 {
@@ -42,16 +32,6 @@ protected:
         PatternStore::SetFirstRunHandler([this] { ++firstRunCalls; });
     }
 
-    // Marks every entry, so that what a read leaves alone can be told apart.
-    static void FillWithOldData()
-    {
-        PatternStore::MenuCaptionLine = QStringLiteral("old captions");
-        for (int i = 0; i < PatternStore::PatternTableRowCount; ++i) {
-            PatternStore::PatternLines[i] = QStringLiteral("old line %1").arg(i);
-            PatternStore::PatternTable[i].fill(QStringLiteral("old"));
-        }
-    }
-
     static QStringList CurrentPatternLines()
     {
         return QStringList(PatternStore::PatternLines.begin(), PatternStore::PatternLines.end());
@@ -62,7 +42,7 @@ protected:
 
 TEST_F(PatternStoreTest, FixtureReadsItemByItemAndWritesBackByteForByte)
 {
-    const QStringList lines = FixtureLines();
+    const QStringList lines = TeachersPatternLines();
     const QByteArray bytes = Cp932Lines(lines);
     ASSERT_TRUE(bytes.contains("\x81\x60")) << "～ must be 0x8160";
     ASSERT_TRUE(bytes.contains("\x81\x7C")) << "－ must be 0x817C";
@@ -121,7 +101,7 @@ TEST_F(PatternStoreTest, MissingEmptyOrShortFileOpensTheFirstRunWindow)
         QFile::remove("sansup.txt");
         if (c.lines)
             WriteBytes("sansup.txt", Cp932Lines(*c.lines));
-        FillWithOldData();
+        FillWithOldPatternData();
         const QStringList linesBefore = CurrentPatternLines();
         firstRunCalls = 0;
 
@@ -144,7 +124,7 @@ TEST_F(PatternStoreTest, ConfirmedOverwriteOfAShortFileKeepsEveryLineItHeld)
 {
     const QStringList fifty = FirstLines(50);
     WriteBytes("sansup.txt", Cp932Lines(fifty));
-    FillWithOldData();
+    FillWithOldPatternData();
     PatternStore::ReadPatternFile();
     const QString registered = QStringLiteral(" 1, 4,新しいひき算,9,9,9,9,9,9,－");
     PatternStore::PatternLines[17] = registered;
@@ -169,7 +149,7 @@ TEST_F(PatternStoreTest, AFileWhoseItemsAreCompleteButALineShortLacksOnlyThatLin
     QStringList lines = DefaultPatternLines();
     lines[50] += u',' + lines.takeAt(51);
     WriteBytes("sansup.txt", Cp932Lines(lines));
-    FillWithOldData();
+    FillWithOldPatternData();
 
     EXPECT_FALSE(PatternStore::ReadPatternFile());
 
@@ -183,7 +163,7 @@ TEST_F(PatternStoreTest, FirstPassKeepsWhatItReadBeforeTheFileEnded)
 {
     const QStringList lines = LinesShortByOneItem();
     WriteBytes("sansup.txt", Cp932Lines(lines));
-    FillWithOldData();
+    FillWithOldPatternData();
 
     PatternStore::ReadPatternFile();
 
@@ -202,7 +182,7 @@ TEST_F(PatternStoreTest, LongerFileReadsWithoutComplaintAndLosesItsExtraLinesOnW
 {
     const QStringList lines = DefaultPatternLines() + QStringList{QStringLiteral("line 109"), QStringLiteral("line 110")};
     WriteBytes("sansup.txt", Cp932Lines(lines));
-    FillWithOldData();
+    FillWithOldPatternData();
 
     EXPECT_TRUE(PatternStore::ReadPatternFile());
 
@@ -325,7 +305,7 @@ TEST_F(PatternStoreTest, OverwriteQuestionOnlyWhenAnExistingFileWasNotRead)
 TEST_F(PatternStoreTest, DefaultPatternsRepairADamagedFileWithoutAskingAgain)
 {
     WriteBytes("sansup.txt", Cp932Lines(LinesShortByOneItem()));
-    FillWithOldData();
+    FillWithOldPatternData();
     PatternStore::ReadPatternFile();
     const QStringList linesBefore = CurrentPatternLines();
 
@@ -344,7 +324,7 @@ TEST_F(PatternStoreTest, DefaultPatternsRepairADamagedFileWithoutAskingAgain)
 
 TEST_F(PatternStoreTest, DefaultPatternsAfterACompleteReadLeaveMemoryNotHoldingTheFile)
 {
-    WriteBytes("sansup.txt", Cp932Lines(FixtureLines()));
+    WriteBytes("sansup.txt", Cp932Lines(TeachersPatternLines()));
     ASSERT_TRUE(PatternStore::ReadPatternFile());
 
     ASSERT_TRUE(PatternStore::WriteDefaultPatternFile().written());
