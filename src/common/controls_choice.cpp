@@ -376,28 +376,44 @@ void ListBox::setTopIndex(int index)
 void ListBox::mousePressEvent(QMouseEvent *event)
 {
     const int before = currentRow();
-    pressedRow_ = indexAt(event->position().toPoint());
-    pressedOnRow_ = pressedRow_.isValid();
-    const int pressed = pressedRow_.row();
-    pressMadeRowCurrent_ = false;
-    {
-        const QScopedValueRollback pressing(pressing_, true);
-        QListWidget::mousePressEvent(event);
-    }
+    const int pressed = indexAt(event->position().toPoint()).row();
+    const bool madeCurrent = byUserInput([&] { QListWidget::mousePressEvent(event); });
     // A click on the row already current changes nothing in the view, but is a click all the same.
     const bool currentRowAgain =
         event->button() == Qt::LeftButton && pressed >= 0 && pressed == before && currentRow() == before;
-    if (pressMadeRowCurrent_ || currentRowAgain)
+    if (madeCurrent || currentRowAgain)
         Click();
 }
 
-// Once the press's Click has removed the pressed row, moving on with the button held selects
-// nothing: the row now under the mouse was never pressed.
+// Moving with the button held selects nothing: one press chooses one row, the pressed one.
 void ListBox::mouseMoveEvent(QMouseEvent *event)
 {
-    const bool pressedRowGone = pressedOnRow_ && !pressedRow_.isValid();
-    if (!pressedRowGone || !(event->buttons() & Qt::LeftButton))
+    if (!(event->buttons() & Qt::LeftButton))
         QListWidget::mouseMoveEvent(event);
+}
+
+void ListBox::keyPressEvent(QKeyEvent *event)
+{
+    if (byUserInput([&] { QListWidget::keyPressEvent(event); }))
+        Click();
+}
+
+// Coming into the list, Qt makes its first row current; the user has chosen nothing yet,
+// so no row stays current (a keyboard move then starts at the first row).
+void ListBox::focusInEvent(QFocusEvent *event)
+{
+    const int before = currentRow();
+    QListWidget::focusInEvent(event);
+    if (before < 0 && currentRow() >= 0)
+        setListIndex(-1);
+}
+
+bool ListBox::byUserInput(const std::function<void()> &input)
+{
+    const QScopedValueRollback userInput(userInput_, true);
+    const QScopedValueRollback madeCurrent(userMadeRowCurrent_, false);
+    input();
+    return userMadeRowCurrent_;
 }
 
 bool ListBox::viewportEvent(QEvent *event)
@@ -414,14 +430,13 @@ void ListBox::fontChanged()
         item(i)->setSizeHint(rowSize(item(i)->text()));
 }
 
+// Only the user's own press or key makes a row current with a Click, raised once when the
+// press or key is done. Rows Qt makes current by itself (the focus coming in, the rows
+// reset, the mouse released) raise nothing.
 void ListBox::onCurrentRowChanged()
 {
-    if (codeChanges_ > 0 || currentRow() < 0)
-        return;
-    if (pressing_)
-        pressMadeRowCurrent_ = true; // raised once the press is done
-    else
-        Click();
+    if (codeChanges_ == 0 && userInput_ && currentRow() >= 0)
+        userMadeRowCurrent_ = true;
 }
 
 void ListBox::onScrolled()

@@ -9,8 +9,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QListWidget>
-#include <QPersistentModelIndex>
 #include <QRadioButton>
+#include <functional>
 
 namespace rt {
 
@@ -123,7 +123,8 @@ private:
 };
 
 // A list of plain-text rows.
-//   a mouse click on a row, or a keyboard move to a row -> Click
+//   a mouse press on a row, or a keyboard move to a row -> Click, once per press; rows Qt
+//   makes current by itself (focus, rows reset, the mouse released or moved) -> nothing
 //   AddItem / RemoveItem / Clear / setListIndex / setTopIndex -> nothing
 //   the user scrolling the top row -> Scroll
 // Removing the current row leaves no row current (ListIndex -1) and none selected, also when
@@ -151,11 +152,15 @@ public:
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
     bool viewportEvent(QEvent *event) override;
     void fontChanged() override;
 
 private:
     class CodeChange;
+    // Runs the user's input through Qt; true when it made a row current.
+    bool byUserInput(const std::function<void()> &input);
     void onCurrentRowChanged();
     void onScrolled();
     QListWidgetItem *newRow(const QString &text) const;
@@ -163,11 +168,8 @@ private:
 
     int codeChanges_ = 0;
     int lastTopIndex_ = 0;
-    // The row under the last mouse press (invalid once removed), and whether the press made a row current.
-    QPersistentModelIndex pressedRow_;
-    bool pressedOnRow_ = false;
-    bool pressing_ = false;
-    bool pressMadeRowCurrent_ = false;
+    bool userInput_ = false;           // a press or key of the user's is being handled
+    bool userMadeRowCurrent_ = false;  // and it has made a row current
 };
 
 } // namespace rt

@@ -119,16 +119,10 @@ double ExactDecimal::quotient(const ExactDecimal &a, const ExactDecimal &b)
     return static_cast<double>(x) / static_cast<double>(y);
 }
 
-QString ExactDecimal::plainText(int maxSignificant) const
+QString ExactDecimal::plainText() const
 {
     Mantissa magnitude = Magnitude(m_units);
     int places = m_places;
-    // Round away the digits beyond the significant ones.
-    const int excess = static_cast<int>(DigitsOf(magnitude).size()) - maxSignificant;
-    if (excess > 0) {
-        const Mantissa scale = PowerOfTen(excess);
-        magnitude = (magnitude + scale / 2) / scale * scale;
-    }
     // Trailing zeros after the point go.
     while (places > 0 && magnitude % 10 == 0) {
         magnitude /= 10;

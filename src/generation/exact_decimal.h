@@ -41,9 +41,8 @@ public:
     static double quotient(const ExactDecimal &a, const ExactDecimal &b);
 
     // Plain form: "-" before a negative number, "0" before the point below 1,
-    // no trailing zeros, no exponent; rounded (halves away from zero) to at most
-    // maxSignificant significant digits.
-    QString plainText(int maxSignificant) const;
+    // no trailing zeros, no exponent; every digit of the value, never rounded.
+    QString plainText() const;
 
 private:
     Mantissa m_units = 0;

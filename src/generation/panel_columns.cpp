@@ -191,6 +191,8 @@ PatternRecord RecordOfPanels(const PatternPanels &panels, const PatternIdentity 
 bool ApplyRecordToPanels(const PatternPanels &panels, rt::ComboBox &sheetTitle, const PatternRecord &record,
                          int &answerMarkOption)
 {
+    if (record.FirstUnreadableAppliedColumn())
+        return false;
     ConditionPanel &panel = *panels.conditions;
     FractionPanel &fractions = *panels.fractions;
     gen::CountPrintOptions &countPrint = *panels.countPrint;

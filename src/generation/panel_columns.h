@@ -47,7 +47,8 @@ PatternRecord RecordOfPanels(const PatternPanels &panels, const PatternIdentity 
 // fixed/released pair (a released record applied while "固定" is on gets its digit
 // settings back after "解除" reset them), the ratio box, the units, the title, the
 // carry code, the "１を除く" boxes and the answer mark. The carry combos then show the
-// carry code. The first column that cannot be applied (an unreadable option, check or
-// number, a check value other than 0, 1 or 2) ends it there and gives false.
+// carry code. A record with a column that cannot be applied (an unreadable option,
+// check or number, a check value other than 0, 1 or 2) is not applied at all: false,
+// and every control keeps its state.
 bool ApplyRecordToPanels(const PatternPanels &panels, rt::ComboBox &sheetTitle, const PatternRecord &record,
                          int &answerMarkOption);

@@ -9,9 +9,6 @@ namespace {
 const QString Equals = QStringLiteral("＝");
 const QString Ellipsis = QStringLiteral("…");
 
-constexpr int OperandDigits = 7;
-constexpr int AnswerDigits = 15;
-
 std::optional<ExactDecimal> Compute(const QString &op, const ExactDecimal &a, const ExactDecimal &b)
 {
     if (op == PlusSign)
@@ -58,8 +55,7 @@ std::pair<qsizetype, qsizetype> WholeNumberDigits(const QString &text)
 
 } // namespace
 
-QString OperandNumberText(const ExactDecimal &value) { return value.plainText(OperandDigits); }
-QString AnswerNumberText(const ExactDecimal &value) { return value.plainText(AnswerDigits); }
+QString NumberText(const ExactDecimal &value) { return value.plainText(); }
 
 QString GroupByFourDigits(const QString &text)
 {
@@ -75,13 +71,13 @@ QString GroupByFourDigits(const QString &text)
 ProblemLine WriteProblem(const PanelSettings &settings, const ExactDecimal &a, const ExactDecimal &b,
                          ProblemTexts &texts)
 {
-    texts.OperandAText = OperandNumberText(a);
-    texts.OperandBText = OperandNumberText(b);
+    texts.OperandAText = NumberText(a);
+    texts.OperandBText = NumberText(b);
     ConvertOperandUnits(settings.units, texts.OperandAText, texts.OperandBText);
     texts.ProblemText = texts.OperandAText + settings.operatorText + texts.OperandBText;
     const std::optional<ExactDecimal> answer = Compute(settings.operatorText, a, b);
     texts.AnswerValue = answer.value_or(ExactDecimal());
-    texts.AnswerText = answer ? AnswerNumberText(*answer) : QString();
+    texts.AnswerText = answer ? NumberText(*answer) : QString();
     ConvertAnswerUnit(settings.units, texts.AnswerText);
     return {texts.ProblemText, AnswerLine(settings, texts)};
 }
@@ -95,13 +91,13 @@ std::optional<ProblemLine> WriteDivisionProblem(const PanelSettings &settings, c
                                                 const ExactDecimal &b, ProblemTexts &texts)
 {
     const UnitSettings &units = settings.units;
-    texts.OperandAText = OperandNumberText(a);
-    texts.OperandBText = OperandNumberText(b);
+    texts.OperandAText = NumberText(a);
+    texts.OperandBText = NumberText(b);
     const DivisionResult result = Divide(a, b);
     texts.AnswerValue = result.quotient;
     texts.RemainderValue = result.remainder;
     texts.ProblemText = texts.OperandAText + units.Combo8Text + DivideSign + texts.OperandBText + units.Combo9Text;
-    const QString quotientText = AnswerNumberText(result.quotient);
+    const QString quotientText = NumberText(result.quotient);
     QString answerLine;
     switch (settings.remainder) {
     case RemainderMode::ExactQuotient:
@@ -109,7 +105,7 @@ std::optional<ProblemLine> WriteDivisionProblem(const PanelSettings &settings, c
         answerLine = Equals + texts.AnswerText + QuotientUnit(units);
         break;
     case RemainderMode::WithRemainder:
-        texts.AnswerText = quotientText + QuotientUnit(units) + Ellipsis + AnswerNumberText(result.remainder)
+        texts.AnswerText = quotientText + QuotientUnit(units) + Ellipsis + NumberText(result.remainder)
             + units.Combo8Text;
         answerLine = Equals + texts.AnswerText;
         break;

@@ -26,9 +26,9 @@ struct ProblemLine {
     QString answer;
 };
 
-// Plain number form with at most 7 significant digits (operands) or 15 (answers).
-QString OperandNumberText(const ExactDecimal &value);
-QString AnswerNumberText(const ExactDecimal &value);
+// Plain number form of an operand or an exact answer, every digit written: a problem
+// and its answer always show the values they were computed from.
+QString NumberText(const ExactDecimal &value);
 
 // Commas before the last four and the last eight digits of the whole-number
 // part (at most two): "12345" -> "1,2345", "1234567890" -> "12,3456,7890".

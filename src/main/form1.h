@@ -91,10 +91,10 @@ public:
     // ---- Patterns (form1_patterns.cpp)
     // The pattern names of the current operation onto the labels, then the selected
     // pattern into the condition panel, each column raising its control's notification.
-    // A column that cannot be applied ends it there, quietly.
+    // A pattern with a column that cannot be read is not applied; the teacher is told.
     void ApplyPattern() override;
     // The Click of Label1(index): applies the pattern and, outside edit mode or in
-    // fraction mode, draws its problem set.
+    // fraction mode, draws its problem set. An unreadable pattern changes nothing.
     void Label1_Click(int index);
 
     int CurrentOperation() const override { return m_currentOperation; }
@@ -346,6 +346,11 @@ private:
     void SetPatternLabelColour(unsigned vbColor);
 
     // form1_patterns.cpp
+    // The stored pattern of the current operation.
+    PatternRecord StoredPattern(int pattern) const;
+    // Whether every column of the pattern that the panel takes reads; when one does
+    // not, the teacher is told which pattern and which column.
+    bool PatternReadsOrIsReported(int pattern) const;
     void ApplyPrintStyle(const PatternRecord &record);
     void ShowGridOfPattern(const PatternRecord &record);
     void ShowCountAndPrintStyle();
@@ -379,6 +384,8 @@ private:
 
     // form1_printing.cpp
     worksheet::FractionSheet FractionSheetPrinter() const;
+    // True, after the nothing-to-print message, while the lists show the help.
+    bool NothingToPrintWhileHelpIsShown() const;
 
     bool m_editMode = false;
     bool m_fractionMode = false;

@@ -6,6 +6,7 @@
 #include "main/form1.h"
 
 #include "common/colors.h"
+#include "common/messagebox.h"
 #include "generation/answer_mark_options.h"
 #include "generation/condition_panel.h"
 #include "generation/panel_columns.h"
@@ -20,6 +21,14 @@ int PatternRow(int operation, int pattern) { return operation * 12 + pattern + 1
 
 Column Next(Column column, int steps) { return static_cast<Column>(static_cast<int>(column) + steps); }
 
+QString UnreadablePatternMessage(const QString &operation, int pattern, const PatternRecord &record, Column column)
+{
+    return QStringLiteral("「%1」の%2番目のパターン「%3」は、%4番目の項目「%5」が読み取れないため、使えません。\r\n"
+                          "パターンファイル「%6」を確かめてください。")
+        .arg(operation, QString::number(pattern + 1), record[Column::PatternName],
+             QString::number(static_cast<int>(column) + 1), record[column], PatternStore::PatternFileName);
+}
+
 } // namespace
 
 PatternPanels Form1::PatternPanelsOfWindow() const
@@ -27,17 +36,33 @@ PatternPanels Form1::PatternPanelsOfWindow() const
     return {Panel.get(), Fractions.get(), Units.get(), CountPrint.get()};
 }
 
+PatternRecord Form1::StoredPattern(int pattern) const
+{
+    return PatternRecord::FromTableRow(PatternStore::PatternTable[PatternRow(m_currentOperation, pattern)]);
+}
+
+bool Form1::PatternReadsOrIsReported(int pattern) const
+{
+    const PatternRecord record = StoredPattern(pattern);
+    const std::optional<Column> column = record.FirstUnreadableAppliedColumn();
+    if (!column)
+        return true;
+    rt::MsgBox(UnreadablePatternMessage(OperationMenuCaption(m_currentOperation), pattern, record, *column),
+               rt::MsgButtons::Ok, rt::MsgIcon::Exclamation);
+    return false;
+}
+
 void Form1::ApplyPattern()
 {
-    SetStatusPanel(3, QStringLiteral("12問"));
     for (int i = 0; i < 12; ++i) {
         const PatternTableRow &row = PatternStore::PatternTable[PatternRow(m_currentOperation, i)];
         Label1[i]->setCaption(row[static_cast<int>(Column::PatternName)]);
     }
-    const PatternRecord record =
-        PatternRecord::FromTableRow(PatternStore::PatternTable[PatternRow(m_currentOperation, m_selectedPattern)]);
-    if (!ApplyRecordToPanels(PatternPanelsOfWindow(), *Combo13, record, m_answerMarkOption))
+    if (!PatternReadsOrIsReported(m_selectedPattern))
         return;
+    SetStatusPanel(3, QStringLiteral("12問"));
+    const PatternRecord record = StoredPattern(m_selectedPattern);
+    ApplyRecordToPanels(PatternPanelsOfWindow(), *Combo13, record, m_answerMarkOption);
     ApplyPrintStyle(record);
     AnswerMarks->SelectByPatternNumber(m_answerMarkOption);
     ShowGridOfPattern(record);
@@ -78,7 +103,8 @@ void Form1::ShowGridOfPattern(const PatternRecord &record)
 
 void Form1::Label1_Click(int index)
 {
-    if (Busy())
+    // A pattern that cannot be read changes nothing: the panel and the lists stay.
+    if (Busy() || !PatternReadsOrIsReported(index))
         return;
     // pmk is disabled in edit mode (entered by menu or icon) and under the editing restriction.
     if (!Menus.pmk.Enabled())

@@ -5,6 +5,7 @@
 #include "common/drawing/printer.h"
 #include "common/messagebox.h"
 #include "common/list_rows.h"
+#include "main/builtin_help.h"
 #include "worksheet/fraction_sheet.h"
 
 namespace {
@@ -44,16 +45,26 @@ worksheet::FractionSheet Form1::FractionSheetPrinter() const
     };
 }
 
+// While the lists show the help they hold no problems: neither button prints the
+// help pages as a worksheet.
+bool Form1::NothingToPrintWhileHelpIsShown() const
+{
+    if (!IsHelpShown(*Label14))
+        return false;
+    worksheet::ShowNothingToPrint();
+    return true;
+}
+
 void Form1::Command1_Click()
 {
-    if (Busy())
+    if (Busy() || NothingToPrintWhileHelpIsShown())
         return;
     worksheet::PrintButton_Click(rt::Printer::Instance(), Combo10->Text(), PrintContent(), FractionSheetPrinter());
 }
 
 void Form1::Command5_Click()
 {
-    if (Busy())
+    if (Busy() || NothingToPrintWhileHelpIsShown())
         return;
     worksheet::PrintWorksheet(rt::Printer::Instance(), PrintContent(), FractionSheetPrinter());
 }

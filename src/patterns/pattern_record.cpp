@@ -71,6 +71,34 @@ std::optional<long> PatternRecord::numberColumn(Column column) const
     return rt::ReadWholeNumber((*this)[column]);
 }
 
+bool PatternRecord::Reads(Form form, const QString &text)
+{
+    constexpr long HighestCheckValue = 2;
+    switch (form) {
+    case Form::Text:
+        return true;
+    case Form::Boolean:
+        return rt::ReadBoolean(text).has_value();
+    case Form::Check: {
+        const std::optional<long> value = rt::ReadWholeNumber(text);
+        return value && *value >= 0 && *value <= HighestCheckValue;
+    }
+    case Form::Number:
+        return rt::ReadWholeNumber(text).has_value();
+    }
+    return false;
+}
+
+std::optional<Column> PatternRecord::FirstUnreadableAppliedColumn() const
+{
+    for (int i = static_cast<int>(Column::AHundredsSetting); i <= static_cast<int>(Column::AnswerMarkOption); ++i) {
+        const auto column = static_cast<Column>(i);
+        if (!Reads(FormOf(column), (*this)[column]))
+            return column;
+    }
+    return std::nullopt;
+}
+
 void PatternRecord::setBooleanColumn(Column column, bool value)
 {
     (*this)[column] = value ? QStringLiteral("True") : QStringLiteral("False");

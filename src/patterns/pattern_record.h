@@ -89,6 +89,13 @@ struct PatternRecord {
     std::optional<long> checkColumn(Column column) const;
     std::optional<long> numberColumn(Column column) const;
 
+    // Whether a text reads in a form: any text; a Boolean ("True"/"False" in any case,
+    // or a number); a check value 0, 1 or 2 (a box refuses any other); a whole number.
+    static bool Reads(Form form, const QString &text);
+    // The first column that applying the record to the panel (columns 3..49) cannot
+    // read; empty when every one of them reads.
+    std::optional<Column> FirstUnreadableAppliedColumn() const;
+
     // Column writers, in the forms a registered pattern is stored in.
     void setBooleanColumn(Column column, bool value);
     void setCheckColumn(Column column, int value);

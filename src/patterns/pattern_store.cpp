@@ -18,7 +18,7 @@ std::function<void()> FirstRunHandler;
 // PatternLines holds no file completely.
 QString LinesSourceFileName;
 
-enum class FirstPassEnd { Completed, FileMissingOrShort, Unreadable };
+enum class FirstPassEnd { Completed, FileMissing, FileShort, Unreadable };
 
 // The file name is used bare, so the file stays in the program's folder; a user
 // name that could lead elsewhere is never opened.
@@ -49,26 +49,29 @@ bool ReadItemsIntoTable(rt::TextFileReader &reader)
 FirstPassEnd ReadFirstPass(const QString &fileName)
 {
     if (!QFileInfo::exists(fileName))
-        return FirstPassEnd::FileMissingOrShort;
+        return FirstPassEnd::FileMissing;
     rt::TextFileReader reader(fileName);
     if (!reader.isOpen())
         return FirstPassEnd::Unreadable;
-    return ReadItemsIntoTable(reader) ? FirstPassEnd::Completed : FirstPassEnd::FileMissingOrShort;
+    return ReadItemsIntoTable(reader) ? FirstPassEnd::Completed : FirstPassEnd::FileShort;
 }
 
-// Lines read before a failure stay; the rest keep their previous contents.
+// Lines 0..108 of the file into PatternLines, and empty lines where the file has none,
+// so that a write the teacher confirms keeps every line the file held instead of what
+// an earlier read left. A file that cannot be opened changes nothing. True when the
+// file held all the lines.
 bool ReadWholeLines(const QString &fileName)
 {
     rt::TextFileReader reader(fileName);
     if (!reader.isOpen())
         return false;
+    bool complete = true;
     for (int i = 0; i < PatternFileLineCount; ++i) {
         const std::optional<QString> line = reader.readLine();
-        if (!line)
-            return false;
-        PatternLines[i] = *line;
+        complete = complete && line.has_value();
+        PatternLines[i] = line.value_or(QString());
     }
-    return true;
+    return complete;
 }
 
 WriteOutcome RefusedUserName()
@@ -110,7 +113,10 @@ bool ReadPatternFile()
     if (!IsBareFileNameFor(CurrentUserName))
         return false;
 
-    if (ReadFirstPass(PatternFileName) == FirstPassEnd::FileMissingOrShort) {
+    const FirstPassEnd firstPass = ReadFirstPass(PatternFileName);
+    if (firstPass == FirstPassEnd::FileMissing || firstPass == FirstPassEnd::FileShort) {
+        if (firstPass == FirstPassEnd::FileShort)
+            ReadWholeLines(PatternFileName);
         if (FirstRunHandler)
             FirstRunHandler();
         return false;

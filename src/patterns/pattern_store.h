@@ -40,8 +40,10 @@ void SetFirstRunHandler(std::function<void()> handler);
 
 // Reads the current user's pattern file in two passes: items into PatternTable (and
 // line 0 into MenuCaptionLine), then whole lines into PatternLines. A missing file,
-// or one that ends before 108 rows of 51 items are read, calls the first-run handler
-// and leaves PatternLines as it was. Returns whether PatternLines now holds the file.
+// or one that ends before 108 rows of 51 items are read, calls the first-run handler.
+// A missing file leaves PatternLines as it was; any other file that opens puts its
+// lines 0..108 there, the lines it lacks empty, so that a confirmed overwrite keeps
+// what the file held. Returns whether the file was read completely.
 bool ReadPatternFile();
 
 // Whether PatternLines holds the current user's pattern file as read or last written.

@@ -83,7 +83,10 @@ std::optional<StripLayout> ListStripOf(gen::CountChoice count)
     switch (count) {
     case gen::CountChoice::Twelve:
     case gen::CountChoice::Written:
-        return StripLayout{12, 6};
+        // Below problem 12, whose line (Y 15200, 30 points) ends near Y 15860, and above
+        // the foot of the printable area (Y 16358): a pupil sees no answer beside the
+        // problems, and cutting the strip off leaves every problem whole.
+        return StripLayout{12, 6, 200, 1200, 15880, 240};
     case gen::CountChoice::TwentyFour:
         return StripLayout{24, 8};
     case gen::CountChoice::ThirtySix:

@@ -15,8 +15,6 @@ using Form = ProblemSetHeader::Form;
 
 // Fields 0..2 (operation, pattern, pattern name) are kept in the file but never applied.
 constexpr int FirstAppliedField = 3;
-// A check box takes 0 (clear), 1 (ticked) or 2 (greyed) and refuses any other value.
-constexpr int HighestCheckValue = 2;
 
 std::optional<int> ToInt(std::optional<long> value)
 {
@@ -27,19 +25,7 @@ std::optional<int> ToInt(std::optional<long> value)
 
 bool FieldConverts(const ProblemSetHeader &header, int field)
 {
-    switch (ProblemSetHeader::FormOf(field)) {
-    case Form::Text:
-        return true;
-    case Form::Boolean:
-        return header.boolean(field).has_value();
-    case Form::Check: {
-        const std::optional<int> value = header.wholeNumber(field);
-        return value && *value >= 0 && *value <= HighestCheckValue;
-    }
-    case Form::Number:
-        return header.wholeNumber(field).has_value();
-    }
-    return false;
+    return PatternRecord::Reads(ProblemSetHeader::FormOf(field), header.items[field]);
 }
 
 QString RowOrEmpty(const QStringList &rows, int row)
@@ -66,20 +52,36 @@ std::optional<ProblemSetHeader> ReadHeaderItems(rt::TextFileReader &reader)
     return header;
 }
 
-// Lines 2..count+1 are the problems, line count+2 the separator, then the answers.
-bool ReadListLines(rt::TextFileReader &reader, int count, ProblemSetContent &content)
+const QString TooFewLinesError = QStringLiteral("問題と答えの行が足りません。");
+
+QString LinesDoNotMatchCountError(int count)
+{
+    return QStringLiteral("問題と答えの行が、設定の問題数（%1問）と合いません。").arg(count);
+}
+
+// Lines 2..count+1 are the problems, line count+2 the empty separator, lines
+// count+3..2*count+2 the answers; after them only empty lines (the closing one) may
+// stand. Anything else would put problems among the answers, so the file is refused.
+std::optional<QString> ReadListLines(rt::TextFileReader &reader, int count, ProblemSetContent &content)
 {
     const int lineCount = 2 * count + 2;
     QStringList lines;
     for (int i = 0; i < lineCount; ++i) {
         std::optional<QString> line = reader.readLine();
         if (!line)
-            return false;
+            return TooFewLinesError;
         lines << *line;
+    }
+    const QString &separator = lines[count + 1];
+    if (!separator.isEmpty())
+        return LinesDoNotMatchCountError(count);
+    while (const std::optional<QString> after = reader.readLine()) {
+        if (!after->isEmpty())
+            return LinesDoNotMatchCountError(count);
     }
     content.problems = lines.mid(1, count);
     content.answers = lines.mid(count + 2, count);
-    return true;
+    return std::nullopt;
 }
 
 QString BooleanText(bool value)
@@ -183,8 +185,8 @@ ProblemSetRead ReadProblemSetFile(const QString &path)
     if (!lines.isOpen())
         return Failure(CannotOpenError);
     ProblemSetContent content{*header, {}, {}};
-    if (!ReadListLines(lines, ProblemCount(*header), content))
-        return Failure(QStringLiteral("問題と答えの行が足りません。"));
+    if (const std::optional<QString> error = ReadListLines(lines, ProblemCount(*header), content))
+        return Failure(*error);
     return {content, QString()};
 }
 

@@ -81,8 +81,9 @@ struct ProblemSetRead {
 
 // Reads a whole file: 54 header items with the item reader (a short header line takes
 // its missing items from the following lines), every applied field checked, then the
-// file read again line by line for the problems and answers. Only a file that reads
-// completely gives content.
+// file read again line by line for the problems and answers, whose lines must agree
+// with the header's count: N problems, one empty line, N answers and nothing after
+// them but empty lines. Only a file that reads completely gives content.
 ProblemSetRead ReadProblemSetFile(const QString &path);
 
 } // namespace worksheet

@@ -73,11 +73,16 @@ bool PrintWorksheet(rt::Printer &printer, const WorksheetContent &content, const
                         [&] { DrawJob(printer, content, fractionSheet); });
 }
 
+void ShowNothingToPrint()
+{
+    rt::MsgBox(NothingToPrintMessage, rt::MsgButtons::Ok, rt::MsgIcon::Information);
+}
+
 void PrintButton_Click(rt::Printer &printer, const QString &printStyle, const WorksheetContent &content,
                        const FractionSheet &fractionSheet)
 {
     if (printStyle == PrintModeStyle || content.problems.isEmpty()) {
-        rt::MsgBox(NothingToPrintMessage, rt::MsgButtons::Ok, rt::MsgIcon::Information);
+        ShowNothingToPrint();
         return;
     }
     PrintWorksheet(printer, content, fractionSheet);

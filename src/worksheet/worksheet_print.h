@@ -45,6 +45,9 @@ void DrawWorksheetPage(rt::Surface &surface, double pageWidth, const WorksheetCo
 // tells the teacher; nothing is left open. Returns false when the print failed.
 bool PrintWorksheet(rt::Printer &printer, const WorksheetContent &content, const FractionSheet &fractionSheet = {});
 
+// The message of a print button with nothing to print.
+void ShowNothingToPrint();
+
 // The main print button "印刷": with "印刷モード" as the print style or no problem in
 // List1, says so and prints nothing; otherwise prints the worksheet.
 void PrintButton_Click(rt::Printer &printer, const QString &printStyle, const WorksheetContent &content,

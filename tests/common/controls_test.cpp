@@ -459,6 +459,52 @@ TEST_F(ListBoxTest, AClickHandlerRemovingTheRowLeavesNoRowCurrentOrSelected)
     }
 }
 
+// The rows Qt makes current by itself are no choice of the user's: the focus coming in
+// (by Tab, with the window's activation), the rows reset, the mouse moved with the button
+// held or released. Each press or key raises at most one Click, for the row it chose.
+TEST_F(ListBoxTest, OnlyTheUsersOwnPressOrKeyRaisesClickOncePerPress)
+{
+    rt::TextBox before(&host.window);
+    struct Step {
+        const char *name;
+        std::function<void()> action;
+        Entries clicks;
+    };
+    const Step steps[] = {
+        {"Tab into the list", [&] { before.setFocus(Qt::OtherFocusReason); input::Key(&before, Qt::Key_Tab); }, {}},
+        {"the window activated again",
+         [&] {
+             list.clearFocus();
+             list.setFocus(Qt::ActiveWindowFocusReason);
+         },
+         {}},
+        {"the rows replaced from code while the list has the focus",
+         [&] {
+             list.Clear();
+             for (int i = 0; i < 12; ++i)
+                 list.AddItem(QString("%1 ＋ %1").arg(i));
+         },
+         {}},
+        {"a key moves to the first row", [&] { input::Key(&list, Qt::Key_Down); }, {"Click 0"}},
+        {"a press on row 2, dragged to row 4 and released there",
+         [&] {
+             input::Mouse(list.viewport(), QEvent::MouseButtonPress, rowCentre(2), Qt::LeftButton);
+             input::Mouse(list.viewport(), QEvent::MouseMove, rowCentre(3), Qt::LeftButton);
+             input::Mouse(list.viewport(), QEvent::MouseMove, rowCentre(4), Qt::LeftButton);
+             input::Mouse(list.viewport(), QEvent::MouseButtonRelease, rowCentre(4), Qt::LeftButton);
+         },
+         {"Click 2"}},
+        {"a key moves up a row", [&] { input::Key(&list, Qt::Key_Up); }, {"Click 1"}},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.name);
+        log.entries.clear();
+        step.action();
+        EXPECT_EQ(log.entries, step.clicks);
+    }
+    EXPECT_EQ(list.ListIndex(), 1);
+}
+
 TEST_F(ListBoxTest, TopIndexFollowsCodeSilentlyAndTheUsersScrollRaisesScroll)
 {
     list.setTopIndex(2);

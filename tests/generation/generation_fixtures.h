@@ -3,6 +3,7 @@
 
 #include "common/random.h"
 #include "support/scripted_services.h"
+#include "generation/exact_decimal.h"
 #include "generation/panel_settings.h"
 
 #include <QString>
@@ -21,6 +22,16 @@ private:
 };
 
 inline constexpr double JustUnderOne = 0.9999999;
+
+// A decimal from its written form, e.g. "2.5" or "-0.25".
+inline ExactDecimal DecimalOf(const QString &written)
+{
+    const qsizetype point = written.indexOf(u'.');
+    const int places = point < 0 ? 0 : static_cast<int>(written.size() - point - 1);
+    QString digits = written;
+    digits.remove(u'.');
+    return ExactDecimal(digits.toLongLong(), places);
+}
 
 // Settings whose digits are all fixed to the digits of a and b (0..999).
 inline PanelSettings FixedOperands(int a, int b, const QString &op)

@@ -108,8 +108,8 @@ TEST(ZeroMultipliers, TrailingZerosMultiplyTheDigitValue)
     const OperandState state = DrawWith(0.5, settings);
     EXPECT_EQ(state.ZeroMultiplierA, 10);
     EXPECT_EQ(state.ZeroMultiplierB, 10000);
-    EXPECT_EQ(state.valueA(settings).plainText(15), QStringLiteral("1200"));
-    EXPECT_EQ(state.valueB(settings).plainText(15), QStringLiteral("0"));
+    EXPECT_EQ(state.valueA(settings).plainText(), QStringLiteral("1200"));
+    EXPECT_EQ(state.valueB(settings).plainText(), QStringLiteral("0"));
 }
 
 TEST(ZeroMultipliers, WildcardAddsALowPartAndRedrawsTheOnes)
@@ -120,8 +120,8 @@ TEST(ZeroMultipliers, WildcardAddsALowPartAndRedrawsTheOnes)
     EXPECT_EQ(high.ZeroMultiplierA, 10);
     EXPECT_EQ(high.WildExtraA, 9);
     EXPECT_EQ(high.digit(AOnes), 8);
-    EXPECT_EQ(high.valueA(settings).plainText(15), QStringLiteral("4589"));
-    EXPECT_EQ(high.baseValueA(settings).plainText(15), QStringLiteral("4580"));
+    EXPECT_EQ(high.valueA(settings).plainText(), QStringLiteral("4589"));
+    EXPECT_EQ(high.baseValueA(settings).plainText(), QStringLiteral("4580"));
 
     settings.digits[AOnes].text = QStringLiteral("****");
     const OperandState low = DrawWith(0.0, settings);
@@ -150,7 +150,7 @@ TEST(ZeroMultipliers, EachSetStartsAfreshAfterAWildcard)
     settings.digits[AOnes] = {QStringLiteral("6"), true};
     PrepareZeroMultipliers(settings, state);
     ASSERT_TRUE(GenerateOperands(settings, state, session));
-    EXPECT_EQ(state.valueA(settings).plainText(15), QStringLiteral("46"));
+    EXPECT_EQ(state.valueA(settings).plainText(), QStringLiteral("46"));
 }
 
 // ---- carry and borrow tables ----------------------------------------------
@@ -236,7 +236,7 @@ TEST(CarryTable, BorrowFromTheThousandsMakesAFourDigitMinuend)
     settings.CarryCode = QStringLiteral("111");
     const OperandState state = DrawWith(0.5, settings);
     EXPECT_EQ(state.digit(AHundreds), 15);
-    EXPECT_EQ(state.valueA(settings).plainText(15), QStringLiteral("1523"));
+    EXPECT_EQ(state.valueA(settings).plainText(), QStringLiteral("1523"));
 }
 
 TEST(CarryTable, OtherOperatorsIgnoreTheCode)

@@ -241,6 +241,44 @@ TEST(ReplaceProblem, ARowThatCannotBeRedrawnStays)
     EXPECT_FALSE(reporting.generator.operands().CancelGeneration);
 }
 
+// ---- every answer is the value of the problem shown -------------------------
+
+// The answer line that the problem line's own operands give, computed exactly.
+QString AnswerOfShownProblem(const QString &problem, const QString &op)
+{
+    const QStringList operands = problem.split(op);
+    if (operands.size() != 2)
+        return QStringLiteral("unreadable problem");
+    const ExactDecimal a = testing::DecimalOf(operands[0]), b = testing::DecimalOf(operands[1]);
+    if (op == DivideSign) {
+        const ExactDecimal quotient = ExactDecimal::floorQuotient(a, b);
+        return QStringLiteral("＝") + NumberText(quotient) + QStringLiteral("…") + NumberText(a - quotient * b);
+    }
+    const ExactDecimal answer = op == PlusSign ? a + b : (op == MinusSign ? a - b : a * b);
+    return QStringLiteral("＝") + NumberText(answer);
+}
+
+TEST(ProblemSet, EveryAnswerIsTheValueOfTheOperandsShownHoweverLong)
+{
+    rt::Installed<rt::MersenneRandomSource> seeded(38);
+    for (const QString &op : {PlusSign, MinusSign, TimesSign, DivideSign}) {
+        SCOPED_TRACE(op.toStdString());
+        PanelSettings settings;
+        settings.operatorText = op;
+        settings.remainder = RemainderMode::WithRemainder;
+        settings.digits[AHundreds].text = QStringLiteral("9999999"); // operands of eight digits
+        settings.digits[BHundreds].text = QStringLiteral("9999999");
+        settings.DivisorA = 1000;
+        settings.LastProblemIndex = 35;
+        ProblemGenerator generator;
+        ProblemLists lists;
+        ASSERT_EQ(generator.GenerateProblemSet(settings, lists).status, GenerationStatus::Completed);
+        ASSERT_EQ(lists.List1.size(), 36);
+        for (int row = 0; row < 36; ++row)
+            EXPECT_EQ(lists.List2[row], AnswerOfShownProblem(lists.List1[row], op)) << lists.List1[row].toStdString();
+    }
+}
+
 // ---- every problem of a set meets its carry code --------------------------
 
 struct Columns {

@@ -1,20 +1,12 @@
 #include "generation/problem_texts.h"
+#include "generation_fixtures.h"
 
 #include <gtest/gtest.h>
 
 namespace gen {
 namespace {
 
-// A decimal from its written form, e.g. "2.5" or "-0.25".
-ExactDecimal Dec(const char *text)
-{
-    const QString written = QString::fromLatin1(text);
-    const qsizetype point = written.indexOf(u'.');
-    const int places = point < 0 ? 0 : static_cast<int>(written.size() - point - 1);
-    QString digits = written;
-    digits.remove(u'.');
-    return ExactDecimal(digits.toLongLong(), places);
-}
+ExactDecimal Dec(const char *text) { return testing::DecimalOf(QString::fromLatin1(text)); }
 
 struct AnswerCase {
     const char *op;
@@ -47,7 +39,11 @@ INSTANTIATE_TEST_SUITE_P(
                       AnswerCase{"－", "0", "0", "0－0", "＝0"},
                       AnswerCase{"×", "0.001", "0.001", "0.001×0.001", "＝0.000001"},
                       AnswerCase{"×", "0.123", "0.456", "0.123×0.456", "＝0.056088"},
-                      AnswerCase{"＋", "1200", "3", "1200＋3", "＝1203"}));
+                      AnswerCase{"＋", "1200", "3", "1200＋3", "＝1203"},
+                      // Operands of eight digits and more are written as they are computed.
+                      AnswerCase{"＋", "55009193", "2", "55009193＋2", "＝55009195"},
+                      AnswerCase{"－", "123456789.123", "0.001", "123456789.123－0.001", "＝123456789.122"},
+                      AnswerCase{"×", "12345678", "87654321", "12345678×87654321", "＝1082152022374638"}));
 
 TEST(AnswerTexts, AnOperatorOutsideTheFourLeavesTheAnswerEmpty)
 {
@@ -60,12 +56,13 @@ TEST(AnswerTexts, AnOperatorOutsideTheFourLeavesTheAnswerEmpty)
     EXPECT_EQ(line.answer, QStringLiteral("＝"));
 }
 
-TEST(AnswerTexts, OperandsKeepSevenSignificantDigitsAnswersFifteen)
+TEST(AnswerTexts, NumbersAreWrittenWithEveryDigit)
 {
-    EXPECT_EQ(OperandNumberText(ExactDecimal(12345678, 0)), QStringLiteral("12345680"));
-    EXPECT_EQ(OperandNumberText(ExactDecimal(1234567, 3)), QStringLiteral("1234.567"));
-    EXPECT_EQ(AnswerNumberText(ExactDecimal(1234567890123456789LL, 0)), QStringLiteral("1234567890123460000"));
-    EXPECT_EQ(AnswerNumberText(ExactDecimal(-5, 1)), QStringLiteral("-0.5"));
+    EXPECT_EQ(NumberText(ExactDecimal(12345678, 0)), QStringLiteral("12345678"));
+    EXPECT_EQ(NumberText(ExactDecimal(1234567, 3)), QStringLiteral("1234.567"));
+    EXPECT_EQ(NumberText(ExactDecimal(1234567890123456789LL, 0)), QStringLiteral("1234567890123456789"));
+    EXPECT_EQ(NumberText(ExactDecimal(-5, 1)), QStringLiteral("-0.5"));
+    EXPECT_EQ(NumberText(ExactDecimal(12000, 3)), QStringLiteral("12"));
 }
 
 TEST(AnswerTexts, FourDigitCommasOnlyWhenOption31IsNotSelected)
@@ -161,7 +158,11 @@ INSTANTIATE_TEST_SUITE_P(
         DivisionCase{"DivideOutFifteenDigits", RemainderMode::DivideOut, "10", "3", "", "", "10÷3",
                      "＝3.33333333333333"},
         DivisionCase{"DivideOutBelowOne", RemainderMode::DivideOut, "1", "4", "", "", "1÷4", "＝0.25"},
-        DivisionCase{"DivideOutUnit", RemainderMode::DivideOut, "0.3", "0.1", "L", "", "0.3L÷0.1", "＝3L"}),
+        DivisionCase{"DivideOutUnit", RemainderMode::DivideOut, "0.3", "0.1", "L", "", "0.3L÷0.1", "＝3L"},
+        DivisionCase{"EightDigitDividend", RemainderMode::ExactQuotient, "69199193", "1", "", "", "69199193÷1",
+                     "＝69199193"},
+        DivisionCase{"EightDigitRemainder", RemainderMode::WithRemainder, "55009193", "2", "", "", "55009193÷2",
+                     "＝27504596…1"}),
     [](const ::testing::TestParamInfo<DivisionCase> &info) { return std::string(info.param.name); });
 
 TEST(DivisionTexts, ExactQuotientKeepsTheRemainderForTheRetry)
@@ -170,7 +171,7 @@ TEST(DivisionTexts, ExactQuotientKeepsTheRemainderForTheRetry)
     settings.remainder = RemainderMode::ExactQuotient;
     ProblemTexts texts;
     WriteDivisionProblem(settings, Dec("2.2"), Dec("0.7"), texts);
-    EXPECT_EQ(AnswerNumberText(texts.RemainderValue), QStringLiteral("0.1"));
+    EXPECT_EQ(NumberText(texts.RemainderValue), QStringLiteral("0.1"));
     WriteDivisionProblem(settings, Dec("2.1"), Dec("0.7"), texts);
     EXPECT_TRUE(texts.RemainderValue.isZero());
 }

@@ -164,45 +164,50 @@ TEST_F(ApplyPatternTest, ApplyingTheSamePatternAgainChangesNoControl)
     }
 }
 
-TEST_F(ApplyPatternTest, AnUnreadableColumnEndsTheApplyWhereItStands)
+// A pattern is checked whole before anything of it is applied: one with a column the
+// panel cannot take leaves the panel, the status bar and the lists as they were, and
+// the teacher is told which pattern and which column.
+TEST_F(ApplyPatternTest, AnUnreadablePatternChangesNothingAndIsReported)
 {
-    Choose(Addition);
-    Main().Label1_Click(0);
-    const QString firstTitle = Main().Combo13->Text();
-    const QStringList digits = {QStringLiteral("0"), QStringLiteral("7"), QStringLiteral("7"),
-                                QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("2")};
-    for (int i = 0; i < 6; ++i)
-        Cell(Addition, 1, static_cast<Column>(static_cast<int>(Column::AHundredsSetting) + i)) = digits[i];
-    Cell(Addition, 1, Column::ADecimals3) = QStringLiteral("TRUE");
-    Cell(Addition, 1, Column::ADecimals0).clear();
-    Cell(Addition, 1, Column::SheetTitle) = QStringLiteral("とまる");
-    Cell(Addition, 1, Column::CarryCode) = QStringLiteral("111");
-    Main().StatusBar1->setPanelText(3, QStringLiteral("24問"));
+    struct Case {
+        const char *name;
+        int operation;
+        int pattern;
+        Column column;
+        const char *text;
+    };
+    const Case cases[] = {
+        {"empty Boolean", Addition, 1, Column::ADecimals0, ""},
+        {"a check value the box refuses", Fractions, 1, Column::FractionAInteger, "3"},
+        {"an answer mark that is no number", Addition, 2, Column::AnswerMarkOption, "x"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Choose(c.operation);
+        Main().Label1_Click(0);
+        Cell(c.operation, c.pattern, c.column) = QString::fromUtf8(c.text);
+        Cell(c.operation, c.pattern, Column::AHundredsSetting) = QStringLiteral("5"); // a column before it
+        Cell(c.operation, c.pattern, Column::CarryCode) = QStringLiteral("111");      // a column after it
+        const QStringList stateBefore = PanelState();
+        const QStringList problemsBefore = Rows(*Main().List1), answersBefore = Rows(*Main().List2);
+        ASSERT_FALSE(problemsBefore.isEmpty());
+        const std::size_t boxesBefore = boxes.shown().size();
 
-    Main().Label1_Click(1);
+        Main().Label1_Click(c.pattern);
 
-    EXPECT_EQ(DigitTexts(), digits);
-    EXPECT_TRUE(Main().Panel->Option1[0]->Value()); // column 10, before the unreadable one
-    EXPECT_EQ(Main().Combo13->Text(), firstTitle);
-    EXPECT_EQ(StatusPanel(5), firstTitle);
-    EXPECT_EQ(StatusPanel(3), QStringLiteral("12問"));
-    EXPECT_EQ(Main().Panel->CarryCode, QStringLiteral("332"));
-    EXPECT_EQ(Main().Panel->Combo11[0]->Text(), QStringLiteral("なし")); // still pattern 0's code
-}
-
-// A check value other than 0, 1 or 2 is refused by the box, which ends the apply too.
-TEST_F(ApplyPatternTest, ACheckValueTheBoxRefusesEndsTheApply)
-{
-    Choose(Fractions);
-    Main().Label1_Click(0);
-    Cell(Fractions, 1, Column::FractionAInteger) = QStringLiteral("3");
-    Cell(Fractions, 1, Column::FracANumOnesSetting) = QStringLiteral("7");
-
-    Main().Label1_Click(1);
-
-    EXPECT_EQ(Main().Fractions->Check3->Value(), 0);
-    EXPECT_EQ(Main().Fractions->Combo51[gen::FracNumeratorOnes]->Text(), QStringLiteral("RND"));
-    EXPECT_EQ(Main().Panel->Combo2->Text(), QStringLiteral("3")); // column 4 of pattern 1
+        EXPECT_EQ(Differences(PanelState(), stateBefore), "");
+        EXPECT_EQ(Rows(*Main().List1), problemsBefore);
+        EXPECT_EQ(Rows(*Main().List2), answersBefore);
+        ASSERT_EQ(boxes.shown().size(), boxesBefore + 1);
+        const QString message = boxes.shown().back().text;
+        const QString columnNumber = QString::number(static_cast<int>(c.column) + 1);
+        const QString pattern = QStringLiteral("%1番目のパターン「%2」")
+                                    .arg(QString::number(c.pattern + 1), Cell(c.operation, c.pattern, Column::PatternName));
+        EXPECT_TRUE(message.contains(pattern))
+            << message.toStdString();
+        const QString item = QStringLiteral("%1番目の項目「%2」").arg(columnNumber, QString::fromUtf8(c.text));
+        EXPECT_TRUE(message.contains(item)) << message.toStdString() << " / " << item.toStdString();
+    }
 }
 
 // The released option's Click sets every digit box to "9"; the pattern's own settings

@@ -8,6 +8,7 @@
 #include "worksheet/problem_set_io.h"
 
 #include <QDir>
+#include <QTest>
 
 namespace {
 
@@ -28,6 +29,8 @@ protected:
         Main().Label1_Click(PatternThree);
         Main().Panel->Combo2->setText(QStringLiteral("4"));
     }
+
+    static std::string Joined(const QStringList &rows) { return rows.join(u'|').toStdString(); }
 
     static QString &StoredATens() { return Cell(Addition, PatternThree, Column::ATensSetting); }
 
@@ -136,6 +139,46 @@ TEST_F(WiredFeatureTest, AProblemSetSavedAndLoadedByTheMenuComesBackWithoutTheFr
     EXPECT_TRUE(rt::Printer::Instance().RecordedDocuments().empty());
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_EQ(boxes.shown()[0].icon, rt::MsgIcon::Exclamation);
+}
+
+// Qt makes a row current when the focus comes to List1 by Tab or with the window's
+// activation (the file dialog closing): no choice of the teacher's. One press on a
+// problem of a loaded set replaces that problem alone.
+TEST_F(WiredFeatureTest, OnePressOnALoadedSetReplacesThatProblemAlone)
+{
+    Main().show();
+    Main().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Main()));
+    Choose(Addition);
+    Main().Label1_Click(0);
+    const QString path = QDir::current().filePath(QStringLiteral("set.sansu"));
+    dialogs.queuePath(path);
+    Trigger(Item("nsave"));
+    Main().Label1_Click(3);
+    dialogs.queuePath(path);
+    Trigger(Item("dopen"));
+    const QStringList problems = Rows(*Main().List1), answers = Rows(*Main().List2);
+    ASSERT_EQ(Main().List1->ListCount(), 12);
+
+    for (int presses = 0; presses < 100 && QApplication::focusWidget() != Main().List1; ++presses)
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &Main(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), Main().List1);
+    QWidget otherWindow; // a dialog takes the activation and gives it back
+    otherWindow.show();
+    otherWindow.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&otherWindow));
+    Main().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Main()));
+    EXPECT_EQ(Joined(Rows(*Main().List1)), Joined(problems)) << "the focus replaced a problem";
+
+    ClickRow(*Main().List1, 1);
+
+    QStringList kept = problems, keptAnswers = answers;
+    kept.removeAt(1);
+    keptAnswers.removeAt(1);
+    EXPECT_EQ(Joined(Rows(*Main().List1).mid(0, 11)), Joined(kept));
+    EXPECT_EQ(Joined(Rows(*Main().List2).mid(0, 11)), Joined(keptAnswers));
+    EXPECT_EQ(Main().List1->ListCount(), 12);
 }
 
 // ---- The built-in help

@@ -244,6 +244,31 @@ TEST_F(PrintButtonTest, TheRegistrationFramesButtonPrintsWithoutTheChecks)
     EXPECT_TRUE(PrintedTexts().contains(QStringLiteral("(1)")));
 }
 
+TEST_F(PrintButtonTest, NeitherButtonPrintsTheHelpShownInTheLists)
+{
+    Choose(Addition);
+    Main().Label1_Click(0);
+    Trigger(Main().Menus.hpo);
+    ClickRow(*Main().List2, 0); // a help page in List1, normal view
+
+    Main().Command1_Click();
+
+    EXPECT_EQ(boxes.texts(), QStringList{worksheet::NothingToPrintMessage});
+    EXPECT_TRUE(Printer().RecordedDocuments().empty());
+
+    ClickRow(*Main().List2, 1); // the help edit view, with the registration frame
+    ASSERT_TRUE(Main().EditMode());
+
+    Main().Command5_Click();
+
+    EXPECT_EQ(boxes.texts(), QStringList(2, worksheet::NothingToPrintMessage));
+    EXPECT_TRUE(Printer().RecordedDocuments().empty());
+
+    ClickRow(*Main().List2, 8); // the help ends: the lists are empty, as the message said
+    Main().Command5_Click();
+    EXPECT_EQ(Printer().RecordedDocuments().size(), 1u) << "the registration frame's button prints again";
+}
+
 // ---- While a set is being drawn
 
 // Conditions no problem can meet keep the generator drawing until its bound; the

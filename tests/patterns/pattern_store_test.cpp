@@ -14,16 +14,6 @@ QStringList FirstLines(int count)
     return DefaultPatternLines().mid(0, count);
 }
 
-// A 109-line file as teachers' files really are: a quoted name holding a comma on
-// line 3 (one item), and a comma typed into the name on line 100 (52 items).
-QStringList FixtureLines()
-{
-    QStringList lines = DefaultPatternLines();
-    lines[3].replace(QStringLiteral("２桁＋１桁（繰り上がりなし）"), QStringLiteral("\"２桁,１桁\""));
-    lines[100] = QStringLiteral("8,3,名前,つき") + lines[100].mid(QStringLiteral("8,3,").size());
-    return lines;
-}
-
 // The lines a short-by-one-item file is made of: line 50 lacks its last column.
 QStringList LinesShortByOneItem()
 {
@@ -42,16 +32,6 @@ protected:
         PatternStore::SetFirstRunHandler([this] { ++firstRunCalls; });
     }
 
-    // Marks every entry, so that what a read leaves alone can be told apart.
-    static void FillWithOldData()
-    {
-        PatternStore::MenuCaptionLine = QStringLiteral("old captions");
-        for (int i = 0; i < PatternStore::PatternTableRowCount; ++i) {
-            PatternStore::PatternLines[i] = QStringLiteral("old line %1").arg(i);
-            PatternStore::PatternTable[i].fill(QStringLiteral("old"));
-        }
-    }
-
     static QStringList CurrentPatternLines()
     {
         return QStringList(PatternStore::PatternLines.begin(), PatternStore::PatternLines.end());
@@ -62,7 +42,7 @@ protected:
 
 TEST_F(PatternStoreTest, FixtureReadsItemByItemAndWritesBackByteForByte)
 {
-    const QStringList lines = FixtureLines();
+    const QStringList lines = TeachersPatternLines();
     const QByteArray bytes = Cp932Lines(lines);
     ASSERT_TRUE(bytes.contains("\x81\x60")) << "～ must be 0x8160";
     ASSERT_TRUE(bytes.contains("\x81\x7C")) << "－ must be 0x817C";
@@ -103,41 +83,87 @@ TEST_F(PatternStoreTest, FixtureReadsItemByItemAndWritesBackByteForByte)
     EXPECT_EQ(ReadBytes("sansup.txt"), bytes);
 }
 
-TEST_F(PatternStoreTest, MissingEmptyOrShortFileOpensTheFirstRunWindowAndKeepsTheLines)
+TEST_F(PatternStoreTest, MissingEmptyOrShortFileOpensTheFirstRunWindow)
 {
     struct Case {
         const char *name;
-        std::optional<QByteArray> bytes; // none: no file at all
+        std::optional<QStringList> lines; // none: no file at all
     };
     const Case cases[] = {
         {"missing", std::nullopt},
-        {"empty", QByteArray()},
-        {"only line 0", Cp932Lines(FirstLines(1))},
-        {"108 lines", Cp932Lines(FirstLines(108))},
-        {"a line short by one item", Cp932Lines(LinesShortByOneItem())},
+        {"empty", QStringList()},
+        {"only line 0", FirstLines(1)},
+        {"108 lines", FirstLines(108)},
+        {"a line short by one item", LinesShortByOneItem()},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         QFile::remove("sansup.txt");
-        if (c.bytes)
-            WriteBytes("sansup.txt", *c.bytes);
-        FillWithOldData();
+        if (c.lines)
+            WriteBytes("sansup.txt", Cp932Lines(*c.lines));
+        FillWithOldPatternData();
         const QStringList linesBefore = CurrentPatternLines();
         firstRunCalls = 0;
 
         EXPECT_FALSE(PatternStore::ReadPatternFile());
 
         EXPECT_EQ(firstRunCalls, 1);
-        EXPECT_EQ(CurrentPatternLines(), linesBefore);
         EXPECT_FALSE(PatternStore::PatternLinesHoldCurrentFile());
+        if (!c.lines) {
+            EXPECT_EQ(CurrentPatternLines(), linesBefore);
+            continue;
+        }
+        // What the file holds, and empty lines where it has none; line 109 is no line of it.
+        for (int i = 0; i < PatternStore::PatternFileLineCount; ++i)
+            EXPECT_EQ(PatternStore::PatternLines[i], c.lines->value(i)) << i;
+        EXPECT_EQ(PatternStore::PatternLines[109], linesBefore[109]);
     }
+}
+
+TEST_F(PatternStoreTest, ConfirmedOverwriteOfAShortFileKeepsEveryLineItHeld)
+{
+    const QStringList fifty = FirstLines(50);
+    WriteBytes("sansup.txt", Cp932Lines(fifty));
+    FillWithOldPatternData();
+    PatternStore::ReadPatternFile();
+    const QString registered = QStringLiteral(" 1, 4,新しいひき算,9,9,9,9,9,9,－");
+    PatternStore::PatternLines[17] = registered;
+    PatternStore::PatternLines[0] = QStringLiteral("A,B,C,D,E,F,G,H,I,");
+
+    messageBoxes.queueAnswer(rt::MsgResult::Yes);
+    ASSERT_TRUE(PatternStore::WritePatternFile().written());
+
+    ASSERT_EQ(messageBoxes.shown().size(), 1u) << "the question stays";
+    QStringList expected = fifty;
+    expected[0] = QStringLiteral("A,B,C,D,E,F,G,H,I,");
+    expected[17] = registered;
+    while (expected.size() < PatternStore::PatternFileLineCount)
+        expected << QString();
+    EXPECT_EQ(ReadBytes("sansup.txt"), Cp932Lines(expected));
+}
+
+// Two records joined on one line read item by item as a whole file, yet the file has a
+// line too few: the line it lacks is empty, not what an earlier read left there.
+TEST_F(PatternStoreTest, AFileWhoseItemsAreCompleteButALineShortLacksOnlyThatLine)
+{
+    QStringList lines = DefaultPatternLines();
+    lines[50] += u',' + lines.takeAt(51);
+    WriteBytes("sansup.txt", Cp932Lines(lines));
+    FillWithOldPatternData();
+
+    EXPECT_FALSE(PatternStore::ReadPatternFile());
+
+    EXPECT_EQ(firstRunCalls, 0) << "every item was read";
+    EXPECT_FALSE(PatternStore::PatternLinesHoldCurrentFile());
+    EXPECT_EQ(CurrentPatternLines().mid(0, 108), lines);
+    EXPECT_EQ(PatternStore::PatternLines[108], QString());
 }
 
 TEST_F(PatternStoreTest, FirstPassKeepsWhatItReadBeforeTheFileEnded)
 {
     const QStringList lines = LinesShortByOneItem();
     WriteBytes("sansup.txt", Cp932Lines(lines));
-    FillWithOldData();
+    FillWithOldPatternData();
 
     PatternStore::ReadPatternFile();
 
@@ -156,7 +182,7 @@ TEST_F(PatternStoreTest, LongerFileReadsWithoutComplaintAndLosesItsExtraLinesOnW
 {
     const QStringList lines = DefaultPatternLines() + QStringList{QStringLiteral("line 109"), QStringLiteral("line 110")};
     WriteBytes("sansup.txt", Cp932Lines(lines));
-    FillWithOldData();
+    FillWithOldPatternData();
 
     EXPECT_TRUE(PatternStore::ReadPatternFile());
 
@@ -231,7 +257,7 @@ TEST_F(PatternStoreTest, AfterAnIncompleteReadOverwritingAsksAndRefusesOnNo)
     messageBoxes.queueAnswer(rt::MsgResult::Yes);
     EXPECT_TRUE(PatternStore::WritePatternFile().written());
     EXPECT_EQ(messageBoxes.shown().size(), 2u);
-    EXPECT_NE(ReadBytes("sansup.txt"), damaged);
+    EXPECT_EQ(ReadBytes("sansup.txt"), damaged) << "nothing changed, nothing lost";
 
     // The file now holds what memory holds, so the next write asks nothing.
     EXPECT_TRUE(PatternStore::WritePatternFile().written());
@@ -279,7 +305,7 @@ TEST_F(PatternStoreTest, OverwriteQuestionOnlyWhenAnExistingFileWasNotRead)
 TEST_F(PatternStoreTest, DefaultPatternsRepairADamagedFileWithoutAskingAgain)
 {
     WriteBytes("sansup.txt", Cp932Lines(LinesShortByOneItem()));
-    FillWithOldData();
+    FillWithOldPatternData();
     PatternStore::ReadPatternFile();
     const QStringList linesBefore = CurrentPatternLines();
 
@@ -298,7 +324,7 @@ TEST_F(PatternStoreTest, DefaultPatternsRepairADamagedFileWithoutAskingAgain)
 
 TEST_F(PatternStoreTest, DefaultPatternsAfterACompleteReadLeaveMemoryNotHoldingTheFile)
 {
-    WriteBytes("sansup.txt", Cp932Lines(FixtureLines()));
+    WriteBytes("sansup.txt", Cp932Lines(TeachersPatternLines()));
     ASSERT_TRUE(PatternStore::ReadPatternFile());
 
     ASSERT_TRUE(PatternStore::WriteDefaultPatternFile().written());

@@ -2,8 +2,10 @@
 // positions in twips, font sizes and where a short answer list stops.
 #include "worksheet/list_sheet.h"
 #include "worksheet/sheet_texts.h"
+#include "worksheet/worksheet_print.h"
 #include "worksheet_fixtures.h"
 
+#include <QRectF>
 #include <gtest/gtest.h>
 
 namespace {
@@ -149,8 +151,8 @@ const worksheet::StripLayout Strip36 = *worksheet::ListStripOf(CountChoice::Thir
 // First and last answer of each line.
 INSTANTIATE_TEST_SUITE_P(
     FirstAndLastOfEachLine, AnswerStripPlaces,
-    ::testing::Values(StripPlace{"12", Strip12, 1, 200, 14500}, StripPlace{"12", Strip12, 6, 6200, 14500},
-                      StripPlace{"12", Strip12, 7, 200, 14800}, StripPlace{"12", Strip12, 12, 6200, 14800},
+    ::testing::Values(StripPlace{"12", Strip12, 1, 200, 15880}, StripPlace{"12", Strip12, 6, 6200, 15880},
+                      StripPlace{"12", Strip12, 7, 200, 16120}, StripPlace{"12", Strip12, 12, 6200, 16120},
                       StripPlace{"24", Strip24, 8, 8600, 14500}, StripPlace{"24", Strip24, 9, 200, 14800},
                       StripPlace{"24", Strip24, 17, 200, 15100}, StripPlace{"24", Strip24, 24, 8600, 15100},
                       StripPlace{"36", Strip36, 9, 9800, 14500}, StripPlace{"36", Strip36, 10, 200, 14800},
@@ -193,6 +195,69 @@ TEST(AnswerTexts, OnlyALeadingEqualsSignIsDroppedAndTheStripTrimsBlanks)
         EXPECT_EQ(worksheet::PrintedAnswer(c.row), c.printed) << c.row.toStdString();
         EXPECT_EQ(worksheet::AnswerStripEntry(1, c.row), c.stripEntry) << c.row.toStdString();
     }
+}
+
+// ---- a whole list sheet with its strip
+
+struct TextBox {
+    QString text;
+    QRectF rect;
+};
+
+// Every text printed, as the box its line takes at its font size.
+std::vector<TextBox> TextBoxes(rt::RecordingSurface &surface)
+{
+    std::vector<TextBox> boxes;
+    for (const DrawRecord &record : surface.log().ofKind(DrawKind::Text)) {
+        surface.SetFontSize(record.fontSize);
+        boxes.push_back({record.text, QRectF(At(record), QSizeF(surface.TextWidth(record.text),
+                                                                  surface.TextHeight(record.text)))});
+    }
+    return boxes;
+}
+
+TEST(ListSheet, NoTextStandsOverAnotherAndEveryTextStaysOnThePrintableArea)
+{
+    for (const CountChoice count : {CountChoice::Twelve, CountChoice::TwentyFour, CountChoice::ThirtySix}) {
+        SCOPED_TRACE(static_cast<int>(count));
+        auto surface = A4Surface();
+        const ProblemSet set = Additions(36);
+        worksheet::WorksheetContent content;
+        content.PrintLayout = gen::LayoutProblemList;
+        content.count = count;
+        content.title = QStringLiteral("たし算の練習") + QString(8, QChar(0x3000)) + QStringLiteral("名前");
+        content.problems = set.problems;
+        content.answers = set.answers;
+        content.answerStrip = true;
+
+        worksheet::DrawWorksheetPage(*surface, PageWidth, content);
+
+        const std::vector<TextBox> boxes = TextBoxes(*surface);
+        const QRectF printable(0, 0, surface->ScaleWidth(), surface->ScaleHeight());
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            EXPECT_TRUE(printable.contains(boxes[i].rect)) << boxes[i].text.toStdString();
+            for (std::size_t j = i + 1; j < boxes.size(); ++j)
+                EXPECT_FALSE(boxes[i].rect.intersects(boxes[j].rect))
+                    << boxes[i].text.toStdString() << " / " << boxes[j].text.toStdString();
+        }
+    }
+}
+
+TEST(ListSheet, TheTwelveProblemStripStandsBelowTheLastProblem)
+{
+    auto surface = A4Surface();
+    worksheet::DrawProblemList(*surface, worksheet::ListLayoutOf(CountChoice::Twelve, PageWidth), Numbered(12).problems);
+    worksheet::DrawAnswerStrip(*surface, Strip12, Numbered(12).answers);
+
+    const std::vector<TextBox> boxes = TextBoxes(*surface);
+    double lowestProblem = 0, highestAnswer = surface->ScaleHeight();
+    for (const TextBox &box : boxes) {
+        if (box.text.startsWith(u'P'))
+            lowestProblem = std::max(lowestProblem, box.rect.bottom());
+        else if (box.text.contains(u')') && box.text.endsWith(u' '))
+            highestAnswer = std::min(highestAnswer, box.rect.top());
+    }
+    EXPECT_LT(lowestProblem, highestAnswer);
 }
 
 // ---- answer list

@@ -276,6 +276,26 @@ TEST_F(ProblemSetFileTest, RefusesAFileThatDoesNotReadCompletely)
              return lines;
          }},
         {"answers cut short", [](QStringList lines) { return lines.mid(0, lines.size() - 3); }},
+        {"a problem line too many",
+         [](QStringList lines) {
+             lines.insert(2, lines[1]);
+             return lines;
+         }},
+        {"an answer line too many",
+         [](QStringList lines) {
+             lines.insert(lines.size() - 1, QStringLiteral("A13"));
+             return lines;
+         }},
+        {"no empty line between problems and answers",
+         [](QStringList lines) {
+             lines.removeAt(13);
+             return lines;
+         }},
+        {"a problem line missing",
+         [](QStringList lines) {
+             lines.removeAt(12);
+             return lines;
+         }},
         {"header only half there", [](QStringList lines) { return QStringList{lines[0].left(60)}; }},
         {"empty file", [](QStringList) { return QStringList(); }},
     };
@@ -286,6 +306,30 @@ TEST_F(ProblemSetFileTest, RefusesAFileThatDoesNotReadCompletely)
         EXPECT_FALSE(read.content);
         EXPECT_FALSE(read.error.isEmpty());
     }
+}
+
+TEST_F(ProblemSetFileTest, RefusesBodyLinesThatDisagreeWithTheCount)
+{
+    // A set of 24 under a header that says 12: problem 14 and on would read as answers.
+    QStringList lines =
+        worksheet::ProblemSetFileLines(HeaderWithCount(Count24), Numbered("P", 24), Numbered("A", 24));
+    lines[0] = HeaderWithCount(Count12).toLine();
+
+    const worksheet::ProblemSetRead read = worksheet::ReadProblemSetFile(WriteLines("more.sansu", lines));
+
+    EXPECT_FALSE(read.content);
+    EXPECT_EQ(read.error, QStringLiteral("問題と答えの行が、設定の問題数（12問）と合いません。"));
+}
+
+TEST_F(ProblemSetFileTest, EmptyLinesAfterTheAnswersAreNoFault)
+{
+    QStringList lines = worksheet::ProblemSetFileLines(HeaderWithCount(Count12), Numbered("P", 12), Numbered("A", 12));
+    lines << QString() << QString();
+
+    const worksheet::ProblemSetRead read = worksheet::ReadProblemSetFile(WriteLines("trailing.sansu", lines));
+
+    ASSERT_TRUE(read.content) << read.error.toStdString();
+    EXPECT_EQ(read.content->answers, Numbered("A", 12));
 }
 
 TEST_F(ProblemSetFileTest, RefusesAMissingFile)
