@@ -1,5 +1,7 @@
 #include "common/textfile.h"
 
+#include "common/file_errors.h"
+
 #include <QFile>
 #include <QSaveFile>
 
@@ -233,15 +235,19 @@ WriteResult WriteLinesCp932(const QString &path, const QStringList &lines)
         return {false, DescribeUnencodable(lines)};
 
     QSaveFile file(path);
+    const auto failed = [&] {
+        return WriteResult{false, QStringLiteral("ファイル「%1」を保存できませんでした。(%2)")
+                                      .arg(path, FileFailureCause(path, FileUse::Write, file))};
+    };
     if (!file.open(QIODevice::WriteOnly))
-        return {false, QStringLiteral("ファイル「%1」を保存できませんでした。(%2)").arg(path, file.errorString())};
+        return failed();
     if (file.write(*bytes) != bytes->size()) {
-        const QString reason = file.errorString();
+        const WriteResult result = failed();
         file.cancelWriting();
-        return {false, QStringLiteral("ファイル「%1」を保存できませんでした。(%2)").arg(path, reason)};
+        return result;
     }
     if (!file.commit())
-        return {false, QStringLiteral("ファイル「%1」を保存できませんでした。(%2)").arg(path, file.errorString())};
+        return failed();
     return {true, QString()};
 }
 
