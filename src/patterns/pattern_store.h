@@ -41,7 +41,9 @@ void SetFirstRunHandler(std::function<void()> handler);
 // Reads the current user's pattern file in two passes: items into PatternTable (and
 // line 0 into MenuCaptionLine), then whole lines into PatternLines. A missing file,
 // or one that ends before 108 rows of 51 items are read, calls the first-run handler
-// and leaves PatternLines as it was. Returns whether PatternLines now holds the file.
+// and leaves PatternLines as it was. A file that cannot be read (a folder of that name,
+// no permission) is reported to the teacher, and so, once per file, is the first line
+// holding bytes that are not code page 932. Returns whether PatternLines now holds the file.
 bool ReadPatternFile();
 
 // Whether PatternLines holds the current user's pattern file as read or last written.

@@ -91,6 +91,23 @@ TEST_F(TextFileTest, LinesEndAtCrLfCrOrLf)
     EXPECT_EQ(reader.readLine(), std::nullopt);
 }
 
+TEST_F(TextFileTest, FirstLineWithUnreadableBytesCountsEveryKindOfLineEnd)
+{
+    const struct {
+        QByteArray bytes;
+        std::optional<int> line;
+    } cases[] = {
+        {"fine\r\nlines\r\n", std::nullopt},
+        {"\x80", 1},
+        {"a\r\nb\x80", 2},
+        {"a\rb\nc\r\nd\x80\r\ne\x80", 4},
+    };
+    for (const auto &c : cases) {
+        const rt::TextFileReader reader(fileWith(c.bytes));
+        EXPECT_EQ(reader.firstUnreadableLine(), c.line) << c.bytes.toStdString();
+    }
+}
+
 TEST_F(TextFileTest, ItemReading)
 {
     const struct {
@@ -179,7 +196,7 @@ TEST_F(TextFileTest, UnencodableTextLeavesOldFileIntact)
     const QString target = fileWith(old, QStringLiteral("keep.txt"));
     const rt::WriteResult result = rt::WriteLinesCp932(target, {U("fine"), U("caf\u00e9")});
     EXPECT_FALSE(result.ok);
-    EXPECT_TRUE(result.error.contains(QStringLiteral("2行目"))) << result.error.toStdString();
+    EXPECT_TRUE(result.error.startsWith(QStringLiteral("ファイル「%1」の2行目").arg(target))) << result.error.toStdString();
     EXPECT_EQ(contents(target), old);
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("keep.txt")});
 }
