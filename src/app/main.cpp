@@ -1,4 +1,5 @@
 #include "common/fonts.h"
+#include "common/translations.h"
 #include "main/form_icons.h"
 #include "main/startup.h"
 
@@ -11,6 +12,8 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsSet("DISPLAY") && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);
+    // Qt's dialogs, buttons and file errors in Japanese, like the rest of the program.
+    rt::InstallJapaneseTranslation();
     rt::InstallFontSubstitutions();
     QApplication::setFont(QFont(QStringLiteral("IPAPGothic"), 9));
     QApplication::setWindowIcon(icons::ProgramIcon());

@@ -47,6 +47,10 @@ void TakeOwnDefaultColours(QWidget *widget)
                 own.setBrush(colorGroup, colorRole, defaults.brush(colorGroup, colorRole)); // marks the role as set
         }
     }
+    // Disabled captions in the desktop's grey text colour, legible on the grey of a
+    // control's face (the style's own light grey vanishes on it).
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        own.setColor(QPalette::Disabled, role, DisabledTextColor);
     widget->setPalette(own);
 }
 

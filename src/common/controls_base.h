@@ -44,6 +44,9 @@ enum class ReleaseClick {
     Anywhere, // released wherever the press that began over it ended (sliders)
 };
 
+// The text of a disabled control: the desktop's grey text, legible on a grey face.
+inline const QColor DisabledTextColor{0x6D, 0x6D, 0x6D};
+
 namespace detail {
 
 // Places and sizes in pixels stay within this many pixels of the origin, so a place plus a size

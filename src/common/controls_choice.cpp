@@ -1,5 +1,6 @@
 #include "common/controls_choice.h"
 
+#include <QAbstractItemView>
 #include <QLineEdit>
 #include <QScopedValueRollback>
 #include <QScrollBar>
@@ -112,6 +113,22 @@ ComboBox::ComboBox(QWidget *parent, const QString &text) : Control<QComboBox>(pa
         if (!ignoreActivation_)
             Click();
     });
+}
+
+void ComboBox::showPopup()
+{
+    view()->setTextElideMode(Qt::ElideNone);
+    view()->setMinimumWidth(dropDownWidth());
+    Control<QComboBox>::showPopup();
+}
+
+int ComboBox::dropDownWidth() const
+{
+    const QAbstractItemView *list = view();
+    int width = list->sizeHintForColumn(0) + 2 * list->frameWidth();
+    if (count() > maxVisibleItems())
+        width += list->verticalScrollBar()->sizeHint().width();
+    return width;
 }
 
 void ComboBox::setStyle(ComboStyle style)
@@ -306,8 +323,9 @@ ListBox::ListBox(QWidget *parent) : Control<QListWidget>(parent)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setUniformItemSizes(true);
+    // A row wider than the list can be scrolled to; rows differ in width, so sizes are per row.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setUniformItemSizes(false);
     setTextElideMode(Qt::ElideNone);
     connect(this, &QListWidget::currentRowChanged, this, [this] { onCurrentRowChanged(); });
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { onScrolled(); });

@@ -105,6 +105,9 @@ public:
 
     void copyLookFrom(const ComboBox &other);
 
+    // The drop-down list opens at least as wide as its widest entry, so that no entry is cut.
+    void showPopup() override;
+
     Event<> Change;
 
 protected:
@@ -118,11 +121,12 @@ private:
     void putText(const QString &text);
     // The row a pick-only box shows for a text: -1 for "", -2 when no row has the text.
     int rowForText(const QString &text) const;
+    int dropDownWidth() const;
 
     bool ignoreActivation_ = false;
 };
 
-// A list of plain-text rows.
+// A list of plain-text rows; a horizontal scroll bar appears while a row is wider than the list.
 //   a mouse press on a row, or a keyboard move to a row -> Click, once per press; rows Qt
 //   makes current by itself (focus, rows reset, the mouse released or moved) -> nothing
 //   AddItem / RemoveItem / Clear / setListIndex / setTopIndex -> nothing

@@ -102,6 +102,7 @@ StatusBar::StatusBar(QWidget *parent, int panelCount) : Control<QWidget>(parent)
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         layout->addWidget(label, 1);
+        label->installEventFilter(this);
         panels_.append(label);
     }
     if (parent)
@@ -117,8 +118,21 @@ QString StatusBar::PanelText(int panel) const
 
 void StatusBar::setPanelText(int panel, const QString &text)
 {
-    if (QLabel *label = this->panel(panel))
+    if (QLabel *label = this->panel(panel)) {
         label->setText(text);
+        fitPanel(label);
+    }
+}
+
+void StatusBar::fitPanel(QLabel *label) const
+{
+    constexpr double Step = 0.75;
+    constexpr double SmallestPoints = 6.0;
+    QFont type = font();
+    const int room = label->contentsRect().width() - 2 * label->margin() - 2; // a pixel each side
+    while (QFontMetrics(type).horizontalAdvance(label->text()) > room && type.pointSizeF() - Step >= SmallestPoints)
+        type.setPointSizeF(type.pointSizeF() - Step);
+    label->setFont(type);
 }
 
 void StatusBar::applyGeometry()
@@ -136,6 +150,9 @@ bool StatusBar::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == parentWidget() && event->type() == QEvent::Resize)
         applyGeometry();
+    auto *label = qobject_cast<QLabel *>(watched);
+    if (label && panels_.contains(label) && event->type() == QEvent::Resize)
+        fitPanel(label);
     return Control<QWidget>::eventFilter(watched, event);
 }
 

@@ -97,6 +97,8 @@ protected:
 
 private:
     QLabel *panel(int number) const;
+    // A text longer than its panel is shown whole in a smaller type.
+    void fitPanel(QLabel *label) const;
 
     QList<QLabel *> panels_;
 };

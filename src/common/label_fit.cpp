@@ -3,6 +3,8 @@
 #include "common/controls.h"
 
 #include <QFontMetrics>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 namespace {
 
@@ -14,15 +16,42 @@ bool Fits(const rt::Label &label)
     return needed.width() <= label.width() && needed.height() <= label.height();
 }
 
+bool Fits(const rt::ComboBox &combo)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(&combo);
+    option.editable = combo.isEditable();
+    const int room =
+        combo.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo).width();
+    const QFontMetrics metrics(combo.font());
+    // The text field keeps a margin of a pixel or two either side of its text.
+    constexpr int TextMargins = 4;
+    QStringList texts{combo.Text()};
+    for (int i = 0; i < combo.ListCount(); ++i)
+        texts.append(combo.List(i));
+    for (const QString &text : texts) {
+        if (metrics.horizontalAdvance(text) + TextMargins > room)
+            return false;
+    }
+    return true;
+}
+
+constexpr double Step = 0.75;
+
 } // namespace
 
 namespace rt {
 
 void ShrinkFontToFit(rt::Label &label, double minimumPoints)
 {
-    constexpr double Step = 0.75;
     while (!Fits(label) && label.FontSize() - Step >= minimumPoints)
         label.setFontSize(label.FontSize() - Step);
+}
+
+void ShrinkFontToFit(rt::ComboBox &combo, double minimumPoints)
+{
+    while (!Fits(combo) && combo.FontSize() - Step >= minimumPoints)
+        combo.setFontSize(combo.FontSize() - Step);
 }
 
 } // namespace rt

@@ -1,13 +1,18 @@
 #pragma once
 // The installed Japanese faces run wider and taller than the faces the layouts were
-// drawn for; a label whose text would overflow its place takes a smaller size.
+// drawn for; a label or combo box whose text would overflow its place takes a smaller size.
 
 namespace rt {
 
+class ComboBox;
 class Label;
 
 // Lowers the label's font size in steps of 0.75 point, down to minimumPoints, until its
 // caption, wrapped to its width, fits its height.
 void ShrinkFontToFit(rt::Label &label, double minimumPoints = 8.25);
+
+// Lowers the combo box's font size in the same steps until its text and every entry of its
+// list fit the box's text field (the box keeps its place; its list opens wide enough anyway).
+void ShrinkFontToFit(rt::ComboBox &combo, double minimumPoints = 6.0);
 
 } // namespace rt

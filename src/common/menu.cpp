@@ -1,8 +1,10 @@
 #include "common/menu.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScopedValueRollback>
 
 namespace rt {
 
@@ -93,6 +95,72 @@ void MenuItem::onTriggered()
 }
 
 // ---- MenuBar
+
+namespace {
+
+constexpr double SmallestMenuPointSize = 6.0;
+constexpr double MenuPointSizeStep = 0.5;
+
+} // namespace
+
+// Fits the bar again whenever its width or one of its top menus changes.
+class MenuBar::FitWatcher : public QObject {
+public:
+    explicit FitWatcher(MenuBar &owner) : owner_(owner) { owner_.bar_->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::Resize:
+        case QEvent::ActionAdded:
+        case QEvent::ActionChanged:
+        case QEvent::ActionRemoved: owner_.fitToWidth(); break;
+        default: break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    MenuBar &owner_;
+};
+
+MenuBar::MenuBar(QMenuBar *bar)
+    : bar_(bar)
+    , fullPointSize_(bar->font().pointSizeF())
+    , fitWatcher_(std::make_unique<FitWatcher>(*this))
+{
+}
+
+MenuBar::~MenuBar() = default;
+
+bool MenuBar::allTopMenusShown() const
+{
+    for (QAction *action : bar_->actions()) {
+        if (!action->isVisible() || action->isSeparator())
+            continue;
+        const QRect place = bar_->actionGeometry(action);
+        if (place.isEmpty() || place.right() >= bar_->width())
+            return false;
+    }
+    return true;
+}
+
+void MenuBar::fitToWidth()
+{
+    if (fitting_ || bar_->width() <= 0 || fullPointSize_ <= 0)
+        return;
+    const QScopedValueRollback<bool> guard(fitting_, true);
+    QFont font = bar_->font();
+    for (double size = fullPointSize_; size >= SmallestMenuPointSize; size -= MenuPointSizeStep) {
+        if (font.pointSizeF() != size) {
+            font.setPointSizeF(size);
+            bar_->setFont(font);
+        }
+        if (allTopMenusShown())
+            return;
+    }
+}
 
 MenuItem &MenuBar::addMenu(const QString &name, const QString &caption)
 {

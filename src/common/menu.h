@@ -70,9 +70,12 @@ private:
     QObject connections_; // ends the item's connections with it
 };
 
+// The top menus always show whole at the bar's width: when their captions do not fit, the
+// bar's font shrinks until they do (and grows back, up to its own size, when they fit again).
 class MenuBar {
 public:
-    explicit MenuBar(QMenuBar *bar) : bar_(bar) {}
+    explicit MenuBar(QMenuBar *bar);
+    ~MenuBar();
     MenuBar(const MenuBar &) = delete;
     MenuBar &operator=(const MenuBar &) = delete;
 
@@ -86,9 +89,15 @@ public:
 
 private:
     friend class MenuItem;
+    class FitWatcher;
     MenuItem &add(const QString &name, QAction *action, QMenu *menu);
+    void fitToWidth();
+    bool allTopMenusShown() const;
 
     QMenuBar *bar_;
+    double fullPointSize_;
+    bool fitting_ = false;
+    std::unique_ptr<FitWatcher> fitWatcher_;
     std::vector<std::unique_ptr<MenuItem>> items_;
     QHash<QString, MenuItem *> byName_;
 };

@@ -77,18 +77,31 @@ void printWindowPage(Printer &printer, QSize pixels, const std::function<void(do
 
 enum class PrintOutcome { RanThrough, KeptWhatWasDrawn, Abandoned };
 
+struct PrintResult {
+    PrintOutcome outcome = PrintOutcome::RanThrough;
+    QString failure; // what the teacher is told when the print is abandoned
+};
+
+// A PDF that could not be saved says where and why; any other failure asks for a printer.
+QString FailureMessage(const DrawError &error)
+{
+    const auto *pdf = dynamic_cast<const PdfSaveError *>(&error);
+    return pdf ? pdf->message() : PrinterNotSetMessage;
+}
+
 // A failure of the printer, or of the drawing, ends the print as the tail says.
-PrintOutcome runTail(Printer &printer, PrintFailureTail tail, const std::function<void()> &closing)
+PrintResult runTail(Printer &printer, PrintFailureTail tail, const QString &failure,
+                    const std::function<void()> &closing)
 {
     if (tail == PrintFailureTail::KeepWhatWasDrawn && printer.DocumentOpen()) {
         try {
             if (closing)
                 closing();
             printer.EndDoc();
-            return PrintOutcome::KeptWhatWasDrawn;
-        } catch (const DrawError &) {
+            return {PrintOutcome::KeptWhatWasDrawn, QString()};
+        } catch (const DrawError &error) {
             printer.KillDoc();
-            return PrintOutcome::Abandoned;
+            return {PrintOutcome::Abandoned, FailureMessage(error)};
         } catch (...) {
             printer.KillDoc();
             throw;
@@ -96,19 +109,19 @@ PrintOutcome runTail(Printer &printer, PrintFailureTail tail, const std::functio
     }
     printer.KillDoc();
     if (tail == PrintFailureTail::ShowPrinterNotSet)
-        MsgBox(PrinterNotSetMessage);
-    return PrintOutcome::Abandoned;
+        MsgBox(failure);
+    return {PrintOutcome::Abandoned, failure};
 }
 
-PrintOutcome runPrint(Printer &printer, PrintFailureTail tail, const std::function<void()> &draw,
-                      const std::function<void()> &closing)
+PrintResult runPrint(Printer &printer, PrintFailureTail tail, const std::function<void()> &draw,
+                     const std::function<void()> &closing)
 {
     try {
         draw();
         printer.EndDoc();
-        return PrintOutcome::RanThrough;
-    } catch (const DrawError &) {
-        return runTail(printer, tail, closing);
+        return {PrintOutcome::RanThrough, QString()};
+    } catch (const DrawError &error) {
+        return runTail(printer, tail, FailureMessage(error), closing);
     } catch (...) {
         // Not a printing failure (a fault in the program, a test double's complaint): the job
         // still goes, and the exception goes on to the caller.
@@ -195,7 +208,7 @@ void PrintWindowImage(Printer &printer, Window &window)
 bool RunPrint(Printer &printer, PrintFailureTail tail, const std::function<void()> &draw,
               const std::function<void()> &closing)
 {
-    return runPrint(printer, tail, draw, closing) == PrintOutcome::RanThrough;
+    return runPrint(printer, tail, draw, closing).outcome == PrintOutcome::RanThrough;
 }
 
 void PrintPageSetup(Printer &printer, int orientation, int scaleMode, std::optional<int> lineWidth)
@@ -217,10 +230,10 @@ bool PrintSheet(Printer &printer, PrintFailureTail tail, const std::function<voi
     std::function<void()> closingStep;
     if (closing)
         closingStep = [&] { closing(printer); };
-    const PrintOutcome outcome = runPrint(printer, keepOrEnd, [&] { draw(printer); }, closingStep);
-    if (outcome == PrintOutcome::Abandoned)
-        MsgBox(PrinterNotSetMessage);
-    return outcome != PrintOutcome::Abandoned;
+    const PrintResult result = runPrint(printer, keepOrEnd, [&] { draw(printer); }, closingStep);
+    if (result.outcome == PrintOutcome::Abandoned)
+        MsgBox(result.failure);
+    return result.outcome != PrintOutcome::Abandoned;
 }
 
 } // namespace rt

@@ -85,7 +85,7 @@ inline const QString PrinterNotSetMessage = QStringLiteral("プリンターを�
 
 enum class PrintFailureTail {
     EndQuietly,         // abandon the job, say nothing
-    ShowPrinterNotSet,  // abandon the job, show PrinterNotSetMessage
+    ShowPrinterNotSet,  // abandon the job, show PrinterNotSetMessage (or why the PDF was not saved)
     KeepWhatWasDrawn,   // end the job with what was drawn so far, say nothing
 };
 
@@ -106,7 +106,8 @@ bool RunPrint(Printer &printer, PrintFailureTail tail, const std::function<void(
 void PrintPageSetup(Printer &printer, int orientation, int scaleMode, std::optional<int> lineWidth = std::nullopt);
 
 // Prints one sheet: `draw` sets the page up and draws; the job is ended after it. A failed
-// print is abandoned and the teacher is told PrinterNotSetMessage, whatever the tail, except
+// print is abandoned and the teacher is told PrinterNotSetMessage (or, when the job's PDF
+// could not be saved, where and why), whatever the tail, except
 // that with KeepWhatWasDrawn a page already begun comes out (after `closing`) without a
 // message. Returns whether a page came out.
 bool PrintSheet(Printer &printer, PrintFailureTail tail, const std::function<void(Printer &)> &draw,

@@ -1,5 +1,7 @@
 #include "common/textfile.h"
 
+#include "common/file_errors.h"
+
 #include <QFile>
 #include <QSaveFile>
 
@@ -55,20 +57,21 @@ private:
     iconv_t m_handle;
 };
 
-// Names the first line and character that code page 932 cannot hold.
-QString DescribeUnencodable(const QStringList &lines)
+// Names the file and the first line and character that code page 932 cannot hold.
+QString DescribeUnencodable(const QString &path, const QStringList &lines)
 {
     for (qsizetype row = 0; row < lines.size(); ++row) {
         for (const char32_t c : lines[row].toUcs4()) {
             const QString character = QString::fromUcs4(&c, 1);
             if (!IsCp932Representable(character))
-                return QStringLiteral("%1行目の文字「%2」(U+%3)はファイルに保存できません。")
+                return QStringLiteral("ファイル「%1」の%2行目の文字「%3」(U+%4)はファイルに保存できません。")
+                    .arg(path)
                     .arg(row + 1)
                     .arg(character)
                     .arg(QString::number(static_cast<uint>(c), 16).toUpper().rightJustified(4, u'0'));
         }
     }
-    return QStringLiteral("ファイルに保存できない文字が含まれています。");
+    return QStringLiteral("ファイル「%1」に保存できない文字が含まれています。").arg(path);
 }
 
 bool HasLoneSurrogate(const QString &text)
@@ -131,13 +134,31 @@ bool IsCp932Representable(const QString &text) { return EncodeCp932(text).has_va
 TextFileReader::TextFileReader(const QString &path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_failureCause = FileFailureCause(path, FileUse::Read, file);
         return;
+    }
     const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    if (file.error() != QFileDevice::NoError) {
+        m_failureCause = FileFailureCause(path, FileUse::Read, file);
         return;
+    }
     m_text = DecodeCp932(bytes);
     m_open = true;
+}
+
+std::optional<int> TextFileReader::firstUnreadableLine() const
+{
+    // Code page 932 holds no U+FFFD, so each one stands for bytes that could not be read.
+    const qsizetype unreadable = m_text.indexOf(QChar::ReplacementCharacter);
+    if (unreadable < 0)
+        return std::nullopt;
+    int line = 1;
+    for (qsizetype i = 0; i < unreadable; ++i) {
+        if (m_text[i] == u'\n' || (m_text[i] == u'\r' && (i + 1 >= m_text.size() || m_text[i + 1] != u'\n')))
+            ++line;
+    }
+    return line;
 }
 
 bool TextFileReader::atEnd() const { return m_pos >= m_text.size(); }
@@ -230,18 +251,22 @@ WriteResult WriteLinesCp932(const QString &path, const QStringList &lines)
         text += line + QStringLiteral("\r\n");
     const std::optional<QByteArray> bytes = EncodeCp932(text);
     if (!bytes)
-        return {false, DescribeUnencodable(lines)};
+        return {false, DescribeUnencodable(path, lines)};
 
     QSaveFile file(path);
+    const auto failed = [&] {
+        return WriteResult{false, QStringLiteral("ファイル「%1」を保存できませんでした。(%2)")
+                                      .arg(path, FileFailureCause(path, FileUse::Write, file))};
+    };
     if (!file.open(QIODevice::WriteOnly))
-        return {false, QStringLiteral("ファイル「%1」を保存できませんでした。(%2)").arg(path, file.errorString())};
+        return failed();
     if (file.write(*bytes) != bytes->size()) {
-        const QString reason = file.errorString();
+        const WriteResult result = failed();
         file.cancelWriting();
-        return {false, QStringLiteral("ファイル「%1」を保存できませんでした。(%2)").arg(path, reason)};
+        return result;
     }
     if (!file.commit())
-        return {false, QStringLiteral("ファイル「%1」を保存できませんでした。(%2)").arg(path, file.errorString())};
+        return failed();
     return {true, QString()};
 }
 

@@ -20,6 +20,11 @@ class TextFileReader {
 public:
     explicit TextFileReader(const QString &path);
     bool isOpen() const { return m_open; }
+    // Why the file could not be read, in Japanese; empty when it was.
+    const QString &failureCause() const { return m_failureCause; }
+    // The first line (counted from 1) holding bytes that are not code page 932 and so
+    // read as U+FFFD; nothing when every byte could be read.
+    std::optional<int> firstUnreadableLine() const;
     // True when nothing is left to read.
     bool atEnd() const;
     // One whole line without its end (CR LF, CR or LF); empty at end of file.
@@ -46,6 +51,7 @@ private:
     QString m_text;
     qsizetype m_pos = 0;
     bool m_open = false;
+    QString m_failureCause;
 };
 
 struct WriteResult {
@@ -55,7 +61,8 @@ struct WriteResult {
 
 // Writes the lines, each followed by CR LF, atomically (a temporary file renamed
 // over the old one). Fails, leaving any old file intact, when a line holds a
-// character code page 932 cannot hold or the file cannot be written.
+// character code page 932 cannot hold (the error names the file, the line and the
+// character) or the file cannot be written.
 WriteResult WriteLinesCp932(const QString &path, const QStringList &lines);
 
 } // namespace rt

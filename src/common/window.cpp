@@ -198,6 +198,11 @@ void Window::Show()
     show();
     raise();
     activateWindow();
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        const auto *window = dynamic_cast<Window *>(widget);
+        if (window && window != this && window->topmost_ && window->isVisible())
+            widget->raise();
+    }
 }
 
 void Window::setKeyPreview(bool on)

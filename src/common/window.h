@@ -100,10 +100,12 @@ public:
     bool hasMenuBar() const { return menuWidget() != nullptr; }
     // A fixed border: the user cannot resize the window, and it has no minimise or maximise box.
     void setFixedBorder(bool fixed);
+    // A topmost window stays in front of every window shown after it, also where no window
+    // manager keeps it there.
     void setTopmost(bool on);
 
     bool Visible() const { return isVisible(); }
-    // Shows the window modeless and brings it to the front.
+    // Shows the window modeless and brings it to the front, behind any topmost window.
     void Show();
     void Hide() { hide(); }
 

@@ -1,6 +1,8 @@
 // Building the condition panel: every control at its place with its design state.
 #include "generation/condition_panel.h"
 
+#include "common/label_fit.h"
+
 #include "common/colors.h"
 #include "generation/condition_panel_rules.h"
 
@@ -113,8 +115,9 @@ void ConditionPanel::CreateOperatorAndCarryControls()
         auto *carry = new rt::ComboBox(client, panel::CarryEither);
         for (const QString &choice : {panel::CarryRequired, panel::CarryAbsent, panel::CarryEither})
             carry->AddItem(choice);
-        carry->setFontSize(8.25); // "どちらも" fits above its column
+        carry->setFontSize(8.25);
         carry->Move(ColumnLeft[2 - index], CarryRowTop, CarryComboWidth, 0);
+        rt::ShrinkFontToFit(*carry); // "どちらも" fits above its column
         Combo11.add(index, carry);
     }
     Label25 = AutoSizeLabelAt(client, QStringLiteral("くり上がり"), 360, 6195);

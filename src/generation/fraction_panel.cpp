@@ -1,6 +1,8 @@
 // The fraction panel: its controls at their places and the handlers that keep them consistent.
 #include "generation/fraction_panel.h"
 
+#include "common/label_fit.h"
+
 #include "common/colors.h"
 #include "common/messagebox.h"
 #include "generation/condition_panel_rules.h"
@@ -43,6 +45,7 @@ rt::ComboBox *DigitComboAt(QWidget *client, const QString &text, int left, int t
     combo->setFontSize(DigitFontSize);
     combo->setBackColor(rt::FromVbColor(rt::VbWhite));
     combo->Move(left, top, DigitComboWidth, ComboHeight);
+    rt::ShrinkFontToFit(*combo); // "RND" shows whole
     return combo;
 }
 

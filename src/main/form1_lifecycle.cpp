@@ -16,7 +16,6 @@
 
 #include <QCloseEvent>
 #include <QFontMetrics>
-#include <QTimer>
 #include <algorithm>
 
 Form1::Form1()
@@ -65,16 +64,6 @@ void Form1::Form_Load()
     Panel->Combo7->setText(QString());
     SpaceRowLabels();
     setOuterWidth(FormWidth);
-}
-
-void Form1::showEvent(QShowEvent *event)
-{
-    rt::Window::showEvent(event);
-    // The first-run window opened while this window loaded stays in front of it.
-    if (rt::Windows::isLoaded<Form2>()) {
-        Form2 *firstRun = &rt::Windows::get<Form2>();
-        QTimer::singleShot(0, firstRun, [firstRun] { firstRun->raise(); });
-    }
 }
 
 // One row label beside each row of List1: 280 twips apart for the face the window was

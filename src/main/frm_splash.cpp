@@ -148,7 +148,7 @@ void frmSplash::Combo1_Click()
 void frmSplash::Command1_Click()
 {
     const QString name = Text1->Text();
-    if (name.isEmpty()) {
+    if (name.trimmed().isEmpty()) {
         rt::MsgBox(QStringLiteral("ユーザー名を入れてください"));
         return;
     }

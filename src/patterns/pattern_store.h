@@ -43,7 +43,9 @@ void SetFirstRunHandler(std::function<void()> handler);
 // or one that ends before 108 rows of 51 items are read, calls the first-run handler.
 // A missing file leaves PatternLines as it was; any other file that opens puts its
 // lines 0..108 there, the lines it lacks empty, so that a confirmed overwrite keeps
-// what the file held. Returns whether the file was read completely.
+// what the file held. A file that cannot be read (a folder of that name, no permission)
+// is reported to the teacher, and so, once per file, is the first line holding bytes that
+// are not code page 932. Returns whether the file was read completely.
 bool ReadPatternFile();
 
 // Whether PatternLines holds the current user's pattern file as read or last written.

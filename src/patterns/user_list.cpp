@@ -25,7 +25,8 @@ rt::WriteResult WriteUserListFile(const QStringList &names)
 
 bool IsValidUserName(const QString &name, QString *why)
 {
-    if (name.isEmpty()) {
+    // Blanks alone (ASCII or ideographic) name no one.
+    if (name.trimmed().isEmpty()) {
         if (why)
             *why = QStringLiteral("名前を入力してください。");
         return false;

@@ -18,6 +18,6 @@ std::optional<QStringList> ReadUserListFile();
 rt::WriteResult WriteUserListFile(const QStringList &names);
 
 // A user name becomes the front of a file name in the program's folder, so it must be
-// a plain, non-empty part of a file name (see rt::IsSafeFileNamePart). When it is not,
+// a plain part of a file name, neither empty nor blanks only (see rt::IsSafeFileNamePart). When it is not,
 // why receives the message to show.
 bool IsValidUserName(const QString &name, QString *why = nullptr);

@@ -50,6 +50,42 @@ bool DarkNear(const QImage &image, QPoint at)
     return false;
 }
 
+// ---- disabled captions
+
+// The darkest pixel of the widget's caption area.
+int DarkestLightness(QWidget &widget)
+{
+    const QImage image = widget.grab().toImage();
+    int darkest = 255;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = image.width() / 3; x < image.width(); ++x) // right of the option's circle or box
+            darkest = std::min(darkest, image.pixelColor(x, y).lightness());
+    return darkest;
+}
+
+// A disabled caption on a grey frame stays legible, as the desktop draws disabled text.
+TEST(DisabledCaptions, StandOutFromAGreyFace)
+{
+    QWidget window;
+    window.resize(400, 200);
+    rt::Frame frame(&window, QStringLiteral("筆算用マス目"));
+    frame.Move(0, 0, 5000, 2500);
+    frame.setBackColor(QColor(0xC0, 0xC0, 0xC0));
+    rt::OptionButton option(&frame, QStringLiteral("６×６マス"));
+    option.Move(120, 300, 1500, 300);
+    rt::CheckBox check(&frame, QStringLiteral("答えつき問題印刷"));
+    check.Move(120, 700, 2500, 300);
+    window.show();
+    frame.setEnabled(false);
+    for (QWidget *control : std::initializer_list<QWidget *>{&option, &check}) {
+        control->setAutoFillBackground(true);
+        QPalette grey = control->palette();
+        grey.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+        control->setPalette(grey);
+        EXPECT_LT(DarkestLightness(*control), 0xC0 - 60) << control->metaObject()->className();
+    }
+}
+
 // ---- borders
 
 TEST(ControlBorders, ASingleBorderIsAFlatDarkLineOnAllFourSides)

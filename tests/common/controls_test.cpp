@@ -7,6 +7,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <gtest/gtest.h>
@@ -177,6 +178,27 @@ TEST(ComboLook, ATextWiderThanTheBoxShowsItsBeginning)
     parent.show();
     combo.setText(QStringLiteral("どちらもどちらも"));
     EXPECT_EQ(combo.lineEdit()->cursorPosition(), 0);
+}
+
+// A narrow digit box still shows every entry of its list whole.
+TEST(ComboLook, TheDropDownListIsAtLeastAsWideAsItsLongestEntry)
+{
+    QWidget parent;
+    rt::ComboBox combo(&parent, "");
+    combo.Move(0, 0, 495, 300);
+    const QStringList entries{"0", "0～4", "5～9", "000", "0000", "00000", "RND"};
+    for (const QString &entry : entries)
+        combo.AddItem(entry);
+    parent.show();
+    combo.showPopup();
+    const QAbstractItemView *list = combo.view();
+    const QFontMetrics metrics(list->font());
+    for (const QString &entry : entries)
+        EXPECT_GE(list->visualRect(list->model()->index(int(entries.indexOf(entry)), 0)).width(),
+                  metrics.horizontalAdvance(entry))
+            << entry.toStdString();
+    EXPECT_GE(list->viewport()->width(), metrics.horizontalAdvance(QStringLiteral("00000")));
+    combo.hidePopup();
 }
 
 TEST(ControlNotifications, ComboListChangesKeepTheTextAndRaiseNothing)
@@ -381,6 +403,25 @@ protected:
     Log log;
     rt::ListBox list{&host.window};
 };
+
+// A long answer far down the list can be scrolled into view; short rows need no scroll bar.
+TEST_F(ListBoxTest, ARowWiderThanTheListCanBeScrolledTo)
+{
+    host.window.show();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(list.horizontalScrollBar()->isVisible());
+
+    const QString longAnswer = QStringLiteral("＝0.33333333333333333333333333333333333333333");
+    list.AddItem(longAnswer);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(list.horizontalScrollBar()->isVisible());
+    EXPECT_GE(list.horizontalScrollBar()->maximum() + list.viewport()->width(),
+              QFontMetrics(list.font()).horizontalAdvance(longAnswer));
+
+    list.RemoveItem(12);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(list.horizontalScrollBar()->isVisible());
+}
 
 TEST_F(ListBoxTest, RowsChangedFromCodeRaiseNothing)
 {
@@ -683,6 +724,26 @@ TEST(StatusBars, PanelsCountFromOneAndDockAtTheBottom)
     EXPECT_EQ(bar.PanelText(0), "");
     EXPECT_EQ(bar.PanelText(6), "");
     EXPECT_EQ(bar.geometry(), QRect(0, 300 - 33, 400, 33));
+}
+
+// The sheet title with its blanks before "名前" shows whole in its fifth of the bar.
+TEST(StatusBars, ALongPanelTextShowsWholeInSmallerType)
+{
+    QWidget client;
+    client.resize(913, 300);
+    rt::StatusBar bar(&client, 5);
+    bar.setHeight(495);
+    client.show();
+    QCoreApplication::processEvents();
+    const QString title = QStringLiteral("たしざん練習") + QString(13, QChar(0x3000)) + QStringLiteral("名前");
+    bar.setPanelText(5, title);
+    bar.setPanelText(1, QStringLiteral("たし算"));
+    const QList<QLabel *> panels = bar.findChildren<QLabel *>();
+    ASSERT_EQ(panels.size(), 5);
+    const QLabel *titlePanel = panels[4];
+    const QLabel *operationPanel = panels[0];
+    EXPECT_LE(QFontMetrics(titlePanel->font()).horizontalAdvance(title), titlePanel->contentsRect().width());
+    EXPECT_EQ(operationPanel->font().pointSizeF(), bar.font().pointSizeF()) << "a short text keeps the bar's type";
 }
 
 TEST(StatusBars, CoverTheControlsBeneathThem)

@@ -1,10 +1,15 @@
 #include "common/filedialog.h"
+#include "common/translations.h"
 #include "support/scripted_services.h"
 
+#include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 namespace {
@@ -189,6 +194,23 @@ TEST(RealFileDialog, SaveAllowsNewNamesAndAsksBeforeOverwriting)
     EXPECT_FALSE(dialog.testOption(QFileDialog::DontConfirmOverwrite));
     EXPECT_EQ(dialog.selectedNameFilter(), QStringLiteral("問題ファイル(*.ebb)"));
     EXPECT_TRUE(dialog.defaultSuffix().isEmpty());
+}
+
+// Qt's own dialogs speak Japanese once the program has loaded Qt's translation.
+TEST(FileDialog, DialogButtonsReadInJapaneseWithQtsTranslation)
+{
+    QTranslator *translation = rt::InstallJapaneseTranslation();
+    ASSERT_NE(translation, nullptr) << "Qt's Japanese translation (qt6-translations-l10n) is not installed";
+    QFileDialog dialog;
+    rt::CommonDialogState state;
+    state.Filter = SansuFilter;
+    rt::ConfigureFileDialog(dialog, rt::FileDialogKind::Save, state);
+    const auto *buttons = dialog.findChild<QDialogButtonBox *>();
+    ASSERT_NE(buttons, nullptr);
+    const QString cancel = buttons->button(QDialogButtonBox::Cancel)->text();
+    QCoreApplication::removeTranslator(translation);
+    delete translation;
+    EXPECT_EQ(cancel, QStringLiteral("キャンセル"));
 }
 
 } // namespace

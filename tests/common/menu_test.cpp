@@ -123,3 +123,37 @@ TEST_F(MenuTest, ShortcutsWorkOnlyWhileTheItemAndEveryMenuAboveItAreShown)
 }
 
 } // namespace
+
+namespace {
+
+bool EveryTopMenuShown(QMenuBar *bar)
+{
+    for (QAction *action : bar->actions()) {
+        const QRect place = bar->actionGeometry(action);
+        if (place.isEmpty() || place.right() >= bar->width())
+            return false;
+    }
+    return true;
+}
+
+// A top menu never hides behind the bar's extension button: the bar's type shrinks to
+// fit the captions and grows back when they fit again.
+TEST_F(MenuTest, EveryTopMenuShowsAtTheBarsWidth)
+{
+    window->setClientSize(7000, 1000);
+    window->Show();
+    QMenuBar *bar = window->menuBar();
+    const double fullSize = bar->font().pointSizeF();
+    ASSERT_TRUE(EveryTopMenuShown(bar));
+
+    rt::MenuItem &user = menus.addItem("mauN", "ユーザー名：");
+    user.setCaption(QStringLiteral("ユーザー名：一年一組の先生（算数少人数クラス）"));
+    EXPECT_TRUE(EveryTopMenuShown(bar));
+    EXPECT_LT(bar->font().pointSizeF(), fullSize);
+
+    user.setCaption(QStringLiteral("ユーザー名："));
+    EXPECT_TRUE(EveryTopMenuShown(bar));
+    EXPECT_EQ(bar->font().pointSizeF(), fullSize);
+}
+
+} // namespace

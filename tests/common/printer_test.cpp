@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -87,7 +88,7 @@ TEST_F(PdfPrinting, SmallSheetBecomesOneA4PageWithItsJapaneseText)
     EXPECT_TRUE(text.contains(QStringLiteral("TAKIBI工房")));
 
     ASSERT_EQ(boxes.shown().size(), 1u) << "the teacher is told where the sheet went";
-    EXPECT_TRUE(boxes.shown()[0].text.contains(QStringLiteral("sansu-20261214-103015.pdf")));
+    EXPECT_TRUE(boxes.shown()[0].text.contains(QStringLiteral("「%1」").arg(path))) << "the whole path, not only the name";
     EXPECT_EQ(boxes.shown()[0].buttons, rt::MsgButtons::Ok);
 
     // For a look at the page: SANSU_KEEP_PDF=<folder> keeps a copy there.
@@ -145,6 +146,45 @@ TEST_F(PdfPrinting, UnwritableFolderFailsTheJobWithoutLeavingItOpen)
     EXPECT_THROW(printer.EndDoc(), rt::PrinterError);
     EXPECT_FALSE(printer.DocumentOpen());
     EXPECT_TRUE(boxes.shown().empty());
+}
+
+// A sheet whose PDF cannot be saved says so, and why, rather than asking for a printer.
+TEST_F(PdfPrinting, SheetWhosePdfCannotBeSavedTellsWhereAndWhy)
+{
+    const QString missing = folder.filePath(QStringLiteral("missing"));
+    const QString locked = folder.filePath(QStringLiteral("locked"));
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("locked")));
+    ASSERT_TRUE(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner));
+    struct Case {
+        QString pdfFolder;
+        QString cause;
+    };
+    std::vector<Case> cases{{missing, QStringLiteral("フォルダー「%1」が見つかりません").arg(missing)}};
+    // An administrator writes in a read-only folder all the same.
+    if (!QFileInfo(locked).isWritable())
+        cases.push_back({locked, QStringLiteral("このフォルダーに書き込む権限がありません")});
+    for (const Case &c : cases) {
+        const qsizetype toldBefore = boxes.texts().size();
+        printer.SetOutput(PrinterOutput::Pdf, c.pdfFolder);
+        EXPECT_FALSE(rt::PrintSheet(printer, rt::PrintFailureTail::EndQuietly,
+                                    [](Printer &p) { p.Line(0, 0, 1000, 1000); }));
+        ASSERT_EQ(boxes.texts().size(), toldBefore + 1) << c.pdfFolder.toStdString();
+        const QString told = boxes.texts().constLast();
+        EXPECT_TRUE(told.contains(QStringLiteral("フォルダー「%1」に保存できませんでした").arg(c.pdfFolder)))
+            << told.toStdString();
+        EXPECT_TRUE(told.endsWith(QStringLiteral("(%1)").arg(c.cause))) << told.toStdString();
+    }
+    QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// The main window's print, which asks for a printer when the job fails, names the PDF's
+// folder instead when only the saving failed.
+TEST_F(PdfPrinting, RunPrintThatAsksForAPrinterSaysWhyThePdfWasNotSaved)
+{
+    printer.SetOutput(PrinterOutput::Pdf, folder.filePath(QStringLiteral("missing")));
+    EXPECT_FALSE(rt::RunPrint(printer, rt::PrintFailureTail::ShowPrinterNotSet, [&] { printer.Print(QStringLiteral("1")); }));
+    ASSERT_EQ(boxes.texts().size(), 1);
+    EXPECT_TRUE(boxes.texts()[0].contains(QStringLiteral("保存できませんでした"))) << boxes.texts()[0].toStdString();
 }
 
 TEST_F(PdfPrinting, WindowPrintedFromItsControlsGivesItsCaptionsBackAsText)

@@ -1,7 +1,9 @@
 #include "common/textfile.h"
+#include "common/file_errors.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -87,6 +89,23 @@ TEST_F(TextFileTest, LinesEndAtCrLfCrOrLf)
         EXPECT_EQ(reader.readLine(), U(expected));
     EXPECT_TRUE(reader.atEnd());
     EXPECT_EQ(reader.readLine(), std::nullopt);
+}
+
+TEST_F(TextFileTest, FirstLineWithUnreadableBytesCountsEveryKindOfLineEnd)
+{
+    const struct {
+        QByteArray bytes;
+        std::optional<int> line;
+    } cases[] = {
+        {"fine\r\nlines\r\n", std::nullopt},
+        {"\x80", 1},
+        {"a\r\nb\x80", 2},
+        {"a\rb\nc\r\nd\x80\r\ne\x80", 4},
+    };
+    for (const auto &c : cases) {
+        const rt::TextFileReader reader(fileWith(c.bytes));
+        EXPECT_EQ(reader.firstUnreadableLine(), c.line) << c.bytes.toStdString();
+    }
 }
 
 TEST_F(TextFileTest, ItemReading)
@@ -177,7 +196,7 @@ TEST_F(TextFileTest, UnencodableTextLeavesOldFileIntact)
     const QString target = fileWith(old, QStringLiteral("keep.txt"));
     const rt::WriteResult result = rt::WriteLinesCp932(target, {U("fine"), U("caf\u00e9")});
     EXPECT_FALSE(result.ok);
-    EXPECT_TRUE(result.error.contains(QStringLiteral("2行目"))) << result.error.toStdString();
+    EXPECT_TRUE(result.error.startsWith(QStringLiteral("ファイル「%1」の2行目").arg(target))) << result.error.toStdString();
     EXPECT_EQ(contents(target), old);
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("keep.txt")});
 }
@@ -201,6 +220,50 @@ TEST_F(TextFileTest, WriteIntoMissingFolderIsReported)
     EXPECT_FALSE(result.ok);
     EXPECT_FALSE(result.error.isEmpty());
     EXPECT_FALSE(QFile::exists(target));
+}
+
+// The system's error texts are English; the causes a teacher meets are said in Japanese.
+TEST_F(TextFileTest, FailuresNameTheirCauseInJapanese)
+{
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("sansup.txt")));
+    const struct {
+        QString path;
+        rt::FileUse use;
+        QString cause;
+    } cases[] = {
+        {path(QStringLiteral("sansup.txt")), rt::FileUse::Write, QStringLiteral("同じ名前のフォルダーがあります")},
+        {path(QStringLiteral("sansup.txt")), rt::FileUse::Read, QStringLiteral("同じ名前のフォルダーがあります")},
+        {path(QStringLiteral("missing.txt")), rt::FileUse::Read, QStringLiteral("ファイルが見つかりません")},
+        {path(QStringLiteral("none/out.txt")), rt::FileUse::Write,
+         QStringLiteral("フォルダー「%1」が見つかりません").arg(path(QStringLiteral("none")))},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(rt::FileFailureCause(c.path, c.use, QFileDevice::OpenError, QStringLiteral("system text")), c.cause)
+            << c.path.toStdString();
+    EXPECT_EQ(rt::FileFailureCause(path(QStringLiteral("full.txt")), rt::FileUse::Write, QFileDevice::ResourceError,
+                                   QStringLiteral("No space left on device")),
+              QStringLiteral("ディスクの空き容量が足りません"));
+}
+
+TEST_F(TextFileTest, SavingOverAFolderSaysSoInJapanese)
+{
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("sansup.txt")));
+    const rt::WriteResult result = rt::WriteLinesCp932(path(QStringLiteral("sansup.txt")), {QStringLiteral("x")});
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(result.error.endsWith(QStringLiteral("(同じ名前のフォルダーがあります)"))) << result.error.toStdString();
+}
+
+TEST_F(TextFileTest, SavingInAReadOnlyFolderSaysThePermissionIsMissing)
+{
+    const QString folder = path(QStringLiteral("locked"));
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("locked")));
+    ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+    if (QFileInfo(folder).isWritable())
+        GTEST_SKIP() << "an administrator writes in a read-only folder all the same";
+    const rt::WriteResult result = rt::WriteLinesCp932(folder + QStringLiteral("/sansup.txt"), {QStringLiteral("x")});
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(result.error.endsWith(QStringLiteral("(このフォルダーに書き込む権限がありません)"))) << result.error.toStdString();
 }
 
 } // namespace

@@ -119,7 +119,8 @@ TEST_F(StartWindowTest, RegisteringRefusesEmptyAndUnsafeNamesAndReportsAFailedWr
         QString name;
         bool listIsAFolder;
     };
-    for (const Case &c : {Case{QString(), false}, Case{QStringLiteral("a/b"), false},
+    for (const Case &c : {Case{QString(), false}, Case{QStringLiteral("  "), false},
+                          Case{QStringLiteral("\u3000\u3000"), false}, Case{QStringLiteral("a/b"), false},
                           Case{QStringLiteral("x\ty"), false}, Case{QStringLiteral("C組"), true}}) {
         SCOPED_TRACE(c.name.toStdString());
         WriteUserList({QStringLiteral("A組")});
@@ -136,7 +137,7 @@ TEST_F(StartWindowTest, RegisteringRefusesEmptyAndUnsafeNamesAndReportsAFailedWr
         Splash().Command1->click();
 
         EXPECT_EQ(boxes.shown().size(), shownBefore + 1);
-        if (c.name.isEmpty()) {
+        if (c.name.trimmed().isEmpty()) {
             EXPECT_EQ(boxes.shown().back().text, QStringLiteral("ユーザー名を入れてください"));
         }
         EXPECT_EQ(Splash().Combo1->ListCount(), c.listIsAFolder ? 0 : 1);

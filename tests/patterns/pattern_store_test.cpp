@@ -349,3 +349,37 @@ TEST_F(PatternStoreTest, UserNameThatLeavesTheFolderIsNeverOpened)
     EXPECT_TRUE(messageBoxes.shown().empty());
     EXPECT_EQ(ReadBytes("sub/xsansup.txt"), good);
 }
+
+TEST_F(PatternStoreTest, FolderInPlaceOfThePatternFileIsReported)
+{
+    ASSERT_TRUE(QDir().mkdir("sansup.txt"));
+
+    EXPECT_FALSE(PatternStore::ReadPatternFile());
+
+    EXPECT_EQ(messageBoxes.texts(),
+              QStringList{QStringLiteral("パターンファイル「sansup.txt」を読み込めません。(同じ名前のフォルダーがあります)")});
+    EXPECT_EQ(firstRunCalls, 0);
+}
+
+// Bytes that are not code page 932 read as U+FFFD, which cannot be saved again: the teacher
+// hears once which file and line hold them, and the refused save names the file.
+TEST_F(PatternStoreTest, UnreadableBytesAreToldOnceAndTheRefusedSaveNamesTheFile)
+{
+    QByteArray bytes = Cp932Lines(DefaultPatternLines());
+    const qsizetype sixthLine = bytes.indexOf("\r\n", bytes.indexOf(Cp932Lines({DefaultPatternLines()[4]}))) + 2;
+    bytes.insert(sixthLine + bytes.mid(sixthLine).indexOf(','), "\xFF");
+    PatternStore::CurrentUserName = QStringLiteral("A組");
+    WriteBytes(PatternStore::PatternFileNameFor(QStringLiteral("A組")), bytes);
+
+    ASSERT_TRUE(PatternStore::ReadPatternFile());
+    ASSERT_TRUE(PatternStore::ReadPatternFile());
+
+    ASSERT_EQ(messageBoxes.texts().size(), 1) << "told once, not at every read";
+    EXPECT_TRUE(messageBoxes.texts()[0].startsWith(QStringLiteral("パターンファイル「A組sansup.txt」の6行目に読み取れない文字があります。")))
+        << messageBoxes.texts()[0].toStdString();
+
+    const WriteOutcome outcome = PatternStore::WritePatternFile();
+    EXPECT_EQ(outcome.status, WriteOutcome::Status::Failed);
+    EXPECT_TRUE(outcome.error.startsWith(QStringLiteral("ファイル「A組sansup.txt」の6行目の文字「\uFFFD」")))
+        << outcome.error.toStdString();
+}

@@ -16,6 +16,9 @@ TEST(UserNameTest, OnlyPlainFileNamePartsInCodePage932AreAccepted)
         {QString(64, QChar(u'字')), true},
         {QString(65, QLatin1Char('a')), false},
         {QString(), false},
+        {QStringLiteral(" \t "), false},
+        {QStringLiteral("\u3000"), false}, // an ideographic blank alone
+        {QStringLiteral("A\u3000組"), true},
         {QStringLiteral("a/b"), false},
         {QStringLiteral("/tmp/x"), false},
         {QStringLiteral(".."), false},

@@ -22,4 +22,19 @@ public:
     using DrawError::DrawError;
 };
 
+// A finished job could not be saved as a PDF file; message() says where and why, for the
+// teacher, in place of the request to set up a printer.
+class PdfSaveError : public PrinterError {
+public:
+    explicit PdfSaveError(const QString &message)
+        : PrinterError(message)
+        , m_message(message)
+    {
+    }
+    const QString &message() const { return m_message; }
+
+private:
+    QString m_message;
+};
+
 } // namespace rt

@@ -1,12 +1,12 @@
 #include "common/drawing/printer.h"
 
 #include "common/clock.h"
+#include "common/file_errors.h"
 #include "common/messagebox.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -26,34 +26,42 @@ QPageLayout::Orientation pageOrientation(int orientation)
     return orientation == Printer::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
 }
 
-QString pdfNotice(const QString &fileName)
+QString pdfNotice(const QString &path)
 {
     return QStringLiteral("プリンターが設定されていないため、印刷した内容をPDFファイル「%1」に保存しました。")
-        .arg(fileName);
+        .arg(QDir::toNativeSeparators(path));
+}
+
+[[noreturn]] void failPdfSave(const QDir &dir, const QString &cause)
+{
+    throw PdfSaveError(QStringLiteral("プリンターが設定されていないため印刷した内容をPDFファイルにしましたが、"
+                                      "フォルダー「%1」に保存できませんでした。(%2)")
+                           .arg(QDir::toNativeSeparators(dir.absolutePath()), cause));
 }
 
 // Writes the bytes to a new file of the folder under the first free candidate name; never
 // opens an existing file. Returns the path, or throws PrinterError.
 QString writeNewPdf(const QString &folder, const QDateTime &when, const QByteArray &bytes)
 {
-    const QDir dir(folder.isEmpty() ? QDir::currentPath() : folder);
+    const QDir dir(QDir(folder.isEmpty() ? QDir::currentPath() : folder).absolutePath());
     for (int candidate = 1; candidate <= MaxPdfCandidates; ++candidate) {
         const QString path = dir.filePath(PdfFileName(when, candidate));
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
             if (QFile::exists(path))
                 continue;
-            throw PrinterError(QStringLiteral("cannot create %1: %2").arg(path, file.errorString()));
+            failPdfSave(dir, FileFailureCause(path, FileUse::Write, file));
         }
         const bool written = file.write(bytes) == bytes.size() && file.flush();
+        const QString cause = FileFailureCause(path, FileUse::Write, file);
         file.close();
         if (!written) {
             QFile::remove(path);
-            throw PrinterError(QStringLiteral("cannot write %1").arg(path));
+            failPdfSave(dir, cause);
         }
         return path;
     }
-    throw PrinterError(QStringLiteral("no free PDF file name in %1").arg(dir.path()));
+    failPdfSave(dir, QStringLiteral("同じ時刻の名前のファイルがすでに%1個あります").arg(MaxPdfCandidates));
 }
 
 } // namespace
@@ -324,7 +332,7 @@ void Printer::EndDoc()
 void Printer::finishPdf(const QByteArray &pdf)
 {
     m_lastPdfPath = writeNewPdf(m_pdfFolder, Now(), pdf);
-    MsgBox(pdfNotice(QFileInfo(m_lastPdfPath).fileName()), MsgButtons::Ok, MsgIcon::Information);
+    MsgBox(pdfNotice(m_lastPdfPath), MsgButtons::Ok, MsgIcon::Information);
 }
 
 void Printer::KillDoc()

@@ -1,0 +1,37 @@
+#include "common/file_errors.h"
+
+#include <QFileInfo>
+
+namespace rt {
+
+QString FileFailureCause(const QString &path, FileUse use, QFileDevice::FileError error, const QString &errorText)
+{
+    const QFileInfo file(path);
+    const QFileInfo folder(file.absolutePath());
+    if (file.isDir())
+        return QStringLiteral("同じ名前のフォルダーがあります");
+    if (error == QFileDevice::ResourceError)
+        return QStringLiteral("ディスクの空き容量が足りません");
+    if (!folder.isDir())
+        return QStringLiteral("フォルダー「%1」が見つかりません").arg(folder.filePath());
+    if (use == FileUse::Read) {
+        if (!file.exists())
+            return QStringLiteral("ファイルが見つかりません");
+        if (!file.isReadable())
+            return QStringLiteral("ファイルを読み込む権限がありません");
+    } else {
+        // A new file, and the temporary file of a safe save, are made in the folder.
+        if (!folder.isWritable())
+            return QStringLiteral("このフォルダーに書き込む権限がありません");
+        if (file.exists() && !file.isWritable())
+            return QStringLiteral("このファイルに書き込む権限がありません");
+    }
+    return errorText;
+}
+
+QString FileFailureCause(const QString &path, FileUse use, const QFileDevice &file)
+{
+    return FileFailureCause(path, use, file.error(), file.errorString());
+}
+
+} // namespace rt
