@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <variant>
 
 namespace blackboard {
 
@@ -23,5 +24,49 @@ QStringList BlackboardFileLines(const QStringList &problems, const QStringList &
 
 // Writes those lines atomically (an old file stays whole when the write fails).
 rt::WriteResult WriteBlackboardFile(const QString &path, const QStringList &problems, const QStringList &answers);
+
+// ---- The main window's export and import
+
+// The problem lines of an export of `count` rows: "(k)" + "　" + row k-1 of `rows`, or
+// "(k)" + "　" alone when `rows` has no such row.
+QStringList ExportProblemLines(const QStringList &rows, int count);
+// The answer lines of an export of `count` rows: the rows unchanged, empty past the end.
+QStringList ExportAnswerLines(const QStringList &rows, int count);
+
+// The operator sign a line gives the operator combo: each returns its sign ("＋", "－",
+// "×", "÷") when the line holds it, otherwise `current` unchanged. Run in that order, the
+// last sign found wins.
+QString DetectPlus(const QString &line, const QString &current);
+QString DetectMinus(const QString &line, const QString &current);
+QString DetectTimes(const QString &line, const QString &current);
+QString DetectDivide(const QString &line, const QString &current);
+// All four in order over the file's first line.
+QString DetectOperator(const QString &line, const QString &current);
+
+// The problem text of a problem line: what follows its first ")" (the whole line when it
+// has none), without leading and trailing ASCII and ideographic blanks.
+QString ImportProblemLine(const QString &line);
+// The answer text of an answer line: the line unchanged.
+QString ImportAnswerLine(const QString &line);
+
+// The most problems the main window's lists take from a file.
+inline constexpr int MaxImportedProblems = 36;
+
+struct BlackboardImport {
+    QString operatorSign; // the operator combo's text after the import
+    QStringList problems; // at most MaxImportedProblems
+    QStringList answers;  // at most one per problem
+    bool truncated = false; // the file held more problems than were taken
+};
+
+// Why a file's lines give no import (for the message to the teacher).
+struct ImportRefusal {
+    QString reason;
+};
+
+// The import of a file's lines: the problem block up to its first empty line, the answers
+// up to the next empty line (or the end), the operator from the first line.
+std::variant<BlackboardImport, ImportRefusal> ParseBlackboardImport(const QStringList &lines,
+                                                                      const QString &currentOperator);
 
 } // namespace blackboard

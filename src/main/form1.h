@@ -16,6 +16,7 @@
 //   form1_generation.cpp  problem sets into the lists, replacing a problem, the busy guard
 //   form1_printing.cpp    the two print buttons
 //   form1_blackboard.cpp  blackboard mode: the display filled and placed, the strip, the return
+//   form1_blackboard_files.cpp  export and import of blackboard files
 
 #include "blackboard/blackboard_display_host.h"
 #include "common/controls.h"
@@ -218,6 +219,9 @@ public:
     void ebby_Click();
     // After a pattern's set: a visible display shows it with the timer beside it.
     void ShowSetOnVisibleBlackboard();
+    // "エクスポート（変換）" and "インポート（取り込）" (form1_blackboard_files.cpp).
+    void clkDout_Click();
+    void clkDin_Click();
 
     // ---- Closing
     // The closing sequence of the close box and the menu item `close`. Returns false
@@ -327,6 +331,7 @@ private:
 
     void WireWindowHandlers();
     void WireBlackboardMode();
+    void WireBlackboardFiles();
 
     // form1_lifecycle.cpp
     void SpaceRowLabels();

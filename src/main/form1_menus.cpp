@@ -24,4 +24,5 @@ void Form1::WireMenus()
     Menus.sgt.Click.connect(this, [this] { sgt_Click(); });
     Menus.mauN.Click.connect(this, [this] { mauN_Click(); });
     WireBlackboardMode();
+    WireBlackboardFiles();
 }

@@ -1,0 +1,187 @@
+// The main window's blackboard-file menu items over the real window: the export of the set
+// on screen, the import into emptied lists with the operator and count option following
+// the file, and what cancels, refusals and failed writes leave.
+#include "blackboard/blackboard_file.h"
+#include "common/list_rows.h"
+#include "generation/count_print_options.h"
+#include "main_window_fixture.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+using blackboard::BlackboardFileLines;
+using blackboard::ExportAnswerLines;
+using blackboard::ExportProblemLines;
+
+QStringList Numbered(int n, const QString &pattern)
+{
+    QStringList rows;
+    for (int k = 1; k <= n; ++k)
+        rows.append(pattern.arg(k));
+    return rows;
+}
+
+class BlackboardFilesTest : public MainWindowTest {
+protected:
+    static gen::CountPrintOptions &Counts() { return *Main().CountPrint; }
+    static rt::ComboBox &Operator() { return *Main().Panel->Combo7; }
+    static QStringList Problems() { return rt::RowsOf(*Main().List1); }
+    static QStringList Answers() { return rt::RowsOf(*Main().List2); }
+
+    // A file of n problems "k×3" with answers "＝k,0000", as the window exports them.
+    static QString WriteSet(const QString &name, int n)
+    {
+        const QString path = QDir::current().filePath(name);
+        EXPECT_TRUE(blackboard::WriteBlackboardFile(path, ExportProblemLines(Numbered(n, QStringLiteral("%1×3")), n),
+                                                    ExportAnswerLines(Numbered(n, QStringLiteral("＝%1,0000")), n))
+                        .ok);
+        return path;
+    }
+
+    void Import(const QString &path)
+    {
+        dialogs.queuePath(path);
+        Trigger(Main().Menus.clkDin);
+    }
+
+    void Export(const QString &path)
+    {
+        dialogs.queuePath(path);
+        Trigger(Main().Menus.clkDout);
+    }
+
+    rt::Installed<rt::ScriptedFileDialogs> dialogs;
+    rt::Installed<rt::FixedClock> clock{QDateTime(QDate(2024, 2, 3), QTime(9, 5))};
+};
+
+struct ImportCase {
+    const char *name;
+    rt::OptionButton *gen::CountPrintOptions::*countBefore;
+    int rowsShownBefore;
+    int rowsInFile;
+    rt::OptionButton *gen::CountPrintOptions::*countAfter;
+};
+
+void PrintTo(const ImportCase &c, std::ostream *os) { *os << c.name; }
+
+class ImportIntoWindowTest : public BlackboardFilesTest, public testing::WithParamInterface<ImportCase> {};
+
+TEST_P(ImportIntoWindowTest, ListsHoldTheFileRowForRowUnderTheCountThatFits)
+{
+    const ImportCase &c = GetParam();
+    Choose(0);
+    (Counts().*c.countBefore)->setValue(true);
+    FillLists(Numbered(c.rowsShownBefore, QStringLiteral("old %1")), Numbered(c.rowsShownBefore, QStringLiteral("＝%1")));
+
+    Import(WriteSet(QStringLiteral("set.ebb"), c.rowsInFile));
+
+    EXPECT_EQ(Problems(), Numbered(c.rowsInFile, QStringLiteral("%1×3")));
+    EXPECT_EQ(Answers(), Numbered(c.rowsInFile, QStringLiteral("＝%1,0000")));
+    EXPECT_TRUE((Counts().*c.countAfter)->Value());
+    EXPECT_EQ(Operator().Text(), QStringLiteral("×"));
+    EXPECT_TRUE(boxes.shown().empty());
+}
+
+using Counts = gen::CountPrintOptions;
+INSTANTIATE_TEST_SUITE_P(Counts, ImportIntoWindowTest,
+                         testing::Values(ImportCase{"36UnderWritten", &Counts::Option25, 0, 36, &Counts::Option24},
+                                         ImportCase{"12Under24", &Counts::Option23, 24, 12, &Counts::Option25},
+                                         ImportCase{"12UnderWrittenWith12Shown", &Counts::Option25, 12, 12,
+                                                    &Counts::Option25},
+                                         ImportCase{"20Under36", &Counts::Option24, 5, 20, &Counts::Option23}),
+                         [](const testing::TestParamInfo<ImportCase> &info) { return std::string(info.param.name); });
+
+TEST_F(BlackboardFilesTest, CalculatorFileOfFiftyGivesThirtySixAndSaysSo)
+{
+    Choose(0);
+    const QString path = QDir::current().filePath(QStringLiteral("calc.ebb"));
+    ASSERT_TRUE(blackboard::WriteBlackboardFile(path, Numbered(50, QStringLiteral("(%1)　 %1　÷　 2")),
+                                                Numbered(50, QStringLiteral("　=　 %1")))
+                    .ok);
+    Import(path);
+
+    EXPECT_EQ(Problems().size(), 36);
+    EXPECT_EQ(Answers().size(), 36);
+    EXPECT_EQ(Problems().at(35), QStringLiteral("36　÷　 2"));
+    EXPECT_EQ(Operator().Text(), QStringLiteral("÷"));
+    EXPECT_TRUE(Counts().Option24->Value());
+    ASSERT_EQ(boxes.texts(), QStringList{QStringLiteral("問題が36問をこえているため、はじめの36問だけを取り込みました。")});
+}
+
+TEST_F(BlackboardFilesTest, RefusedOrCancelledImportChangesNothing)
+{
+    Choose(0);
+    Counts().Option22->setValue(true);
+    FillLists({QStringLiteral("1＋1")}, {QStringLiteral("＝2")});
+    const QString noProblems = QDir::current().filePath(QStringLiteral("empty.ebb"));
+    ASSERT_TRUE(rt::WriteLinesCp932(noProblems, {QString(), QStringLiteral("＝2"), QString()}).ok);
+
+    Import(noProblems);
+    dialogs.queueCancel();
+    Trigger(Main().Menus.clkDin);
+
+    EXPECT_EQ(Problems(), QStringList{QStringLiteral("1＋1")});
+    EXPECT_EQ(Answers(), QStringList{QStringLiteral("＝2")});
+    EXPECT_TRUE(Counts().Option22->Value());
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_TRUE(boxes.texts().first().startsWith(QStringLiteral("empty.ebb は電子黒板データとして読み込めませんでした。")));
+}
+
+TEST_F(BlackboardFilesTest, ExportWritesTheListsUnderTheCountAndImportsBack)
+{
+    Choose(0);
+    Main().Menus.clkDout.setEnabled(true);
+    Counts().Option22->setValue(true);
+    FillLists(Numbered(10, QStringLiteral("%1－1")), Numbered(10, QStringLiteral("＝%1")));
+
+    Export(QDir::current().filePath(QStringLiteral("lesson")));
+
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown().front().kind, rt::FileDialogKind::Save);
+    EXPECT_EQ(dialogs.shown().front().state.FileName, QStringLiteral("2395.ebb"));
+    EXPECT_EQ(dialogs.shown().front().state.Filter, QStringLiteral("問題ファイル(*.ebb)|*.ebb|"));
+    const std::optional<QStringList> lines = blackboard::ReadBlackboardFileLines(QStringLiteral("lesson.ebb"));
+    ASSERT_TRUE(lines);
+    EXPECT_EQ(*lines, BlackboardFileLines(ExportProblemLines(Numbered(10, QStringLiteral("%1－1")), 12),
+                                          ExportAnswerLines(Numbered(10, QStringLiteral("＝%1")), 12)));
+
+    Main().ClearLists();
+    Import(QDir::current().filePath(QStringLiteral("lesson.ebb")));
+    // The two empty rows of the twelve come back as empty problems.
+    EXPECT_EQ(Problems(), Numbered(10, QStringLiteral("%1－1")) + (QStringList{QString(), QString()}));
+    EXPECT_EQ(Answers(), Numbered(10, QStringLiteral("＝%1")));
+    EXPECT_EQ(Operator().Text(), QStringLiteral("－"));
+}
+
+TEST_F(BlackboardFilesTest, ExportAsksNothingWithoutProblemsOrCount)
+{
+    Choose(0);
+    Main().Menus.clkDout.setEnabled(true);
+    Trigger(Main().Menus.clkDout); // empty lists
+    FillLists({QStringLiteral("1＋1")}, {QStringLiteral("＝2")});
+    for (rt::OptionButton *option : {Counts().Option22, Counts().Option23, Counts().Option24, Counts().Option25})
+        option->setChecked(false);
+    Trigger(Main().Menus.clkDout);
+    EXPECT_TRUE(dialogs.shown().empty());
+}
+
+TEST_F(BlackboardFilesTest, FailedWriteIsReportedAndCancelWritesNothing)
+{
+    Choose(0);
+    Main().Menus.clkDout.setEnabled(true);
+    Counts().Option22->setValue(true);
+    FillLists({QStringLiteral("1＋1")}, {QStringLiteral("＝2")});
+
+    dialogs.queueCancel();
+    Trigger(Main().Menus.clkDout);
+    EXPECT_TRUE(QDir::current().entryList({QStringLiteral("*.ebb")}).isEmpty());
+    EXPECT_TRUE(boxes.shown().empty());
+
+    Export(QDir::current().filePath(QStringLiteral("missing/set.ebb")));
+    EXPECT_EQ(boxes.shown().size(), 1u);
+    EXPECT_FALSE(QFile::exists(QStringLiteral("missing/set.ebb")));
+}
+
+} // namespace
