@@ -2,12 +2,14 @@
 // on screen, the import into emptied lists with the operator and count option following
 // the file, and what cancels, refusals and failed writes leave.
 #include "blackboard/blackboard_file.h"
+#include "blackboard/calculator_window.h"
 #include "common/list_rows.h"
 #include "generation/count_print_options.h"
 #include "main_window_fixture.h"
 
 #include <QDir>
 #include <QFile>
+#include <QToolButton>
 
 namespace {
 
@@ -182,6 +184,47 @@ TEST_F(BlackboardFilesTest, FailedWriteIsReportedAndCancelWritesNothing)
     Export(QDir::current().filePath(QStringLiteral("missing/set.ebb")));
     EXPECT_EQ(boxes.shown().size(), 1u);
     EXPECT_FALSE(QFile::exists(QStringLiteral("missing/set.ebb")));
+}
+
+} // namespace
+
+namespace {
+
+using CalculatorRoundTripTest = BlackboardFilesTest;
+
+void PressToolbar(Form202 &calculator, int position)
+{
+    QTest::mouseClick(calculator.Toolbar1->Button(position), Qt::LeftButton);
+}
+
+TEST_F(CalculatorRoundTripTest, AnExportedSetLoadsIntoTheCalculatorAndItsFileImportsHere)
+{
+    Choose(0);
+    Main().Menus.clkDout.setEnabled(true);
+    Counts().Option22->setValue(true);
+    FillLists(Numbered(12, QStringLiteral("%1＋1")), Numbered(12, QStringLiteral("＝%1")));
+    Export(QDir::current().filePath(QStringLiteral("lesson.ebb")));
+
+    // The calculator, opened from its tool item, loads the exported set through its toolbar.
+    for (const ToolMenuItem &tool : Main().Menus.tools) {
+        if (tool.item->Name() == QStringLiteral("EBCAL"))
+            Trigger(*tool.item);
+    }
+    Form202 &calculator = rt::Windows::get<Form202>();
+    dialogs.queuePath(QDir::current().filePath(QStringLiteral("lesson.ebb")));
+    PressToolbar(calculator, blackboard::LoadButton);
+    EXPECT_EQ(calculator.EntryCount(), 12);
+    EXPECT_TRUE(calculator.Label6->Caption().startsWith(QStringLiteral("(1)　1＋1")))
+        << calculator.Label6->Caption().toStdString();
+
+    // The calculator's save of what it shows imports back into the main window.
+    dialogs.queuePath(QDir::current().filePath(QStringLiteral("again.ebb")));
+    PressToolbar(calculator, blackboard::SaveButton);
+    Main().ClearLists();
+    Import(QDir::current().filePath(QStringLiteral("again.ebb")));
+    EXPECT_EQ(Problems(), Numbered(12, QStringLiteral("%1＋1")));
+    EXPECT_EQ(Answers(), Numbered(12, QStringLiteral("＝%1")));
+    EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join(QLatin1Char('|')).toStdString();
 }
 
 } // namespace
