@@ -5,6 +5,8 @@
 // the status bar follow here.
 #include "main/form1.h"
 
+#include <algorithm>
+
 #include "common/colors.h"
 #include "common/messagebox.h"
 #include "generation/answer_mark_options.h"
@@ -43,6 +45,11 @@ PatternRecord Form1::StoredPattern(int pattern) const
 
 bool Form1::PatternReadsOrIsReported(int pattern) const
 {
+    // A pattern the file never held (no file after "無視", or rows a short file lacks) has
+    // nothing to apply and nothing to report.
+    const PatternTableRow &row = PatternStore::PatternTable[PatternRow(m_currentOperation, pattern)];
+    if (std::all_of(row.begin(), row.end(), [](const QString &cell) { return cell.trimmed().isEmpty(); }))
+        return false;
     const PatternRecord record = StoredPattern(pattern);
     const std::optional<Column> column = record.FirstUnreadableAppliedColumn();
     if (!column)

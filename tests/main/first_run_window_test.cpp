@@ -99,6 +99,18 @@ TEST_F(FirstRunWindowTest, IgnoreGivesPlaceholderNamesAndTheRepairMenuOpensTheWi
     EXPECT_TRUE(FirstRun().Visible());
 }
 
+TEST_F(FirstRunWindowTest, AfterIgnoreTheOperationsAndLabelsHoldNoPatternAndSayNothing)
+{
+    FirstRun().Command2->click(); // "無視": no pattern file
+    const QStringList before = boxes.texts();
+
+    Trigger(Main().OperationMenuItem(0));
+    Main().Label1_Click(0);
+
+    EXPECT_EQ(boxes.texts(), before);
+    EXPECT_EQ(Main().List1->ListCount(), 0);
+}
+
 TEST_F(FirstRunWindowTest, AChosenUsersDefaultsGoToThatUsersFileOnly)
 {
     TearDown();
