@@ -74,6 +74,9 @@ void Form1::Image3_Click()
     if (Busy() || IsHelpShown(*Label14) || List1->ListCount() == 0)
         return;
     ShowOnBlackboard();
+    // The set is on the display now: the instructions for calling one up would stand
+    // over its problems.
+    Display(*this).Label7->setVisible(false);
     ArrangeBlackboardStrip();
 }
 

@@ -132,7 +132,7 @@ TEST_F(BlackboardModeTest, TheIconShowsTheSetOnTheDisplayAndMakesTheStrip)
     EXPECT_TRUE(display.Label2->Caption().startsWith(QStringLiteral("(1)　　"))) << "the answers lose their ＝";
     EXPECT_FALSE(display.Label2->Visible());
     EXPECT_TRUE(display.dis1.Checked());
-    EXPECT_TRUE(display.Label7->Visible()) << "the instructions stay until a pattern click";
+    EXPECT_FALSE(display.Label7->Visible()) << "the instructions would stand over the problems";
 }
 
 TEST_F(BlackboardModeTest, APatternClickRefreshesTheDisplayWithTheTimerBesideTheProblems)
@@ -162,7 +162,7 @@ TEST_F(BlackboardModeTest, APatternClickInFractionModeLeavesTheDisplayAlone)
     Main().Label1_Click(1);
     ASSERT_NE(TextsOfLists().problems, shown) << "a new set was drawn";
     EXPECT_EQ(Display().Label1->Caption(), shown);
-    EXPECT_TRUE(Display().Label7->Visible());
+    EXPECT_FALSE(Display().tmr.Checked()) << "the timer is not brought out either";
 }
 
 TEST_F(BlackboardModeTest, AHiddenDisplayIsNotRefreshedNorCreatedByAPatternClick)
