@@ -207,6 +207,12 @@ public:
     void Image3_Click();
     // An empty caption asks for blackboard mode.
     void Label27_Change();
+    // ---- Panel restore (form1_panel_restore.cpp)
+    // An empty caption enters edit mode and restores the panel from "sansuTMP.txt".
+    void Label23_Change();
+    // Sets the condition panel from "sansuTMP.txt"; nothing without the file, nothing and
+    // a message when it is short or a line does not read.
+    void LoadPanelSettings();
     // The display shown over the screen with the problems of the lists, answers hidden.
     void ShowOnBlackboard();
     // The window as a strip along the bottom of the screen: operation menus and the
@@ -332,6 +338,7 @@ private:
     void WireWindowHandlers();
     void WireBlackboardMode();
     void WireBlackboardFiles();
+    void WirePanelRestore();
 
     // form1_lifecycle.cpp
     void SpaceRowLabels();

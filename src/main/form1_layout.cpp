@@ -211,7 +211,7 @@ void Form1::CreateHiddenControls()
     Text17 = new rt::TextBox(area);
     Text1 = new rt::TextBox(area);
     Label3 = rt::PlaceControl<rt::Label>(area, QString(), 0, Below, 255, 255);
-    Label23 = rt::PlaceControl<rt::Label>(area, QString(), 0, Below, 255, 255);
+    Label23 = rt::PlaceControl<rt::Label>(area, QStringLiteral("Label23"), 0, Below, 255, 255);
     Label26 = rt::PlaceControl<rt::Label>(area, QString(), 0, Below, 255, 255);
     Label27 = rt::PlaceControl<rt::Label>(area, QStringLiteral("Label27"), 0, Below, 255, 255);
     Text17->Move(0, Below, 255, 255);

@@ -25,4 +25,5 @@ void Form1::WireMenus()
     Menus.mauN.Click.connect(this, [this] { mauN_Click(); });
     WireBlackboardMode();
     WireBlackboardFiles();
+    WirePanelRestore();
 }
