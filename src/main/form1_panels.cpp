@@ -25,7 +25,7 @@ void Form1::CreateConditionPanels()
 
 void Form1::CreatePanelUsers()
 {
-    Lists = std::make_unique<ProblemLists>(*this, ProblemListLinks{List1, List2, &Label2, Label14});
+    Lists = std::make_unique<ProblemLists>(*this, *List1, *List2, Label2, *Label14);
 
     const RegistrationLinks registration{.panels = PatternPanelsOfWindow(),
                                          .answerMarks = AnswerMarks.get(),
