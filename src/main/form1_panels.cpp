@@ -41,19 +41,8 @@ void Form1::CreatePanelUsers()
                                          .Command9 = Command9};
     Registration = std::make_unique<PatternRegistration>(*this, registration);
 
-    const HelpLinks help{.List1 = List1,
-                         .List2 = List2,
-                         .Label14 = Label14,
-                         .Label18 = Label18,
-                         .Label19 = Label19,
-                         .Frame1 = CountPrint->Frame1,
-                         .Frame3 = Panel->Frame3,
-                         .Command1 = Command1,
-                         .Combo7 = Panel->Combo7,
-                         .hlp = &Menus.hlp,
-                         .hpo = &Menus.hpo,
-                         .onl = &Menus.onl};
-    Help = std::make_unique<BuiltinHelp>(*this, help);
+    Help = std::make_unique<BuiltinHelp>(*this, *List1, *List2, *Label14, *Label18, *Label19, *CountPrint->Frame1,
+                                         *Panel->Frame3, *Command1, *Panel->Combo7, Menus.hlp, Menus.hpo, Menus.onl);
 }
 
 // The window's own controls and menu items that start its procedures.
