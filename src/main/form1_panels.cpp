@@ -27,19 +27,9 @@ void Form1::CreatePanelUsers()
 {
     Lists = std::make_unique<ProblemLists>(*this, *List1, *List2, Label2, *Label14);
 
-    const RegistrationLinks registration{.panels = PatternPanelsOfWindow(),
-                                         .answerMarks = AnswerMarks.get(),
-                                         .Combo12 = Combo12,
-                                         .Combo13 = Combo13,
-                                         .Label8 = Label8,
-                                         .Label12 = Label12,
-                                         .Label13 = Label13,
-                                         .Label1 = &Label1,
-                                         .Command2 = Command2,
-                                         .Command3 = Command3,
-                                         .Command6 = Command6,
-                                         .Command9 = Command9};
-    Registration = std::make_unique<PatternRegistration>(*this, registration);
+    Registration = std::make_unique<PatternRegistration>(*this, PatternPanelsOfWindow(), *AnswerMarks, *Combo12, *Combo13,
+                                                         *Label8, *Label12, *Label13, Label1, *Command2, *Command3,
+                                                         *Command6, *Command9);
 
     Help = std::make_unique<BuiltinHelp>(*this, *List1, *List2, *Label14, *Label18, *Label19, *CountPrint->Frame1,
                                          *Panel->Frame3, *Command1, *Panel->Combo7, Menus.hlp, Menus.hpo, Menus.onl);
