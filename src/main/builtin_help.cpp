@@ -11,29 +11,33 @@ bool IsHelpShown(const rt::Label &label14)
     return label14.Caption() == HelpShownHint;
 }
 
-BuiltinHelp::BuiltinHelp(BuiltinHelpHost &host, HelpLinks links, QObject *parent)
-    : QObject(parent), m_host(host), m_links(links)
+BuiltinHelp::BuiltinHelp(BuiltinHelpHost &host, rt::ListBox &List1, rt::ListBox &List2, rt::Label &Label14,
+                         rt::Label &Label18, rt::Label &Label19, rt::Frame &Frame1, rt::Frame &Frame3,
+                         rt::CommandButton &Command1, const rt::ComboBox &Combo7, rt::MenuItem &hlp, rt::MenuItem &hpo,
+                         rt::MenuItem &onl, QObject *parent)
+    : QObject(parent), m_host(host), m_list1(List1), m_list2(List2), m_label14(Label14), m_label18(Label18),
+      m_label19(Label19), m_frame1(Frame1), m_frame3(Frame3), m_command1(Command1), m_combo7(Combo7)
 {
-    m_links.List2->Click.connect(this, [this] { List2_Click(); });
-    m_links.hlp->Click.connect(this, [this] { m_host.SetStatusPanel(1, QString()); });
-    m_links.hpo->Click.connect(this, [this] { OpenHelp(); });
-    m_links.onl->Click.connect(this, [] { rt::OpenMakerWebSite(); });
+    m_list2.Click.connect(this, [this] { List2_Click(); });
+    hlp.Click.connect(this, [this] { m_host.SetStatusPanel(1, QString()); });
+    hpo.Click.connect(this, [this] { OpenHelp(); });
+    onl.Click.connect(this, [] { rt::OpenMakerWebSite(); });
 }
 
 void BuiltinHelp::OpenHelp()
 {
     m_host.ClearLists();
     for (const QString &topic : HelpTopics)
-        m_links.List2->AddItem(topic);
-    m_links.Label14->setCaption(HelpShownHint);
-    m_links.List2->setBackColor(rt::FromVbColor(HelpListBackColour));
+        m_list2.AddItem(topic);
+    m_label14.setCaption(HelpShownHint);
+    m_list2.setBackColor(rt::FromVbColor(HelpListBackColour));
 }
 
 void BuiltinHelp::List2_Click()
 {
-    if (!IsHelpShown(*m_links.Label14))
+    if (!IsHelpShown(m_label14))
         return;
-    if (const HelpTopicEffect *effect = HelpTopicEffectOf(m_links.List2->ListIndex()))
+    if (const HelpTopicEffect *effect = HelpTopicEffectOf(m_list2.ListIndex()))
         ShowTopic(*effect);
 }
 
@@ -48,8 +52,8 @@ void BuiltinHelp::ShowTopic(const HelpTopicEffect &effect)
         m_host.LeaveEditModeForHelp();
         break;
     case HelpView::Edit:
-        if (m_links.Combo7->Text() == gen::DivideSign && m_host.EditMode())
-            m_links.Frame3->setVisible(true);
+        if (m_combo7.Text() == gen::DivideSign && m_host.EditMode())
+            m_frame3.setVisible(true);
         break;
     }
     SetMode(effect);
@@ -58,8 +62,8 @@ void BuiltinHelp::ShowTopic(const HelpTopicEffect &effect)
         m_host.ResetForOperation();
         m_host.ShowIntegerPanel();
     }
-    m_links.Label18->setVisible(effect.editMode);
-    m_links.Label19->setVisible(!effect.editMode);
+    m_label18.setVisible(effect.editMode);
+    m_label19.setVisible(!effect.editMode);
     if (effect.page)
         ShowPage(*effect.page);
     ShowHintAndColours(effect);
@@ -69,23 +73,23 @@ void BuiltinHelp::SetMode(const HelpTopicEffect &effect)
 {
     m_host.SetWindowHeight(effect.windowHeight);
     m_host.SetEditMode(effect.editMode);
-    m_links.Command1->setEnabled(!effect.editMode);
+    m_command1.setEnabled(!effect.editMode);
 }
 
 void BuiltinHelp::ShowPage(int page)
 {
-    m_links.List1->Clear();
+    m_list1.Clear();
     for (const QString &line : HelpPages.at(page))
-        m_links.List1->AddItem(line);
+        m_list1.AddItem(line);
 }
 
 void BuiltinHelp::ShowHintAndColours(const HelpTopicEffect &effect)
 {
-    m_links.Label14->setCaption(effect.hint);
+    m_label14.setCaption(effect.hint);
     if (effect.frame1ForeColour)
-        m_links.Frame1->setForeColor(rt::FromVbColor(*effect.frame1ForeColour));
+        m_frame1.setForeColor(rt::FromVbColor(*effect.frame1ForeColour));
     if (effect.list1BackColour)
-        m_links.List1->setBackColor(rt::FromVbColor(*effect.list1BackColour));
+        m_list1.setBackColor(rt::FromVbColor(*effect.list1BackColour));
     if (effect.list2BackColour)
-        m_links.List2->setBackColor(rt::FromVbColor(*effect.list2BackColour));
+        m_list2.setBackColor(rt::FromVbColor(*effect.list2BackColour));
 }

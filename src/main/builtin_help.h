@@ -37,24 +37,16 @@ public:
     virtual void ShowIntegerPanel() = 0;
 };
 
-struct HelpLinks {
-    rt::ListBox *List1 = nullptr;
-    rt::ListBox *List2 = nullptr;
-    rt::Label *Label14 = nullptr;        // hint line
-    rt::Label *Label18 = nullptr;        // "編集モード"
-    rt::Label *Label19 = nullptr;        // "通常モード"
-    rt::Frame *Frame1 = nullptr;         // "筆算用マス目"
-    rt::Frame *Frame3 = nullptr;         // "わり算のあまり"
-    rt::CommandButton *Command1 = nullptr; // "印刷"
-    rt::ComboBox *Combo7 = nullptr;      // operator
-    rt::MenuItem *hlp = nullptr;         // "ヘルプ"
-    rt::MenuItem *hpo = nullptr;         // "開く"
-    rt::MenuItem *onl = nullptr;         // the maker's web site
-};
-
 class BuiltinHelp : public QObject {
 public:
-    BuiltinHelp(BuiltinHelpHost &host, HelpLinks links, QObject *parent = nullptr);
+    // List1/List2: the problem and answer lists, Label14: the hint line, Label18/Label19:
+    // "編集モード"/"通常モード", Frame1: "筆算用マス目", Frame3: "わり算のあまり",
+    // Command1: "印刷", Combo7: the operator, hlp/hpo/onl: "ヘルプ", "開く" and the maker's
+    // web site.
+    BuiltinHelp(BuiltinHelpHost &host, rt::ListBox &List1, rt::ListBox &List2, rt::Label &Label14, rt::Label &Label18,
+                rt::Label &Label19, rt::Frame &Frame1, rt::Frame &Frame3, rt::CommandButton &Command1,
+                const rt::ComboBox &Combo7, rt::MenuItem &hlp, rt::MenuItem &hpo, rt::MenuItem &onl,
+                QObject *parent = nullptr);
 
     // "開く": the topics in List2, the help hint on Label14.
     void OpenHelp();
@@ -68,5 +60,13 @@ private:
     void ShowHintAndColours(const HelpTopicEffect &effect);
 
     BuiltinHelpHost &m_host;
-    HelpLinks m_links;
+    rt::ListBox &m_list1;
+    rt::ListBox &m_list2;
+    rt::Label &m_label14;
+    rt::Label &m_label18;
+    rt::Label &m_label19;
+    rt::Frame &m_frame1;
+    rt::Frame &m_frame3;
+    rt::CommandButton &m_command1;
+    const rt::ComboBox &m_combo7;
 };

@@ -25,35 +25,14 @@ void Form1::CreateConditionPanels()
 
 void Form1::CreatePanelUsers()
 {
-    Lists = std::make_unique<ProblemLists>(*this, ProblemListLinks{List1, List2, &Label2, Label14});
+    Lists = std::make_unique<ProblemLists>(*this, *List1, *List2, Label2, *Label14);
 
-    const RegistrationLinks registration{.panels = PatternPanelsOfWindow(),
-                                         .answerMarks = AnswerMarks.get(),
-                                         .Combo12 = Combo12,
-                                         .Combo13 = Combo13,
-                                         .Label8 = Label8,
-                                         .Label12 = Label12,
-                                         .Label13 = Label13,
-                                         .Label1 = &Label1,
-                                         .Command2 = Command2,
-                                         .Command3 = Command3,
-                                         .Command6 = Command6,
-                                         .Command9 = Command9};
-    Registration = std::make_unique<PatternRegistration>(*this, registration);
+    Registration = std::make_unique<PatternRegistration>(*this, PatternPanelsOfWindow(), *AnswerMarks, *Combo12, *Combo13,
+                                                         *Label8, *Label12, *Label13, Label1, *Command2, *Command3,
+                                                         *Command6, *Command9);
 
-    const HelpLinks help{.List1 = List1,
-                         .List2 = List2,
-                         .Label14 = Label14,
-                         .Label18 = Label18,
-                         .Label19 = Label19,
-                         .Frame1 = CountPrint->Frame1,
-                         .Frame3 = Panel->Frame3,
-                         .Command1 = Command1,
-                         .Combo7 = Panel->Combo7,
-                         .hlp = &Menus.hlp,
-                         .hpo = &Menus.hpo,
-                         .onl = &Menus.onl};
-    Help = std::make_unique<BuiltinHelp>(*this, help);
+    Help = std::make_unique<BuiltinHelp>(*this, *List1, *List2, *Label14, *Label18, *Label19, *CountPrint->Frame1,
+                                         *Panel->Frame3, *Command1, *Panel->Combo7, Menus.hlp, Menus.hpo, Menus.onl);
 }
 
 // The window's own controls and menu items that start its procedures.

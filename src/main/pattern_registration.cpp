@@ -24,20 +24,27 @@ const QString DeleteQuestion = QStringLiteral("選択されているパターン
 
 } // namespace
 
-PatternRegistration::PatternRegistration(PatternRegistrationHost &host, RegistrationLinks links, QObject *parent)
-    : QObject(parent), m_host(host), m_links(links)
+PatternRegistration::PatternRegistration(PatternRegistrationHost &host, PatternPanels panels,
+                                         const AnswerMarkOptions &answerMarks, rt::ComboBox &Combo12,
+                                         rt::ComboBox &Combo13, const rt::Label &Label8, rt::Label &Label12,
+                                         rt::Label &Label13, rt::ControlArray<rt::Label> &Label1,
+                                         rt::CommandButton &Command2, rt::CommandButton &Command3,
+                                         rt::CommandButton &Command6, rt::CommandButton &Command9, QObject *parent)
+    : QObject(parent), m_host(host), m_panels(panels), m_answerMarks(answerMarks), m_combo12(Combo12),
+      m_combo13(Combo13), m_label8(Label8), m_label12(Label12), m_label13(Label13), m_label1(Label1),
+      m_command2(Command2)
 {
-    m_links.Command2->Click.connect(this, [this] { TestPattern(); });
-    m_links.Command3->Click.connect(this, [this] { Command3_Click(); });
-    m_links.Command6->Click.connect(this, [this] { Command6_Click(); });
-    m_links.Command9->Click.connect(this, [this] { DeleteSelectedPattern(); });
+    Command2.Click.connect(this, [this] { TestPattern(); });
+    Command3.Click.connect(this, [this] { Command3_Click(); });
+    Command6.Click.connect(this, [this] { Command6_Click(); });
+    Command9.Click.connect(this, [this] { DeleteSelectedPattern(); });
 }
 
 // ---- the carry check and the test set
 
 CarryCheckInput PatternRegistration::CarryCheckInputFromPanel() const
 {
-    const ConditionPanel &panel = *m_links.panels.conditions;
+    const ConditionPanel &panel = *m_panels.conditions;
     return {panel.Combo7->Text(),
             panel.CarryCode,
             {panel.Combo1->Text(), panel.Combo2->Text(), panel.Combo3->Text()},
@@ -59,7 +66,7 @@ bool PatternRegistration::CheckCarryAgainstDigits(bool withTitles)
 template <class Draw>
 void PatternRegistration::DrawWithTestButtonHidden(Draw draw)
 {
-    const QPointer<rt::CommandButton> button = m_links.Command2;
+    const QPointer<rt::CommandButton> button = &m_command2;
     const bool wasVisible = button->Visible();
     button->setVisible(false);
     draw();
@@ -69,7 +76,7 @@ void PatternRegistration::DrawWithTestButtonHidden(Draw draw)
 
 void PatternRegistration::TestPattern()
 {
-    const QString op = m_links.panels.conditions->Combo7->Text();
+    const QString op = m_panels.conditions->Combo7->Text();
     if (op == gen::DivideSign || op == gen::TimesSign)
         DrawWithTestButtonHidden([this] { m_host.GenerateProblemSet(); });
     if (op == gen::PlusSign || op == gen::MinusSign) {
@@ -89,7 +96,7 @@ bool PatternRegistration::ReadyToStore()
 {
     if (!CheckCarryAgainstDigits(false))
         return false;
-    if (m_links.Combo12->Text().isEmpty()) {
+    if (m_combo12.Text().isEmpty()) {
         rt::MsgBox(NoNameMessage, rt::MsgButtons::Ok, rt::MsgIcon::None, NoNameTitle);
         return false;
     }
@@ -110,7 +117,7 @@ void PatternRegistration::Command6_Click()
 
 bool PatternRegistration::EnsurePatternSelected() const
 {
-    if (!m_links.Label8->Caption().isEmpty())
+    if (!m_label8.Caption().isEmpty())
         return true;
     rt::MsgBox(NothingSelectedMessage, rt::MsgButtons::Ok, rt::MsgIcon::None, NothingSelectedTitle);
     return false;
@@ -120,17 +127,17 @@ void PatternRegistration::RegisterPattern()
 {
     if (!EnsurePatternSelected())
         return;
-    if (const std::optional<int> mark = m_links.answerMarks->SelectedPatternNumber())
+    if (const std::optional<int> mark = m_answerMarks.SelectedPatternNumber())
         m_host.SetAnswerMarkOption(*mark);
-    const PatternIdentity identity{m_host.CurrentOperation(), m_host.SelectedPattern(), m_links.Combo12->Text(),
-                                   m_links.Combo13->Text(), m_host.AnswerMarkOption()};
-    const PatternRecord record = RecordOfPanels(m_links.panels, identity);
+    const PatternIdentity identity{m_host.CurrentOperation(), m_host.SelectedPattern(), m_combo12.Text(),
+                                   m_combo13.Text(), m_host.AnswerMarkOption()};
+    const PatternRecord record = RecordOfPanels(m_panels, identity);
     // The label shows the name as the file will hold it.
-    (*m_links.Label1)[identity.pattern]->setCaption(record[Column::PatternName]);
+    m_label1[identity.pattern]->setCaption(record[Column::PatternName]);
     ReplaceSelectedLine(record.toLine());
-    m_links.Combo13->AddItem(m_links.Combo13->Text());
-    m_links.Label12->setCaption(RegisteredText);
-    m_links.Label12->setForeColor(rt::FromVbColor(VbDoneColour));
+    m_combo13.AddItem(m_combo13.Text());
+    m_label12.setCaption(RegisteredText);
+    m_label12.setForeColor(rt::FromVbColor(VbDoneColour));
     ShowSaveState(UnsavedPatternsText, rt::VbRed);
 }
 
@@ -154,16 +161,16 @@ void PatternRegistration::DeleteSelectedPattern()
         return;
     if (rt::MsgBox(DeleteQuestion, rt::MsgButtons::YesNo, rt::MsgIcon::Question) != rt::MsgResult::Yes)
         return;
-    m_links.Combo12->setText(QString());
-    (*m_links.Label1)[m_host.SelectedPattern()]->setCaption(QString());
+    m_combo12.setText(QString());
+    m_label1[m_host.SelectedPattern()]->setCaption(QString());
     ReplaceSelectedLine(
-        DeletedPatternLine(m_host.CurrentOperation(), m_host.SelectedPattern(), m_links.panels.countPrint->Combo10->Text()));
+        DeletedPatternLine(m_host.CurrentOperation(), m_host.SelectedPattern(), m_panels.countPrint->Combo10->Text()));
     if (!SaveAndReloadPatterns()) {
         // The deletion stands in memory only, like a registration.
         ShowSaveState(UnsavedPatternsText, rt::VbRed);
         return;
     }
-    m_links.Label13->setCaption(DeletedPatternText);
+    m_label13.setCaption(DeletedPatternText);
     PatternDeleted = true;
 }
 
@@ -174,6 +181,6 @@ void PatternRegistration::ReplaceSelectedLine(const QString &line)
 
 void PatternRegistration::ShowSaveState(const QString &text, quint32 vbColor)
 {
-    m_links.Label13->setForeColor(rt::FromVbColor(vbColor));
-    m_links.Label13->setCaption(text);
+    m_label13.setForeColor(rt::FromVbColor(vbColor));
+    m_label13.setCaption(text);
 }

@@ -41,26 +41,18 @@ public:
     virtual void PatternsMatchFile() = 0;
 };
 
-// The registration frame's controls and the panels they store.
-struct RegistrationLinks {
-    PatternPanels panels;
-    const AnswerMarkOptions *answerMarks = nullptr;
-    rt::ComboBox *Combo12 = nullptr;       // pattern name
-    rt::ComboBox *Combo13 = nullptr;       // sheet title
-    rt::Label *Label8 = nullptr;           // the selected index, empty before a label was clicked
-    rt::Label *Label12 = nullptr;          // registration state
-    rt::Label *Label13 = nullptr;          // save state
-    rt::ControlArray<rt::Label> *Label1 = nullptr; // the twelve pattern labels
-    rt::CommandButton *Command2 = nullptr; // "テスト"
-    rt::CommandButton *Command3 = nullptr; // "登録"
-    rt::CommandButton *Command6 = nullptr; // "保存"
-    rt::CommandButton *Command9 = nullptr; // "項目削除"
-};
-
 class PatternRegistration : public QObject {
 public:
-    // Wires the Click of Command2, Command3, Command6 and Command9.
-    PatternRegistration(PatternRegistrationHost &host, RegistrationLinks links, QObject *parent = nullptr);
+    // Wires the Click of Command2 "テスト", Command3 "登録", Command6 "保存" and Command9
+    // "項目削除". `panels` are the panels a pattern is stored from; Combo12 is the pattern
+    // name, Combo13 the sheet title, Label8 the selected index (empty before a label was
+    // clicked), Label12 the registration state, Label13 the save state and Label1 the
+    // twelve pattern labels.
+    PatternRegistration(PatternRegistrationHost &host, PatternPanels panels, const AnswerMarkOptions &answerMarks,
+                        rt::ComboBox &Combo12, rt::ComboBox &Combo13, const rt::Label &Label8, rt::Label &Label12,
+                        rt::Label &Label13, rt::ControlArray<rt::Label> &Label1, rt::CommandButton &Command2,
+                        rt::CommandButton &Command3, rt::CommandButton &Command6, rt::CommandButton &Command9,
+                        QObject *parent = nullptr);
 
     // The carry check on the panel; a failure is shown in an OK box. True when it passed.
     bool CheckCarryAgainstDigits(bool withTitles);
@@ -94,7 +86,15 @@ private:
     void ShowSaveState(const QString &text, quint32 vbColor);
 
     PatternRegistrationHost &m_host;
-    RegistrationLinks m_links;
+    PatternPanels m_panels;
+    const AnswerMarkOptions &m_answerMarks;
+    rt::ComboBox &m_combo12;
+    rt::ComboBox &m_combo13;
+    const rt::Label &m_label8;
+    rt::Label &m_label12;
+    rt::Label &m_label13;
+    rt::ControlArray<rt::Label> &m_label1;
+    rt::CommandButton &m_command2;
 };
 
 // What the edit-end button "編集終了" needs of the registration frame's buttons when the

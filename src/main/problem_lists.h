@@ -22,16 +22,12 @@ public:
     virtual void MarkAnswers() = 0;
 };
 
-struct ProblemListLinks {
-    rt::ListBox *List1 = nullptr;                  // problems
-    rt::ListBox *List2 = nullptr;                  // answers
-    rt::ControlArray<rt::Label> *Label2 = nullptr; // the twelve row labels
-    rt::Label *Label14 = nullptr;                  // hint line (tells whether help is shown)
-};
-
 class ProblemLists : public QObject {
 public:
-    ProblemLists(ProblemListsHost &host, ProblemListLinks links, QObject *parent = nullptr);
+    // List1: problems, List2: answers, Label2: the twelve row labels, Label14: the hint
+    // line (tells whether help is shown).
+    ProblemLists(ProblemListsHost &host, rt::ListBox &List1, rt::ListBox &List2, rt::ControlArray<rt::Label> &Label2,
+                 const rt::Label &Label14, QObject *parent = nullptr);
 
     // A click on row i of List1 replaces that problem; a click on a help line does nothing.
     void List1_Click();
@@ -48,5 +44,8 @@ private:
     void ShowRowsInView();
 
     ProblemListsHost &m_host;
-    ProblemListLinks m_links;
+    rt::ListBox &m_problems;
+    rt::ListBox &m_answers;
+    rt::ControlArray<rt::Label> &m_rowLabels;
+    const rt::Label &m_hint;
 };

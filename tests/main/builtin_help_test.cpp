@@ -218,7 +218,9 @@ struct HelpFixture {
         links.onl = &hlp.addItem(QStringLiteral("onl"), QStringLiteral("TAKIBI工房webサイト"));
         host.list1 = links.List1;
         host.list2 = links.List2;
-        help = std::make_unique<BuiltinHelp>(host, links);
+        help = std::make_unique<BuiltinHelp>(host, *links.List1, *links.List2, *links.Label14, *links.Label18,
+                                             *links.Label19, *links.Frame1, *links.Frame3, *links.Command1,
+                                             *links.Combo7, *links.hlp, *links.hpo, *links.onl);
 
         host.editMode = true;
         host.height = 9600;
@@ -244,7 +246,21 @@ struct HelpFixture {
     QWidget client;
     QMenuBar bar;
     rt::MenuBar menus;
-    HelpLinks links;
+    // The controls, as the test reaches them.
+    struct Controls {
+        rt::ListBox *List1 = nullptr;
+        rt::ListBox *List2 = nullptr;
+        rt::Label *Label14 = nullptr;
+        rt::Label *Label18 = nullptr;
+        rt::Label *Label19 = nullptr;
+        rt::Frame *Frame1 = nullptr;
+        rt::Frame *Frame3 = nullptr;
+        rt::CommandButton *Command1 = nullptr;
+        rt::ComboBox *Combo7 = nullptr;
+        rt::MenuItem *hlp = nullptr;
+        rt::MenuItem *hpo = nullptr;
+        rt::MenuItem *onl = nullptr;
+    } links;
     FakeHost host;
     std::unique_ptr<BuiltinHelp> help;
 };

@@ -184,24 +184,22 @@ protected:
 
     void BuildRegistrationFrame()
     {
-        RegistrationLinks links;
-        links.panels = {conditions.get(), fractions.get(), units.get(), countPrint.get()};
-        links.answerMarks = answerMarks.get();
-        links.Combo12 = Combo12 = new rt::ComboBox(&client);
-        links.Combo13 = Combo13 = new rt::ComboBox(&client, QStringLiteral("練習"));
-        links.Label8 = Label8 = new rt::Label(&client);
-        links.Label12 = Label12 = new rt::Label(&client);
-        links.Label13 = Label13 = new rt::Label(&client);
+        Combo12 = new rt::ComboBox(&client);
+        Combo13 = new rt::ComboBox(&client, QStringLiteral("練習"));
+        Label8 = new rt::Label(&client);
+        Label12 = new rt::Label(&client);
+        Label13 = new rt::Label(&client);
         for (int i = 0; i < 12; ++i)
             Label1.add(i, new rt::Label(&client));
-        links.Label1 = &Label1;
-        links.Command2 = Command2 = new rt::CommandButton(&client, QStringLiteral("テスト"));
-        links.Command3 = Command3 = new rt::CommandButton(&client, QStringLiteral("登録"));
-        links.Command6 = Command6 = new rt::CommandButton(&client, QStringLiteral("保存"));
-        links.Command9 = Command9 = new rt::CommandButton(&client, QStringLiteral("項目削除"));
+        Command2 = new rt::CommandButton(&client, QStringLiteral("テスト"));
+        Command3 = new rt::CommandButton(&client, QStringLiteral("登録"));
+        Command6 = new rt::CommandButton(&client, QStringLiteral("保存"));
+        Command9 = new rt::CommandButton(&client, QStringLiteral("項目削除"));
         host.labels = &Label1;
         host.testButton = Command2;
-        registration = std::make_unique<PatternRegistration>(host, links);
+        registration = std::make_unique<PatternRegistration>(
+            host, PatternPanels{conditions.get(), fractions.get(), units.get(), countPrint.get()}, *answerMarks,
+            *Combo12, *Combo13, *Label8, *Label12, *Label13, Label1, *Command2, *Command3, *Command6, *Command9);
         client.show();
     }
 

@@ -49,7 +49,7 @@ protected:
             Label2.add(i, label);
         }
         Label14 = new rt::Label(&client, ProblemListHint);
-        lists = std::make_unique<ProblemLists>(host, ProblemListLinks{List1, List2, &Label2, Label14});
+        lists = std::make_unique<ProblemLists>(host, *List1, *List2, Label2, *Label14);
         client.show();
     }
 
