@@ -96,13 +96,10 @@ void ExportBlackboardFile(BlackboardFileHost &host)
     rt::CommonDialogState &dialog = rt::MainCommonDialog();
     dialog.FileName = rt::SuggestedFileName(rt::Now(), BlackboardFileExtension);
     PrepareDialog(dialog, rt::OverwritePrompt);
-    const std::optional<QString> typed = rt::ShowSave(dialog);
-    if (!typed)
+    const std::optional<QString> chosen = rt::AskSavePath(dialog, BlackboardFileExtension);
+    if (!chosen)
         return;
-    const QString path = rt::WithExtension(*typed, BlackboardFileExtension);
-    if (!rt::MayReplace(*typed, path))
-        return;
-    dialog.FileName = path;
+    const QString &path = *chosen;
 
     const rt::WriteResult written = WriteBlackboardFile(path, problems, answers);
     if (!written.ok)

@@ -43,13 +43,10 @@ void Form202::SaveHistory()
         return;
     CommonDialog1.FileName = rt::SuggestedFileName(rt::Now(), BlackboardFileExtension);
     PrepareDialog(SaveFilterIndex, rt::OverwritePrompt);
-    const std::optional<QString> typed = rt::ShowSave(CommonDialog1);
-    if (!typed)
+    const std::optional<QString> chosen = rt::AskSavePath(CommonDialog1, BlackboardFileExtension);
+    if (!chosen)
         return;
-    const QString path = rt::WithExtension(*typed, BlackboardFileExtension);
-    if (!rt::MayReplace(*typed, path))
-        return;
-    CommonDialog1.FileName = path;
+    const QString &path = *chosen;
 
     const rt::WriteResult written =
         WriteBlackboardFile(path, ColumnLines(Label6->Caption()), ColumnLines(Label7->Caption()));

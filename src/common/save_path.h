@@ -4,6 +4,7 @@
 // about) is replaced only after the teacher's Yes.
 
 #include <QString>
+#include <optional>
 
 namespace rt {
 
@@ -13,5 +14,12 @@ QString WithExtension(const QString &typed, const QString &extension);
 // Whether `path` may be written: yes when it is the name the dialog already asked about
 // (`typed`) or no file has it; otherwise the teacher is asked.
 bool MayReplace(const QString &typed, const QString &path);
+
+struct CommonDialogState;
+
+// Shows the save dialog as `dialog` is set up, then adds the extension and asks before
+// replacing as above. The path to write (also left in dialog.FileName), or nothing when the
+// teacher cancelled or declined.
+std::optional<QString> AskSavePath(CommonDialogState &dialog, const QString &extension);
 
 } // namespace rt

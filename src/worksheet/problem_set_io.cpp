@@ -106,13 +106,10 @@ void SaveProblemSet(ProblemSetHost &host)
     rt::CommonDialogState &dialog = rt::MainCommonDialog();
     dialog.FileName = rt::SuggestedFileName(rt::Now(), ProblemSetExtension);
     PrepareDialog(dialog, rt::OverwritePrompt);
-    const std::optional<QString> typed = rt::ShowSave(dialog);
-    if (!typed)
+    const std::optional<QString> chosen = rt::AskSavePath(dialog, ProblemSetExtension);
+    if (!chosen)
         return;
-    const QString path = rt::WithExtension(*typed, ProblemSetExtension);
-    if (!rt::MayReplace(*typed, path))
-        return;
-    dialog.FileName = path;
+    const QString &path = *chosen;
 
     const rt::WriteResult written = rt::WriteLinesCp932(path, lines);
     if (!written.ok)
