@@ -51,14 +51,7 @@ QString VisiblePart(const QString &text)
 // (quarter points down from the proportional size, as widths do not scale exactly).
 double ProblemTypeSize(rt::Surface &surface, const QString &printed)
 {
-    const QString text = VisiblePart(printed);
-    double size = ProblemSheetTypeSize;
-    surface.SetFontSize(size);
-    if (const double width = surface.TextWidth(text); width > ProblemRoom)
-        size = std::floor(4 * ProblemSheetTypeSize * ProblemRoom / width) / 4;
-    for (surface.SetFontSize(size); surface.TextWidth(text) > ProblemRoom && size > 1; surface.SetFontSize(size))
-        size -= 0.25;
-    return size;
+    return rt::FontSizeToFit(surface, VisiblePart(printed), ProblemSheetTypeSize, ProblemRoom);
 }
 
 void PrintProblems(rt::Surface &surface, const QStringList &expressions)

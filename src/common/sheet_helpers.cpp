@@ -4,6 +4,7 @@
 #include "common/twips.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace rt {
 
@@ -234,6 +235,17 @@ bool PrintSheet(Printer &printer, PrintFailureTail tail, const std::function<voi
     if (result.outcome == PrintOutcome::Abandoned)
         MsgBox(result.failure);
     return result.outcome != PrintOutcome::Abandoned;
+}
+
+double FontSizeToFit(Surface &surface, const QString &text, double size, double room)
+{
+    const double full = size;
+    surface.SetFontSize(size);
+    if (const double width = surface.TextWidth(text); width > room)
+        size = std::floor(4 * full * room / width) / 4;
+    for (surface.SetFontSize(size); surface.TextWidth(text) > room && size > 1; surface.SetFontSize(size))
+        size -= 0.25;
+    return size;
 }
 
 } // namespace rt

@@ -144,15 +144,7 @@ void DrawRatioLines(rt::Surface &surface, const gen::FractionRows &rows, int cou
 // "(1)4と（ 1/ 6）" are wider than the strip's pitch at size 10 and would run into it.
 double StripEntrySize(rt::Surface &surface, const QString &entry)
 {
-    const QString printed = entry.trimmed();
-    double size = StripSize;
-    surface.SetFontSize(size);
-    // Quarter points down from the proportional size, as widths do not scale exactly.
-    if (const double width = surface.TextWidth(printed); width > StripEntryRoom)
-        size = std::floor(4 * StripSize * StripEntryRoom / width) / 4;
-    for (surface.SetFontSize(size); surface.TextWidth(printed) > StripEntryRoom && size > 1; surface.SetFontSize(size))
-        size -= 0.25;
-    return size;
+    return rt::FontSizeToFit(surface, entry.trimmed(), StripSize, StripEntryRoom);
 }
 
 void DrawAnswerStrip(rt::Surface &surface, const gen::FractionRows &rows, int count)
