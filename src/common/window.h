@@ -105,6 +105,8 @@ public:
     void setTopmost(bool on);
 
     bool Visible() const { return isVisible(); }
+    // Whether the window has been shown since it was loaded.
+    bool ShownOnce() const { return shownOnce_; }
     // Shows the window modeless and brings it to the front, behind any topmost window.
     void Show();
     void Hide() { hide(); }

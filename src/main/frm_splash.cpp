@@ -5,6 +5,7 @@
 #include "common/messagebox.h"
 #include "main/form1.h"
 #include "main/form_icons.h"
+#include "main/startup.h"
 #include "common/label_fit.h"
 #include "patterns/pattern_store.h"
 #include "patterns/user_list.h"
@@ -141,7 +142,7 @@ void frmSplash::Combo1_Click()
     }
     Form1 &main = rt::Windows::get<Form1>(); // a first load reads the new user's patterns
     main.ShowUser(name);
-    main.Show();
+    ShowMainWindow();
     Hide();
 }
 
@@ -176,6 +177,6 @@ void frmSplash::Command4_Click()
 
 void frmSplash::ShowMainWindowAndClose()
 {
-    rt::Windows::show<Form1>();
+    ShowMainWindow();
     rt::Windows::unload<frmSplash>();
 }

@@ -4,3 +4,7 @@
 // window stays loaded but hidden.
 
 void StartProgram();
+
+// Shows the main window. The first time in a run it goes through the mode choice,
+// which is seen only when the program's folder holds the panel restore file.
+void ShowMainWindow();

@@ -1,6 +1,8 @@
 // The blackboard-mode start's panel restore over the real main window.
+#include "blackboard/blackboard_display.h"
 #include "blackboard/panel_restore_file.h"
 #include "generation/condition_panel.h"
+#include "main/frm_splash1.h"
 #include "main_window_fixture.h"
 
 namespace {
@@ -53,6 +55,26 @@ TEST_F(PanelRestoreTest, RestoresTheOperatorAndCarryTextsButNotTheCarryCode)
     EXPECT_TRUE(boxes.shown().empty());
 }
 
+TEST_F(PanelRestoreTest, FixingThenReleasingTheDigitsSetsThemBackToNine)
+{
+    QStringList lines = RestoreLines();
+    lines[35] = lines[36] = QStringLiteral("True");
+    Restore(lines);
+    EXPECT_TRUE(Main().Panel->Option54->Value());
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(Main().Panel->DigitCombo(i + 1)->Text(), QStringLiteral("9")) << "Combo" << i + 1;
+}
+
+TEST_F(PanelRestoreTest, LinesAfterTheSixtiethAreNotRead)
+{
+    QStringList lines = RestoreLines();
+    for (int extra = 0; extra < 10; ++extra)
+        lines.append(QStringLiteral("たぶん"));
+    Restore(lines);
+    EXPECT_EQ(Main().Panel->Combo7->Text(), QStringLiteral("－"));
+    EXPECT_TRUE(boxes.shown().empty());
+}
+
 TEST_F(PanelRestoreTest, ShortFileSetsNothingAndSaysSo)
 {
     ExpectRefused(RestoreLines().mid(0, 59));
@@ -63,6 +85,111 @@ TEST_F(PanelRestoreTest, BadLineSetsNothingAndSaysSo)
     QStringList lines = RestoreLines();
     lines[9] = QStringLiteral("たぶん");
     ExpectRefused(lines);
+}
+
+// The program started with a restore file in its folder.
+class BlackboardStartTest : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        WriteBytes(QStringLiteral("sansup.txt"), Cp932Lines(DefaultPatternLines()));
+    }
+    void TearDown() override
+    {
+        rt::Windows::unload<frmSplash1>();
+        rt::Windows::unload<Form18>(rt::UnloadMode::AppClosing);
+        WindowTest::TearDown();
+    }
+
+    static void WriteRestoreFile() { WriteBytes(blackboard::PanelRestoreFileName, Cp932Lines(RestoreLines())); }
+    static Form1 &Main() { return rt::Windows::get<Form1>(); }
+    static frmSplash1 &Choice() { return rt::Windows::get<frmSplash1>(); }
+    static bool ChoiceShown() { return rt::Windows::isLoaded<frmSplash1>() && Choice().Visible(); }
+    static bool MainShown() { return rt::Windows::isLoaded<Form1>() && Main().Visible(); }
+};
+
+TEST_F(BlackboardStartTest, WithoutARestoreFileTheMainWindowOpensAtOnce)
+{
+    StartProgram();
+    EXPECT_TRUE(MainShown());
+    EXPECT_FALSE(rt::Windows::isLoaded<frmSplash1>());
+    EXPECT_EQ(Main().Label23->Caption(), QStringLiteral("Label23"));
+}
+
+TEST_F(BlackboardStartTest, TheBlackboardStartRestoresThePanelAndShowsTheStripWithTheInstructions)
+{
+    WriteRestoreFile();
+    StartProgram();
+    ASSERT_TRUE(ChoiceShown());
+    EXPECT_FALSE(rt::Windows::isLoaded<Form1>());
+
+    Choice().Command1->click();
+    FlushDeletes();
+
+    EXPECT_FALSE(rt::Windows::isLoaded<frmSplash1>());
+    ASSERT_TRUE(MainShown());
+    Form1 &w = Main();
+    EXPECT_FALSE(w.EditMode()) << "the blackboard request leaves edit mode";
+    EXPECT_EQ(w.Panel->Combo7->Text(), QStringLiteral("－"));
+    EXPECT_TRUE(w.Label23->Caption().isEmpty());
+    EXPECT_TRUE(w.Panel->Label24->Caption().isEmpty());
+    EXPECT_FALSE(w.List1->Visible()) << "the strip";
+    EXPECT_DOUBLE_EQ(w.OuterTop(), rt::ScreenHeight() - 2800);
+    ASSERT_TRUE(rt::Windows::isLoaded<Form18>());
+    Form18 &display = rt::Windows::get<Form18>();
+    EXPECT_TRUE(display.Visible());
+    EXPECT_TRUE(display.Label7->Visible()) << "the instructions";
+    EXPECT_TRUE(display.Label1->Caption().isEmpty()) << "no problems yet";
+    EXPECT_TRUE(boxes.shown().empty());
+}
+
+TEST_F(BlackboardStartTest, TheNormalStartLeavesThePanelAlone)
+{
+    WriteRestoreFile();
+    StartProgram();
+    Choice().Command2->click();
+    FlushDeletes();
+
+    ASSERT_TRUE(MainShown());
+    EXPECT_FALSE(rt::Windows::isLoaded<frmSplash1>());
+    EXPECT_NE(Main().Panel->Combo7->Text(), QStringLiteral("－"));
+    EXPECT_EQ(Main().Label23->Caption(), QStringLiteral("Label23"));
+    EXPECT_FALSE(rt::Windows::isLoaded<Form18>());
+    EXPECT_TRUE(Main().List1->Visible());
+}
+
+TEST_F(BlackboardStartTest, ClosingTheChoiceStartsAsUsual)
+{
+    WriteRestoreFile();
+    StartProgram();
+    Choice().close();
+    FlushDeletes();
+    EXPECT_TRUE(MainShown());
+    EXPECT_FALSE(rt::Windows::isLoaded<Form18>());
+}
+
+TEST_F(BlackboardStartTest, TheChoiceFollowsTheUserChoiceAndComesOnlyOnce)
+{
+    WriteBytes(QStringLiteral("sansupM.txt"), Cp932Lines({QStringLiteral("A組")}));
+    WritePatternFile(QStringLiteral("A組"), QStringLiteral("たし算,ひき算,かけ算,わり算,暗算,小数,分数,フリー１,フリー2,"));
+    WriteRestoreFile();
+    StartProgram();
+    ASSERT_TRUE(rt::Windows::get<frmSplash>().Combo1->setListIndex(0));
+    ASSERT_TRUE(ChoiceShown());
+    EXPECT_FALSE(Main().Visible());
+
+    Choice().Command2->click();
+    FlushDeletes();
+    ASSERT_TRUE(MainShown());
+    EXPECT_EQ(Main().Menu(QStringLiteral("mauN")).Caption(), QStringLiteral("ユーザー名：A組"));
+
+    // The start window again from its menu, then "スキップ": straight to the main window.
+    Trigger(Main().Menu(QStringLiteral("mau")));
+    rt::Windows::get<frmSplash>().Command2->click();
+    FlushDeletes();
+    EXPECT_FALSE(rt::Windows::isLoaded<frmSplash1>());
+    EXPECT_TRUE(MainShown());
 }
 
 } // namespace
