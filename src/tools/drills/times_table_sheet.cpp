@@ -44,9 +44,7 @@ QString SlotText(const TimesTableSheetInput &input, TimesTablePage page, int slo
 // the page.
 double TextPointsToFit(rt::Surface &surface, const QString &text)
 {
-    surface.SetFontSize(TextPoints);
-    const double width = surface.TextWidth(text);
-    return width > TextRoom ? TextPoints * TextRoom / width : TextPoints;
+    return rt::FontSizeToFit(surface, text, TextPoints, TextRoom);
 }
 
 void DrawSlots(rt::Surface &surface, const TimesTableSheetInput &input, TimesTablePage page)
