@@ -7,6 +7,7 @@
 #include "common/drawing/printer.h"
 #include "support/scripted_services.h"
 #include "common/window.h"
+#include "support/control_driving.h"
 #include "support/pdf_text.h"
 
 #include <QDir>

@@ -16,6 +16,7 @@
 
 namespace {
 
+using testsupport::Click;
 using analogclocktest::ClickWindow;
 using analogclocktest::HandDegrees;
 
@@ -23,11 +24,6 @@ const QString Start = QStringLiteral("スタート");
 const QString Stop = QStringLiteral("ストップ");
 
 QColor Vb(quint32 color) { return rt::FromVbColor(color); }
-
-void Click(QWidget *widget)
-{
-    QTest::mouseClick(widget, Qt::LeftButton);
-}
 
 class AnalogClockTimer : public testsupport::ToolWindowTest {
 protected:

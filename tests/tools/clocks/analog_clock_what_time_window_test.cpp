@@ -11,17 +11,13 @@
 
 namespace {
 
+using testsupport::Click;
 using analogclocktest::ClickWindow;
 using analogclocktest::FaceAt;
 using analogclocktest::HandDegrees;
 
 const QColor Brown = rt::FromVbColor(0x404080);
 const QColor Pink = rt::FromVbColor(0xC0C0FF);
-
-void Click(QWidget *widget)
-{
-    QTest::mouseClick(widget, Qt::LeftButton);
-}
 
 // Whether any pixel of the kept drawing has the colour.
 bool FaceHas(const Form88 &form, const QColor &colour)

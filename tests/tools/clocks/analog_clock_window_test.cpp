@@ -15,6 +15,7 @@
 
 namespace {
 
+using testsupport::Click;
 using analogclocktest::HandDegrees;
 
 const QString ShowNumeralsHint = QStringLiteral("もう一度おすと分の数字が出ます");
@@ -30,11 +31,6 @@ int VisibleMembers(const rt::ControlArray<rt::Label> &marks)
 
 // A place in twips is exact to the pixel.
 constexpr double OnePixel = 15;
-
-void Click(QWidget *widget)
-{
-    QTest::mouseClick(widget, Qt::LeftButton);
-}
 
 class AnalogClockWindow : public testsupport::ToolWindowTest {
 protected:

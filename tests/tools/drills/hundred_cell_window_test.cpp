@@ -11,6 +11,8 @@
 
 namespace {
 
+using testsupport::Choose;
+using testsupport::Click;
 using namespace drills;
 using rt::DrawKind;
 using rt::DrawRecord;
@@ -25,12 +27,7 @@ protected:
         form = &rt::Windows::show<Form16>();
     }
 
-    static void Click(QWidget *control) { QTest::mouseClick(control, Qt::LeftButton); }
     // A click on the option's round mark.
-    static void Choose(rt::OptionButton *option)
-    {
-        QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
-    }
     static void Tick(rt::CheckBox *box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2)); }
     static void Type(QWidget *box, const QString &text) { QTest::keyClicks(box, text); }
 

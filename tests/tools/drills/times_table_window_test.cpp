@@ -10,6 +10,8 @@
 
 namespace {
 
+using testsupport::Choose;
+using testsupport::Click;
 using drills::CellIndex;
 using drills::TableCell;
 
@@ -21,7 +23,6 @@ class TimesTableWindowTest : public testsupport::ToolWindowTest {
 protected:
     Form11 &window = rt::Windows::show<Form11>();
 
-    static void Click(QWidget *widget) { QTest::mouseClick(widget, Qt::LeftButton); }
     void ClickCell(int row, int column) { Click(window.Label7[CellIndex({row, column})]); }
     void ClickRowHeader(int row) { Click(window.Label6[row]); }
     void ClickColumnHeader(int column) { Click(window.Label5[column]); }

@@ -17,7 +17,6 @@ protected:
         form = &rt::Windows::show<Form6>();
     }
 
-    static void Click(QWidget *control) { QTest::mouseClick(control, Qt::LeftButton); }
     static void Type(rt::TextBox *box, const QString &text)
     {
         box->selectAll();
@@ -30,7 +29,7 @@ protected:
         ASSERT_GE(index, 0) << item.toStdString();
         ASSERT_TRUE(combo->setListIndex(index));
     }
-    void Print() { Click(form->Command6); }
+    void Print() { testsupport::Click(form->Command6); }
 
     Form6 *form = nullptr;
 };

@@ -7,6 +7,7 @@
 
 namespace {
 
+using testsupport::Click;
 using namespace figures;
 using rt::DrawKind;
 using rt::DrawRecord;

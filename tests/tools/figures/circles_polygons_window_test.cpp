@@ -12,6 +12,7 @@
 
 namespace {
 
+using testsupport::Click;
 using namespace figures;
 using figures_test::CountPixels;
 

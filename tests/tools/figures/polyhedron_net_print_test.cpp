@@ -10,6 +10,7 @@
 
 namespace {
 
+using testsupport::Choose;
 using namespace figures;
 using rt::DrawKind;
 using rt::DrawRecord;
@@ -22,10 +23,6 @@ protected:
         form = &rt::Windows::show<Form17>();
     }
 
-    static void Choose(rt::OptionButton *option)
-    {
-        QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
-    }
     void ClickPrint() { QTest::mouseClick(form->Command1, Qt::LeftButton); }
 
     const rt::DrawingLog &PrintPage()

@@ -13,6 +13,7 @@
 
 namespace {
 
+using testsupport::Choose;
 using namespace figures;
 using rt::DrawKind;
 using rt::DrawRecord;
@@ -34,10 +35,6 @@ protected:
         ToolWindowTest::TearDown();
     }
 
-    static void Choose(rt::OptionButton *option)
-    {
-        QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
-    }
     static void Type(rt::TextBox *box, const QString &text)
     {
         box->selectAll();

@@ -14,6 +14,8 @@
 
 namespace {
 
+using testsupport::Choose;
+using testsupport::Click;
 using namespace figures;
 using figures_test::CountPixels;
 using rt::DrawKind;
@@ -30,12 +32,7 @@ protected:
         form = &rt::Windows::show<Form10>();
     }
 
-    static void Click(QWidget *control) { QTest::mouseClick(control, Qt::LeftButton); }
     // A click on the option's round mark.
-    static void Choose(rt::OptionButton *option)
-    {
-        QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
-    }
     static void Type(rt::TextBox *box, const QString &text)
     {
         box->selectAll();

@@ -10,6 +10,8 @@
 
 namespace {
 
+using testsupport::Choose;
+using testsupport::Click;
 using namespace figures;
 
 class SlantedGridWindowTest : public testsupport::ToolWindowTest {
@@ -20,11 +22,6 @@ protected:
         form = &rt::Windows::show<Form25>();
     }
 
-    static void Click(QWidget *control) { QTest::mouseClick(control, Qt::LeftButton); }
-    static void Choose(rt::OptionButton *option)
-    {
-        QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
-    }
     static void Type(rt::TextBox *box, const QString &text)
     {
         box->selectAll();

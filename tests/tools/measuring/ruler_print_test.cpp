@@ -6,6 +6,7 @@
 
 namespace {
 
+using testsupport::Click;
 using rt::DrawKind;
 using rt::DrawRecord;
 using Points = std::vector<QPointF>;

@@ -13,7 +13,6 @@ class RulerWindowTest : public testsupport::ToolWindowTest {
 protected:
     static Form5 &Window() { return rt::Windows::show<Form5>(); }
 
-    static void Click(QWidget *widget) { QTest::mouseClick(widget, Qt::LeftButton); }
 
     // The boxes from index 0 take the texts in order; the others stay.
     static void Fill(rt::ControlArray<rt::TextBox> &boxes, const QStringList &texts)

@@ -6,6 +6,8 @@
 
 namespace {
 
+using testsupport::Click;
+
 class RulerWindow : public ruler_test::RulerWindowTest {
 protected:
     // The bar keeps its ends in single precision.

@@ -14,11 +14,11 @@
 
 namespace {
 
+using measuring_test::Choose;
+using testsupport::Click;
 using namespace measuring;
 using rt::DrawKind;
 using rt::DrawRecord;
-using measuring_test::Choose;
-using measuring_test::Click;
 
 const QPointF DialCentre(5000, 1600);
 const QColor Red(255, 0, 0);

@@ -1,9 +1,10 @@
 #pragma once
-// Driving a measuring window in its tests as a teacher does: clicks, option choices, the
-// entries of its list, and what it draws while a step runs.
+// Driving a measuring window in its tests: option choices that must take, the entries of
+// its list, and what it draws while a step runs.
 
 #include "common/controls.h"
 #include "common/drawing/surface.h"
+#include "support/control_driving.h"
 
 #include <QStringList>
 #include <QTest>
@@ -11,12 +12,10 @@
 
 namespace measuring_test {
 
-inline void Click(QWidget *widget) { QTest::mouseClick(widget, Qt::LeftButton); }
-
-// An option is clicked on its round box, at its left.
+// An option is clicked on its round box and is then the chosen one.
 inline void Choose(rt::OptionButton *option)
 {
-    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
+    testsupport::Choose(option);
     EXPECT_TRUE(option->Value()) << option->Caption().toStdString();
 }
 

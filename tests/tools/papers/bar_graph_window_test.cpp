@@ -9,6 +9,7 @@
 
 namespace {
 
+using testsupport::Choose;
 using rt::DrawKind;
 using rt::DrawRecord;
 
@@ -20,10 +21,6 @@ protected:
         form = &rt::Windows::show<Form13>();
     }
 
-    static void Choose(rt::OptionButton *option)
-    {
-        QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
-    }
 
     const rt::DrawingLog &PrintPage()
     {

@@ -9,6 +9,7 @@
 
 namespace {
 
+using testsupport::Choose;
 using rt::DrawKind;
 using rt::DrawRecord;
 
@@ -22,10 +23,6 @@ protected:
         form = &rt::Windows::show<Form4>();
     }
 
-    static void Choose(rt::OptionButton *option)
-    {
-        QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
-    }
 
     const rt::DrawingLog &PrintPage()
     {

@@ -12,6 +12,7 @@
 
 namespace {
 
+using testsupport::Click;
 using rt::DrawKind;
 using rt::DrawRecord;
 
@@ -22,7 +23,6 @@ class FractionStripWindow : public testsupport::ToolWindowTest {
 protected:
     static Form12 &Window() { return rt::Windows::show<Form12>(); }
 
-    static void Click(QWidget *widget) { QTest::mouseClick(widget, Qt::LeftButton); }
 
     // The teacher picks an entry from the denominator's list.
     static void Pick(Form12 &w, const QString &entry)

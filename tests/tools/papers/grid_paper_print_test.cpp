@@ -8,6 +8,7 @@
 
 namespace {
 
+using testsupport::Click;
 using grid_paper_test::GridPaperWindowTest;
 using rt::DrawRecord;
 

@@ -29,7 +29,6 @@ protected:
 
     Form7 *w = nullptr;
 
-    static void Click(QWidget *widget) { QTest::mouseClick(widget, Qt::LeftButton); }
     static void ClickOption(QWidget *option)
     {
         QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
@@ -62,7 +61,7 @@ protected:
     // Prints with 印刷 and reads the last recorded page.
     const rt::DrawingLog &PrintPage()
     {
-        Click(w->Command1);
+        testsupport::Click(w->Command1);
         EXPECT_FALSE(Jobs().empty());
         return Jobs().back().pages.at(0);
     }

@@ -8,6 +8,7 @@
 
 namespace {
 
+using testsupport::Click;
 using grid_paper_test::GridPaperWindowTest;
 
 const QColor Pink = rt::FromVbColor(0x8080FF);

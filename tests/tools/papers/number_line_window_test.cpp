@@ -10,6 +10,8 @@
 
 namespace {
 
+using testsupport::Choose;
+using testsupport::Click;
 using rt::DrawKind;
 using rt::DrawRecord;
 
@@ -17,12 +19,7 @@ class NumberLineWindow : public testsupport::ToolWindowTest {
 protected:
     static Form3 &Window() { return rt::Windows::show<Form3>(); }
 
-    static void Click(QWidget *widget) { QTest::mouseClick(widget, Qt::LeftButton); }
     // On the option's circle: a short caption leaves the rest of its width unclickable.
-    static void Choose(rt::OptionButton *option)
-    {
-        QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
-    }
 
     // The teacher replaces the start value with the keyboard.
     static void TypeStart(Form3 &w, const QString &text)
