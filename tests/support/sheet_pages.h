@@ -18,4 +18,13 @@ struct PortraitMillimetrePage : rt::RecordingSurface {
     }
 };
 
+// A printable A4 landscape area at 600 dpi, in millimetres.
+struct LandscapeMillimetrePage : rt::RecordingSurface {
+    LandscapeMillimetrePage()
+        : rt::RecordingSurface(QSizeF(6816, 4760), 600)
+    {
+        SetScaleMode(rt::ScaleMillimeters);
+    }
+};
+
 } // namespace testsupport

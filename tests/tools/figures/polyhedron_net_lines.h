@@ -5,6 +5,7 @@
 
 #include "common/drawing/drawing_log.h"
 #include "common/drawing/recording_surface.h"
+#include "support/sheet_pages.h"
 
 #include <QPointF>
 
@@ -17,12 +18,7 @@
 namespace nettest {
 
 // A printable A4 landscape area at 600 dpi, in millimetres.
-struct MillimetreSheet : rt::RecordingSurface {
-    MillimetreSheet()
-        : rt::RecordingSurface(QSizeF(6816, 4760), 600)
-    {
-        SetScaleMode(rt::ScaleMillimeters);
-    }
+struct MillimetreSheet : testsupport::LandscapeMillimetrePage {
     std::vector<rt::DrawRecord> lines() const { return log().ofKind(rt::DrawKind::Line); }
 };
 

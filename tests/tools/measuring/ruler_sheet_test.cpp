@@ -3,6 +3,7 @@
 #include "common/drawing/recording_surface.h"
 #include "common/numbers.h"
 #include "common/sheet_helpers.h"
+#include "support/sheet_pages.h"
 #include "tools/measuring/ruler_sheet.h"
 
 #include <gtest/gtest.h>
@@ -23,10 +24,7 @@ using Points = std::vector<QPointF>;
 // An A4 landscape printable area at 600 dpi, set up as the print sets the page up.
 std::unique_ptr<rt::RecordingSurface> LandscapePage()
 {
-    constexpr double Dpi = 600;
-    const QSizeF printableTwips(16838 - 480, 11906 - 480);
-    auto page = std::make_unique<rt::RecordingSurface>(printableTwips / 1440 * Dpi, Dpi);
-    page->SetScaleMode(rt::ScaleMillimeters);
+    auto page = std::make_unique<testsupport::LandscapeMillimetrePage>();
     page->SetDrawWidth(3);
     return page;
 }

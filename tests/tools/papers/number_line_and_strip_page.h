@@ -5,6 +5,7 @@
 #include "common/drawing/printer.h"
 #include "common/drawing/recording_surface.h"
 #include "support/scripted_services.h"
+#include "support/sheet_pages.h"
 
 #include <QPointF>
 #include <gtest/gtest.h>
@@ -15,10 +16,7 @@ namespace papers_test {
 
 inline std::unique_ptr<rt::RecordingSurface> LandscapeMillimetrePage()
 {
-    constexpr double Dpi = 600;
-    const QSizeF printableTwips(16838 - 480, 11906 - 480);
-    auto page = std::make_unique<rt::RecordingSurface>(printableTwips / 1440 * Dpi, Dpi);
-    page->SetScaleMode(rt::ScaleMillimeters);
+    auto page = std::make_unique<testsupport::LandscapeMillimetrePage>();
     page->SetDrawWidth(3);
     return page;
 }
