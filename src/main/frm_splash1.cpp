@@ -62,7 +62,6 @@ void frmSplash1::Offer()
 void frmSplash1::Command1_Click()
 {
     Form1 &main = rt::Windows::show<Form1>();
-    m_mainWindowShown = true;
     main.Label23->setCaption(QString());
     main.Panel->Label24->setCaption(QString());
     main.Label27->setCaption(QString());
@@ -72,14 +71,13 @@ void frmSplash1::Command1_Click()
 void frmSplash1::Command2_Click()
 {
     rt::Windows::show<Form1>();
-    m_mainWindowShown = true;
     rt::Windows::unload<frmSplash1>();
 }
 
-// Closing the choice without a button starts as usual, so the teacher is never left
-// without a window.
+// Closing the choice by its close box starts as usual, so the teacher is never left
+// without a window (the buttons unload it from code once the main window shows).
 void frmSplash1::Form_Unload(rt::UnloadMode mode)
 {
-    if (mode == rt::UnloadMode::CloseBox && !m_mainWindowShown)
+    if (mode == rt::UnloadMode::CloseBox)
         rt::Windows::show<Form1>();
 }

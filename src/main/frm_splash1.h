@@ -29,5 +29,4 @@ private:
     void Command2_Click();
 
     bool m_restoreFileFound = false;
-    bool m_mainWindowShown = false;
 };
