@@ -109,10 +109,7 @@ ComboBox::ComboBox(QWidget *parent, const QString &text) : Control<QComboBox>(pa
     setInsertPolicy(QComboBox::NoInsert);
     wireEditor();
     putText(text);
-    connect(this, &QComboBox::activated, this, [this] {
-        if (!ignoreActivation_)
-            Click();
-    });
+    connect(this, &QComboBox::activated, this, [this] { Click(); });
 }
 
 void ComboBox::showPopup()
@@ -262,21 +259,18 @@ bool ComboBox::eventFilter(QObject *watched, QEvent *event)
 {
     if (!lineEdit() || watched != lineEdit())
         return Control<QComboBox>::eventFilter(watched, event);
-    if (event->type() == QEvent::KeyPress && IsEnterKey(static_cast<QKeyEvent *>(event)))
-        return true;
-    if (event->type() == QEvent::FocusOut) {
-        // Leaving the box may make the combo choose the row matching the typed text; that is no pick.
-        const QScopedValueRollback ignore(ignoreActivation_, true);
-        static_cast<QObject *>(lineEdit())->event(event);
-        return true;
-    }
-    return false;
+    return event->type() == QEvent::KeyPress && IsEnterKey(static_cast<QKeyEvent *>(event));
 }
 
 // The box's own line edit: typing raises Change; Enter and leaving the box pick nothing.
+// Qt hands the box's focus-out (by Tab, a click elsewhere or another window) straight to the
+// line edit, whose editingFinished makes the combo choose the row matching the typed text and
+// emit activated, a Click. The combo's own handling of editingFinished is cut, so the typed
+// text stays typed text; only a pick from the list or an arrow key raises Click.
 void ComboBox::wireEditor()
 {
     setCompleter(nullptr);
+    disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
     lineEdit()->installEventFilter(this);
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] { Change(); });
 }

@@ -71,7 +71,8 @@ enum class ComboStyle { DropdownCombo = 0, DropdownList = 2 };
 //   setText        -> Change when the text differs, never Click
 //   setTextSilently-> nothing
 //   setListIndex   -> Click, also for the index already chosen
-//   typing         -> Change;  a pick from the list (the same item again too) -> Click
+//   typing         -> Change;  a pick from the list (the same item again too) or an arrow key -> Click;
+//                     leaving the box, also with the text of a row typed -> nothing
 //   AddItem / RemoveItem -> nothing, and the text stays; Clear empties list and text, raising nothing.
 // A pick-only box has no Change: its text is the text of its current row. Setting it selects the
 // row of that text ("" selects none) and raises Click when the row changes; a text that is no row
@@ -122,8 +123,6 @@ private:
     // The row a pick-only box shows for a text: -1 for "", -2 when no row has the text.
     int rowForText(const QString &text) const;
     int dropDownWidth() const;
-
-    bool ignoreActivation_ = false;
 };
 
 // A list of plain-text rows; a horizontal scroll bar appears while a row is wider than the list.

@@ -381,6 +381,58 @@ TEST(ComboUser, TypingRaisesChangeAndPickingRaisesClick)
     EXPECT_EQ(log.entries, Entries{"Change"}) << "neither Enter nor leaving the box picks a row";
 }
 
+// Typed text that matches a row of the list is still typed text: leaving the box, however the
+// focus goes, picks nothing. The arrow keys remain a pick.
+TEST(ComboUser, LeavingTheBoxAfterTypingPicksNothing)
+{
+    struct Leave {
+        const char *name;
+        std::function<void(QWidget &next, QWidget &otherWindow)> go;
+    };
+    const Leave leaves[] = {
+        {"Tab", [](QWidget &, QWidget &) { input::Key(QApplication::focusWidget(), Qt::Key_Tab); }},
+        {"another control clicked into", [](QWidget &next, QWidget &) { next.setFocus(Qt::MouseFocusReason); }},
+        {"another window activated",
+         [](QWidget &, QWidget &otherWindow) {
+             otherWindow.show();
+             QApplication::setActiveWindow(&otherWindow);
+         }},
+    };
+    for (const Leave &leave : leaves) {
+        SCOPED_TRACE(leave.name);
+        Host host;
+        QWidget otherWindow;
+        Log log;
+        rt::ComboBox combo(&host.window, "");
+        combo.Move(0, 0, 1500, 300);
+        for (const char *item : {"2", "5", "20"})
+            combo.AddItem(item);
+        rt::TextBox next(&host.window);
+        next.Move(0, 600, 1500, 300);
+        QApplication::setActiveWindow(&host.window);
+        combo.setFocus(Qt::MouseFocusReason);
+        ASSERT_TRUE(input::WaitFor([&] { return combo.hasFocus(); }));
+        combo.Change.connect(&host.window, log.note("Change"));
+        combo.Click.connect(&host.window, log.note("Click"));
+
+        input::Type(combo.lineEdit(), "20"); // the text of row 2, typed
+        leave.go(next, otherWindow);
+        ASSERT_TRUE(input::WaitFor([&] { return !combo.hasFocus(); }));
+        EXPECT_EQ(combo.Text(), "20");
+        EXPECT_EQ(combo.ListIndex(), 2);
+        EXPECT_EQ(log.entries, (Entries{"Change", "Change"}));
+
+        QApplication::setActiveWindow(&host.window);
+        combo.setFocus(Qt::MouseFocusReason);
+        ASSERT_TRUE(input::WaitFor([&] { return combo.hasFocus(); }));
+        combo.setListIndex(1);
+        log.entries.clear();
+        input::Key(&combo, Qt::Key_Down);
+        EXPECT_EQ(combo.Text(), "20");
+        EXPECT_EQ(log.entries, Entries{"Click"}) << "an arrow key picks the next row";
+    }
+}
+
 // ---- list boxes
 
 class ListBoxTest : public ::testing::Test {
