@@ -5,8 +5,12 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <iconv.h>
+#include <unistd.h>
 
 namespace rt {
 
@@ -88,6 +92,74 @@ bool HasLoneSurrogate(const QString &text)
 bool IsLineEnd(QChar c) { return c == u'\r' || c == u'\n'; }
 bool IsBlank(QChar c) { return c == u' ' || c == u'\t'; }
 
+// Opens without waiting for a writer, which a named pipe would otherwise do for ever, and
+// then reads blocking as usual: a pipe without a writer ends at once.
+bool OpenForReading(QFile &file, const QString &path)
+{
+    const int handle = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (handle < 0)
+        return false;
+    const int flags = ::fcntl(handle, F_GETFL);
+    if (flags >= 0)
+        ::fcntl(handle, F_SETFL, flags & ~O_NONBLOCK);
+    if (file.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        return true;
+    const int error = errno;
+    ::close(handle);
+    errno = error;
+    return false;
+}
+
+// At most `limit` bytes, fewer when the file ends first; nothing when a read fails. Neither
+// the size the file system gives (0 for a device or a pipe) nor the end is trusted.
+std::optional<QByteArray> ReadAtMost(QFile &file, qsizetype limit)
+{
+    QByteArray bytes;
+    char chunk[16384];
+    while (bytes.size() < limit) {
+        const qint64 got = file.read(chunk, std::min<qint64>(sizeof chunk, limit - bytes.size()));
+        if (got < 0)
+            return std::nullopt;
+        if (got == 0)
+            break;
+        bytes.append(chunk, static_cast<qsizetype>(got));
+    }
+    return bytes;
+}
+
+// The first place that keeps a text from being taken, with its line (counted from 1).
+struct TextFault {
+    enum class Kind { None, Unreadable, LineTooLong };
+    Kind kind = Kind::None;
+    int line = 0;
+};
+
+// Code page 932 holds no U+FFFD, so each one stands for bytes that could not be read; NUL
+// is a byte no text file of the program holds.
+bool IsUnreadable(QChar c) { return c == QChar::ReplacementCharacter || c == QChar::Null; }
+
+TextFault FirstFault(const QString &text)
+{
+    int line = 1;
+    qsizetype lineLength = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (IsLineEnd(c)) {
+            // CR LF ends one line.
+            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+                ++i;
+            ++line;
+            lineLength = 0;
+            continue;
+        }
+        if (IsUnreadable(c))
+            return {TextFault::Kind::Unreadable, line};
+        if (++lineLength > TextFileReader::MaxLineLength)
+            return {TextFault::Kind::LineTooLong, line};
+    }
+    return {};
+}
+
 } // namespace
 
 std::optional<QByteArray> EncodeCp932(const QString &text)
@@ -133,32 +205,45 @@ bool IsCp932Representable(const QString &text) { return EncodeCp932(text).has_va
 
 TextFileReader::TextFileReader(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_failureCause = FileFailureCause(path, FileUse::Read, file);
+    QFile file;
+    if (!OpenForReading(file, path)) {
+        refuse(Failure::CannotRead, FileFailureCause(path, FileUse::Read, QFileDevice::OpenError,
+                                                     QString::fromLocal8Bit(std::strerror(errno))));
         return;
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        m_failureCause = FileFailureCause(path, FileUse::Read, file);
+    const std::optional<QByteArray> bytes = ReadAtMost(file, MaxFileBytes + 1);
+    if (!bytes) {
+        refuse(Failure::CannotRead, FileFailureCause(path, FileUse::Read, file));
         return;
     }
-    m_text = DecodeCp932(bytes);
-    m_open = true;
+    if (bytes->size() > MaxFileBytes) {
+        refuse(Failure::TooLarge, QStringLiteral("%1MBをこえるファイルは読み込めません").arg(MaxFileBytes / (1024 * 1024)));
+        return;
+    }
+    takeText(*bytes);
 }
 
-std::optional<int> TextFileReader::firstUnreadableLine() const
+void TextFileReader::refuse(Failure failure, const QString &cause)
 {
-    // Code page 932 holds no U+FFFD, so each one stands for bytes that could not be read.
-    const qsizetype unreadable = m_text.indexOf(QChar::ReplacementCharacter);
-    if (unreadable < 0)
-        return std::nullopt;
-    int line = 1;
-    for (qsizetype i = 0; i < unreadable; ++i) {
-        if (m_text[i] == u'\n' || (m_text[i] == u'\r' && (i + 1 >= m_text.size() || m_text[i + 1] != u'\n')))
-            ++line;
+    m_failure = failure;
+    m_failureCause = cause;
+}
+
+void TextFileReader::takeText(const QByteArray &bytes)
+{
+    QString text = DecodeCp932(bytes);
+    const TextFault fault = FirstFault(text);
+    switch (fault.kind) {
+    case TextFault::Kind::None:
+        m_text = std::move(text);
+        return;
+    case TextFault::Kind::Unreadable:
+        refuse(Failure::Unreadable, QStringLiteral("%1行目に読み取れない文字があります").arg(fault.line));
+        return;
+    case TextFault::Kind::LineTooLong:
+        refuse(Failure::LineTooLong, QStringLiteral("%1行目が長すぎます").arg(fault.line));
+        return;
     }
-    return line;
 }
 
 bool TextFileReader::atEnd() const { return m_pos >= m_text.size(); }

@@ -16,15 +16,31 @@ bool IsCp932Representable(const QString &text);
 
 // Reads a code page 932 file whole-line by whole-line or item by item, from one
 // shared position, so a caller may read a line whole and then items that follow.
+//
+// The file is taken whole or not at all. Every file the program keeps is far smaller than
+// MaxFileBytes and has no line longer than MaxLineLength; the reader never reads more than
+// MaxFileBytes + 1 bytes (a device or a pipe that never ends included) and refuses a file
+// beyond either bound, and one holding bytes that are not code page 932 or a NUL byte.
+// A refused file reads as empty, like one that cannot be opened.
 class TextFileReader {
 public:
+    static constexpr qsizetype MaxFileBytes = 1024 * 1024;
+    static constexpr qsizetype MaxLineLength = 8192; // characters
+
+    enum class Failure {
+        None,
+        CannotRead,  // missing, a folder, no permission, an error while reading
+        TooLarge,    // more than MaxFileBytes
+        LineTooLong, // a line of more than MaxLineLength characters
+        Unreadable,  // bytes that are not code page 932, or a NUL byte
+    };
+
     explicit TextFileReader(const QString &path);
-    bool isOpen() const { return m_open; }
-    // Why the file could not be read, in Japanese; empty when it was.
+    bool isOpen() const { return m_failure == Failure::None; }
+    Failure failure() const { return m_failure; }
+    // Why the file was not taken, in Japanese, naming the line where one is at fault,
+    // without a closing "。"; empty when it was taken.
     const QString &failureCause() const { return m_failureCause; }
-    // The first line (counted from 1) holding bytes that are not code page 932 and so
-    // read as U+FFFD; nothing when every byte could be read.
-    std::optional<int> firstUnreadableLine() const;
     // True when nothing is left to read.
     bool atEnd() const;
     // One whole line without its end (CR LF, CR or LF); empty at end of file.
@@ -48,9 +64,12 @@ private:
     qsizetype findLineEnd(qsizetype from) const;
     qsizetype findSeparator(qsizetype from) const;
 
+    void refuse(Failure failure, const QString &cause);
+    void takeText(const QByteArray &bytes);
+
     QString m_text;
     qsizetype m_pos = 0;
-    bool m_open = false;
+    Failure m_failure = Failure::None;
     QString m_failureCause;
 };
 

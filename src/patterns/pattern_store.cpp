@@ -6,7 +6,6 @@
 #include "patterns/user_list.h"
 
 #include <QFileInfo>
-#include <QSet>
 #include <QStringList>
 
 namespace PatternStore {
@@ -18,9 +17,6 @@ std::function<void()> FirstRunHandler;
 // The file whose lines PatternLines holds, as read or last written; empty when
 // PatternLines holds no file completely.
 QString LinesSourceFileName;
-
-// Files whose unreadable characters the teacher has been told of in this run.
-QSet<QString> FilesToldOfUnreadableCharacters;
 
 enum class FirstPassEnd { Completed, FileMissing, FileShort, Unreadable };
 
@@ -56,21 +52,6 @@ void TellUnreadableFile(const QString &fileName, const QString &cause)
                rt::MsgIcon::Exclamation);
 }
 
-// Bytes that are not code page 932 read as "�", and a line holding one cannot be saved
-// again; the teacher hears of it once per file, at its first read.
-void TellUnreadableCharacters(const rt::TextFileReader &reader, const QString &fileName)
-{
-    const std::optional<int> line = reader.firstUnreadableLine();
-    if (!line || FilesToldOfUnreadableCharacters.contains(fileName))
-        return;
-    FilesToldOfUnreadableCharacters.insert(fileName);
-    rt::MsgBox(QStringLiteral("パターンファイル「%1」の%2行目に読み取れない文字があります。"
-                              "その文字は「\uFFFD」と表示され、この行を含むファイルは保存できません。")
-                   .arg(fileName)
-                   .arg(*line),
-               rt::MsgButtons::Ok, rt::MsgIcon::Exclamation);
-}
-
 FirstPassEnd ReadFirstPass(const QString &fileName)
 {
     if (!QFileInfo::exists(fileName))
@@ -80,7 +61,6 @@ FirstPassEnd ReadFirstPass(const QString &fileName)
         TellUnreadableFile(fileName, reader.failureCause());
         return FirstPassEnd::Unreadable;
     }
-    TellUnreadableCharacters(reader, fileName);
     return ReadItemsIntoTable(reader) ? FirstPassEnd::Completed : FirstPassEnd::FileShort;
 }
 
@@ -206,7 +186,6 @@ void Reset()
     PatternLines = {};
     FirstRunHandler = nullptr;
     LinesSourceFileName.clear();
-    FilesToldOfUnreadableCharacters.clear();
 }
 
 } // namespace PatternStore

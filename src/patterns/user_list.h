@@ -11,7 +11,7 @@
 inline const QString UserListFile = QStringLiteral("sansupM.txt");
 
 // The names in file order; empty when the file does not exist (no user registered).
-// A read that fails part way keeps the names read before the failure.
+// A file the text reader refuses (see rt::TextFileReader) gives no names.
 std::optional<QStringList> ReadUserListFile();
 
 // Writes every name, one a line, replacing the file atomically.

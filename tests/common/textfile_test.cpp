@@ -2,11 +2,17 @@
 #include "common/file_errors.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <csignal>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -91,21 +97,130 @@ TEST_F(TextFileTest, LinesEndAtCrLfCrOrLf)
     EXPECT_EQ(reader.readLine(), std::nullopt);
 }
 
-TEST_F(TextFileTest, FirstLineWithUnreadableBytesCountsEveryKindOfLineEnd)
+// Refused whole: the reader gives nothing, and the cause names the line at fault.
+void ExpectRefused(const rt::TextFileReader &reader, rt::TextFileReader::Failure failure, const QString &cause)
+{
+    EXPECT_FALSE(reader.isOpen());
+    EXPECT_EQ(reader.failure(), failure);
+    EXPECT_EQ(reader.failureCause(), cause);
+    rt::TextFileReader copy = reader;
+    EXPECT_TRUE(copy.atEnd());
+    EXPECT_EQ(copy.readLine(), std::nullopt);
+}
+
+TEST_F(TextFileTest, BytesThatAreNotCodePage932OrNulRefuseTheFileNamingTheLine)
 {
     const struct {
+        const char *name;
         QByteArray bytes;
-        std::optional<int> line;
+        int line;
     } cases[] = {
-        {"fine\r\nlines\r\n", std::nullopt},
-        {"\x80", 1},
-        {"a\r\nb\x80", 2},
-        {"a\rb\nc\r\nd\x80\r\ne\x80", 4},
+        {"lone byte 0x80", "\x80", 1},
+        {"after CR LF", "a\r\nb\x80", 2},
+        {"every kind of line end counted", "a\rb\nc\r\nd\x80\r\ne\x80", 4},
+        {"lead byte before a line end", "ok\r\n\x81\r\n", 2},
+        {"UTF-8 text", "(1)\r\n\xE3\x80\x80" "25\r\n", 2},
+        {"NUL byte", QByteArray("1+1\r\n2\0" "3\r\n", 10), 2},
+        {"binary", QByteArray("\x7F" "ELF\x02\x01\x01\0\0\0", 10), 1},
     };
     for (const auto &c : cases) {
-        const rt::TextFileReader reader(fileWith(c.bytes));
-        EXPECT_EQ(reader.firstUnreadableLine(), c.line) << c.bytes.toStdString();
+        SCOPED_TRACE(c.name);
+        ExpectRefused(rt::TextFileReader(fileWith(c.bytes)), rt::TextFileReader::Failure::Unreadable,
+                      QStringLiteral("%1行目に読み取れない文字があります").arg(c.line));
     }
+}
+
+TEST_F(TextFileTest, FilesUpToTheBoundsAreTaken)
+{
+    const QByteArray longestLine(rt::TextFileReader::MaxLineLength, 'x');
+    rt::TextFileReader lineReader(fileWith("a\r\n" + longestLine + "\r\n"));
+    ASSERT_TRUE(lineReader.isOpen());
+    lineReader.readLine();
+    EXPECT_EQ(lineReader.readLine(), QString::fromLatin1(longestLine));
+
+    QByteArray largest;
+    while (largest.size() + 10 <= rt::TextFileReader::MaxFileBytes)
+        largest.append("123456789\n");
+    largest.append(QByteArray(rt::TextFileReader::MaxFileBytes - largest.size(), '\n'));
+    ASSERT_EQ(largest.size(), rt::TextFileReader::MaxFileBytes);
+    EXPECT_TRUE(rt::TextFileReader(fileWith(largest)).isOpen());
+}
+
+TEST_F(TextFileTest, ALineBeyondTheBoundRefusesTheFileNamingTheLine)
+{
+    // Two-byte characters count once: the bound is on characters, not bytes.
+    const QByteArray tooLong = QByteArray("\x82\xA0").repeated(rt::TextFileReader::MaxLineLength + 1);
+    ExpectRefused(rt::TextFileReader(fileWith("one\r\ntwo\r\n" + tooLong + "\r\n")),
+                  rt::TextFileReader::Failure::LineTooLong, QStringLiteral("3行目が長すぎます"));
+}
+
+// A file too large is refused after reading one byte past the bound, at once, whatever the
+// file system says of its size: a device and a pipe never end.
+TEST_F(TextFileTest, TooLargeFilesAreRefusedAtOnceWithoutReadingThemToTheEnd)
+{
+    const QString sparse = path(QStringLiteral("sparse.txt"));
+    {
+        QFile file(sparse);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(qint64(1) << 30)); // 1 GB of holes, no disk used
+    }
+    const QString fiveMegabyteLine = fileWith("(1)\r\n" + QByteArray(5 * 1024 * 1024, '9') + "\r\n");
+    const QString justOver = fileWith(QByteArray(rt::TextFileReader::MaxFileBytes + 1, '\n'), QStringLiteral("over.txt"));
+    for (const QString &file : {QStringLiteral("/dev/zero"), sparse, fiveMegabyteLine, justOver}) {
+        SCOPED_TRACE(file.toStdString());
+        QElapsedTimer clock;
+        clock.start();
+        const rt::TextFileReader reader(file);
+        EXPECT_LT(clock.elapsed(), 1000);
+        ExpectRefused(reader, rt::TextFileReader::Failure::TooLarge, QStringLiteral("1MBをこえるファイルは読み込めません"));
+    }
+}
+
+TEST_F(TextFileTest, APipeThatNeverEndsIsReadOnlyToTheBound)
+{
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    // The writer stops when the reading end closes; the broken pipe is an error, not a signal.
+    const auto previous = std::signal(SIGPIPE, SIG_IGN);
+    std::atomic<qint64> written = 0;
+    std::thread writer([&] {
+        const QByteArray chunk(64 * 1024, 'x');
+        for (;;) {
+            const ssize_t n = ::write(ends[1], chunk.constData(), static_cast<size_t>(chunk.size()));
+            if (n <= 0)
+                break;
+            written += n;
+        }
+        ::close(ends[1]);
+    });
+
+    const rt::TextFileReader reader(QStringLiteral("/proc/self/fd/%1").arg(ends[0]));
+    const qint64 writtenWhenRead = written;
+    ::close(ends[0]);
+    writer.join();
+    std::signal(SIGPIPE, previous);
+
+    EXPECT_EQ(reader.failure(), rt::TextFileReader::Failure::TooLarge);
+    // What the pipe held beyond the bound was never taken from it.
+    EXPECT_LE(writtenWhenRead, rt::TextFileReader::MaxFileBytes + 1 + 2 * 1024 * 1024);
+}
+
+TEST_F(TextFileTest, ANamedPipeWithoutAWriterReadsAsEmptyInsteadOfWaiting)
+{
+    const QString fifo = path(QStringLiteral("fifo.txt"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    rt::TextFileReader reader(fifo);
+    EXPECT_TRUE(reader.isOpen());
+    EXPECT_TRUE(reader.atEnd());
+}
+
+TEST_F(TextFileTest, AFileThatCannotBeReadGivesItsCause)
+{
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("folder.txt")));
+    ExpectRefused(rt::TextFileReader(path(QStringLiteral("folder.txt"))), rt::TextFileReader::Failure::CannotRead,
+                  QStringLiteral("同じ名前のフォルダーがあります"));
+    ExpectRefused(rt::TextFileReader(path(QStringLiteral("absent.txt"))), rt::TextFileReader::Failure::CannotRead,
+                  QStringLiteral("ファイルが見つかりません"));
 }
 
 TEST_F(TextFileTest, ItemReading)

@@ -50,11 +50,21 @@ TEST_F(PatternFilesFuzzTest, ADamagedPatternFileGivesItsOwnLinesAndNothingElse)
         watchdog.startCase(file.description);
         PutFile(QStringLiteral("sansup.txt"), file.bytes);
         MarkPatternLines();
+        const PatternStore::PatternTableRows tableBeforeRead = PatternStore::PatternTable;
         firstRuns = 0;
 
         const bool complete = PatternStore::ReadPatternFile();
 
-        // Whatever the damage, memory holds the file's lines, empty where it has none.
+        // A file the reader refuses changes nothing; any other damage, and memory holds
+        // the file's lines, empty where it has none.
+        if (!testsupport::IsTakenByTheReader(file.bytes)) {
+            ASSERT_FALSE(complete);
+            ASSERT_EQ(firstRuns, 0);
+            for (int i = 0; i < PatternStore::PatternTableRowCount; ++i)
+                ASSERT_EQ(PatternStore::PatternLines[i], QStringLiteral("old line %1").arg(i));
+            ASSERT_EQ(PatternStore::PatternTable, tableBeforeRead);
+            continue;
+        }
         const QStringList lines = testsupport::LinesOf(file.bytes);
         for (int i = 0; i < PatternStore::PatternFileLineCount; ++i)
             ASSERT_EQ(PatternStore::PatternLines[i], lines.value(i)) << "line " << i;
@@ -72,8 +82,7 @@ TEST_F(PatternFilesFuzzTest, ADamagedPatternFileGivesItsOwnLinesAndNothingElse)
     }
 }
 
-// A complete read written back gives the same lines; a write that cannot hold a line
-// (a character code page 932 lacks, read from a broken sequence) keeps the old file.
+// A complete read written back gives the same lines; a write that fails keeps the old file.
 TEST_F(PatternFilesFuzzTest, WritingBackADamagedFileLosesNothing)
 {
     const QByteArray original = Cp932Lines(TeachersPatternLines());
@@ -115,7 +124,8 @@ TEST_F(PatternFilesFuzzTest, ADamagedUserListNeverLeadsOutOfTheFolder)
         const std::optional<QStringList> read = ReadUserListFile();
 
         ASSERT_TRUE(read.has_value());
-        ASSERT_EQ(*read, testsupport::LinesOf(file.bytes));
+        // A file the reader refuses gives no names.
+        ASSERT_EQ(*read, testsupport::IsTakenByTheReader(file.bytes) ? testsupport::LinesOf(file.bytes) : QStringList());
         for (const QString &name : *read) {
             if (name.isEmpty())
                 continue; // the default user, whose file is "sansup.txt"

@@ -361,25 +361,42 @@ TEST_F(PatternStoreTest, FolderInPlaceOfThePatternFileIsReported)
     EXPECT_EQ(firstRunCalls, 0);
 }
 
-// Bytes that are not code page 932 read as U+FFFD, which cannot be saved again: the teacher
-// hears once which file and line hold them, and the refused save names the file.
-TEST_F(PatternStoreTest, UnreadableBytesAreToldOnceAndTheRefusedSaveNamesTheFile)
+// A file that is not code page 932 text, or beyond the reader's bounds, is refused whole:
+// the teacher is told which file and why, the patterns in memory stay as they were, and a
+// later save asks before replacing the file.
+TEST_F(PatternStoreTest, AFileThatCannotBeReadIsRefusedWholeWithTheLineNamed)
 {
-    QByteArray bytes = Cp932Lines(DefaultPatternLines());
-    const qsizetype sixthLine = bytes.indexOf("\r\n", bytes.indexOf(Cp932Lines({DefaultPatternLines()[4]}))) + 2;
-    bytes.insert(sixthLine + bytes.mid(sixthLine).indexOf(','), "\xFF");
+    const QByteArray good = Cp932Lines(DefaultPatternLines());
+    const qsizetype sixthLine = good.indexOf("\r\n", good.indexOf(Cp932Lines({DefaultPatternLines()[4]}))) + 2;
+    const qsizetype sixthLineItem = sixthLine + good.mid(sixthLine).indexOf(',');
+    const struct {
+        const char *name;
+        QByteArray bytes;
+        QString cause;
+    } cases[] = {
+        {"byte 0xFF", QByteArray(good).insert(sixthLineItem, "\xFF"), QStringLiteral("6行目に読み取れない文字があります")},
+        {"NUL byte", QByteArray(good).insert(sixthLineItem, QByteArray(1, '\0')),
+         QStringLiteral("6行目に読み取れない文字があります")},
+        {"too large", good + QByteArray(rt::TextFileReader::MaxFileBytes, '\n'),
+         QStringLiteral("1MBをこえるファイルは読み込めません")},
+    };
     PatternStore::CurrentUserName = QStringLiteral("A組");
-    WriteBytes(PatternStore::PatternFileNameFor(QStringLiteral("A組")), bytes);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(PatternStore::PatternFileNameFor(QStringLiteral("A組")), c.bytes);
+        FillWithOldPatternData();
+        const PatternStore::PatternLineArray linesBefore = PatternStore::PatternLines;
+        const PatternStore::PatternTableRows tableBefore = PatternStore::PatternTable;
+        const qsizetype shownBefore = messageBoxes.texts().size();
 
-    ASSERT_TRUE(PatternStore::ReadPatternFile());
-    ASSERT_TRUE(PatternStore::ReadPatternFile());
+        EXPECT_FALSE(PatternStore::ReadPatternFile());
 
-    ASSERT_EQ(messageBoxes.texts().size(), 1) << "told once, not at every read";
-    EXPECT_TRUE(messageBoxes.texts()[0].startsWith(QStringLiteral("パターンファイル「A組sansup.txt」の6行目に読み取れない文字があります。")))
-        << messageBoxes.texts()[0].toStdString();
-
-    const WriteOutcome outcome = PatternStore::WritePatternFile();
-    EXPECT_EQ(outcome.status, WriteOutcome::Status::Failed);
-    EXPECT_TRUE(outcome.error.startsWith(QStringLiteral("ファイル「A組sansup.txt」の6行目の文字「\uFFFD」")))
-        << outcome.error.toStdString();
+        EXPECT_EQ(messageBoxes.texts().mid(shownBefore),
+                  QStringList{QStringLiteral("パターンファイル「A組sansup.txt」を読み込めません。(%1)").arg(c.cause)});
+        EXPECT_EQ(PatternStore::PatternLines, linesBefore);
+        EXPECT_EQ(PatternStore::PatternTable, tableBefore);
+        EXPECT_EQ(PatternStore::MenuCaptionLine, QStringLiteral("old captions"));
+        EXPECT_EQ(firstRunCalls, 0);
+        EXPECT_FALSE(PatternStore::PatternLinesHoldCurrentFile());
+    }
 }

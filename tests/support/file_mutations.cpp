@@ -196,6 +196,18 @@ QStringList LinesOf(const QByteArray &bytes)
     return lines;
 }
 
+bool IsTakenByTheReader(const QByteArray &bytes)
+{
+    if (bytes.size() > rt::TextFileReader::MaxFileBytes)
+        return false;
+    for (const QString &line : LinesOf(bytes)) {
+        if (line.size() > rt::TextFileReader::MaxLineLength || line.contains(QChar::ReplacementCharacter) ||
+            line.contains(QChar::Null))
+            return false;
+    }
+    return true;
+}
+
 // ---- HangWatchdog
 
 HangWatchdog::HangWatchdog(std::chrono::seconds limit)

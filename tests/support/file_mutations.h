@@ -31,6 +31,10 @@ std::vector<MutatedFile> MutationsOf(const QByteArray &original, std::uint64_t s
 // page 932 and cut at CR LF, CR or LF; no empty line after a final line end.
 QStringList LinesOf(const QByteArray &bytes);
 
+// Whether the shared text reader takes a file of these bytes: within its size bound, no
+// line beyond its length bound, and every byte code page 932 text other than NUL.
+bool IsTakenByTheReader(const QByteArray &bytes);
+
 // Ends the program with the case's description when one case runs past the limit: a
 // hang is reported at once and by name, not after the test run's own time-out.
 class HangWatchdog {
