@@ -4,6 +4,7 @@
 
 #include "blackboard/blackboard_file.h"
 #include "blackboard/calculator_file.h"
+#include "blackboard/refused_blackboard_files.h"
 #include "calculator_test_print.h"
 #include "calculator_window_fixture.h"
 #include "common/filedialog.h"
@@ -42,7 +43,7 @@ protected:
 
     static QStringList FileLines(const QString &path)
     {
-        return ReadBlackboardFileLines(path).value_or(QStringList{QStringLiteral("<unreadable>")});
+        return ReadBlackboardFile(path).lines.value_or(QStringList{QStringLiteral("<unreadable>")});
     }
 
     // The history as the window shows and keeps it.
@@ -185,6 +186,36 @@ TEST_F(CalculatorFilesTest, ARefusedFileIsNamedWithItsReasonAndChangesNothing)
     }
     Type("3+3=");
     EXPECT_EQ(form->EntryCount(), 3);
+}
+
+// A file the text reader refuses, and one that cannot be opened, get the message with the
+// cause, as the main window's import gives it; the history stays as it was.
+TEST_F(CalculatorFilesTest, AFileThatCannotBeReadIsNamedWithItsCauseAndChangesNothing)
+{
+    ASSERT_TRUE(QDir(FolderPath()).mkdir(QStringLiteral("folder.ebb")));
+    std::vector<blackboardtest::RefusedFile> cases = blackboardtest::RefusedBlackboardFiles();
+    cases.push_back({"a folder of that name", QByteArray(),
+                     QStringLiteral("ファイルを開けませんでした。(同じ名前のフォルダーがあります)")});
+    Type("1+1=2+2=");
+    const Shown before = History();
+    for (const blackboardtest::RefusedFile &c : cases) {
+        SCOPED_TRACE(c.name);
+        QString name = QStringLiteral("folder.ebb");
+        if (!c.bytes.isEmpty()) {
+            name = QStringLiteral("refused.ebb");
+            QFile file(PathOf(name));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.bytes);
+        }
+        const std::size_t shownBefore = boxes.shown().size();
+
+        Load(name);
+
+        ASSERT_EQ(boxes.shown().size(), shownBefore + 1);
+        EXPECT_EQ(boxes.shown().back().text,
+                  QStringLiteral("%1 は電子黒板データとして読み込めませんでした。\r\n").arg(name) + c.reason);
+        EXPECT_EQ(History(), before);
+    }
 }
 
 TEST_F(CalculatorFilesTest, CancelledDialogsChangeNothing)
