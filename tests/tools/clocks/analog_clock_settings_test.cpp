@@ -61,7 +61,10 @@ TEST_F(ChimeSettings, ReadsTheFirstWholeLine)
         {"empty quotes", "\"\"\r\n", QString()},
         {"control character", "/x/\x01y.wav\r\n", QString()},
         {"line too long", (longPath + u'a').toLatin1(), QString()},
-        {"file too large", "/x/y.wav\r\n" + QByteArray(MaxSettingsFileBytes, ' '), QString()},
+        {"file too large", "/x/y.wav\r\n" + QByteArray(rt::TextFileReader::MaxFileBytes, '\n'), QString()},
+        {"second line too long for the reader", "/x/y.wav\r\n" + QByteArray(64 * 1024, ' '), QString()},
+        {"bytes that are not code page 932", "/x/\x80y.wav\r\n", QString()},
+        {"such bytes on a later line", "/x/y.wav\r\n\xFF\r\n", QString()},
     };
     for (const ReadCase &c : cases) {
         writeBytes(c.content);
