@@ -10,6 +10,7 @@
 #include "common/filedialog.h"
 #include "common/sheet_helpers.h"
 #include "common/textfile.h"
+#include "support/file_mutations.h"
 
 #include <QDir>
 #include <QFile>
@@ -215,6 +216,48 @@ TEST_F(CalculatorFilesTest, AFileThatCannotBeReadIsNamedWithItsCauseAndChangesNo
         EXPECT_EQ(boxes.shown().back().text,
                   QStringLiteral("%1 は電子黒板データとして読み込めませんでした。\r\n").arg(name) + c.reason);
         EXPECT_EQ(History(), before);
+    }
+}
+
+class CalculatorFilesFuzzTest : public CalculatorFilesTest {
+protected:
+    testsupport::HangWatchdog watchdog;
+};
+
+// Damaged copies of a saved history: a file is loaded whole as it splits, or refused with the
+// message and the history unchanged; no crash and no hang.
+TEST_F(CalculatorFilesFuzzTest, ADamagedFileIsLoadedWholeOrRefusedWithoutAChange)
+{
+    Type("12+34=6*7=9/4=1.5-0.25=");
+    SaveAs(QStringLiteral("saved.ebb"));
+    QFile saved(PathOf("saved.ebb"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray original = saved.readAll();
+    for (const testsupport::MutatedFile &file : testsupport::MutationsOf(original, 20240044, 200)) {
+        SCOPED_TRACE(file.description);
+        watchdog.startCase(file.description);
+        QFile::remove(PathOf("damaged.ebb"));
+        QFile damaged(PathOf("damaged.ebb"));
+        ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+        damaged.write(file.bytes);
+        damaged.close();
+        const Shown before = History();
+        const std::size_t shownBefore = boxes.shown().size();
+
+        Load(QStringLiteral("damaged.ebb"));
+
+        std::optional<HistoryFileEntries> expected;
+        if (testsupport::IsTakenByTheReader(file.bytes))
+            expected = SplitHistoryFile(testsupport::LinesOf(file.bytes)).entries;
+        if (!expected) {
+            ASSERT_EQ(boxes.shown().size(), shownBefore + 1);
+            ASSERT_TRUE(boxes.shown().back().text.startsWith(
+                QStringLiteral("damaged.ebb は電子黒板データとして読み込めませんでした。")));
+            ASSERT_EQ(History(), before);
+            continue;
+        }
+        ASSERT_EQ(form->EntryCount(), expected->expressions.size());
+        ASSERT_EQ(ColumnLines(form->Label6->Caption()), expected->expressions);
     }
 }
 

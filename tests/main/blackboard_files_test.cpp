@@ -7,6 +7,7 @@
 #include "common/list_rows.h"
 #include "generation/count_print_options.h"
 #include "main_window_fixture.h"
+#include "support/file_mutations.h"
 
 #include <QDir>
 #include <QFile>
@@ -209,6 +210,51 @@ TEST_F(BlackboardFilesTest, FailedWriteIsReportedAndCancelWritesNothing)
     Export(QDir::current().filePath(QStringLiteral("missing/set.ebb")));
     EXPECT_EQ(boxes.shown().size(), 1u);
     EXPECT_FALSE(QFile::exists(QStringLiteral("missing/set.ebb")));
+}
+
+class BlackboardFilesFuzzTest : public BlackboardFilesTest {
+protected:
+    testsupport::HangWatchdog watchdog;
+};
+
+// Damaged copies of an exported set: a file is taken as the import reads it, or refused with
+// the message and nothing changed; no crash and no hang.
+TEST_F(BlackboardFilesFuzzTest, ADamagedFileIsImportedAsItReadsOrRefusedWithoutAChange)
+{
+    Choose(0);
+    const QByteArray original = rt::EncodeCp932(BlackboardFileLines(ExportProblemLines(Numbered(12, QStringLiteral("%1×3")), 12),
+                                                                     ExportAnswerLines(Numbered(12, QStringLiteral("＝%1")), 12))
+                                                     .join(QStringLiteral("\r\n")))
+                                    .value();
+    for (const testsupport::MutatedFile &file : testsupport::MutationsOf(original, 20240044, 150)) {
+        SCOPED_TRACE(file.description);
+        watchdog.startCase(file.description);
+        QFile::remove(QStringLiteral("damaged.ebb"));
+        WriteBytes(QStringLiteral("damaged.ebb"), file.bytes);
+        const QStringList problemsBefore = Problems(), answersBefore = Answers();
+        const QString operatorBefore = Operator().Text();
+        const qsizetype shownBefore = boxes.texts().size();
+
+        Import(QDir::current().filePath(QStringLiteral("damaged.ebb")));
+
+        std::optional<blackboard::BlackboardImport> expected;
+        if (testsupport::IsTakenByTheReader(file.bytes)) {
+            const auto parsed = blackboard::ParseBlackboardImport(testsupport::LinesOf(file.bytes), operatorBefore);
+            if (const auto *imported = std::get_if<blackboard::BlackboardImport>(&parsed))
+                expected = *imported;
+        }
+        if (!expected) {
+            ASSERT_EQ(boxes.texts().size(), shownBefore + 1);
+            ASSERT_TRUE(boxes.texts().last().startsWith(QStringLiteral("damaged.ebb は電子黒板データとして読み込めませんでした。")));
+            ASSERT_EQ(Problems(), problemsBefore);
+            ASSERT_EQ(Answers(), answersBefore);
+            ASSERT_EQ(Operator().Text(), operatorBefore);
+            continue;
+        }
+        ASSERT_EQ(Problems(), expected->problems);
+        ASSERT_EQ(Answers(), expected->answers);
+        ASSERT_EQ(Operator().Text(), expected->operatorSign);
+    }
 }
 
 } // namespace

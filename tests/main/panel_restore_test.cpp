@@ -2,8 +2,10 @@
 #include "blackboard/blackboard_display.h"
 #include "blackboard/panel_restore_file.h"
 #include "generation/condition_panel.h"
+#include "generation/panel_columns.h"
 #include "main/frm_splash1.h"
 #include "main_window_fixture.h"
+#include "support/file_mutations.h"
 
 #include <QDir>
 #include <QFile>
@@ -126,6 +128,48 @@ TEST_F(PanelRestoreTest, BadLineSetsNothingAndSaysSo)
     QStringList lines = RestoreLines();
     lines[9] = QStringLiteral("たぶん");
     ExpectRefused(lines);
+}
+
+class PanelRestoreFuzzTest : public PanelRestoreTest {
+protected:
+    // What the restore may set: the panel's pattern columns and the carry texts.
+    static QStringList PanelState()
+    {
+        const PatternRecord record = RecordOfPanels(Main().PatternPanelsOfWindow(), PatternIdentity{});
+        QStringList state(record.columns.begin(), record.columns.end());
+        for (int i = 0; i < 3; ++i)
+            state << Main().Panel->Combo11[i]->Text();
+        return state;
+    }
+
+    testsupport::HangWatchdog watchdog;
+};
+
+// Damaged copies of a restore file: one that is refused says so and leaves the panel as it
+// was, one that is taken says nothing; no crash and no hang.
+TEST_F(PanelRestoreFuzzTest, ADamagedFileIsRestoredOrRefusedWithoutAChange)
+{
+    for (const testsupport::MutatedFile &file : testsupport::MutationsOf(Cp932Lines(RestoreLines()), 20240044, 150)) {
+        SCOPED_TRACE(file.description);
+        watchdog.startCase(file.description);
+        QFile::remove(blackboard::PanelRestoreFileName);
+        WriteBytes(blackboard::PanelRestoreFileName, file.bytes);
+        Main().EnterEditMode(); // as the restore's request does before it reads
+        const QStringList before = PanelState();
+        const qsizetype shownBefore = boxes.texts().size();
+
+        Main().LoadPanelSettings();
+
+        const bool refused = !testsupport::IsTakenByTheReader(file.bytes) ||
+                             blackboard::CheckPanelRestoreLines(testsupport::LinesOf(file.bytes).mid(0, 60));
+        if (!refused) {
+            ASSERT_EQ(boxes.texts().size(), shownBefore);
+            continue;
+        }
+        ASSERT_EQ(boxes.texts().size(), shownBefore + 1);
+        ASSERT_TRUE(boxes.texts().last().startsWith(QStringLiteral("sansuTMP.txt を読み込めなかったため")));
+        ASSERT_EQ(PanelState(), before);
+    }
 }
 
 // The program started with a restore file in its folder.
