@@ -2,15 +2,26 @@
 
 namespace blackboard {
 
-std::optional<QStringList> ReadBlackboardFileLines(const QString &path)
+namespace {
+
+QString RefusalOf(const rt::TextFileReader &reader)
+{
+    if (reader.failure() == rt::TextFileReader::Failure::CannotRead)
+        return QStringLiteral("ファイルを開けませんでした。(%1)").arg(reader.failureCause());
+    return reader.failureCause() + QStringLiteral("。");
+}
+
+} // namespace
+
+BlackboardFileRead ReadBlackboardFile(const QString &path)
 {
     rt::TextFileReader reader(path);
     if (!reader.isOpen())
-        return std::nullopt;
+        return {std::nullopt, RefusalOf(reader)};
     QStringList lines;
     while (const std::optional<QString> line = reader.readLine())
         lines.append(*line);
-    return lines;
+    return {lines, QString()};
 }
 
 QStringList BlackboardFileLines(const QStringList &problems, const QStringList &answers)

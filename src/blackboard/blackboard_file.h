@@ -15,9 +15,14 @@ namespace blackboard {
 inline const QString BlackboardFileExtension = QStringLiteral(".ebb");
 inline const QString BlackboardFileFilter = QStringLiteral("問題ファイル(*.ebb)|*.ebb|");
 
-// Every line of the file, each read whole (blanks and commas included, empty lines kept),
-// without its line end; nothing when the file cannot be opened or read.
-std::optional<QStringList> ReadBlackboardFileLines(const QString &path);
+// What a read of the file gives: every line, each read whole (blanks and commas included,
+// empty lines kept) without its line end; or, when the file cannot be opened or the text
+// reader refuses it, no lines and why, in a sentence for the teacher.
+struct BlackboardFileRead {
+    std::optional<QStringList> lines;
+    QString refusal;
+};
+BlackboardFileRead ReadBlackboardFile(const QString &path);
 
 // The file's lines: the problems, an empty line, the answers, an empty line.
 QStringList BlackboardFileLines(const QStringList &problems, const QStringList &answers);

@@ -116,12 +116,12 @@ void ImportBlackboardFile(BlackboardFileHost &host)
     if (!path)
         return;
 
-    const std::optional<QStringList> lines = ReadBlackboardFileLines(*path);
-    if (!lines) {
-        ReportRefusedFile(*path, QStringLiteral("ファイルを開けませんでした。"));
+    const BlackboardFileRead read = ReadBlackboardFile(*path);
+    if (!read.lines) {
+        ReportRefusedFile(*path, read.refusal);
         return;
     }
-    const auto parsed = ParseBlackboardImport(*lines, host.IntegerConditions().Combo7->Text());
+    const auto parsed = ParseBlackboardImport(*read.lines, host.IntegerConditions().Combo7->Text());
     if (const auto *refusal = std::get_if<ImportRefusal>(&parsed)) {
         ReportRefusedFile(*path, refusal->reason);
         return;

@@ -54,8 +54,8 @@ void Form202::SaveHistory()
         rt::MsgBox(written.error, rt::MsgButtons::Ok, rt::MsgIcon::Exclamation);
 }
 
-// The file is read and checked whole before the history changes: a file that cannot be read
-// ends the load quietly, one that is not a history of 1 to 50 entries is refused with its reason.
+// The file is read and checked whole before the history changes: one that cannot be read, or
+// is not a history of 1 to 50 entries, is refused with its reason.
 void Form202::LoadHistory()
 {
     PrepareDialog(OpenFilterIndex, rt::FileMustExist);
@@ -64,10 +64,12 @@ void Form202::LoadHistory()
         return;
     rt::SetLastProblemFilePath(*path);
 
-    const std::optional<QStringList> lines = ReadBlackboardFileLines(*path);
-    if (!lines)
+    const BlackboardFileRead read = ReadBlackboardFile(*path);
+    if (!read.lines) {
+        ReportRefusedFile(*path, read.refusal);
         return;
-    const HistoryFileSplit split = SplitHistoryFile(*lines);
+    }
+    const HistoryFileSplit split = SplitHistoryFile(*read.lines);
     if (!split.entries) {
         ReportRefusedFile(*path, split.reason);
         return;

@@ -26,12 +26,19 @@ Column PanelRestoreColumn(int line)
 std::optional<PanelRestoreRefusal> CheckPanelRestoreLines(const QStringList &lines)
 {
     if (lines.size() < PanelRestoreLineCount)
-        return PanelRestoreRefusal{.line = static_cast<int>(lines.size()), .shortFile = true};
+        return PanelRestoreRefusal{.line = static_cast<int>(lines.size()), .shortFile = true, .readFailure = {}};
     for (int line = 0; line < ColumnLineCount; ++line) {
         if (!PatternRecord::Reads(PatternRecord::FormOf(PanelRestoreColumn(line)), lines.at(line)))
-            return PanelRestoreRefusal{.line = line, .shortFile = false};
+            return PanelRestoreRefusal{.line = line, .shortFile = false, .readFailure = {}};
     }
     return std::nullopt;
+}
+
+std::optional<PanelRestoreRefusal> CheckPanelRestoreRead(const PanelRestoreRead &read)
+{
+    if (!read.readFailure.isEmpty())
+        return PanelRestoreRefusal{.line = 0, .shortFile = false, .readFailure = read.readFailure};
+    return CheckPanelRestoreLines(read.lines);
 }
 
 PanelRestore PanelRestoreFromLines(const QStringList &lines, const PatternRecord &current)
@@ -44,28 +51,32 @@ PanelRestore PanelRestoreFromLines(const QStringList &lines, const PatternRecord
     return restore;
 }
 
-std::optional<QStringList> ReadPanelRestoreFile(const QString &path)
+std::optional<PanelRestoreRead> ReadPanelRestoreFile(const QString &path)
 {
     if (!QFileInfo::exists(path))
         return std::nullopt;
     rt::TextFileReader reader(path);
     if (!reader.isOpen())
-        return std::nullopt;
-    QStringList lines;
-    while (lines.size() < PanelRestoreLineCount) {
+        return PanelRestoreRead{.lines = {}, .readFailure = reader.failureCause()};
+    PanelRestoreRead read;
+    while (read.lines.size() < PanelRestoreLineCount) {
         const std::optional<QString> line = reader.readLine();
         if (!line)
             break;
-        lines.append(*line);
+        read.lines.append(*line);
     }
-    return lines;
+    return read;
 }
 
 QString PanelRestoreRefusalMessage(const PanelRestoreRefusal &refusal)
 {
-    const QString detail = refusal.shortFile
-        ? QStringLiteral("（%1行しかありません）").arg(refusal.line)
-        : QStringLiteral("（%1行目）").arg(refusal.line + 1);
+    QString detail;
+    if (!refusal.readFailure.isEmpty())
+        detail = QStringLiteral("（%1）").arg(refusal.readFailure);
+    else if (refusal.shortFile)
+        detail = QStringLiteral("（%1行しかありません）").arg(refusal.line);
+    else
+        detail = QStringLiteral("（%1行目）").arg(refusal.line + 1);
     return QStringLiteral("%1 を読み込めなかったため、条件を復元しませんでした。%2").arg(PanelRestoreFileName, detail);
 }
 

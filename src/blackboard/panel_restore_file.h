@@ -24,11 +24,19 @@ struct PanelRestore {
     std::array<QString, 3> carryTexts; // Combo11(0..2)
 };
 
-// Why a file gave nothing: too few lines (line is then the count read) or a line that
-// does not read in its control's form (line is its 0-based number).
+// Why a file gave nothing: a file that could not be read (readFailure says why), too few
+// lines (line is then the count read) or a line that does not read in its control's form
+// (line is its 0-based number).
 struct PanelRestoreRefusal {
     int line = 0;
     bool shortFile = false;
+    QString readFailure;
+};
+
+// The file's lines (at most 60), or why it could not be read.
+struct PanelRestoreRead {
+    QStringList lines;
+    QString readFailure; // empty when the file was read
 };
 
 // The column the restore line (0..44) goes to.
@@ -36,13 +44,16 @@ PatternRecord::Column PanelRestoreColumn(int line);
 
 // Checks every line first; nothing is returned but the refusal when one fails.
 std::optional<PanelRestoreRefusal> CheckPanelRestoreLines(const QStringList &lines);
+// The read's failure, else the check of its lines.
+std::optional<PanelRestoreRefusal> CheckPanelRestoreRead(const PanelRestoreRead &read);
 // The restore the checked lines make from the panel's current record.
 PanelRestore PanelRestoreFromLines(const QStringList &lines, const PatternRecord &current);
 
-// The file's lines (at most 60), or nothing when the file does not exist or cannot be opened.
-std::optional<QStringList> ReadPanelRestoreFile(const QString &path);
+// Nothing when the file does not exist; otherwise its lines or why it could not be read
+// (a folder of that name, a failed read, or a file the text reader refuses).
+std::optional<PanelRestoreRead> ReadPanelRestoreFile(const QString &path);
 
-// "sansuTMP.txt を読み込めなかったため、条件を復元しませんでした。" with the line named.
+// "sansuTMP.txt を読み込めなかったため、条件を復元しませんでした。" with the line or the cause named.
 QString PanelRestoreRefusalMessage(const PanelRestoreRefusal &refusal);
 
 } // namespace blackboard

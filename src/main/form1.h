@@ -211,7 +211,7 @@ public:
     // An empty caption enters edit mode and restores the panel from "sansuTMP.txt".
     void Label23_Change();
     // Sets the condition panel from "sansuTMP.txt"; nothing without the file, nothing and
-    // a message when it is short or a line does not read.
+    // a message when it cannot be read, is short or a line does not read.
     void LoadPanelSettings();
     // The display shown over the screen with the problems of the lists, answers hidden.
     void ShowOnBlackboard();

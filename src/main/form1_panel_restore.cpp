@@ -21,17 +21,17 @@ void Form1::Label23_Change()
 
 void Form1::LoadPanelSettings()
 {
-    const std::optional<QStringList> lines = blackboard::ReadPanelRestoreFile(blackboard::PanelRestoreFileName);
-    if (!lines)
+    const std::optional<blackboard::PanelRestoreRead> read = blackboard::ReadPanelRestoreFile(blackboard::PanelRestoreFileName);
+    if (!read)
         return;
-    if (const std::optional<blackboard::PanelRestoreRefusal> refusal = blackboard::CheckPanelRestoreLines(*lines)) {
+    if (const std::optional<blackboard::PanelRestoreRefusal> refusal = blackboard::CheckPanelRestoreRead(*read)) {
         rt::MsgBox(blackboard::PanelRestoreRefusalMessage(*refusal), rt::MsgButtons::Ok, rt::MsgIcon::Exclamation);
         return;
     }
     const PatternIdentity identity{m_currentOperation, m_selectedPattern, QString(), Combo13->Text(),
                                    m_answerMarkOption};
     const blackboard::PanelRestore restore =
-        blackboard::PanelRestoreFromLines(*lines, RecordOfPanels(PatternPanelsOfWindow(), identity));
+        blackboard::PanelRestoreFromLines(read->lines, RecordOfPanels(PatternPanelsOfWindow(), identity));
     if (!ApplyRecordToPanels(PatternPanelsOfWindow(), *Combo13, restore.record, m_answerMarkOption))
         return;
     // The carry texts as the file holds them; the carry code stays as it was.

@@ -91,6 +91,15 @@ QString BooleanText(bool value)
 
 const QString CannotOpenError = QStringLiteral("ファイルを開けません。");
 
+// A file that cannot be opened keeps its short word; one the text reader refuses is named
+// with the cause (too large, the line at fault).
+QString RefusalOf(const rt::TextFileReader &reader)
+{
+    if (reader.failure() == rt::TextFileReader::Failure::CannotRead)
+        return CannotOpenError;
+    return reader.failureCause() + QStringLiteral("。");
+}
+
 ProblemSetRead Failure(const QString &error)
 {
     return {std::nullopt, error};
@@ -172,7 +181,7 @@ ProblemSetRead ReadProblemSetFile(const QString &path)
 {
     rt::TextFileReader items(path);
     if (!items.isOpen())
-        return Failure(CannotOpenError);
+        return Failure(RefusalOf(items));
     const std::optional<ProblemSetHeader> header = ReadHeaderItems(items);
     if (!header)
         return Failure(QStringLiteral("設定の項目が%1個に足りません。").arg(ProblemSetHeaderItemCount));
@@ -183,7 +192,7 @@ ProblemSetRead ReadProblemSetFile(const QString &path)
     // follows the header's 54th item on its line is never taken for a problem.
     rt::TextFileReader lines(path);
     if (!lines.isOpen())
-        return Failure(CannotOpenError);
+        return Failure(RefusalOf(lines));
     ProblemSetContent content{*header, {}, {}};
     if (const std::optional<QString> error = ReadListLines(lines, ProblemCount(*header), content))
         return Failure(*error);

@@ -73,7 +73,7 @@ TEST(CalculatorFileTest, ThreeTypedEntriesSaveAsEightCodePage932LinesAndLoadBack
                                 "\r\n";
     EXPECT_EQ(ReadBytes(path), expected);
 
-    const std::optional<QStringList> lines = ReadBlackboardFileLines(path);
+    const std::optional<QStringList> lines = ReadBlackboardFile(path).lines;
     ASSERT_TRUE(lines);
     ASSERT_EQ(lines->size(), 8);
     const HistoryFileSplit split = SplitHistoryFile(*lines);
@@ -171,10 +171,12 @@ TEST(CalculatorFileTest, ColumnLinesAreTheShownLinesWithoutTheirEnds)
     EXPECT_EQ(ColumnLines(QString()), QStringList());
 }
 
-TEST(CalculatorFileTest, AFileThatCannotBeOpenedGivesNoLines)
+TEST(CalculatorFileTest, AFileThatCannotBeOpenedGivesNoLinesAndTheCause)
 {
     QTemporaryDir folder;
-    EXPECT_FALSE(ReadBlackboardFileLines(folder.filePath(QStringLiteral("missing.ebb"))));
+    const BlackboardFileRead read = ReadBlackboardFile(folder.filePath(QStringLiteral("missing.ebb")));
+    EXPECT_FALSE(read.lines);
+    EXPECT_EQ(read.refusal, QStringLiteral("ファイルを開けませんでした。(ファイルが見つかりません)"));
 }
 
 } // namespace

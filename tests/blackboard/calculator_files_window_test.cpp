@@ -4,11 +4,13 @@
 
 #include "blackboard/blackboard_file.h"
 #include "blackboard/calculator_file.h"
+#include "blackboard/refused_blackboard_files.h"
 #include "calculator_test_print.h"
 #include "calculator_window_fixture.h"
 #include "common/filedialog.h"
 #include "common/sheet_helpers.h"
 #include "common/textfile.h"
+#include "support/file_mutations.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,7 +44,7 @@ protected:
 
     static QStringList FileLines(const QString &path)
     {
-        return ReadBlackboardFileLines(path).value_or(QStringList{QStringLiteral("<unreadable>")});
+        return ReadBlackboardFile(path).lines.value_or(QStringList{QStringLiteral("<unreadable>")});
     }
 
     // The history as the window shows and keeps it.
@@ -185,6 +187,78 @@ TEST_F(CalculatorFilesTest, ARefusedFileIsNamedWithItsReasonAndChangesNothing)
     }
     Type("3+3=");
     EXPECT_EQ(form->EntryCount(), 3);
+}
+
+// A file the text reader refuses, and one that cannot be opened, get the message with the
+// cause, as the main window's import gives it; the history stays as it was.
+TEST_F(CalculatorFilesTest, AFileThatCannotBeReadIsNamedWithItsCauseAndChangesNothing)
+{
+    ASSERT_TRUE(QDir(FolderPath()).mkdir(QStringLiteral("folder.ebb")));
+    std::vector<blackboardtest::RefusedFile> cases = blackboardtest::RefusedBlackboardFiles();
+    cases.push_back({"a folder of that name", QByteArray(),
+                     QStringLiteral("ファイルを開けませんでした。(同じ名前のフォルダーがあります)")});
+    Type("1+1=2+2=");
+    const Shown before = History();
+    for (const blackboardtest::RefusedFile &c : cases) {
+        SCOPED_TRACE(c.name);
+        QString name = QStringLiteral("folder.ebb");
+        if (!c.bytes.isEmpty()) {
+            name = QStringLiteral("refused.ebb");
+            QFile file(PathOf(name));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.bytes);
+        }
+        const std::size_t shownBefore = boxes.shown().size();
+
+        Load(name);
+
+        ASSERT_EQ(boxes.shown().size(), shownBefore + 1);
+        EXPECT_EQ(boxes.shown().back().text,
+                  QStringLiteral("%1 は電子黒板データとして読み込めませんでした。\r\n").arg(name) + c.reason);
+        EXPECT_EQ(History(), before);
+    }
+}
+
+class CalculatorFilesFuzzTest : public CalculatorFilesTest {
+protected:
+    testsupport::HangWatchdog watchdog;
+};
+
+// Damaged copies of a saved history: a file is loaded whole as it splits, or refused with the
+// message and the history unchanged; no crash and no hang.
+TEST_F(CalculatorFilesFuzzTest, ADamagedFileIsLoadedWholeOrRefusedWithoutAChange)
+{
+    Type("12+34=6*7=9/4=1.5-0.25=");
+    SaveAs(QStringLiteral("saved.ebb"));
+    QFile saved(PathOf("saved.ebb"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray original = saved.readAll();
+    for (const testsupport::MutatedFile &file : testsupport::MutationsOf(original, 20240044, 200)) {
+        SCOPED_TRACE(file.description);
+        watchdog.startCase(file.description);
+        QFile::remove(PathOf("damaged.ebb"));
+        QFile damaged(PathOf("damaged.ebb"));
+        ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+        damaged.write(file.bytes);
+        damaged.close();
+        const Shown before = History();
+        const std::size_t shownBefore = boxes.shown().size();
+
+        Load(QStringLiteral("damaged.ebb"));
+
+        std::optional<HistoryFileEntries> expected;
+        if (testsupport::IsTakenByTheReader(file.bytes))
+            expected = SplitHistoryFile(testsupport::LinesOf(file.bytes)).entries;
+        if (!expected) {
+            ASSERT_EQ(boxes.shown().size(), shownBefore + 1);
+            ASSERT_TRUE(boxes.shown().back().text.startsWith(
+                QStringLiteral("damaged.ebb は電子黒板データとして読み込めませんでした。")));
+            ASSERT_EQ(History(), before);
+            continue;
+        }
+        ASSERT_EQ(form->EntryCount(), expected->expressions.size());
+        ASSERT_EQ(ColumnLines(form->Label6->Caption()), expected->expressions);
+    }
 }
 
 TEST_F(CalculatorFilesTest, CancelledDialogsChangeNothing)

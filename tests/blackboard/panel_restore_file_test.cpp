@@ -108,10 +108,11 @@ TEST(PanelRestoreFile, ReadsAtMostSixtyLinesAndNothingWithoutAFile)
     for (int i = 0; i < 70; ++i)
         file.write(QByteArray::number(i) + "\r\n");
     file.close();
-    const std::optional<QStringList> lines = ReadPanelRestoreFile(path);
-    ASSERT_TRUE(lines);
-    ASSERT_EQ(lines->size(), 60);
-    EXPECT_EQ(lines->last(), QStringLiteral("59"));
+    const std::optional<PanelRestoreRead> read = ReadPanelRestoreFile(path);
+    ASSERT_TRUE(read);
+    EXPECT_TRUE(read->readFailure.isEmpty());
+    ASSERT_EQ(read->lines.size(), 60);
+    EXPECT_EQ(read->lines.last(), QStringLiteral("59"));
 }
 
 } // namespace

@@ -3,9 +3,11 @@
 // the file, and what cancels, refusals and failed writes leave.
 #include "blackboard/blackboard_file.h"
 #include "blackboard/calculator_window.h"
+#include "blackboard/refused_blackboard_files.h"
 #include "common/list_rows.h"
 #include "generation/count_print_options.h"
 #include "main_window_fixture.h"
+#include "support/file_mutations.h"
 
 #include <QDir>
 #include <QFile>
@@ -131,6 +133,30 @@ TEST_F(BlackboardFilesTest, RefusedOrCancelledImportChangesNothing)
     EXPECT_TRUE(boxes.texts().first().startsWith(QStringLiteral("empty.ebb は電子黒板データとして読み込めませんでした。")));
 }
 
+// A file that is not code page 932 text, or is far too large, is refused whole with the
+// line at fault named, and the lists, the operator and the count stay as they were.
+TEST_F(BlackboardFilesTest, AFileTheTextReaderRefusesIsNamedWithItsCauseAndChangesNothing)
+{
+    Choose(0);
+    Counts().Option22->setValue(true);
+    FillLists({QStringLiteral("1＋1")}, {QStringLiteral("＝2")});
+    const QString operatorBefore = Operator().Text();
+    for (const blackboardtest::RefusedFile &file : blackboardtest::RefusedBlackboardFiles()) {
+        SCOPED_TRACE(file.name);
+        WriteBytes(QStringLiteral("refused.ebb"), file.bytes);
+        const qsizetype shownBefore = boxes.texts().size();
+
+        Import(QDir::current().filePath(QStringLiteral("refused.ebb")));
+
+        EXPECT_EQ(boxes.texts().mid(shownBefore),
+                  QStringList{QStringLiteral("refused.ebb は電子黒板データとして読み込めませんでした。\r\n") + file.reason});
+        EXPECT_EQ(Problems(), QStringList{QStringLiteral("1＋1")});
+        EXPECT_EQ(Answers(), QStringList{QStringLiteral("＝2")});
+        EXPECT_EQ(Operator().Text(), operatorBefore);
+        EXPECT_TRUE(Counts().Option22->Value());
+    }
+}
+
 TEST_F(BlackboardFilesTest, ExportWritesTheListsUnderTheCountAndImportsBack)
 {
     Choose(0);
@@ -144,7 +170,7 @@ TEST_F(BlackboardFilesTest, ExportWritesTheListsUnderTheCountAndImportsBack)
     EXPECT_EQ(dialogs.shown().front().kind, rt::FileDialogKind::Save);
     EXPECT_EQ(dialogs.shown().front().state.FileName, QStringLiteral("2395.ebb"));
     EXPECT_EQ(dialogs.shown().front().state.Filter, QStringLiteral("問題ファイル(*.ebb)|*.ebb|"));
-    const std::optional<QStringList> lines = blackboard::ReadBlackboardFileLines(QStringLiteral("lesson.ebb"));
+    const std::optional<QStringList> lines = blackboard::ReadBlackboardFile(QStringLiteral("lesson.ebb")).lines;
     ASSERT_TRUE(lines);
     EXPECT_EQ(*lines, BlackboardFileLines(ExportProblemLines(Numbered(10, QStringLiteral("%1－1")), 12),
                                           ExportAnswerLines(Numbered(10, QStringLiteral("＝%1")), 12)));
@@ -184,6 +210,51 @@ TEST_F(BlackboardFilesTest, FailedWriteIsReportedAndCancelWritesNothing)
     Export(QDir::current().filePath(QStringLiteral("missing/set.ebb")));
     EXPECT_EQ(boxes.shown().size(), 1u);
     EXPECT_FALSE(QFile::exists(QStringLiteral("missing/set.ebb")));
+}
+
+class BlackboardFilesFuzzTest : public BlackboardFilesTest {
+protected:
+    testsupport::HangWatchdog watchdog;
+};
+
+// Damaged copies of an exported set: a file is taken as the import reads it, or refused with
+// the message and nothing changed; no crash and no hang.
+TEST_F(BlackboardFilesFuzzTest, ADamagedFileIsImportedAsItReadsOrRefusedWithoutAChange)
+{
+    Choose(0);
+    const QByteArray original = rt::EncodeCp932(BlackboardFileLines(ExportProblemLines(Numbered(12, QStringLiteral("%1×3")), 12),
+                                                                     ExportAnswerLines(Numbered(12, QStringLiteral("＝%1")), 12))
+                                                     .join(QStringLiteral("\r\n")))
+                                    .value();
+    for (const testsupport::MutatedFile &file : testsupport::MutationsOf(original, 20240044, 150)) {
+        SCOPED_TRACE(file.description);
+        watchdog.startCase(file.description);
+        QFile::remove(QStringLiteral("damaged.ebb"));
+        WriteBytes(QStringLiteral("damaged.ebb"), file.bytes);
+        const QStringList problemsBefore = Problems(), answersBefore = Answers();
+        const QString operatorBefore = Operator().Text();
+        const qsizetype shownBefore = boxes.texts().size();
+
+        Import(QDir::current().filePath(QStringLiteral("damaged.ebb")));
+
+        std::optional<blackboard::BlackboardImport> expected;
+        if (testsupport::IsTakenByTheReader(file.bytes)) {
+            const auto parsed = blackboard::ParseBlackboardImport(testsupport::LinesOf(file.bytes), operatorBefore);
+            if (const auto *imported = std::get_if<blackboard::BlackboardImport>(&parsed))
+                expected = *imported;
+        }
+        if (!expected) {
+            ASSERT_EQ(boxes.texts().size(), shownBefore + 1);
+            ASSERT_TRUE(boxes.texts().last().startsWith(QStringLiteral("damaged.ebb は電子黒板データとして読み込めませんでした。")));
+            ASSERT_EQ(Problems(), problemsBefore);
+            ASSERT_EQ(Answers(), answersBefore);
+            ASSERT_EQ(Operator().Text(), operatorBefore);
+            continue;
+        }
+        ASSERT_EQ(Problems(), expected->problems);
+        ASSERT_EQ(Answers(), expected->answers);
+        ASSERT_EQ(Operator().Text(), expected->operatorSign);
+    }
 }
 
 } // namespace

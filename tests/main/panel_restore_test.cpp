@@ -2,8 +2,14 @@
 #include "blackboard/blackboard_display.h"
 #include "blackboard/panel_restore_file.h"
 #include "generation/condition_panel.h"
+#include "generation/panel_columns.h"
 #include "main/frm_splash1.h"
 #include "main_window_fixture.h"
+#include "support/file_mutations.h"
+
+#include <QDir>
+#include <QFile>
+#include <functional>
 
 namespace {
 
@@ -80,11 +86,90 @@ TEST_F(PanelRestoreTest, ShortFileSetsNothingAndSaysSo)
     ExpectRefused(RestoreLines().mid(0, 59));
 }
 
+// A restore file that cannot be read, or that the text reader refuses, gets the restore
+// message with its cause, and the panel stays as it was.
+TEST_F(PanelRestoreTest, AFileThatCannotBeReadSetsNothingAndSaysWhy)
+{
+    const QString restoreFile = blackboard::PanelRestoreFileName;
+    const QByteArray good = Cp932Lines(RestoreLines());
+    const qsizetype seventhLine = good.indexOf("\r\n\x81\x7C\r\n") + 2; // "－"
+    const struct {
+        const char *name;
+        std::function<void()> put;
+        QString cause;
+    } cases[] = {
+        {"a folder", [&] { ASSERT_TRUE(QDir().mkdir(restoreFile)); }, QStringLiteral("同じ名前のフォルダーがあります")},
+        {"a link to /dev/zero", [&] { ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), restoreFile)); },
+         QStringLiteral("1MBをこえるファイルは読み込めません")},
+        {"UTF-8 on line 7", [&] { WriteBytes(restoreFile, QByteArray(good).replace(seventhLine, 2, "\xEF\xBC\x8D")); },
+         QStringLiteral("7行目に読み取れない文字があります")},
+        {"NUL on line 7", [&] { WriteBytes(restoreFile, QByteArray(good).insert(seventhLine, '\0')); },
+         QStringLiteral("7行目に読み取れない文字があります")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(restoreFile);
+        QDir().rmdir(restoreFile);
+        c.put();
+        Main().Label23->setCaption(QStringLiteral("Label23"));
+
+        Main().Label23->setCaption(QString());
+
+        EXPECT_NE(Main().Panel->Combo7->Text(), QStringLiteral("－"));
+        EXPECT_NE(Main().Panel->Combo11[0]->Text(), QStringLiteral("なし"));
+        ASSERT_FALSE(boxes.texts().isEmpty());
+        EXPECT_EQ(boxes.texts().last(),
+                  QStringLiteral("sansuTMP.txt を読み込めなかったため、条件を復元しませんでした。（%1）").arg(c.cause));
+    }
+}
+
 TEST_F(PanelRestoreTest, BadLineSetsNothingAndSaysSo)
 {
     QStringList lines = RestoreLines();
     lines[9] = QStringLiteral("たぶん");
     ExpectRefused(lines);
+}
+
+class PanelRestoreFuzzTest : public PanelRestoreTest {
+protected:
+    // What the restore may set: the panel's pattern columns and the carry texts.
+    static QStringList PanelState()
+    {
+        const PatternRecord record = RecordOfPanels(Main().PatternPanelsOfWindow(), PatternIdentity{});
+        QStringList state(record.columns.begin(), record.columns.end());
+        for (int i = 0; i < 3; ++i)
+            state << Main().Panel->Combo11[i]->Text();
+        return state;
+    }
+
+    testsupport::HangWatchdog watchdog;
+};
+
+// Damaged copies of a restore file: one that is refused says so and leaves the panel as it
+// was, one that is taken says nothing; no crash and no hang.
+TEST_F(PanelRestoreFuzzTest, ADamagedFileIsRestoredOrRefusedWithoutAChange)
+{
+    for (const testsupport::MutatedFile &file : testsupport::MutationsOf(Cp932Lines(RestoreLines()), 20240044, 150)) {
+        SCOPED_TRACE(file.description);
+        watchdog.startCase(file.description);
+        QFile::remove(blackboard::PanelRestoreFileName);
+        WriteBytes(blackboard::PanelRestoreFileName, file.bytes);
+        Main().EnterEditMode(); // as the restore's request does before it reads
+        const QStringList before = PanelState();
+        const qsizetype shownBefore = boxes.texts().size();
+
+        Main().LoadPanelSettings();
+
+        const bool refused = !testsupport::IsTakenByTheReader(file.bytes) ||
+                             blackboard::CheckPanelRestoreLines(testsupport::LinesOf(file.bytes).mid(0, 60));
+        if (!refused) {
+            ASSERT_EQ(boxes.texts().size(), shownBefore);
+            continue;
+        }
+        ASSERT_EQ(boxes.texts().size(), shownBefore + 1);
+        ASSERT_TRUE(boxes.texts().last().startsWith(QStringLiteral("sansuTMP.txt を読み込めなかったため")));
+        ASSERT_EQ(PanelState(), before);
+    }
 }
 
 // The program started with a restore file in its folder.
@@ -142,6 +227,23 @@ TEST_F(BlackboardStartTest, TheBlackboardStartRestoresThePanelAndShowsTheStripWi
     EXPECT_TRUE(display.Label7->Visible()) << "the instructions";
     EXPECT_TRUE(display.Label1->Caption().isEmpty()) << "no problems yet";
     EXPECT_TRUE(boxes.shown().empty());
+}
+
+// A restore file that never ends is refused at once: the teacher hears why and the
+// blackboard start goes on without the panel restored.
+TEST_F(BlackboardStartTest, ARestoreFileLinkedToADeviceIsRefusedAtOnceWithTheMessage)
+{
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), blackboard::PanelRestoreFileName));
+    StartProgram();
+    ASSERT_TRUE(ChoiceShown());
+
+    Choice().Command1->click();
+    FlushDeletes();
+
+    ASSERT_TRUE(MainShown());
+    EXPECT_NE(Main().Panel->Combo7->Text(), QStringLiteral("－"));
+    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("sansuTMP.txt を読み込めなかったため、条件を復元しませんでした。"
+                                                        "（1MBをこえるファイルは読み込めません）")});
 }
 
 TEST_F(BlackboardStartTest, TheNormalStartLeavesThePanelAlone)

@@ -332,6 +332,32 @@ TEST_F(ProblemSetFileTest, EmptyLinesAfterTheAnswersAreNoFault)
     EXPECT_EQ(read.content->answers, Numbered("A", 12));
 }
 
+// A file that is not code page 932 text, or beyond the reader's bounds, is refused with
+// the cause and the line at fault.
+TEST_F(ProblemSetFileTest, RefusesAFileTheTextReaderRefusesNamingTheLine)
+{
+    const QByteArray saved = rt::EncodeCp932(worksheet::ProblemSetFileLines(HeaderWithCount(Count12), Numbered("P", 12),
+                                                                            Numbered("A", 12))
+                                                 .join(QStringLiteral("\r\n")))
+                                 .value();
+    const qsizetype thirdLine = saved.indexOf('\n', saved.indexOf('\n') + 1) + 1;
+    const struct {
+        const char *name;
+        QByteArray bytes;
+        QString error;
+    } cases[] = {
+        {"UTF-8 problem", QByteArray(saved).insert(thirdLine, "\xE3\x80\x80"), QStringLiteral("3行目に読み取れない文字があります。")},
+        {"NUL", QByteArray(saved).insert(thirdLine, QByteArray(1, '\0')), QStringLiteral("3行目に読み取れない文字があります。")},
+        {"too large", saved + QByteArray(rt::TextFileReader::MaxFileBytes, '\n'),
+         QStringLiteral("1MBをこえるファイルは読み込めません。")},
+    };
+    for (const auto &c : cases) {
+        const worksheet::ProblemSetRead read = worksheet::ReadProblemSetFile(WriteBytes("bad.sansu", c.bytes));
+        EXPECT_FALSE(read.content) << c.name;
+        EXPECT_EQ(read.error, c.error) << c.name;
+    }
+}
+
 TEST_F(ProblemSetFileTest, RefusesAMissingFile)
 {
     const worksheet::ProblemSetRead read = worksheet::ReadProblemSetFile(PathOf("missing.sansu"));

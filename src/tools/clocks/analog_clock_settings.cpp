@@ -1,6 +1,5 @@
 #include "tools/clocks/analog_clock_settings.h"
 
-#include <QFile>
 #include <algorithm>
 
 namespace analogclock {
@@ -9,12 +8,6 @@ namespace {
 
 bool IsBlank(QChar c) { return c == u' ' || c == u'\t'; }
 bool IsControl(QChar c) { return c.category() == QChar::Other_Control; }
-
-QString FirstLine(const QString &text)
-{
-    const auto end = std::find_if(text.begin(), text.end(), [](QChar c) { return c == u'\r' || c == u'\n'; });
-    return text.left(end - text.begin());
-}
 
 QString TrimBlanks(const QString &text)
 {
@@ -43,13 +36,8 @@ bool IsUsablePath(const QString &path)
 
 QString ReadChimePath(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxSettingsFileBytes)
-        return {};
-    const QByteArray bytes = file.read(MaxSettingsFileBytes + 1);
-    if (bytes.size() > MaxSettingsFileBytes)
-        return {};
-    const QString chimePath = WithoutEnclosingQuotes(TrimBlanks(FirstLine(rt::DecodeCp932(bytes))));
+    rt::TextFileReader reader(path);
+    const QString chimePath = WithoutEnclosingQuotes(TrimBlanks(reader.readLine().value_or(QString())));
     return IsUsablePath(chimePath) ? chimePath : QString();
 }
 

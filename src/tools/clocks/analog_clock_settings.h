@@ -10,14 +10,13 @@ namespace analogclock {
 
 inline const QString ChimeSettingsFile = QStringLiteral("pochi.ini");
 
-// Files larger than this, or lines longer than this, are not taken.
-inline constexpr qint64 MaxSettingsFileBytes = 64 * 1024;
+// Paths longer than this are not taken.
 inline constexpr int MaxChimePathLength = 4096;
 
 // The chime path kept in the file: its first whole line, blanks around it and one pair of
 // enclosing double quotes dropped (so a path with a comma comes back whole). Empty when the
-// file is missing or unreadable, larger than MaxSettingsFileBytes, or its line is empty,
-// holds a control character or is longer than MaxChimePathLength.
+// file is missing, cannot be read or is refused by the text reader (see rt::TextFileReader),
+// or its line is empty, holds a control character or is longer than MaxChimePathLength.
 QString ReadChimePath(const QString &path = ChimeSettingsFile);
 
 // Writes the chime path as the file's one line, atomically: a failure (a folder that cannot

@@ -4,6 +4,7 @@
 #include "tools/clocks/analog_clock_settings.h"
 
 #include "common/textfile.h"
+#include "support/file_mutations.h"
 
 #include <QDir>
 #include <QFile>
@@ -61,11 +62,40 @@ TEST_F(ChimeSettings, ReadsTheFirstWholeLine)
         {"empty quotes", "\"\"\r\n", QString()},
         {"control character", "/x/\x01y.wav\r\n", QString()},
         {"line too long", (longPath + u'a').toLatin1(), QString()},
-        {"file too large", "/x/y.wav\r\n" + QByteArray(MaxSettingsFileBytes, ' '), QString()},
+        {"file too large", "/x/y.wav\r\n" + QByteArray(rt::TextFileReader::MaxFileBytes, '\n'), QString()},
+        {"second line too long for the reader", "/x/y.wav\r\n" + QByteArray(64 * 1024, ' '), QString()},
+        {"bytes that are not code page 932", "/x/\x80y.wav\r\n", QString()},
+        {"such bytes on a later line", "/x/y.wav\r\n\xFF\r\n", QString()},
     };
     for (const ReadCase &c : cases) {
         writeBytes(c.content);
         EXPECT_EQ(ReadChimePath(pathOf()), c.expected) << c.name;
+    }
+}
+
+// Damaged copies of a settings file: a file the text reader refuses gives no path; any other
+// gives a path taken from its first line without control characters; no crash and no hang.
+using ChimeSettingsFuzzTest = ChimeSettings;
+
+TEST_F(ChimeSettingsFuzzTest, ADamagedFileGivesAPathFromItsFirstLineOrNone)
+{
+    testsupport::HangWatchdog watchdog;
+    const QByteArray original = Cp932(QStringLiteral("\"/home/先生/音,楽/～チャイム.wav\"\r\n"));
+    for (const testsupport::MutatedFile &file : testsupport::MutationsOf(original, 20240044, 300)) {
+        SCOPED_TRACE(file.description);
+        watchdog.startCase(file.description);
+        QFile::remove(pathOf());
+        writeBytes(file.bytes);
+
+        const QString chimePath = ReadChimePath(pathOf());
+
+        if (!testsupport::IsTakenByTheReader(file.bytes)) {
+            ASSERT_EQ(chimePath, QString());
+            continue;
+        }
+        ASSERT_TRUE(testsupport::LinesOf(file.bytes).value(0).contains(chimePath));
+        ASSERT_LE(chimePath.size(), MaxChimePathLength);
+        ASSERT_FALSE(chimePath.contains(u'\r') || chimePath.contains(u'\n') || chimePath.contains(QChar::Null));
     }
 }
 
