@@ -24,7 +24,7 @@ constexpr double TitleGap = 100;
 bool TitleFitsAsLaidOut(rt::Surface &surface, const QString &title, double gridTop)
 {
     const struct {
-        const QString &text;
+        QString text;
         double points, x, right;
     } texts[] = {{title, TitlePoints, TitleX, NameX - TitleGap},
                  {rt::PupilNameText(rt::NameLabel::Kanji), NamePoints, NameX, rt::PrintableArea(surface).right()}};
