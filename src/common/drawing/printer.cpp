@@ -264,7 +264,13 @@ QPainter *Printer::beginPaint()
     checkOperation();
     if (!m_job)
         openDocument();
-    return m_job->target == Target::Recording ? nullptr : &m_job->painter;
+    if (m_job->target == Target::Recording)
+        return nullptr;
+    // Nothing reaches beyond the printable area: a printer clips there, and the PDF agrees.
+    const QRectF printable(QPointF(0, 0), m_job->page.printablePixels);
+    if (m_job->painter.clipBoundingRect() != printable)
+        m_job->painter.setClipRect(printable);
+    return &m_job->painter;
 }
 
 void Printer::recorded(const DrawRecord &record)

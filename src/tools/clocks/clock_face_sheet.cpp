@@ -1,9 +1,11 @@
 #include "tools/clocks/clock_face_sheet.h"
 
+#include "common/fit_to_room.h"
 #include "common/helpers.h"
 #include "common/numbers.h"
 #include "common/sheet_helpers.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace clocks {
@@ -25,6 +27,8 @@ constexpr double MinuteHandLength = 1500;
 constexpr double HourHandLength = 700;
 
 constexpr double TextPoints = 15;
+// A comment ends this far before the next face's comment begins (or at the printable edge).
+constexpr double CommentGap = 100;
 constexpr double MinuteNumberPoints = 5;
 constexpr double CentreDotPoints = 10;
 
@@ -101,7 +105,9 @@ void DrawTexts(rt::Surface &surface, QPointF centre, const QString &belowFace, c
 {
     surface.SetFontSize(TextPoints);
     PrintAt(surface, centre.x() - 700, centre.y() + 1800, belowFace);
-    PrintAt(surface, centre.x() - 1200, centre.y() - 2100, comment);
+    const QPointF commentAt(centre.x() - 1200, centre.y() - 2100);
+    const double right = std::min(commentAt.x() + ColumnStep - CommentGap, rt::PrintableArea(surface).right());
+    rt::PrintInRoom(surface, commentAt, comment, TextPoints, right);
 }
 
 void DrawRegisteredTime(rt::Surface &surface, QPointF centre, const RegisteredTime &time)

@@ -1,6 +1,7 @@
 #include "tools/drills/hundred_cell_sheet.h"
 
 #include "common/drawing/scale.h"
+#include "common/fit_to_room.h"
 #include "common/numbers.h"
 #include "common/sheet_helpers.h"
 
@@ -44,6 +45,19 @@ void DrawGrid(rt::Surface &surface, int w, int rows)
     surface.Line(GridLeft, GridTop - 1 + w, right, GridTop - 1 + w, Black);
 }
 
+// A minuend stands from the grid's left edge; one too wide for the header column is printed
+// smaller so as to end before the column's double line.
+void PrintMinuend(rt::Surface &surface, double y, const QString &minuend, int w)
+{
+    const double headerSize = surface.FontSize();
+    const double doubleLine = GridLeft - 1 + w;
+    const double size =
+        rt::FontSizeToFit(surface, minuend, headerSize, QSizeF(doubleLine - GridLeft, surface.TextHeight(minuend)));
+    PrintAt(surface, GridLeft, y, minuend);
+    if (size != headerSize)
+        surface.SetFontSize(headerSize);
+}
+
 // The sign, the column numbers and the row numbers (minuends with subtraction), in the
 // surface's current font size.
 void PrintHeaders(rt::Surface &surface, const HundredCellDrill &drill, int w, int rows)
@@ -58,7 +72,7 @@ void PrintHeaders(rt::Surface &surface, const HundredCellDrill &drill, int w, in
         const double y = GridTop + (r + 1) * w + down;
         const QString &number = drill.RowHeaders.at(r);
         if (subtraction)
-            PrintAt(surface, GridLeft, y, rt::Str(10 + rt::Val(number)));
+            PrintMinuend(surface, y, rt::Str(10 + rt::Val(number)), w);
         else
             PrintAt(surface, GridLeft + across, y, number);
     }

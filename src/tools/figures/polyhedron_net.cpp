@@ -137,7 +137,13 @@ std::optional<CuboidEdges> ReadCuboidEdges(const QString &textA, const QString &
 
 bool TooHigh(const CuboidEdges &edges) { return edges.a + edges.b >= 140.0f; }
 
-bool TooWide(const CuboidEdges &edges) { return 2.0f * edges.b + edges.c >= 200.0f; }
+bool TooWide(const CuboidEdges &edges, double printableWidth)
+{
+    // The net starts 5 mm in from the printable area's left edge.
+    constexpr float NetLeft = 5;
+    const float width = 2.0f * edges.b + edges.c;
+    return width >= 200.0f || NetLeft + width > printableWidth;
+}
 
 // ---- constructions
 

@@ -69,9 +69,10 @@ struct CuboidEdges {
 std::optional<CuboidEdges> ReadCuboidEdges(const QString &textA, const QString &textB, const QString &textC);
 
 // The printed net is 2a + 2b + 5 mm high and 2b + c + 5 mm wide on a portrait page: an edge
-// pair that makes it too high (a + b ≥ 140) or too wide (2b + c ≥ 200), in single precision.
+// pair that makes it too high (a + b ≥ 140) or too wide (2b + c ≥ 200, or the net wider than
+// the printable width in millimetres), in single precision.
 bool TooHigh(const CuboidEdges &edges);
-bool TooWide(const CuboidEdges &edges);
+bool TooWide(const CuboidEdges &edges, double printableWidth);
 
 // ---- constructions
 

@@ -1,6 +1,7 @@
 #include "tools/figures/polyhedron_net_window.h"
 
 #include "common/colors.h"
+#include "common/drawing/printer.h"
 #include "common/messagebox.h"
 #include "common/scale_place.h"
 #include "tools/figures/polyhedron_net_sheet.h"
@@ -314,7 +315,9 @@ void Form17::CheckCuboidSize()
         m_edges = *typed;
     if (!typed || TooHigh(m_edges))
         RefuseCuboidSize();
-    if (TooWide(m_edges))
+    constexpr double MillimetresPerTwip = 25.4 / 1440;
+    const double printableWidth = rt::Printer::Instance().PrintableTwips(rt::Printer::Portrait).width() * MillimetresPerTwip;
+    if (TooWide(m_edges, printableWidth))
         RefuseCuboidSize();
 }
 

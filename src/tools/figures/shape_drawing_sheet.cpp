@@ -1,9 +1,13 @@
 #include "tools/figures/shape_drawing_sheet.h"
 
 #include "common/drawing/printer.h"
+#include "common/fit_to_room.h"
 
 #include <Qt>
 #include <algorithm>
+#include <cmath>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace figures {
@@ -12,22 +16,29 @@ namespace {
 
 constexpr double TitleFontSize = 30;
 
-// Maps a slot's pixel coordinates into its cell.
+// Maps a slot's pixel coordinates into its cell: divided by the print divisor, then scaled
+// about the cell's corner by the figure's own factor (1 unless it would leave the paper).
 class CellMapping {
 public:
-    CellMapping(int slot, int divisor) : m_origin(ShapeCellOrigin(slot)), m_divisor(divisor) {}
-
-    QPointF operator()(QPoint pixel) const
+    CellMapping(int slot, int divisor, double scale = 1.0)
+        : m_origin(ShapeCellOrigin(slot)), m_divisor(divisor), m_scale(scale)
     {
-        return {static_cast<double>(pixel.x()) / m_divisor + m_origin.x(),
-                static_cast<double>(pixel.y()) / m_divisor + m_origin.y()};
+    }
+
+    QPointF operator()(QPoint pixel) const { return (*this)(QPointF(pixel)); }
+    QPointF operator()(QPointF picture) const
+    {
+        const QPointF divided(picture.x() / m_divisor + m_origin.x(), picture.y() / m_divisor + m_origin.y());
+        return rt::ScaledAbout(divided, m_origin, m_scale);
     }
     QPointF origin() const { return m_origin; }
     int divisor() const { return m_divisor; }
+    double scale() const { return m_scale; }
 
 private:
     QPointF m_origin;
     int m_divisor;
+    double m_scale;
 };
 
 void DrawLine(rt::Surface &surface, QPointF from, QPointF to) { surface.Line(from.x(), from.y(), to.x(), to.y()); }
@@ -56,8 +67,53 @@ void DrawQuadrilateral(rt::Surface &surface, const ShapeSlot &slot, const CellMa
 void DrawSector(rt::Surface &surface, const ShapeSlot &slot, const CellMapping &cell)
 {
     const SectorArc arc = SectorOf(slot.radius, slot.centralAngle, cell.divisor());
-    surface.Circle(arc.centre + cell.origin().x(), arc.centre + cell.origin().y(), arc.radius,
-                   QColor(Qt::black), arc.start, arc.end);
+    const QPointF centre = rt::ScaledAbout(cell.origin() + QPointF(arc.centre, arc.centre), cell.origin(), cell.scale());
+    surface.Circle(centre.x(), centre.y(), arc.radius * cell.scale(), QColor(Qt::black), arc.start, arc.end);
+}
+
+// The points of a slot's figure in picture pixels: its corners, or its sector's centre and arc.
+std::vector<QPointF> FigurePoints(const ShapeSlot &slot)
+{
+    std::vector<QPointF> points;
+    if (slot.kind == CircleKind) {
+        const SectorArc arc = SectorOf(slot.radius, slot.centralAngle);
+        const QPointF centre(arc.centre, arc.centre);
+        points.push_back(centre);
+        // The arc runs counter-clockwise on the page (y grows downwards) from -start to -end.
+        constexpr int Steps = 360;
+        for (int k = 0; k <= Steps; ++k) {
+            const double angle = -arc.start + (-arc.end - -arc.start) * k / Steps;
+            points.push_back(centre + QPointF(arc.radius * std::cos(angle), -arc.radius * std::sin(angle)));
+        }
+        return points;
+    }
+    // The outline entries each kind draws: B, C and A; A to D; points 1 to n.
+    int first = 1;
+    int last = std::min(slot.pointCount, MaxPolygonPoints);
+    if (slot.kind == TriangleKind)
+        last = 3;
+    else if (slot.kind == QuadrilateralKind)
+        std::tie(first, last) = std::pair(0, 3);
+    for (int k = first; k <= last; ++k)
+        points.push_back(QPointF(slot.points[static_cast<std::size_t>(k)]));
+    return points;
+}
+
+// A figure that would run off the paper is scaled down about its cell's corner until it fits.
+CellMapping FittedCell(const rt::Surface &surface, const ShapeSlot &slot, int k, int divisor)
+{
+    const CellMapping cell(k, divisor);
+    const std::vector<QPointF> points = FigurePoints(slot);
+    if (points.empty())
+        return cell;
+    QPointF topLeft = cell(points.front());
+    QPointF bottomRight = topLeft;
+    for (const QPointF &point : points) {
+        const QPointF at = cell(point);
+        topLeft = {std::min(topLeft.x(), at.x()), std::min(topLeft.y(), at.y())};
+        bottomRight = {std::max(bottomRight.x(), at.x()), std::max(bottomRight.y(), at.y())};
+    }
+    return {k, divisor, rt::ScaleToFit(QRectF(topLeft, bottomRight), cell.origin(), rt::PrintableArea(surface))};
 }
 
 // Points 1 .. n joined in turn and closed back to point 1; fewer than two points draw nothing.
@@ -90,10 +146,7 @@ QPointF ShapeCellOrigin(int slot) { return {slot % 2 == 0 ? 10.0 : 110.0, 30.0 +
 
 void DrawShapeSheet(rt::Surface &surface, const ShapeSheetInput &input)
 {
-    surface.SetFontSize(TitleFontSize);
-    surface.SetCurrentX(10);
-    surface.SetCurrentY(10);
-    surface.Print(input.title);
+    rt::PrintInRoom(surface, {10, 10}, input.title, TitleFontSize, rt::PrintableArea(surface).right());
 
     const Pass passes[] = {{TriangleKind, DrawTriangle},
                            {QuadrilateralKind, DrawQuadrilateral},
@@ -103,7 +156,7 @@ void DrawShapeSheet(rt::Surface &surface, const ShapeSheetInput &input)
         for (int k = 0; k < SlotCount; ++k) {
             const ShapeSlot &slot = input.shapeSlots[static_cast<std::size_t>(k)];
             if (slot.registered && slot.kind == pass.kind)
-                pass.draw(surface, slot, CellMapping(k, input.printDivisor));
+                pass.draw(surface, slot, FittedCell(surface, slot, k, input.printDivisor));
         }
     }
 }

@@ -1,11 +1,13 @@
 #include "tools/measuring/angle_sheet.h"
 
 #include "common/numbers.h"
+#include "common/fit_to_room.h"
 #include "common/sheet_helpers.h"
 #include "tools/measuring/protractor.h"
 #include "tools/measuring/sheet_drawing.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace measuring {
 
@@ -29,31 +31,156 @@ constexpr double SecondSideScale = 1.5;
 constexpr double LetterOAt = 2200;
 constexpr double LetterBScale = 1.6;
 
+// The rows of cells share the page down to the workshop name; each cell's figure keeps to
+// its own part of it: from 1100 below the top of its cell (the title box's foot on the first
+// row) to as far into the next one, across its own column.
+constexpr double RoomTopInCell = 1100;
+constexpr double FooterTop = 16000;
+// A letter is moved when a side passes this close to it.
+constexpr double LetterClearance = 20;
+
 QString CellNumber(int item) { return QStringLiteral("(") + rt::Str(item + 1) + QStringLiteral(")"); }
 
+QRectF FigureRoom(const rt::Surface &surface, int item)
+{
+    const QPointF corner = SixUpCellCorner(item);
+    const double bottom = item + 2 < SixUpItems ? SixUpCellCorner(item + 2).y() + RoomTopInCell : FooterTop;
+    const QRectF cellRoom(QPointF(corner.x(), corner.y() + RoomTopInCell),
+                          QPointF(corner.x() + (SixUpCellCorner(1) - SixUpCellCorner(0)).x(), bottom));
+    return cellRoom & rt::PrintableArea(surface);
+}
+
+// Whether the segment from `a` to `b` passes through the box (Liang-Barsky clipping).
+bool Crosses(QPointF a, QPointF b, const QRectF &box)
+{
+    const QPointF d = b - a;
+    double enter = 0;
+    double leave = 1;
+    const double p[] = {-d.x(), d.x(), -d.y(), d.y()};
+    const double q[] = {a.x() - box.left(), box.right() - a.x(), a.y() - box.top(), box.bottom() - a.y()};
+    for (int k = 0; k < 4; ++k) {
+        if (p[k] == 0) {
+            if (q[k] < 0)
+                return false;
+            continue;
+        }
+        const double t = q[k] / p[k];
+        if (p[k] < 0)
+            enter = std::max(enter, t);
+        else
+            leave = std::min(leave, t);
+    }
+    return enter < leave;
+}
+
+struct AngleItem {
+    float startAngle;
+    float size;
+    float side;
+    bool figure;
+};
+
+// The angle's lines and letters at a scale about its vertex: the letters keep their size.
+struct AngleFigure {
+    QPointF vertex;
+    AngleSides sides;
+    QRectF letterA, letterO, letterB;
+
+    std::vector<QRectF> letters() const
+    {
+        return letterB.isNull() ? std::vector<QRectF>{letterA, letterO} : std::vector<QRectF>{letterA, letterO, letterB};
+    }
+    bool crosses(const QRectF &box) const
+    {
+        const QRectF near = box.adjusted(-LetterClearance, -LetterClearance, LetterClearance, LetterClearance);
+        return Crosses(vertex, sides.startLineEnd, near) || (!letterB.isNull() && Crosses(vertex, sides.secondSideEnd, near));
+    }
+};
+
+// "A" stands left of the vertex; where a side passes through it or along its edge there, it
+// takes the first free place of: above that, below the vertex, above it, right below it and
+// right above it, each a little apart from the vertex.
+QRectF PlaceLetterA(const AngleFigure &figure, QRectF atLeft)
+{
+    constexpr double Apart = 2 * LetterClearance;
+    const double w = atLeft.width();
+    const double h = atLeft.height();
+    const QPointF v = figure.vertex;
+    const QPointF places[] = {atLeft.topLeft(),
+                              {atLeft.left(), v.y() - h - Apart},
+                              {v.x() - w / 2, v.y() + Apart},
+                              {v.x() - w / 2, v.y() - h - Apart},
+                              {v.x() + Apart, v.y() + Apart},
+                              {v.x() + Apart, v.y() - h - Apart}};
+    for (const QPointF &place : places) {
+        if (!figure.crosses(QRectF(place, atLeft.size())))
+            return QRectF(place, atLeft.size());
+    }
+    return atLeft;
+}
+
+AngleFigure LayOutAngle(rt::Surface &surface, QPointF vertex, const AngleItem &item, double scale)
+{
+    const QPointF letterA = vertex + LetterShift;
+    const AngleSides letters = AngleSideEnds(letterA, item.startAngle, item.size, LetterOAt, LetterBScale * item.side);
+    const AngleSides sides = AngleSideEnds(vertex, item.startAngle, item.size, StartLineLength, SecondSideScale * item.side);
+    const auto scaled = [&](QPointF point) { return rt::ScaledAbout(point, vertex, scale); };
+    AngleFigure figure{vertex, {scaled(sides.startLineEnd), scaled(sides.secondSideEnd)}, {}, {}, {}};
+    figure.letterO = rt::TextBox(surface, scaled(letters.startLineEnd), QStringLiteral("O"));
+    if (item.figure)
+        figure.letterB = rt::TextBox(surface, scaled(letters.secondSideEnd), QStringLiteral("B"));
+    figure.letterA = PlaceLetterA(figure, rt::TextBox(surface, scaled(letterA), QStringLiteral("A")));
+    return figure;
+}
+
+bool FigureFits(const AngleFigure &figure, const QRectF &room, const std::vector<QRectF> &cellTexts)
+{
+    std::vector<QPointF> ends{figure.sides.startLineEnd};
+    if (!figure.letterB.isNull())
+        ends.push_back(figure.sides.secondSideEnd);
+    for (const QPointF &end : ends) {
+        if (!rt::InsideRoom(QRectF(end, end), room))
+            return false;
+    }
+    for (const QRectF &letter : figure.letters()) {
+        if (!rt::InsideRoom(letter, room))
+            return false;
+        for (const QRectF &text : cellTexts) {
+            if (letter.intersects(text))
+                return false;
+        }
+    }
+    return true;
+}
+
+// The cell's number and size text stand as laid out; its angle, with its letters, is scaled
+// down about its vertex when it would leave its room or run into those texts.
 void DrawRegisteredAngle(rt::Surface &surface, const AngleRegistrations &angles, int item)
 {
     const QPointF corner = SixUpCellCorner(item);
-    const float startAngle = angles.ItemStartAngle[item];
-    const float size = angles.ItemAngle[item];
-    const float side = angles.ItemSideLength[item];
-    const bool figure = ShownAsFigure(angles.ItemDisplayMode[item]);
+    const AngleItem angle{angles.ItemStartAngle[item], angles.ItemAngle[item], angles.ItemSideLength[item],
+                          ShownAsFigure(angles.ItemDisplayMode[item])};
 
     surface.SetFontSize(CellTextPoints);
-    PrintAt(surface, corner + CellNumberAt, CellNumber(item));
-    PrintAt(surface, corner + SizeTextAt, figure ? AngleAnswerBlank : AngleText(size));
+    const QString number = CellNumber(item);
+    const QString sizeText = angle.figure ? AngleAnswerBlank : AngleText(angle.size);
+    PrintAt(surface, corner + CellNumberAt, number);
+    PrintAt(surface, corner + SizeTextAt, sizeText);
+    const std::vector<QRectF> cellTexts{rt::TextBox(surface, corner + CellNumberAt, number),
+                                        rt::TextBox(surface, corner + SizeTextAt, sizeText)};
 
     const QPointF vertex = SheetAngleVertex(item);
-    const QPointF letterA = vertex + LetterShift;
-    const AngleSides letters = AngleSideEnds(letterA, startAngle, size, LetterOAt, LetterBScale * side);
-    const AngleSides sides = AngleSideEnds(vertex, startAngle, size, StartLineLength, SecondSideScale * side);
-    PrintAt(surface, letterA, QStringLiteral("A"));
-    PrintAt(surface, letters.startLineEnd, QStringLiteral("O"));
-    if (figure) {
-        PrintAt(surface, letters.secondSideEnd, QStringLiteral("B"));
-        surface.Line(vertex.x(), vertex.y(), sides.secondSideEnd.x(), sides.secondSideEnd.y());
+    const QRectF room = FigureRoom(surface, item);
+    const double scale =
+        rt::ScaleToFit([&](double f) { return FigureFits(LayOutAngle(surface, vertex, angle, f), room, cellTexts); });
+    const AngleFigure figure = LayOutAngle(surface, vertex, angle, scale);
+    PrintAt(surface, figure.letterA.topLeft(), QStringLiteral("A"));
+    PrintAt(surface, figure.letterO.topLeft(), QStringLiteral("O"));
+    if (angle.figure) {
+        PrintAt(surface, figure.letterB.topLeft(), QStringLiteral("B"));
+        surface.Line(vertex.x(), vertex.y(), figure.sides.secondSideEnd.x(), figure.sides.secondSideEnd.y());
     }
-    surface.Line(vertex.x(), vertex.y(), sides.startLineEnd.x(), sides.startLineEnd.y());
+    surface.Line(vertex.x(), vertex.y(), figure.sides.startLineEnd.x(), figure.sides.startLineEnd.y());
 }
 
 void DrawRegisteredAngles(rt::Surface &surface, const AngleRegistrations &angles)
@@ -64,10 +191,33 @@ void DrawRegisteredAngles(rt::Surface &surface, const AngleRegistrations &angles
         DrawRegisteredAngle(surface, angles, item);
 }
 
+// The six protractors share one scale, the largest at which each stays on the paper below the
+// title box and above the workshop name, and none runs into another.
+double ProtractorScale(rt::Surface &surface, ProtractorKind kind)
+{
+    const QRectF page = rt::PrintableArea(surface);
+    const QRectF room(QPointF(page.left(), RoomTopInCell), QPointF(page.right(), std::min(page.bottom(), FooterTop)));
+    return rt::ScaleToFit([&](double scale) {
+        std::vector<QRectF> extents;
+        for (int item = 0; item < SixUpItems; ++item)
+            extents.push_back(ProtractorExtent(surface, SheetProtractorCentre(item), kind, scale));
+        for (std::size_t i = 0; i < extents.size(); ++i) {
+            if (!rt::InsideRoom(extents[i], room))
+                return false;
+            for (std::size_t j = i + 1; j < extents.size(); ++j) {
+                if (extents[i].intersects(extents[j]))
+                    return false;
+            }
+        }
+        return true;
+    });
+}
+
 void DrawProtractors(rt::Surface &surface, ProtractorKind kind)
 {
+    const double scale = ProtractorScale(surface, kind);
     for (int item = 0; item < SixUpItems; ++item)
-        DrawProtractor(surface, SheetProtractorCentre(item), kind);
+        DrawProtractor(surface, SheetProtractorCentre(item), kind, scale);
 }
 
 } // namespace

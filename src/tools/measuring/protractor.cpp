@@ -1,5 +1,6 @@
 #include "tools/measuring/protractor.h"
 
+#include "common/fit_to_room.h"
 #include "tools/measuring/sheet_drawing.h"
 
 #include <QString>
@@ -43,40 +44,59 @@ constexpr Numeral Numerals[] = {
     {u"270", 90, {-300, 100}, true},
 };
 
-void DrawRims(rt::Surface &surface, QPointF centre, ProtractorKind kind)
+void DrawRims(rt::Surface &surface, QPointF centre, ProtractorKind kind, double scale)
 {
     surface.SetDrawWidth(RimWidth);
     for (const double radius : Rims) {
         if (kind == ProtractorKind::Full)
-            surface.Circle(centre.x(), centre.y(), radius, QColor(Qt::black));
+            surface.Circle(centre.x(), centre.y(), radius * scale, QColor(Qt::black));
         else
-            surface.Circle(centre.x(), centre.y(), radius, QColor(Qt::black), 0.0, HalfRimEnd);
+            surface.Circle(centre.x(), centre.y(), radius * scale, QColor(Qt::black), 0.0, HalfRimEnd);
     }
 }
 
-void DrawNumerals(rt::Surface &surface, QPointF centre, ProtractorKind kind)
+bool Shown(const Numeral &numeral, ProtractorKind kind) { return !numeral.fullOnly || kind == ProtractorKind::Full; }
+
+// The top-left corner of a numeral: at the rim in its direction, moved by its offset.
+QPointF NumeralPlace(const Numeral &numeral, QPointF centre, double scale)
+{
+    return DialPoint(centre, ProtractorRadius * scale, numeral.direction) + numeral.offset * scale;
+}
+
+void DrawNumerals(rt::Surface &surface, QPointF centre, ProtractorKind kind, double scale)
 {
     surface.SetFontSize(NumeralPoints);
     for (const Numeral &numeral : Numerals) {
-        if (numeral.fullOnly && kind != ProtractorKind::Full)
-            continue;
-        const QPointF at = DialPoint(centre, ProtractorRadius, numeral.direction) + numeral.offset;
-        PrintAt(surface, at, QString::fromUtf16(numeral.text));
+        if (Shown(numeral, kind))
+            PrintAt(surface, NumeralPlace(numeral, centre, scale), QString::fromUtf16(numeral.text));
     }
 }
 
 } // namespace
 
-void DrawProtractor(rt::Surface &surface, QPointF centre, ProtractorKind kind)
+void DrawProtractor(rt::Surface &surface, QPointF centre, ProtractorKind kind, double scale)
 {
     const ProtractorSpan &span = kind == ProtractorKind::Full ? FullSpan : HalfSpan;
-    DrawRims(surface, centre, kind);
+    DrawRims(surface, centre, kind, scale);
     surface.SetDrawWidth(TickWidth);
-    DrawTicks(surface, centre, span.fineTicks, span.first, 5, FineTickInner, ProtractorRadius);
-    DrawNumerals(surface, centre, kind);
-    DrawTicks(surface, centre, span.coarseTicks, span.first, 10, CoarseTickInner, ProtractorRadius);
+    DrawTicks(surface, centre, span.fineTicks, span.first, 5, FineTickInner * scale, ProtractorRadius * scale);
+    DrawNumerals(surface, centre, kind, scale);
+    DrawTicks(surface, centre, span.coarseTicks, span.first, 10, CoarseTickInner * scale, ProtractorRadius * scale);
     surface.SetDrawWidth(SpokeWidth);
-    DrawTicks(surface, centre, span.spokes, span.first, 30, 0, ProtractorRadius);
+    DrawTicks(surface, centre, span.spokes, span.first, 30, 0, ProtractorRadius * scale);
+}
+
+QRectF ProtractorExtent(rt::Surface &surface, QPointF centre, ProtractorKind kind, double scale)
+{
+    const double radius = ProtractorRadius * scale;
+    const double below = kind == ProtractorKind::Full ? radius : 0;
+    QRectF extent(QPointF(centre.x() - radius, centre.y() - radius), QPointF(centre.x() + radius, centre.y() + below));
+    surface.SetFontSize(NumeralPoints);
+    for (const Numeral &numeral : Numerals) {
+        if (Shown(numeral, kind))
+            extent |= rt::TextBox(surface, NumeralPlace(numeral, centre, scale), QString::fromUtf16(numeral.text));
+    }
+    return extent;
 }
 
 } // namespace measuring

@@ -6,6 +6,7 @@
 #include "common/drawing/surface.h"
 
 #include <QPointF>
+#include <QRectF>
 
 namespace measuring {
 
@@ -16,8 +17,13 @@ enum class ProtractorKind {
 
 inline constexpr double ProtractorRadius = 2000;
 
-// Draws the protractor around `centre` in black; its numerals at 20 points. Leaves the line
-// width at 10 and the font size at 20.
-void DrawProtractor(rt::Surface &surface, QPointF centre, ProtractorKind kind);
+// Draws the protractor around `centre` in black, its radii and its numerals' places scaled
+// by `scale` about the centre; its numerals at 20 points. Leaves the line width at 10 and the
+// font size at 20.
+void DrawProtractor(rt::Surface &surface, QPointF centre, ProtractorKind kind, double scale = 1.0);
+
+// What the protractor covers at that scale: its rims and its numerals' boxes. Leaves the font
+// size at 20.
+QRectF ProtractorExtent(rt::Surface &surface, QPointF centre, ProtractorKind kind, double scale = 1.0);
 
 } // namespace measuring

@@ -1,5 +1,6 @@
 #include "tools/measuring/weighing_scale_sheet.h"
 
+#include "common/fit_to_room.h"
 #include "common/sheet_helpers.h"
 
 #include <algorithm>
@@ -14,6 +15,9 @@ constexpr QPointF CentreInCell(2500, 3500);
 
 constexpr double TitlePoints = 15;
 constexpr int TitleLineLength = 15;
+// The left edge of the name box (rt::PrintNameBox), and the blank a title line keeps before it.
+constexpr double NameBoxLeft = 4900;
+constexpr double TitleGap = 100;
 constexpr double CentreDotPoints = 10;
 constexpr double CaptionPoints = 5;
 constexpr double NumeralPoints = 15;
@@ -46,12 +50,13 @@ void ForEveryDial(Draw &&draw)
     }
 }
 
+// Each line of the title ends before the name box; a longer one is printed smaller.
 void DrawTitle(rt::Surface &surface, const QString &title)
 {
-    surface.SetFontSize(TitlePoints);
-    PrintAt(surface, {230, 400}, title.left(TitleLineLength));
+    const double right = NameBoxLeft - TitleGap;
+    rt::PrintInRoom(surface, {230, 400}, title.left(TitleLineLength), TitlePoints, right);
     if (title.size() > TitleLineLength)
-        PrintAt(surface, {230, 800}, title.mid(TitleLineLength));
+        rt::PrintInRoom(surface, {230, 800}, title.mid(TitleLineLength), TitlePoints, right);
 }
 
 void DrawRimAndCentre(rt::Surface &surface, QPointF centre, const ScaleGraduation *graduation)

@@ -1,5 +1,6 @@
 #include "tools/papers/bar_graph_sheet.h"
 
+#include "common/fit_to_room.h"
 #include "common/sheet_helpers.h"
 
 namespace papers {
@@ -47,10 +48,7 @@ void SetUpBarGraphPage(rt::Printer &printer)
 
 void DrawBarGraphSheet(rt::Surface &surface, const BarGraphSheetInput &input)
 {
-    surface.SetFontSize(TitlePoints);
-    surface.SetCurrentX(1);
-    surface.SetCurrentY(1);
-    surface.Print(input.title);
+    rt::PrintInRoom(surface, {1, 1}, input.title, TitlePoints, rt::PrintableArea(surface).right());
     DrawTable(surface, input.itemCount);
     DrawGrid(surface, BarGraphGridOf(input.itemCount, input.tickCount, input.axis), input.dotted);
 }

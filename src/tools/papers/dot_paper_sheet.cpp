@@ -1,5 +1,6 @@
 #include "tools/papers/dot_paper_sheet.h"
 
+#include "common/fit_to_room.h"
 #include "common/sheet_helpers.h"
 
 namespace papers {
@@ -7,6 +8,9 @@ namespace papers {
 namespace {
 
 constexpr double HeadingPoints = 20;
+constexpr double NameX = 100;
+// The title ends this far before the name label.
+constexpr double TitleGap = 2;
 const QString Dot = QStringLiteral("●");
 
 void PrintAt(rt::Surface &surface, double x, double y, const QString &text)
@@ -41,11 +45,10 @@ void DrawDotPaperSheet(rt::Surface &surface, const DotPaperSheetInput &input)
 {
     surface.Line(10, 10, surface.ScaleWidth() - 10, 30, QColor(Qt::black), rt::LineBox::Box);
     DrawDots(surface, input);
-    surface.SetFontSize(HeadingPoints);
-    PrintAt(surface, 20, 15, input.title);
-    rt::PupilNameField(surface, 100, 15);
-    surface.SetFontSize(HeadingPoints);
-    PrintAt(surface, 20, 35, QStringLiteral("＊") + input.message);
+    rt::PrintInRoom(surface, {20, 15}, input.title, HeadingPoints, NameX - TitleGap);
+    rt::PupilNameField(surface, NameX, 15);
+    rt::PrintInRoom(surface, {20, 35}, QStringLiteral("＊") + input.message, HeadingPoints,
+                    rt::PrintableArea(surface).right());
     rt::MakerFooter(surface, surface.ScaleWidth() - 30, surface.ScaleHeight() - 10);
 }
 

@@ -17,6 +17,9 @@ inline constexpr int GridMinColumns = 6;
 inline constexpr int GridMaxColumns = 35;
 inline constexpr int GridStartColumns = 20;
 
+// Told before the job when a margin has cut every column or every row: the sheet would be blank.
+inline const QString NoCellsLeftMessage = QStringLiteral("列数と行数が1以上になるように余白を小さくしてください");
+
 // The grid colours: the grid label's text colour says which one prints.
 inline const QColor GridBlack(0, 0, 0);
 inline const QColor GridGreen(0, 128, 0);

@@ -1,6 +1,9 @@
 #include "tools/papers/grid_paper_sheet.h"
 
+#include "common/fit_to_room.h"
 #include "common/sheet_helpers.h"
+
+#include <algorithm>
 
 namespace papers {
 
@@ -13,13 +16,43 @@ constexpr double NameX = 6000;
 constexpr double NameY = 500;
 constexpr double NamePoints = 20;
 
-void DrawTitle(rt::Surface &surface, const QString &title)
+// The title ends this far before the name label.
+constexpr double TitleGap = 100;
+
+// Whether the texts stand where the layout puts them: their letters on a baseline above the
+// grid's first line, the title clear of the name label and the name on the paper.
+bool TitleFitsAsLaidOut(rt::Surface &surface, const QString &title, double gridTop)
 {
-    surface.SetFontSize(TitlePoints);
-    surface.SetCurrentX(TitleX);
-    surface.SetCurrentY(TitleY);
-    surface.Print(title);
-    rt::PupilNameField(surface, NameX, NameY, rt::NameLabel::Kanji, NamePoints);
+    const struct {
+        QString text;
+        double points, x, right;
+    } texts[] = {{title, TitlePoints, TitleX, NameX - TitleGap},
+                 {rt::PupilNameText(rt::NameLabel::Kanji), NamePoints, NameX, rt::PrintableArea(surface).right()}};
+    return std::all_of(std::begin(texts), std::end(texts), [&](const auto &t) {
+        surface.SetFontSize(t.points);
+        return t.x + surface.TextWidth(t.text) <= t.right && TitleY + rt::TextAscent(surface) <= gridTop;
+    });
+}
+
+// A title that would run into the grid or the name label goes up into the band above the grid
+// and takes the largest size whose line fits it; the name label stands on the same line.
+void DrawTitle(rt::Surface &surface, const QString &title, double gridTop)
+{
+    if (TitleFitsAsLaidOut(surface, title, gridTop)) {
+        surface.SetFontSize(TitlePoints);
+        surface.SetCurrentX(TitleX);
+        surface.SetCurrentY(TitleY);
+        surface.Print(title);
+        rt::PupilNameField(surface, NameX, NameY, rt::NameLabel::Kanji, NamePoints);
+        return;
+    }
+    const double titleRight = NameX - TitleGap;
+    const double titleSize = rt::FontSizeToFit(surface, title, TitlePoints, QSizeF(titleRight - TitleX, gridTop));
+    const double top = std::clamp(gridTop - surface.TextHeight(title), 0.0, TitleY);
+    rt::PrintInRoom(surface, {TitleX, top}, title, titleSize, titleRight);
+    const QString name = rt::PupilNameText(rt::NameLabel::Kanji);
+    const double nameSize = rt::FontSizeToFit(surface, name, NamePoints, QSizeF(rt::PrintableArea(surface).right() - NameX, gridTop - top));
+    rt::PrintInRoom(surface, {NameX, top}, name, nameSize, rt::PrintableArea(surface).right());
 }
 
 // Each line is drawn between its two ends, never traced there and back, so that a dotted
@@ -61,10 +94,10 @@ void DrawGridOriginMark(rt::Surface &surface)
 
 void DrawGridPaperSheet(rt::Surface &surface, const GridPaperSheetInput &input)
 {
-    if (PrintsTitle(input))
-        DrawTitle(surface, input.title);
-    DrawGridOriginMark(surface);
     const GridLines lines = GridLinesOf(input.figures, input.shifts);
+    if (PrintsTitle(input))
+        DrawTitle(surface, input.title, lines.horizontal.empty() ? 0 : lines.horizontal.front().from.y());
+    DrawGridOriginMark(surface);
     DrawFamily(surface, lines.vertical, input);
     DrawFamily(surface, lines.horizontal, input);
     DrawGridOriginMark(surface);

@@ -2,6 +2,7 @@
 
 #include "common/colors.h"
 #include "common/drawing/printer.h"
+#include "common/messagebox.h"
 #include "common/numbers.h"
 
 using namespace papers;
@@ -301,9 +302,14 @@ void Form7::Option4_Click() { m_lineKind = LineKind::Broken; }
 
 // ---- the print
 
-// A failure ends the page with what was drawn, in a black pen.
+// A margin that leaves no cell is refused before the job; a failure ends the page with what
+// was drawn, in a black pen.
 void Form7::Command1_Click()
 {
+    if (WholeNumberIn(Label4) < 1 || WholeNumberIn(Label5) < 1) {
+        rt::MsgBox(NoCellsLeftMessage, rt::MsgButtons::Ok, rt::MsgIcon::Exclamation);
+        return;
+    }
     const GridPaperSheetInput input = SheetInput();
     PrintSheet(
         rt::PrintFailureTail::KeepWhatWasDrawn,

@@ -3,6 +3,7 @@
 #include "tools/clocks/clock_face_sheet.h"
 
 #include "common/drawing/recording_surface.h"
+#include "support/text_boxes.h"
 
 #include <gtest/gtest.h>
 #include <cmath>
@@ -193,6 +194,29 @@ TEST(ClockFaceSheet, SixthPlaceGoesBottomRight)
     ExpectText(surface->log(), QStringLiteral(" 9時 0分"), 8500 - 700, 13500 + 1800, 15);
     ExpectText(surface->log(), QStringLiteral("last"), 8500 - 1200, 13500 - 2100, 15);
     EXPECT_EQ(TextsOf(surface->log(), AnswerBlank).size(), 5u);
+}
+
+} // namespace
+
+namespace {
+
+const QString LongComment = QStringLiteral("みぎがわのとけいにもながいせつめいをかいてみます");
+
+TEST(ClockFaceSheet, ALongCommentShrinksToStayAboveItsOwnFaceAndOnThePaper)
+{
+    const auto surface = Drawn({{3, 0, LongComment, HandsOnly}, {4, 0, LongComment, HandsOnly}});
+    const std::vector<DrawRecord> comments = TextsOf(surface->log(), LongComment);
+    ASSERT_EQ(comments.size(), 2u);
+    for (int place = 0; place < 2; ++place) {
+        SCOPED_TRACE(testing::Message() << "place " << place);
+        const DrawRecord &comment = comments[static_cast<size_t>(place)];
+        ExpectPoint(comment.points.at(0), FaceCentre(place).x() - 1200, FaceCentre(place).y() - 2100, "comment");
+        EXPECT_LT(comment.fontSize, 15);
+        const QRectF box = testsupport::TextBoxOf(*surface, comment);
+        EXPECT_TRUE(testsupport::Inside(box, QRectF(0, 0, PrintableWidth, PrintableHeight)));
+        EXPECT_LE(box.right(), FaceCentre(place).x() - 1200 + 6000) << "ends before the next comment's place";
+    }
+    EXPECT_TRUE(testsupport::OverlappingTexts(*surface, comments).empty());
 }
 
 } // namespace

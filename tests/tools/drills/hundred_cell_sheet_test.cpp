@@ -206,11 +206,12 @@ TEST(HundredCellSheetTest, OrderedSubtractionShowsTheMinuendsDownTheSideAndEvery
     for (const DrawRecord &text : Headers(surface)) {
         if (text.points[0].y() >= 205)
             continue;
-        EXPECT_EQ(text.fontSize, 25);
-        if (text.points[0].y() < 25 + w)
+        if (text.points[0].y() < 25 + w) {
+            EXPECT_EQ(text.fontSize, 25) << text.text.toStdString();
             top << text.text;
-        else
+        } else {
             side << text.text;
+        }
         if (text.points[0].y() > 25 + w) {
             EXPECT_EQ(text.points[0].x(), 10) << text.text.toStdString();
         }
@@ -225,6 +226,35 @@ TEST(HundredCellSheetTest, OrderedSubtractionShowsTheMinuendsDownTheSideAndEvery
     ASSERT_EQ(rows.size(), 10u);
     EXPECT_EQ(rows.front(), (QStringList{" 10", " 9", " 8", " 7", " 6", " 5", " 4", " 3", " 2"}));
     EXPECT_EQ(rows.back(), (QStringList{" 9", " 8", " 7", " 6", " 5", " 4", " 3", " 2", " 1"}));
+}
+
+// The minuends " 11" ... " 19" and " 10" end before the header column's double line at every
+// width, each at the largest size that does so, and keep their places.
+TEST(HundredCellSheetTest, MinuendsStayInsideTheHeaderColumnAtEveryWidth)
+{
+    const struct {
+        QString widthText;
+        double w;
+        double headerSize;
+    } cases[] = {{QStringLiteral("狭い"), 10, 20}, {QStringLiteral("普通"), 13, 25}, {QStringLiteral("広い"), 15, 30}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.widthText.toStdString());
+        SheetSurface surface;
+        Sheet{c.widthText, 0, MinusSign, HeaderOrder::Ordered, false}.drawOn(surface);
+        int minuends = 0;
+        for (const DrawRecord &text : Headers(surface)) {
+            if (text.points[0].y() < 25 + c.w)
+                continue;
+            ++minuends;
+            EXPECT_EQ(text.points[0].x(), 10) << text.text.toStdString();
+            EXPECT_LE(text.fontSize, c.headerSize);
+            surface.SetFontSize(text.fontSize);
+            EXPECT_LE(10 + surface.TextWidth(text.text), 10 - 1 + c.w) << text.text.toStdString();
+            surface.SetFontSize(text.fontSize + 0.25);
+            EXPECT_GT(10 + surface.TextWidth(text.text), 10 - 1 + c.w) << "not smaller than it must be";
+        }
+        EXPECT_EQ(minuends, 10);
+    }
 }
 
 TEST(HundredCellSheetTest, RowNumbersOfAdditionStandInTheHeaderColumn)

@@ -106,18 +106,24 @@ struct LimitCase {
 
 class CuboidLimitsTest : public ::testing::TestWithParam<LimitCase> {};
 
+// A4 portrait less the printer's 240-twip margins, in millimetres.
+constexpr double PrintableWidth = (11906 - 480) * 25.4 / 1440;
+
 TEST_P(CuboidLimitsTest, NetMustFitThePortraitPage)
 {
     EXPECT_EQ(TooHigh(GetParam().edges), GetParam().tooHigh);
-    EXPECT_EQ(TooWide(GetParam().edges), GetParam().tooWide);
+    EXPECT_EQ(TooWide(GetParam().edges, PrintableWidth), GetParam().tooWide);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Edges, CuboidLimitsTest,
     ::testing::Values(LimitCase{{50, 50, 50}, false, false}, LimitCase{{90, 50, 50}, true, false},
                       LimitCase{{89, 50, 50}, false, false}, LimitCase{{50, 75, 50}, false, true},
-                      LimitCase{{50, 74, 50}, false, false}, LimitCase{{50, 75, 49}, false, false},
-                      LimitCase{{65, 75, 49}, true, false}, LimitCase{{-500, -500, -500}, false, false},
+                      // 5 + 2b + c against the printable width of 201.5 mm: 199 and 198 reach
+                      // beyond it, 196 stays inside.
+                      LimitCase{{50, 74, 50}, false, true}, LimitCase{{50, 75, 49}, false, true},
+                      LimitCase{{50, 73, 50}, false, false}, LimitCase{{50, 73, 51}, false, true},
+                      LimitCase{{67, 73, 50}, true, false}, LimitCase{{-500, -500, -500}, false, false},
                       // 139.99999 and 0.00001 add up to 140 in single precision.
                       LimitCase{{139.99999f, 0.00001f, 0}, true, false},
                       LimitCase{{FLT_MAX, FLT_MAX, 0}, true, true}));

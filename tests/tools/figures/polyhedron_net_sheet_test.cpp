@@ -100,6 +100,26 @@ TEST(CuboidNetSheet, NineLinesOfTheCrossInOrder)
     EXPECT_EQ(surface.log().records().size(), 9u);
 }
 
+// The widest and the tallest cuboid the window lets through lie inside the portrait page's
+// printable area; the next wider one is refused.
+TEST(CuboidNetSheet, TheLargestNetLetThroughStaysInsideThePrintableArea)
+{
+    testsupport::PortraitMillimetrePage surface;
+    const double printableWidth = surface.ScaleWidth();
+    for (const CuboidEdges edges : {CuboidEdges{50, 73, 50}, CuboidEdges{50, 48, 100.5f}, CuboidEdges{89, 50, 50}}) {
+        SCOPED_TRACE(testing::Message() << edges.a << " " << edges.b << " " << edges.c);
+        ASSERT_FALSE(TooWide(edges, printableWidth) || TooHigh(edges));
+        surface.log().clear();
+        DrawCuboidNetSheet(surface, edges);
+        const nettest::Extent extent = nettest::ExtentOf(surface.log().ofKind(DrawKind::Line));
+        EXPECT_GE(extent.left, 0);
+        EXPECT_GE(extent.top, 0);
+        EXPECT_LE(extent.right, surface.ScaleWidth());
+        EXPECT_LE(extent.bottom, surface.ScaleHeight());
+    }
+    EXPECT_TRUE(TooWide({50, 48, 101.5f}, printableWidth));
+}
+
 // ---- the dodecahedron
 
 struct FlowerSheetCase {

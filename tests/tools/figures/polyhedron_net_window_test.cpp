@@ -263,7 +263,9 @@ TEST_P(CuboidSizeCheck, RefusesANetThatWouldNotFitThePage)
 INSTANTIATE_TEST_SUITE_P(
     Edges, CuboidSizeCheck,
     ::testing::Values(EdgeCase{"a90", &Form17::Text1, "90", true}, EdgeCase{"a89", &Form17::Text1, "89", false},
-                      EdgeCase{"b75", &Form17::Text2, "75", true}, EdgeCase{"b74", &Form17::Text2, "74", false},
+                      EdgeCase{"b75", &Form17::Text2, "75", true},
+                      // 5 + 2 × 74 + 50 = 203 mm would reach beyond the printable width (201.5 mm).
+                      EdgeCase{"b74", &Form17::Text2, "74", true}, EdgeCase{"b73", &Form17::Text2, "73", false},
                       EdgeCase{"bNegative", &Form17::Text2, "-30", false},
                       EdgeCase{"aBeyondSingle", &Form17::Text1, "1e39", true},
                       EdgeCase{"cBeyondSingleNegative", &Form17::Text3, "-4e38", true}),
@@ -272,11 +274,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PolyhedronNetWindowTest, NarrowerColumnLetsTheDeeperCuboidPass)
 {
     Choose(form->Option4);
-    form->Text3->setText(QStringLiteral("49"));
+    form->Text3->setText(QStringLiteral("46"));
     form->Text2->setText(QStringLiteral("75"));
 
     EXPECT_TRUE(boxes.shown().empty());
-    EXPECT_EQ(EdgeTexts(), QStringList({"50", "75", "49"}));
+    EXPECT_EQ(EdgeTexts(), QStringList({"50", "75", "46"}));
     EXPECT_EQ(form->Edges().b, 75);
 }
 

@@ -106,11 +106,25 @@ TEST_P(TriangleCellTest, CornersAreScaledIntoTheSlotsCell)
     ExpectLine(lines[2], c.a, c.b);
 }
 
+// The printable page's right edge and foot in millimetres.
+constexpr double PageRight = 4760 / 600.0 * 25.4;
+constexpr double PageFoot = 6816 / 600.0 * 25.4;
+// Slot 1 at 50 % would reach 215 mm across: scaled about its corner (110, 30) to the edge.
+constexpr double RightColumnScale = (PageRight - 110) / 105;
+// Slot 4 at 100 % would reach 400 mm down: scaled about its corner (10, 190) to the foot.
+constexpr double BottomRowScale = (PageFoot - 190) / 210;
+
 INSTANTIATE_TEST_SUITE_P(
     Scales, TriangleCellTest,
     ::testing::Values(TriangleCellCase{0, 3, {13.333, 100}, {80, 100}, {80, 33.333}},
-                      TriangleCellCase{1, 2, {115, 135}, {215, 135}, {215, 35}},
-                      TriangleCellCase{4, 1, {20, 400}, {220, 400}, {220, 200}},
+                      TriangleCellCase{1, 2,
+                                       {110 + 5 * RightColumnScale, 30 + 105 * RightColumnScale},
+                                       {110 + 105 * RightColumnScale, 30 + 105 * RightColumnScale},
+                                       {110 + 105 * RightColumnScale, 30 + 5 * RightColumnScale}},
+                      TriangleCellCase{4, 1,
+                                       {10 + 10 * BottomRowScale, 190 + 210 * BottomRowScale},
+                                       {10 + 210 * BottomRowScale, 190 + 210 * BottomRowScale},
+                                       {10 + 210 * BottomRowScale, 190 + 10 * BottomRowScale}},
                       TriangleCellCase{5, 3, {113.333, 260}, {180, 260}, {180, 193.333}}));
 
 TEST(ShapeSheetTest, CellsRunTwoARow)
@@ -174,14 +188,14 @@ TEST(ShapeSheetTest, SectorsAreBlackAndLinesTakeThePrintersColour)
     shapeSlots[1] = SectorSlot(100, 180);
     SheetSurface surface;
     surface.SetForeColor(Qt::red);
-    DrawShapeSheet(surface, {QString(), 2, shapeSlots});
+    DrawShapeSheet(surface, {QString(), 3, shapeSlots});
 
     const auto circles = surface.log().ofKind(DrawKind::Circle);
     ASSERT_EQ(circles.size(), 1u);
     EXPECT_EQ(circles[0].color, QColor(Qt::black));
-    EXPECT_NEAR(circles[0].points[0].x(), 110 / 2.0 + 110, 1e-9);
-    EXPECT_NEAR(circles[0].points[0].y(), 110 / 2.0 + 30, 1e-9);
-    EXPECT_DOUBLE_EQ(circles[0].radius, 50);
+    EXPECT_NEAR(circles[0].points[0].x(), 110 / 3.0 + 110, 1e-9);
+    EXPECT_NEAR(circles[0].points[0].y(), 110 / 3.0 + 30, 1e-9);
+    EXPECT_DOUBLE_EQ(circles[0].radius, 100 / 3.0);
     EXPECT_DOUBLE_EQ(*circles[0].start, -0.001);
     EXPECT_DOUBLE_EQ(*circles[0].end, -3.14159);
     for (const DrawRecord &line : Lines(surface))
@@ -234,6 +248,59 @@ TEST(ShapeSheetTest, OnlyOneHundredPerCentIsLandscape)
     EXPECT_EQ(ShapeSheetOrientation(1), rt::Printer::Landscape);
     EXPECT_EQ(ShapeSheetOrientation(2), rt::Printer::Portrait);
     EXPECT_EQ(ShapeSheetOrientation(3), rt::Printer::Portrait);
+}
+
+// An arc's extent is taken from points a degree apart: to within a hundredth of a millimetre.
+constexpr double ArcTolerance = 0.01;
+
+// Whether every line end and every circle's whole disc lies on the page.
+void ExpectOnThePage(const rt::RecordingSurface &surface)
+{
+    const QRectF page(0, 0, surface.ScaleWidth(), surface.ScaleHeight());
+    const auto on = [&](QPointF p) {
+        return p.x() >= -ArcTolerance && p.y() >= -ArcTolerance && p.x() <= page.right() + ArcTolerance &&
+               p.y() <= page.bottom() + ArcTolerance;
+    };
+    for (const DrawRecord &line : surface.log().ofKind(DrawKind::Line)) {
+        EXPECT_TRUE(on(line.points[0]) && on(line.points[1]))
+            << line.points[0].x() << "," << line.points[0].y() << " - " << line.points[1].x() << "," << line.points[1].y();
+    }
+    for (const DrawRecord &circle : surface.log().ofKind(DrawKind::Circle)) {
+        const QPointF c = circle.points[0];
+        // A half disc above its diameter reaches no lower than its centre.
+        EXPECT_TRUE(on(c - QPointF(circle.radius, circle.radius)) && on(c + QPointF(circle.radius, 0)))
+            << c.x() << "," << c.y() << " r " << circle.radius;
+    }
+}
+
+// At 50 % the right column and the bottom row used to run off the page (to 224 and 314 mm),
+// at 100 % the default triangle's base and the circle: each figure is scaled down about its
+// cell's corner, just enough, and a figure that fits keeps its place.
+TEST(ShapeSheetTest, EveryFigureStaysOnThePageAtEveryScale)
+{
+    SlotArray shapeSlots{};
+    for (int k = 0; k < SlotCount; ++k)
+        shapeSlots[static_cast<std::size_t>(k)] = k % 2 == 0 ? TriangleSlot() : SectorSlot(120, 180);
+    {
+        SCOPED_TRACE("50 %");
+        SheetSurface surface;
+        DrawShapeSheet(surface, {QStringLiteral("さんかくとはんえん"), 2, shapeSlots});
+        ExpectOnThePage(surface);
+        // Slot 0's triangle reaches 115 mm across and 135 down: as laid out.
+        ExpectLine(Lines(surface)[0], {115, 135}, {115, 35});
+    }
+    {
+        SCOPED_TRACE("100 %, landscape");
+        testsupport::LandscapeMillimetrePage surface;
+        DrawShapeSheet(surface, {QStringLiteral("さんかくとはんえん"), 1, shapeSlots});
+        ExpectOnThePage(surface);
+        const auto circles = surface.log().ofKind(DrawKind::Circle);
+        ASSERT_EQ(circles.size(), 3u);
+        // The circle of slot 1 touches the right edge or the foot: scaled no more than it must be.
+        const QPointF c = circles[0].points[0];
+        EXPECT_NEAR(std::min(surface.ScaleWidth() - (c.x() + circles[0].radius), surface.ScaleHeight() - c.y()), 0,
+                    ArcTolerance);
+    }
 }
 
 } // namespace

@@ -453,8 +453,14 @@ TEST_F(ShapeWindowTest, HundredPerCentStopsRegisteringAndPrintsLandscapeAtOneMil
     EXPECT_EQ(printer().Orientation(), rt::Printer::Landscape);
     const auto lines = LastSheetLines();
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[0].points[0], QPointF(220, 240));
-    EXPECT_EQ(lines[0].points[1], QPointF(220, 40));
+    // One millimetre a pixel would put the base at 240 mm, below the landscape page's printable
+    // foot: the triangle is scaled about its cell's corner (10, 30) to end there.
+    const double foot = printer().PrintableTwips(rt::Printer::Landscape).height() * 25.4 / 1440;
+    const double scale = (foot - 30) / 210;
+    EXPECT_NEAR(lines[0].points[0].x(), 10 + 210 * scale, 1e-9);
+    EXPECT_NEAR(lines[0].points[0].y(), foot, 1e-9);
+    EXPECT_NEAR(lines[0].points[1].x(), 10 + 210 * scale, 1e-9);
+    EXPECT_NEAR(lines[0].points[1].y(), 30 + 10 * scale, 1e-9);
     EXPECT_EQ(lines[0].width, 2);
 }
 

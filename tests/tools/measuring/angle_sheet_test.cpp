@@ -4,6 +4,7 @@
 #include "tools/measuring/angle_sheet.h"
 
 #include "common/drawing/recording_surface.h"
+#include "support/text_boxes.h"
 
 #include <gtest/gtest.h>
 
@@ -89,13 +90,13 @@ struct ProtractorLines {
     bool belowCentre = false;
 };
 
-ProtractorLines LinesAround(const rt::DrawingLog &log, QPointF centre)
+ProtractorLines LinesAround(const rt::DrawingLog &log, QPointF centre, double scale)
 {
     ProtractorLines found;
     for (const DrawRecord &line : log.ofKind(DrawKind::Line)) {
         const QPointF from = line.points.at(0);
         const QPointF to = line.points.at(1);
-        if (Distance(to, centre) > 2000.5)
+        if (Distance(to, centre) > 2000 * scale + 0.5)
             continue;
         found.belowCentre = found.belowCentre || to.y() > centre.y() + 0.5;
         EXPECT_EQ(line.color, Black);
@@ -103,9 +104,9 @@ ProtractorLines LinesAround(const rt::DrawingLog &log, QPointF centre)
         const int direction = DirectionOf(centre, to);
         if (line.width == 10 && inner < 0.5)
             found.spokes.insert(direction);
-        else if (line.width == 5 && std::abs(inner - 1800) < 0.5)
+        else if (line.width == 5 && std::abs(inner - 1800 * scale) < 0.5)
             found.fineTicks.insert(direction);
-        else if (line.width == 5 && std::abs(inner - 1600) < 0.5)
+        else if (line.width == 5 && std::abs(inner - 1600 * scale) < 0.5)
             found.coarseTicks.insert(direction);
         else
             ++found.others;
@@ -128,7 +129,8 @@ struct ProtractorCase {
     std::set<int> spokes;
     std::set<int> fineTicks;
     std::set<int> coarseTicks;
-    std::vector<std::pair<QString, QPointF>> numerals; // text and its place from the centre
+    std::vector<std::pair<QString, QPointF>> numerals; // text and its place from the centre at full size
+    double scale; // brings the top row's "90" down to the title box's line at 1100
 };
 
 void PrintTo(const ProtractorCase &c, std::ostream *out) { *out << c.name; }
@@ -142,6 +144,10 @@ TEST_P(ProtractorSheets, SixProtractorsWhateverIsRegistered)
     const rt::DrawingLog &log = surface->log();
 
     EXPECT_EQ(log.ofKind(DrawKind::Circle).size(), 18u);
+    // At full size the top row's "90" would stand across the title box's line: all six are
+    // scaled alike, their numerals' places with them.
+    const double scale = log.ofKind(DrawKind::Circle).at(0).radius / 2000;
+    EXPECT_NEAR(scale, c.scale, 0.001);
     for (int item = 0; item < 6; ++item) {
         SCOPED_TRACE(testing::Message() << "cell " << item);
         const QPointF centre = SheetProtractorCentre(item);
@@ -149,14 +155,14 @@ TEST_P(ProtractorSheets, SixProtractorsWhateverIsRegistered)
         ASSERT_EQ(rims.size(), 3u);
         for (size_t k = 0; k < rims.size(); ++k) {
             EXPECT_EQ(rims[k].points.at(0), centre);
-            EXPECT_EQ(rims[k].radius, 2000 - 200 * static_cast<double>(k));
+            EXPECT_NEAR(rims[k].radius, (2000 - 200 * static_cast<double>(k)) * scale, 1e-9);
             EXPECT_EQ(rims[k].width, 10);
             EXPECT_EQ(rims[k].color, Black);
             EXPECT_EQ(rims[k].start, c.rimEnd ? std::optional<double>(0.0) : std::nullopt);
             EXPECT_EQ(rims[k].end, c.rimEnd);
         }
 
-        const ProtractorLines lines = LinesAround(log, centre);
+        const ProtractorLines lines = LinesAround(log, centre, scale);
         EXPECT_EQ(lines.spokes, c.spokes);
         EXPECT_EQ(lines.fineTicks, c.fineTicks);
         EXPECT_EQ(lines.coarseTicks, c.coarseTicks);
@@ -166,7 +172,7 @@ TEST_P(ProtractorSheets, SixProtractorsWhateverIsRegistered)
         // The numerals reach beyond their cell: each is looked for at its own place.
         for (const auto &[numeral, offset] : c.numerals) {
             const auto at = std::find_if(log.records().begin(), log.records().end(), [&](const DrawRecord &r) {
-                return r.kind == DrawKind::Text && r.text == numeral && Near(r.points.at(0), centre + offset);
+                return r.kind == DrawKind::Text && r.text == numeral && Near(r.points.at(0), centre + offset * scale);
             });
             ASSERT_NE(at, log.records().end()) << numeral.toStdString();
             EXPECT_EQ(at->fontSize, 20);
@@ -185,10 +191,10 @@ const std::vector<std::pair<QString, QPointF>> ThreeNumerals = {
 INSTANTIATE_TEST_SUITE_P(
     Kinds, ProtractorSheets,
     ::testing::Values(ProtractorCase{"Full", AngleSheetBody::Protractors360, std::nullopt, Every(30, 0, 12),
-                                     Every(5, 0, 72), Every(10, 0, 36), FourNumerals},
+                                     Every(5, 0, 72), Every(10, 0, 36), FourNumerals, 2400.0 / 2500},
                       // The spokes at 180 and 360 form the base line.
                       ProtractorCase{"Half", AngleSheetBody::Protractors180, 3.14159, Every(30, 180, 7),
-                                     Every(5, 180, 36), Every(10, 180, 18), ThreeNumerals}));
+                                     Every(5, 180, 36), Every(10, 180, 18), ThreeNumerals, 2400.0 / 2500}));
 
 TEST(AngleSheet, NothingRegisteredLeavesTheTitleBoxAndTheWorkshopName)
 {
@@ -296,6 +302,141 @@ TEST(AngleSheet, AFigureLeavesTheSizeBlankAndATextWritesItWithTheStartLineOnly)
                 << lines[k].points[1].x() << "," << lines[k].points[1].y();
             EXPECT_EQ(lines[k].width, 2);
             EXPECT_EQ(lines[k].color, Black);
+        }
+    }
+}
+
+// ---- everything inside its room
+
+const QRectF Page(0, 0, PrintableWidth, PrintableHeight);
+constexpr double TitleBoxFoot = 1100;
+constexpr double FooterTop = 16000;
+
+// Whether the segment passes through the inside of the box (sampled finely enough for
+// letters some hundred twips wide).
+bool Crosses(QPointF a, QPointF b, const QRectF &box)
+{
+    for (int k = 0; k <= 1000; ++k) {
+        const QPointF p = a + (b - a) * (k / 1000.0);
+        if (p.x() > box.left() && p.x() < box.right() && p.y() > box.top() && p.y() < box.bottom())
+            return true;
+    }
+    return false;
+}
+
+// Cell `item`'s texts and lines: the lines end inside its column, on the paper, below the title
+// box and above the workshop name; its texts likewise, none over another, none crossed by a side.
+void ExpectInsideItsRoom(rt::RecordingSurface &surface, int item)
+{
+    const QPointF vertex = SheetAngleVertex(item);
+    const double left = 6000 * (item % 2);
+    const QRectF room = QRectF(QPointF(left, TitleBoxFoot), QPointF(left + 6000, FooterTop)) & Page;
+    std::vector<DrawRecord> lines;
+    for (const DrawRecord &line : surface.log().ofKind(DrawKind::Line)) {
+        if (line.points.at(0) == vertex)
+            lines.push_back(line);
+    }
+    ASSERT_FALSE(lines.empty());
+    for (const DrawRecord &line : lines) {
+        EXPECT_TRUE(testsupport::Inside(QRectF(line.points[1], line.points[1]), room))
+            << "side to " << line.points[1].x() << "," << line.points[1].y();
+    }
+    // The letters follow the cell's number and size text in the log.
+    const std::vector<DrawRecord> all = surface.log().ofKind(DrawKind::Text);
+    const auto number = std::find_if(all.begin(), all.end(), [&](const DrawRecord &t) {
+        return t.text == QStringLiteral("( %1)").arg(item + 1);
+    });
+    ASSERT_NE(number, all.end());
+    std::vector<DrawRecord> texts(number, std::find_if(number + 1, all.end(), [](const DrawRecord &t) {
+                                               return t.text.startsWith(QLatin1Char('(')) || t.text.startsWith(QStringLiteral("TAKIBI"));
+                                           }));
+    ASSERT_GE(texts.size(), 4u);
+    for (const DrawRecord &text : texts) {
+        const QRectF box = testsupport::TextBoxOf(surface, text);
+        EXPECT_TRUE(testsupport::Inside(box, room)) << text.text.toStdString() << " at " << box.x() << "," << box.y();
+        // "A" stands by the vertex, clear of both sides.
+        if (text.text == QStringLiteral("A")) {
+            for (const DrawRecord &line : lines)
+                EXPECT_FALSE(Crosses(line.points[0], line.points[1], box))
+                    << "A at " << box.x() << "," << box.y() << " crossed by the side to " << line.points[1].x() << ","
+                    << line.points[1].y();
+        }
+    }
+    EXPECT_TRUE(testsupport::OverlappingTexts(surface, texts).empty());
+}
+
+struct LongSideCase {
+    const char *name;
+    int item;
+    float start;
+    float size;
+    float mode;
+};
+
+void PrintTo(const LongSideCase &c, std::ostream *out) { *out << c.name; }
+
+class AngleWithLongSides : public ::testing::TestWithParam<LongSideCase> {};
+
+TEST_P(AngleWithLongSides, StaysInsideItsRoomWithItsLetters)
+{
+    const LongSideCase &c = GetParam();
+    std::vector<Angle> angles(6, {1000, 0, 30, TextDisplay});
+    angles[static_cast<size_t>(c.item)] = {2000, c.start, c.size, c.mode};
+    const auto surface = Drawn(AngleSheetBody::Angles, angles);
+    ExpectInsideItsRoom(*surface, c.item);
+}
+
+// Directions as registered: the start line's direction counter-clockwise (held negated), the
+// second side's a further `size` degrees counter-clockwise.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AngleWithLongSides,
+    ::testing::Values(LongSideCase{"StraightAngleLeftColumn", 0, 0, 180, FigureDisplay},
+                      LongSideCase{"ReflexAngleRightColumn", 1, 0, 200, FigureDisplay},
+                      LongSideCase{"ReflexAngleLeftColumn", 2, 0, 225, FigureDisplay},
+                      LongSideCase{"RightAngleUpIntoTheTitleBox", 0, 0, 90, FigureDisplay},
+                      LongSideCase{"RightAngleUpSecondRow", 3, 0, 90, FigureDisplay},
+                      LongSideCase{"StartLineLeftThroughA", 2, -180, 45, FigureDisplay},
+                      LongSideCase{"StartLineDownLeftThroughA", 4, 135, 45, FigureDisplay},
+                      LongSideCase{"StartLineDownLastCell", 5, -270, 30, TextDisplay},
+                      LongSideCase{"StartLineDownLastCellFigure", 5, -270, 60, FigureDisplay}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// What fits stays as laid out: a standard 60-degree figure keeps every place of the layout.
+TEST(AngleSheet, AFigureThatFitsKeepsItsPlaces)
+{
+    const auto surface = Drawn(AngleSheetBody::Angles, {{1500, 0, 60, FigureDisplay}});
+    const QPointF vertex(2700, 4000);
+    const QPointF letterA(2500, 4000);
+    const auto o = surface->log().findText(QStringLiteral("O"));
+    const auto b = surface->log().findText(QStringLiteral("B"));
+    ASSERT_TRUE(o && b);
+    EXPECT_TRUE(Near(surface->log().findText(QStringLiteral("A"))->points.at(0), letterA));
+    EXPECT_TRUE(Near(o->points.at(0), Toward(letterA, 2200, 0)));
+    EXPECT_TRUE(Near(b->points.at(0), Toward(letterA, 2400, -60)));
+    ExpectInsideItsRoom(*surface, 0);
+}
+
+// The protractors keep clear of the title box, of one another and of the workshop name.
+TEST(AngleSheet, ProtractorsAndTheirNumeralsStayClearOfEachOtherAndTheTitleBox)
+{
+    for (const AngleSheetBody body : {AngleSheetBody::Protractors360, AngleSheetBody::Protractors180}) {
+        const auto surface = Drawn(body);
+        std::vector<DrawRecord> numerals;
+        for (const DrawRecord &text : surface->log().ofKind(DrawKind::Text)) {
+            if (text.fontSize == 20 && text.text != QStringLiteral("角の大きさ") && text.text != QStringLiteral("名前"))
+                numerals.push_back(text);
+        }
+        ASSERT_EQ(numerals.size(), body == AngleSheetBody::Protractors360 ? 24u : 18u);
+        const QRectF room(QPointF(0, TitleBoxFoot), QPointF(PrintableWidth, FooterTop));
+        for (const DrawRecord &numeral : numerals) {
+            const QRectF box = testsupport::TextBoxOf(*surface, numeral);
+            EXPECT_TRUE(testsupport::Inside(box, room)) << numeral.text.toStdString() << " at " << box.y();
+            // No numeral touches another protractor's numeral.
+            for (const DrawRecord &other : numerals) {
+                if (&other != &numeral) {
+                    EXPECT_FALSE(box.intersects(testsupport::TextBoxOf(*surface, other).adjusted(0, -1, 0, 1)));
+                }
+            }
         }
     }
 }

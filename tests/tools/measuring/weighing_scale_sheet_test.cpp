@@ -4,6 +4,7 @@
 #include "tools/measuring/weighing_scale_sheet.h"
 
 #include "common/drawing/recording_surface.h"
+#include "support/text_boxes.h"
 
 #include <gtest/gtest.h>
 
@@ -254,9 +255,27 @@ TEST(WeighingScaleSheet, TitleBreaksAfterFifteenCharactersAndIsNotCut)
         for (const DrawRecord &t : log.ofKind(DrawKind::Text))
             secondLines += Near(t.points.at(0), {230, 800}) ? 1 : 0;
         EXPECT_EQ(secondLines, length > 15 ? 1 : 0) << length;
-        if (length > 15)
+        if (length > 15 && length <= 30)
             ExpectTextAt(log, title.mid(15), {230, 800}, 15);
     }
+}
+
+// A title of more than 30 characters: its second line is printed smaller to end before the
+// name box, whose border no longer crosses it.
+TEST(WeighingScaleSheet, ASecondTitleLineTooLongForItsPlaceEndsBeforeTheNameBox)
+{
+    const QString title = QStringLiteral("あいうえおかきくけこさしすせそたちつてとなにぬねのはひふへほまみむめもやゆよらり");
+    const auto surface = Drawn({}, title);
+    const auto second = surface->log().findText(title.mid(15));
+    ASSERT_TRUE(second);
+    EXPECT_TRUE(Near(second->points.at(0), {230, 800}));
+    EXPECT_LT(second->fontSize, 15);
+    const QRectF box = testsupport::TextBoxOf(*surface, *second);
+    EXPECT_LE(box.right(), 4900);
+    std::vector<DrawRecord> header;
+    for (const QString &text : {title.left(15), title.mid(15), QStringLiteral("名前")})
+        header.push_back(*surface->log().findText(text));
+    EXPECT_TRUE(testsupport::OverlappingTexts(*surface, header).empty());
 }
 
 } // namespace

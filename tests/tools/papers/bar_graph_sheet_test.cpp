@@ -5,6 +5,7 @@
 #include "tools/papers/bar_graph_sheet.h"
 
 #include "common/drawing/recording_surface.h"
+#include "support/text_boxes.h"
 
 #include <gtest/gtest.h>
 
@@ -128,6 +129,21 @@ TEST(BarGraphSheet, TitleAndTheTwoRowTable)
     ASSERT_EQ(boxes.size(), 2u);
     ExpectLine(boxes[0], {0.1, 3}, {20, 4.5});
     ExpectLine(boxes[1], {0.1, 4.5}, {20, 6});
+}
+
+// A 21-character title is printed smaller, whole, on the paper.
+TEST(BarGraphSheet, ALongTitleShrinksToEndAtThePrintableEdge)
+{
+    SheetSurface surface;
+    const QString title = QStringLiteral("クラスのみんなのすきなくだものをぼうグラフにしよう");
+    DrawBarGraphSheet(surface, {title, 12, 30, GraduationAxis::Long, false});
+
+    const auto printed = surface.log().findText(title);
+    ASSERT_TRUE(printed);
+    EXPECT_EQ(printed->points.front(), QPointF(1, 1));
+    EXPECT_LT(printed->fontSize, 30);
+    EXPECT_TRUE(testsupport::Inside(testsupport::TextBoxOf(surface, *printed),
+                                    QRectF(0, 0, surface.ScaleWidth(), surface.ScaleHeight())));
 }
 
 // Only the grid is dotted; the style is solid again when the sheet is done.

@@ -7,6 +7,7 @@
 #include "common/drawing/recording_surface.h"
 
 #include "support/sheet_pages.h"
+#include "support/text_boxes.h"
 
 #include <gtest/gtest.h>
 
@@ -121,6 +122,29 @@ TEST(DotPaperSheet, BoxTitleNameMessageAndWorkshop)
         EXPECT_EQ(texts[k].points.front(), expected[k].second) << texts[k].text.toStdString();
         EXPECT_EQ(texts[k].fontSize, k < 3 ? 20 : 10) << texts[k].text.toStdString();
     }
+}
+
+// A long title and a 33-character message: each ends inside its room (the title before the
+// name label, the message at the printable edge), on one line, no two texts overlapping.
+TEST(DotPaperSheet, ALongTitleAndMessageStayInsideTheirRooms)
+{
+    SheetSurface surface;
+    const QString title = QStringLiteral("てんをむすんでかたちをつくろう");
+    const QString message = QStringLiteral("三つずつならんだてんをむすんで、いろいろなかたちをつくってみましょう。");
+    DrawDotPaperSheet(surface, {15, DotSize::Standard, title, message});
+
+    const auto titleText = surface.log().findText(title);
+    const auto messageText = surface.log().findText(QStringLiteral("＊") + message);
+    const auto name = surface.log().findText(QStringLiteral("名前"));
+    ASSERT_TRUE(titleText && messageText && name);
+    EXPECT_EQ(titleText->points.front(), QPointF(20, 15));
+    EXPECT_EQ(messageText->points.front(), QPointF(20, 35));
+    EXPECT_EQ(name->points.front(), QPointF(100, 15));
+    EXPECT_LE(testsupport::TextBoxOf(surface, *titleText).right(), 100);
+    EXPECT_TRUE(testsupport::Inside(testsupport::TextBoxOf(surface, *messageText),
+                                    QRectF(0, 0, surface.ScaleWidth(), surface.ScaleHeight())));
+    EXPECT_LT(messageText->fontSize, 20);
+    EXPECT_TRUE(testsupport::OverlappingTexts(surface, {*titleText, *messageText, *name}).empty());
 }
 
 TEST(DotPaperSheet, EmptyMessagePrintsTheStarAlone)

@@ -102,6 +102,20 @@ TEST_F(GridPaperPrint, TitleAboveTheGridWhenTheTopMarginLeavesRoom)
     EXPECT_EQ(w->Text1->Text(), QStringLiteral("かけ算のひょう"));
 }
 
+// Dragged so far left that no column is left ("-1 × 28"): the teacher is told before any job.
+TEST_F(GridPaperPrint, AMarginThatLeavesNoColumnIsRefusedBeforeTheJob)
+{
+    w->Slider1->setValue(6);
+    Drag(-700, 0);
+    ASSERT_EQ(w->Label4->Caption(), QStringLiteral("-1"));
+
+    Click(w->Command1);
+
+    EXPECT_TRUE(Jobs().empty());
+    EXPECT_FALSE(printer().DocumentOpen());
+    EXPECT_EQ(boxes.texts(), QStringList{papers::NoCellsLeftMessage});
+}
+
 // A printer that is missing, or fails amid the grid: nothing comes out, the teacher is told
 // once, and the window is as it was for another try.
 class GridPaperPrintFailure : public GridPaperPrint, public ::testing::WithParamInterface<int> {};

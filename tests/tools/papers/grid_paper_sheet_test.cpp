@@ -2,6 +2,7 @@
 // grid lines in order with their ends and their pens.
 #include "common/drawing/recording_surface.h"
 #include "grid_paper_records.h"
+#include "support/text_boxes.h"
 #include "tools/papers/grid_paper_sheet.h"
 
 #include <gtest/gtest.h>
@@ -152,6 +153,42 @@ TEST_F(GridPaperSheet, FailureMarkLeavesThePenBlack)
     ASSERT_EQ(surface.log().records().size(), 1u);
     EXPECT_TRUE(IsBlackOriginMark(surface.log().records()[0]));
     EXPECT_EQ(surface.ForeColor(), papers::GridBlack);
+}
+
+// 35 columns with a top margin of two cells leave a band of 646 twips above the grid: the
+// title and the name label go up into it, smaller, and stay clear of the grid and each other.
+TEST_F(GridPaperSheet, TitleOverAGridOfManyColumnsShrinksIntoTheBandAboveIt)
+{
+    GridPaperSheetInput input = Input({2, 0}, QStringLiteral("かけ算のひょう"));
+    input.figures = {35, 323, 49};
+    Draw(input);
+
+    const std::vector<DrawRecord> texts = surface.log().ofKind(DrawKind::Text);
+    ASSERT_EQ(texts.size(), 2u);
+    const QRectF band(0, 0, surface.ScaleWidth(), 2 * 323);
+    for (const DrawRecord &text : texts) {
+        SCOPED_TRACE(text.text.toStdString());
+        EXPECT_TRUE(testsupport::Inside(testsupport::TextBoxOf(surface, text), band));
+    }
+    EXPECT_LT(texts[0].fontSize, 35);
+    EXPECT_GT(texts[0].fontSize, 20) << "no smaller than the band asks";
+    EXPECT_EQ(texts[0].points.front().x(), 300);
+    EXPECT_EQ(texts[1].points.front().x(), 6000);
+    EXPECT_EQ(texts[0].points.front().y(), texts[1].points.front().y()) << "one line";
+    EXPECT_TRUE(testsupport::OverlappingTexts(surface, texts).empty());
+}
+
+// A title too long for its place before the name label ends before it.
+TEST_F(GridPaperSheet, ALongTitleEndsBeforeTheNameLabel)
+{
+    const QString title = QStringLiteral("かけ算のひょうをかいてみましょう");
+    Draw(Input({5, 0}, title));
+
+    const std::vector<DrawRecord> texts = surface.log().ofKind(DrawKind::Text);
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_LE(testsupport::TextBoxOf(surface, texts[0]).right(), 6000);
+    EXPECT_TRUE(testsupport::OverlappingTexts(surface, texts).empty());
+    EXPECT_LE(testsupport::TextBoxOf(surface, texts[0]).bottom(), 5 * 565);
 }
 
 } // namespace

@@ -1,0 +1,107 @@
+#include "common/fit_to_room.h"
+
+#include "common/sheet_helpers.h"
+
+#include <QFontMetricsF>
+
+#include <algorithm>
+#include <limits>
+
+namespace rt {
+
+namespace {
+
+// Coordinates computed by scaling may miss an edge by a rounding error.
+constexpr double Tolerance = 1e-6;
+// Type sizes go down in quarter points, never below one point.
+constexpr double SizeStep = 0.25;
+constexpr double MinimumPoints = 1;
+// The search ends when the factor is known to within this.
+constexpr double FactorPrecision = 0.001;
+
+} // namespace
+
+QRectF TextBox(const Surface &surface, QPointF at, const QString &text)
+{
+    return {at, QSizeF(surface.TextWidth(text), surface.TextHeight(text))};
+}
+
+double TextAscent(const Surface &surface)
+{
+    const QFontMetricsF metrics(surface.CurrentFont());
+    return surface.TextHeight(QStringLiteral("A")) * metrics.ascent() / metrics.height();
+}
+
+double FontSizeToFit(Surface &surface, const QString &text, double size, QSizeF room)
+{
+    const auto fits = [&](double points) {
+        surface.SetFontSize(points);
+        return surface.TextWidth(text) <= room.width() && surface.TextHeight(text) <= room.height();
+    };
+    if (fits(size))
+        return size;
+    // From the proportional guess down until it fits, then up while a quarter point more does.
+    double fitted = FontSizeToFit(surface, text, size, room.width());
+    while (!fits(fitted) && fitted > MinimumPoints)
+        fitted -= SizeStep;
+    while (fitted + SizeStep < size && fits(fitted + SizeStep))
+        fitted += SizeStep;
+    surface.SetFontSize(fitted);
+    return fitted;
+}
+
+double PrintInRoom(Surface &surface, QPointF at, const QString &text, double size, double right)
+{
+    const double fitted = FontSizeToFit(surface, text, size, QSizeF(right - at.x(), std::numeric_limits<double>::max()));
+    surface.SetCurrentX(at.x());
+    surface.SetCurrentY(at.y());
+    surface.Print(text);
+    return fitted;
+}
+
+QRectF PrintableArea(const Surface &surface)
+{
+    return QRectF(surface.ScaleLeft(), surface.ScaleTop(), surface.ScaleWidth(), surface.ScaleHeight()).normalized();
+}
+
+QPointF ScaledAbout(QPointF point, QPointF anchor, double factor) { return anchor + (point - anchor) * factor; }
+
+double ScaleToFit(const std::function<bool(double factor)> &fitsAt)
+{
+    if (fitsAt(1.0))
+        return 1.0;
+    double fits = 0;
+    double fails = 1;
+    while (fails - fits > FactorPrecision) {
+        const double middle = (fits + fails) / 2;
+        (fitsAt(middle) ? fits : fails) = middle;
+    }
+    return std::max(fits, FactorPrecision);
+}
+
+double ScaleToFit(const QRectF &extent, QPointF anchor, const QRectF &room)
+{
+    // Each side beyond the room limits the factor to what brings that side to the room's edge.
+    const QRectF box = extent.normalized();
+    double factor = 1.0;
+    const auto limit = [&](double side, double anchorAt, double low, double high) {
+        if (side > high)
+            factor = std::min(factor, (high - anchorAt) / (side - anchorAt));
+        else if (side < low)
+            factor = std::min(factor, (low - anchorAt) / (side - anchorAt));
+    };
+    for (const double x : {box.left(), box.right()})
+        limit(x, anchor.x(), room.left(), room.right());
+    for (const double y : {box.top(), box.bottom()})
+        limit(y, anchor.y(), room.top(), room.bottom());
+    return std::clamp(factor, FactorPrecision, 1.0);
+}
+
+bool InsideRoom(const QRectF &inner, const QRectF &outer)
+{
+    const QRectF box = inner.normalized();
+    return box.left() >= outer.left() - Tolerance && box.top() >= outer.top() - Tolerance &&
+           box.right() <= outer.right() + Tolerance && box.bottom() <= outer.bottom() + Tolerance;
+}
+
+} // namespace rt

@@ -1,0 +1,93 @@
+// The shared rule that keeps a printed text or figure inside its room: a text wider than its
+// room printed smaller on one line, a figure larger than its cell scaled about its anchor,
+// and what fits left exactly as laid out.
+
+#include "common/fit_to_room.h"
+
+#include "support/sheet_pages.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using rt::DrawKind;
+
+const QString LongComment = QStringLiteral("みぎがわのとけいにもながいせつめいをかいてみます");
+
+TEST(TextInRoom, ATextWiderThanItsRoomIsPrintedSmallerOnOneLineAndEndsInIt)
+{
+    testsupport::PortraitMillimetrePage page;
+    const double size = rt::PrintInRoom(page, {20, 30}, LongComment, 20, 100);
+
+    const auto printed = page.log().findText(LongComment);
+    ASSERT_TRUE(printed);
+    EXPECT_LT(size, 20);
+    EXPECT_EQ(printed->fontSize, size);
+    EXPECT_EQ(printed->points.at(0), QPointF(20, 30));
+    page.SetFontSize(size);
+    EXPECT_LE(20 + page.TextWidth(LongComment), 100);
+    page.SetFontSize(size + 0.25);
+    EXPECT_GT(20 + page.TextWidth(LongComment), 100) << "the largest size that fits, not any smaller one";
+}
+
+TEST(TextInRoom, ATextThatFitsIsPrintedAtItsOwnSizeAndPlace)
+{
+    testsupport::PortraitMillimetrePage page;
+    const double size = rt::PrintInRoom(page, {20, 30}, QStringLiteral("とけい"), 20, 100);
+
+    EXPECT_EQ(size, 20);
+    const auto printed = page.log().findText(QStringLiteral("とけい"));
+    ASSERT_TRUE(printed);
+    EXPECT_EQ(printed->fontSize, 20);
+    EXPECT_EQ(printed->points.at(0), QPointF(20, 30));
+}
+
+TEST(TextInRoom, ATextTooTallForItsBandTakesASizeThatFitsBothWays)
+{
+    testsupport::PortraitMillimetrePage page;
+    const QSizeF band(150, 8);
+    const double size = rt::FontSizeToFit(page, QStringLiteral("方眼紙"), 35, band);
+
+    EXPECT_LT(size, 35);
+    EXPECT_LE(page.TextHeight(QStringLiteral("方眼紙")), band.height());
+    EXPECT_EQ(rt::FontSizeToFit(page, QStringLiteral("方眼紙"), 10, band), 10) << "a small text keeps its size";
+}
+
+TEST(FigureInRoom, AFigureLargerThanItsCellIsScaledAboutItsAnchorToTheCellsEdge)
+{
+    const QRectF cell(10, 30, 100, 80);
+    const struct {
+        const char *name;
+        QRectF extent;
+        QPointF anchor;
+        double factor;
+    } cases[] = {
+        {"beyond the right edge", QRectF(10, 30, 132, 60), {10, 30}, 100.0 / 132},
+        {"beyond the foot", QRectF(10, 30, 50, 160), {10, 30}, 0.5},
+        {"beyond the top and the left, anchored inside", QRectF(-40, 0, 100, 80), {60, 80}, 0.5},
+        {"beyond two sides, the farther one counts", QRectF(10, 30, 200, 100), {10, 30}, 0.5},
+        {"fits", QRectF(20, 40, 50, 50), {20, 40}, 1.0},
+        {"fits, away from its anchor", QRectF(20, 40, 50, 50), {10, 30}, 1.0},
+        {"beyond the right edge, away from its anchor", QRectF(60, 40, 100, 20), {10, 30}, 100.0 / 150},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const double factor = rt::ScaleToFit(c.extent, c.anchor, cell);
+        EXPECT_NEAR(factor, c.factor, 1e-9);
+        const QRectF scaled(rt::ScaledAbout(c.extent.topLeft(), c.anchor, factor),
+                            rt::ScaledAbout(c.extent.bottomRight(), c.anchor, factor));
+        EXPECT_TRUE(rt::InsideRoom(scaled, cell));
+    }
+}
+
+TEST(FigureInRoom, AFigureWithLettersOfFixedSizeIsScaledUntilItsTestHoldsAndNoFurther)
+{
+    // A side of 100 from the anchor at 0 with a letter 10 wide at its end: room to 60.
+    const auto fitsAt = [](double factor) { return 100 * factor + 10 <= 60; };
+    const double factor = rt::ScaleToFit(fitsAt);
+    EXPECT_TRUE(fitsAt(factor));
+    EXPECT_NEAR(factor, 0.5, 0.001);
+    EXPECT_EQ(rt::ScaleToFit([](double) { return true; }), 1.0) << "what fits stays as it is";
+}
+
+} // namespace
