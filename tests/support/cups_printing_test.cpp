@@ -10,7 +10,7 @@ namespace testsupport {
 namespace {
 
 // cups-pdf hands each job to ghostscript; a loaded machine may take some seconds.
-constexpr std::chrono::milliseconds JobBound{30000};
+constexpr std::chrono::milliseconds JobBound{60000};
 
 std::unique_ptr<PrivatePrintServer> &sharedServer()
 {

@@ -143,7 +143,7 @@ QString PrivatePrintServer::writeConfiguration()
                                          "Printcap %1/printcap\nSandboxing relaxed\nFileDevice No\n")
                               .arg(m_folder->path());
     const QString server = QStringLiteral("Listen %1/cups.sock\nLogLevel info\nBrowsing No\nWebInterface No\n"
-                                          "DefaultAuthType None\nJobRetryLimit 0\n"
+                                          "DefaultAuthType None\nJobRetryLimit 0\nPreserveJobFiles Yes\n"
                                           "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
                                           "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n"
                                           "</Policy>\n")
@@ -246,6 +246,11 @@ std::vector<PrintJobRecord> PrivatePrintServer::WaitForEndedJobs(std::size_t cou
 QStringList PrivatePrintServer::OutputFiles() const
 {
     return QDir(OutputFolder()).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
+}
+
+QString PrivatePrintServer::SentDocument(int jobId) const
+{
+    return path(QStringLiteral("spool/d%1-001").arg(jobId, 5, 10, QLatin1Char('0')));
 }
 
 bool PrivatePrintServer::RejectJobs()

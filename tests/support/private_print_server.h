@@ -69,6 +69,8 @@ public:
     std::vector<PrintJobRecord> WaitForEndedJobs(std::size_t count, std::chrono::milliseconds within) const;
     // The PDF files cups-pdf wrote, by name.
     QStringList OutputFiles() const;
+    // The document of a job as the program sent it (the server keeps it).
+    QString SentDocument(int jobId) const;
 
     // The queue refuses new jobs (as cupsreject does), and takes them again.
     bool RejectJobs();
