@@ -1,6 +1,7 @@
 #include "support/cups_printing_test.h"
 
 #include "common/drawing/printer.h"
+#include "common/window.h"
 
 #include <QDir>
 #include <memory>
@@ -49,6 +50,15 @@ void CupsPrintingTest::SetUp()
     if (!sharedServer())
         GTEST_SKIP() << whyNoServer().toStdString();
     ASSERT_TRUE(dataFolder.isValid());
+    m_previousFolder = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dataFolder.path()));
+}
+
+void CupsPrintingTest::TearDown()
+{
+    rt::Windows::unloadAll();
+    if (!m_previousFolder.isEmpty())
+        QDir::setCurrent(m_previousFolder);
 }
 
 PrivatePrintServer &CupsPrintingTest::Server()

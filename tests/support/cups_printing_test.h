@@ -1,7 +1,8 @@
 #pragma once
 // Tests that print through a private CUPS server (support/private_print_server.h), started
 // once for the suite. Where the server cannot start, every test of the suite is skipped
-// with the reason.
+// with the reason. Each test runs in its own empty data folder (the current folder), and the
+// windows it opened are unloaded after it.
 
 #include "support/private_print_server.h"
 #include "support/scripted_services.h"
@@ -18,6 +19,7 @@ protected:
     static void SetUpTestSuite();
     static void TearDownTestSuite();
     void SetUp() override;
+    void TearDown() override;
 
     static PrivatePrintServer &Server();
 
@@ -33,6 +35,9 @@ protected:
 
     QTemporaryDir dataFolder;
     rt::Installed<rt::ScriptedMessageBoxes> boxes;
+
+private:
+    QString m_previousFolder;
 };
 
 } // namespace testsupport

@@ -9,7 +9,6 @@
 #include "support/cups_printing_test.h"
 #include "support/pdf_geometry.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -25,22 +24,8 @@ protected:
     void SetUp() override
     {
         CupsPrintingTest::SetUp();
-        if (IsSkipped())
-            return;
-        m_previousFolder = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(dataFolder.path()));
-        rt::InstallFontSubstitutions();
+        rt::InstallFontSubstitutions(); // as the program does at start
     }
-
-    void TearDown() override
-    {
-        rt::Windows::unloadAll();
-        if (!m_previousFolder.isEmpty())
-            QDir::setCurrent(m_previousFolder);
-    }
-
-private:
-    QString m_previousFolder;
 };
 
 TEST_F(CardSheetThroughCups, MakeTenSheetIsOneJobWithTheDrawingOfThePdfAndNoPictureFinerThan300Dpi)
