@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-liberation
   poppler-utils
+  cups printer-driver-cups-pdf libcups2-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
 )
 

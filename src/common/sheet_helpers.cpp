@@ -83,11 +83,12 @@ struct PrintResult {
     QString failure; // what the teacher is told when the print is abandoned
 };
 
-// A PDF that could not be saved says where and why; any other failure asks for a printer.
+// A PDF that could not be saved, or a job the print system refused, says what and why; any
+// other failure asks for a printer.
 QString FailureMessage(const DrawError &error)
 {
-    const auto *pdf = dynamic_cast<const PdfSaveError *>(&error);
-    return pdf ? pdf->message() : PrinterNotSetMessage;
+    const auto *explained = dynamic_cast<const ExplainedPrinterError *>(&error);
+    return explained ? explained->message() : PrinterNotSetMessage;
 }
 
 // A failure of the printer, or of the drawing, ends the print as the tail says.

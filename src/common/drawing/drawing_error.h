@@ -22,11 +22,11 @@ public:
     using DrawError::DrawError;
 };
 
-// A finished job could not be saved as a PDF file; message() says where and why, for the
-// teacher, in place of the request to set up a printer.
-class PdfSaveError : public PrinterError {
+// A failure whose message() says what happened and why, for the teacher, in place of the
+// request to set up a printer.
+class ExplainedPrinterError : public PrinterError {
 public:
-    explicit PdfSaveError(const QString &message)
+    explicit ExplainedPrinterError(const QString &message)
         : PrinterError(message)
         , m_message(message)
     {
@@ -35,6 +35,18 @@ public:
 
 private:
     QString m_message;
+};
+
+// A finished job could not be saved as a PDF file; message() says where and why.
+class PdfSaveError : public ExplainedPrinterError {
+public:
+    using ExplainedPrinterError::ExplainedPrinterError;
+};
+
+// The print system refused or failed a finished job; message() names the printer and the cause.
+class PrintJobRefusedError : public ExplainedPrinterError {
+public:
+    using ExplainedPrinterError::ExplainedPrinterError;
 };
 
 } // namespace rt

@@ -1,6 +1,7 @@
 #include "common/drawing/printer.h"
 
 #include "common/clock.h"
+#include "common/drawing/print_system.h"
 #include "common/file_errors.h"
 #include "common/messagebox.h"
 
@@ -26,8 +27,19 @@ QPageLayout::Orientation pageOrientation(int orientation)
     return orientation == Printer::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
 }
 
-QString pdfNotice(const QString &path)
+// Who did not answer: the printer that last answered on this print server, else the server.
+QString silentPrinterName(const QString &lastPrinter, const QString &lastPrinterServer)
 {
+    if (lastPrinter.isEmpty() || lastPrinterServer != PrintServerName())
+        return QStringLiteral("印刷サーバー「%1」").arg(PrintServerName());
+    return QStringLiteral("プリンター「%1」").arg(lastPrinter);
+}
+
+QString pdfNotice(const QString &path, const QString &silentPrinter)
+{
+    if (!silentPrinter.isEmpty())
+        return QStringLiteral("%1が応答しなかったため、印刷した内容をPDFファイル「%2」に保存しました。")
+            .arg(silentPrinter, QDir::toNativeSeparators(path));
     return QStringLiteral("プリンターが設定されていないため、印刷した内容をPDFファイル「%1」に保存しました。")
         .arg(QDir::toNativeSeparators(path));
 }
@@ -77,6 +89,9 @@ QString PdfFileName(const QDateTime &when, int candidate)
 struct Printer::Job {
     Target target = Target::Recording;
     PageGeometry page;
+    QString printerName;   // the system printer the job goes to
+    int orientation = Portrait;
+    QString silentPrinter; // who did not answer, when the job goes to a PDF in its place
     QBuffer pdfBuffer;
     std::unique_ptr<QPdfWriter> pdfWriter;
     QPainter painter;
@@ -158,12 +173,32 @@ Printer::Target Printer::target() const
         switch (m_output) {
         case PrinterOutput::Recording: m_resolvedTarget = Target::Recording; break;
         case PrinterOutput::Pdf: m_resolvedTarget = Target::Pdf; break;
-        case PrinterOutput::Automatic:
-            m_resolvedTarget = QPrinterInfo::defaultPrinter().isNull() ? Target::Pdf : Target::SystemPrinter;
-            break;
+        case PrinterOutput::Automatic: m_resolvedTarget = askPrintSystem(); break;
         }
     }
     return *m_resolvedTarget;
+}
+
+// The default printer when the print system names one that Qt knows too; a PDF otherwise,
+// noting who did not answer when the print system was silent.
+Printer::Target Printer::askPrintSystem() const
+{
+    m_silentPrinter.clear();
+    const DefaultPrinterAnswer answer = AskDefaultPrinter();
+    switch (answer.state) {
+    case DefaultPrinterAnswer::State::Printer:
+        if (QPrinterInfo::printerInfo(answer.printer).isNull())
+            return Target::Pdf;
+        m_printerName = answer.printer;
+        m_printerServer = PrintServerName();
+        return Target::SystemPrinter;
+    case DefaultPrinterAnswer::State::NoAnswer:
+        m_silentPrinter = silentPrinterName(m_printerName, m_printerServer);
+        return Target::Pdf;
+    case DefaultPrinterAnswer::State::NoPrinter:
+        break;
+    }
+    return Target::Pdf;
 }
 
 QPageLayout Printer::pdfLayout(int orientation) const
@@ -175,12 +210,18 @@ QPageLayout Printer::pdfLayout(int orientation) const
 
 QPrinter &Printer::systemPrinter(int orientation) const
 {
-    if (!m_systemPrinter)
-        m_systemPrinter = std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+    if (!m_systemPrinter || m_systemPrinter->printerName() != m_printerName)
+        m_systemPrinter =
+            std::make_unique<QPrinter>(QPrinterInfo::printerInfo(m_printerName), QPrinter::HighResolution);
     m_systemPrinter->setPageSize(QPageSize(QPageSize::A4));
     m_systemPrinter->setPageOrientation(pageOrientation(orientation));
     m_systemPrinter->setColorMode(m_colorMode == Colour ? QPrinter::Color : QPrinter::GrayScale);
     return *m_systemPrinter;
+}
+
+QPageLayout Printer::pageLayoutOf(Target target, int orientation) const
+{
+    return target == Target::SystemPrinter ? systemPrinter(orientation).pageLayout() : pdfLayout(orientation);
 }
 
 Printer::PageGeometry Printer::geometryOf(Target target, int orientation) const
@@ -237,23 +278,24 @@ void Printer::openDocument()
     auto job = std::make_unique<Job>();
     job->target = target();
     job->page = geometryOf(job->target);
+    job->printerName = m_printerName;
+    job->orientation = m_orientation;
+    job->silentPrinter = m_silentPrinter;
     switch (job->target) {
     case Target::Recording:
         job->recording.pages.emplace_back();
         break;
     case Target::Pdf:
+    case Target::SystemPrinter:
+        // A job for the system printer is drawn on the printer's page at its resolution as a
+        // PDF too, and handed to the print system whole when it ends.
         job->pdfBuffer.open(QIODevice::WriteOnly);
         job->pdfWriter = std::make_unique<QPdfWriter>(&job->pdfBuffer);
-        job->pdfWriter->setResolution(static_cast<int>(PdfDpi));
-        job->pdfWriter->setPageLayout(pdfLayout(m_orientation));
+        job->pdfWriter->setResolution(static_cast<int>(job->page.dpi));
+        job->pdfWriter->setPageLayout(pageLayoutOf(job->target, m_orientation));
         job->pdfWriter->setCreator(ApplicationTitle);
         if (!job->painter.begin(job->pdfWriter.get()))
             throw PrinterError(QStringLiteral("cannot start the PDF"));
-        break;
-    case Target::SystemPrinter:
-        systemPrinter().setDocName(ApplicationTitle);
-        if (!job->painter.begin(&systemPrinter()))
-            throw PrinterError(QStringLiteral("cannot start a job on the printer"));
         break;
     }
     m_job = std::move(job);
@@ -289,12 +331,9 @@ void Printer::NewPage()
         m_job->recording.pages.emplace_back();
         break;
     case Target::Pdf:
-        m_job->pdfWriter->setPageLayout(pdfLayout(m_orientation));
-        if (!m_job->pdfWriter->newPage())
-            failJob(QStringLiteral("cannot begin a new page"));
-        break;
     case Target::SystemPrinter:
-        if (!systemPrinter().newPage())
+        m_job->pdfWriter->setPageLayout(pageLayoutOf(m_job->target, m_orientation));
+        if (!m_job->pdfWriter->newPage())
             failJob(QStringLiteral("cannot begin a new page"));
         break;
     }
@@ -325,28 +364,45 @@ void Printer::EndDoc()
     const bool ended = m_job->painter.end();
     if (!ended)
         failJob(QStringLiteral("the printer did not accept the job"));
-    if (jobTarget == Target::SystemPrinter) {
-        closeJob();
-        return;
-    }
     m_job->pdfWriter.reset();
     const QByteArray pdf = m_job->pdfBuffer.data();
+    const QString printerName = m_job->printerName;
+    const int orientation = m_job->orientation;
+    const QString silentPrinter = m_job->silentPrinter;
     closeJob();
-    finishPdf(pdf);
+    if (jobTarget == Target::SystemPrinter)
+        sendToSystemPrinter(pdf, printerName, orientation);
+    else
+        finishPdf(pdf, silentPrinter);
 }
 
-void Printer::finishPdf(const QByteArray &pdf)
+// A job the print system refuses is told; one it does not answer for goes to a PDF instead.
+void Printer::sendToSystemPrinter(const QByteArray &pdf, const QString &printerName, int orientation)
+{
+    const PrintJobSpec spec{printerName, ApplicationTitle, orientation == Landscape, m_colorMode == Monochrome};
+    const JobSubmission sent = SubmitPdfJob(spec, pdf);
+    switch (sent.state) {
+    case JobSubmission::State::Accepted:
+        return;
+    case JobSubmission::State::Refused:
+        throw PrintJobRefusedError(QStringLiteral("プリンター「%1」が印刷を受け付けませんでした。(%2)")
+                                       .arg(printerName, sent.reason));
+    case JobSubmission::State::NoAnswer:
+        finishPdf(pdf, QStringLiteral("プリンター「%1」").arg(printerName));
+        return;
+    }
+}
+
+void Printer::finishPdf(const QByteArray &pdf, const QString &silentPrinter)
 {
     m_lastPdfPath = writeNewPdf(m_pdfFolder, Now(), pdf);
-    MsgBox(pdfNotice(m_lastPdfPath), MsgButtons::Ok, MsgIcon::Information);
+    MsgBox(pdfNotice(m_lastPdfPath, silentPrinter), MsgButtons::Ok, MsgIcon::Information);
 }
 
 void Printer::KillDoc()
 {
     if (!m_job)
         return;
-    if (m_job->target == Target::SystemPrinter)
-        systemPrinter().abort();
     closeJob();
 }
 

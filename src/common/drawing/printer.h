@@ -4,13 +4,17 @@
 //
 // A job starts with the first thing drawn, may add pages (NewPage), and ends with EndDoc,
 // which sends it out, or KillDoc, which abandons it. Jobs go to the system's default
-// printer when one is set; otherwise each ended job is saved as a PDF file (A4 at 600 dpi
+// printer when one is set: drawn as a PDF on the printer's page and resolution and handed to
+// the print system as one job. Otherwise each ended job is saved as a PDF file (A4 at 600 dpi
 // with 240-twip hard margins, like a typical printer) named from the date and time, in
 // the folder the program runs in, never over an existing file, and the teacher is told the
-// file's name. Tests can send jobs to a PDF folder of their own or only record them.
+// file's name; also when the print system does not answer within its bound (the teacher is
+// told which printer did not answer). Tests can send jobs to a PDF folder of their own or
+// only record them.
 //
 // A failure of the printer itself (a job that cannot start or be written) abandons the job
-// and throws PrinterError; nothing is left open. Coordinates start at the top-left corner of
+// and throws PrinterError; nothing is left open. A job the print system refuses throws
+// PrintJobRefusedError, which names the printer and the cause. Coordinates start at the top-left corner of
 // the printable area; ScaleWidth and ScaleHeight are its size, Width and Height the paper's.
 
 #include "common/drawing/surface.h"
@@ -113,11 +117,14 @@ private:
     PageGeometry geometryOf(Target target) const { return geometryOf(target, m_orientation); }
     PageGeometry geometryOf(Target target, int orientation) const;
     QPageLayout pdfLayout(int orientation) const;
+    QPageLayout pageLayoutOf(Target target, int orientation) const;
     QPrinter &systemPrinter(int orientation) const;
     QPrinter &systemPrinter() const { return systemPrinter(m_orientation); }
+    Target askPrintSystem() const;
     void checkOperation();
     void openDocument();
-    void finishPdf(const QByteArray &pdf);
+    void sendToSystemPrinter(const QByteArray &pdf, const QString &printerName, int orientation);
+    void finishPdf(const QByteArray &pdf, const QString &silentPrinter = QString());
     void closeJob();
     [[noreturn]] void failJob(const QString &why);
 
@@ -127,6 +134,11 @@ private:
     int m_orientation = Portrait;
     int m_colorMode = Colour;
     mutable std::optional<Target> m_resolvedTarget;
+    // The default printer jobs go to and its print server; who did not answer (empty when
+    // no printer is set), named in the notice of the PDF saved in its place.
+    mutable QString m_printerName;
+    mutable QString m_printerServer;
+    mutable QString m_silentPrinter;
     mutable std::unique_ptr<QPrinter> m_systemPrinter;
     std::unique_ptr<Job> m_job;
     std::vector<RecordedDocument> m_recordedDocuments;

@@ -1,0 +1,43 @@
+#pragma once
+// Tests that print through a private CUPS server (support/private_print_server.h), started
+// once for the suite. Where the server cannot start, every test of the suite is skipped
+// with the reason. Each test runs in its own empty data folder (the current folder), and the
+// windows it opened are unloaded after it.
+
+#include "support/private_print_server.h"
+#include "support/scripted_services.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace testsupport {
+
+class CupsPrintingTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite();
+    static void TearDownTestSuite();
+    void SetUp() override;
+    void TearDown() override;
+
+    static PrivatePrintServer &Server();
+
+    struct TwoPrints {
+        QString ownPdf;     // the program's own PDF of the sheet
+        QString printedPdf; // what the server's cups-pdf printer made of the job
+        std::vector<PrintJobRecord> newJobs;
+        QStringList pdfsInDataFolder; // sansu-*.pdf written instead of printing
+    };
+    // Runs the print once into the program's own PDF, then once with the automatic output
+    // (the default printer), and waits for the server to end the job.
+    TwoPrints PrintBothWays(const std::function<void()> &print);
+
+    QTemporaryDir dataFolder;
+    rt::Installed<rt::ScriptedMessageBoxes> boxes;
+
+private:
+    QString m_previousFolder;
+};
+
+} // namespace testsupport

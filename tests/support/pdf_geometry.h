@@ -1,0 +1,35 @@
+#pragma once
+// What a PDF page carries, read by poppler's tools: its size, where its ink lies, the pictures
+// it embeds. Sizes and places are in points, from the page's top-left corner.
+
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace testsupport {
+
+int PdfPageCount(const QString &path);
+QSizeF PdfPageSize(const QString &path, int page = 1);
+// The smallest rectangle holding every inked point of the page (empty when blank).
+QRectF PdfInkBounds(const QString &path, int page = 1);
+
+struct PdfPicture {
+    int width = 0;
+    int height = 0;
+    double xPpi = 0;
+    double yPpi = 0;
+};
+std::vector<PdfPicture> PdfPictures(const QString &path);
+
+// Where a landscape page's rectangle lies once the page is turned onto portrait A4 paper, as
+// a printer prints it (the page's top edge along the paper's left edge).
+QRectF TurnedOntoPortraitA4(const QRectF &landscape);
+
+// The printed file is one portrait A4 sheet per page of the program's own PDF, carrying the
+// same drawing at the same place (turned for a landscape page) within the tolerance.
+::testing::AssertionResult SameDrawing(const QString &ownPdf, const QString &printedPdf, bool landscape,
+                                       double tolerancePoints = 2.0);
+
+} // namespace testsupport

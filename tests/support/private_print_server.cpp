@@ -1,0 +1,279 @@
+#include "support/private_print_server.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocalSocket>
+#include <QProcessEnvironment>
+#include <QThread>
+#include <cups/cups.h>
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace testsupport {
+
+namespace {
+
+const QString Cupsd = QStringLiteral("/usr/sbin/cupsd");
+const QString CupsPdfBackend = QStringLiteral("/usr/lib/cups/backend/cups-pdf");
+const QString CupsPdfPpd = QStringLiteral("/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd");
+const QString CupsSettingsFolder = QStringLiteral("/etc/cups");
+constexpr std::chrono::milliseconds StartBound{10000};
+constexpr std::chrono::milliseconds PollInterval{20};
+
+bool writeText(const QString &path, const QString &text)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text.toUtf8()) >= 0 && file.flush();
+}
+
+// The cups-pdf printer description at the resolution and printable A4 area of the tests.
+QString testPrinterDescription(const QString &original)
+{
+    QString ppd = original;
+    ppd.replace(QStringLiteral("*DefaultResolution: 300dpi"),
+                QStringLiteral("*DefaultResolution: %1dpi").arg(PrivatePrintServer::PrinterDpi));
+    const int m = PrivatePrintServer::MarginPoints;
+    ppd.replace(QStringLiteral("*ImageableArea A4/A4: \"0 0 595 842\""),
+                QStringLiteral("*ImageableArea A4/A4: \"%1 %1 %2 %3\"").arg(m).arg(595 - m).arg(842 - m));
+    return ppd;
+}
+
+bool answersOn(const QString &socket)
+{
+    QLocalSocket probe;
+    probe.connectToServer(socket);
+    return probe.waitForConnected(200);
+}
+
+} // namespace
+
+ScopedPrintServerAddress::ScopedPrintServerAddress(const QString &server)
+    : m_previous(qgetenv("CUPS_SERVER"))
+    , m_hadPrevious(qEnvironmentVariableIsSet("CUPS_SERVER"))
+{
+    qputenv("CUPS_SERVER", server.toLocal8Bit());
+    // The library keeps the server it read first; tell it the new one (this also closes a
+    // connection kept to the old one).
+    cupsSetServer(server.toLocal8Bit().constData());
+}
+
+ScopedPrintServerAddress::~ScopedPrintServerAddress()
+{
+    if (m_hadPrevious)
+        qputenv("CUPS_SERVER", m_previous);
+    else
+        qunsetenv("CUPS_SERVER");
+    cupsSetServer(nullptr);
+}
+
+PrivatePrintServer::~PrivatePrintServer()
+{
+    Stop();
+}
+
+QString PrivatePrintServer::path(const QString &name) const
+{
+    return QDir(m_folder->path()).filePath(name);
+}
+
+QString PrivatePrintServer::OutputFolder() const
+{
+    return path(QStringLiteral("out"));
+}
+
+QString PrivatePrintServer::Start()
+{
+    const QString whyNot = startWhyNot();
+    if (!whyNot.isEmpty())
+        Stop();
+    return whyNot;
+}
+
+QString PrivatePrintServer::startWhyNot()
+{
+    for (const QString &needed : {Cupsd, CupsPdfBackend, CupsPdfPpd}) {
+        if (!QFileInfo::exists(needed))
+            return QStringLiteral("no private print server: %1 is not installed (scripts/install-deps.sh installs cups "
+                                  "and printer-driver-cups-pdf)")
+                .arg(needed);
+    }
+    if (geteuid() != 0)
+        return QStringLiteral("no private print server: cups-pdf runs only for a server started as root, and reads "
+                              "its folder from %1")
+            .arg(CupsSettingsFolder);
+    m_folder = std::make_unique<QTemporaryDir>();
+    if (!m_folder->isValid())
+        return QStringLiteral("no private print server: no temporary folder");
+    if (const QString why = writeConfiguration(); !why.isEmpty())
+        return why;
+
+    m_cupsd = std::make_unique<QProcess>();
+    m_cupsd->setProcessChannelMode(QProcess::MergedChannels);
+    m_cupsd->start(Cupsd, {QStringLiteral("-f"), QStringLiteral("-c"), path(QStringLiteral("cupsd.conf")),
+                           QStringLiteral("-s"), path(QStringLiteral("cups-files.conf"))});
+    if (!m_cupsd->waitForStarted(int(StartBound.count())))
+        return QStringLiteral("no private print server: cupsd did not start: %1").arg(m_cupsd->errorString());
+    const QString socket = path(QStringLiteral("cups.sock"));
+    QDeadlineTimer deadline(StartBound);
+    while (!answersOn(socket)) {
+        if (m_cupsd->state() == QProcess::NotRunning || deadline.hasExpired())
+            return QStringLiteral("no private print server: cupsd did not listen on %1: %2")
+                .arg(socket, QString::fromLocal8Bit(m_cupsd->readAll()));
+        QThread::msleep(PollInterval.count());
+    }
+    m_address = std::make_unique<ScopedPrintServerAddress>(socket);
+    return addDefaultQueue();
+}
+
+QString PrivatePrintServer::writeConfiguration()
+{
+    // The server hands jobs to filters running as its own user ("lp"): they must reach the folder.
+    QFile::setPermissions(m_folder->path(), QFile::permissions(m_folder->path()) | QFileDevice::ExeGroup |
+                                                QFileDevice::ExeOther | QFileDevice::ReadGroup |
+                                                QFileDevice::ReadOther);
+    for (const char *sub : {"spool", "spool/tmp", "cache", "state", "log", "out", "cups-pdf-spool"})
+        QDir(m_folder->path()).mkpath(QString::fromLatin1(sub));
+    const QString files = QStringLiteral("ServerRoot %1\nRequestRoot %1/spool\nTempDir %1/spool/tmp\n"
+                                         "CacheDir %1/cache\nStateDir %1/state\nAccessLog %1/log/access_log\n"
+                                         "ErrorLog %1/log/error_log\nPageLog %1/log/page_log\n"
+                                         "Printcap %1/printcap\nSandboxing relaxed\nFileDevice No\n")
+                              .arg(m_folder->path());
+    const QString server = QStringLiteral("Listen %1/cups.sock\nLogLevel info\nBrowsing No\nWebInterface No\n"
+                                          "DefaultAuthType None\nJobRetryLimit 0\nPreserveJobFiles Yes\n"
+                                          "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
+                                          "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n"
+                                          "</Policy>\n")
+                               .arg(m_folder->path());
+    QFile original(CupsPdfPpd);
+    if (!original.open(QIODevice::ReadOnly))
+        return QStringLiteral("no private print server: cannot read %1").arg(CupsPdfPpd);
+    if (!writeText(path(QStringLiteral("cups-files.conf")), files) ||
+        !writeText(path(QStringLiteral("cupsd.conf")), server) ||
+        !writeText(path(QStringLiteral("test-printer.ppd")), testPrinterDescription(QString::fromUtf8(original.readAll()))))
+        return QStringLiteral("no private print server: cannot write its settings in %1").arg(m_folder->path());
+
+    m_queue = QStringLiteral("sansu-test-%1").arg(QCoreApplication::applicationPid());
+    m_queueSettings = QDir(CupsSettingsFolder).filePath(QStringLiteral("cups-pdf-%1.conf").arg(m_queue));
+    const QString pdfSettings = QStringLiteral("Out %1/out\nAnonDirName %1/out\nSpool %1/cups-pdf-spool\nLog %1/log\n")
+                                    .arg(m_folder->path());
+    if (!writeText(m_queueSettings, pdfSettings)) {
+        const QString why = QStringLiteral("no private print server: cannot write %1").arg(m_queueSettings);
+        m_queueSettings.clear();
+        return why;
+    }
+    return QString();
+}
+
+QString PrivatePrintServer::runAdminTool(const QString &program, const QStringList &arguments) const
+{
+    QProcess tool;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("CUPS_SERVER"), path(QStringLiteral("cups.sock")));
+    tool.setProcessEnvironment(environment);
+    tool.setProcessChannelMode(QProcess::MergedChannels);
+    tool.start(program, arguments);
+    if (!tool.waitForFinished(int(StartBound.count())) || tool.exitStatus() != QProcess::NormalExit ||
+        tool.exitCode() != 0)
+        return QStringLiteral("%1 %2 failed: %3")
+            .arg(program, arguments.join(QLatin1Char(' ')), QString::fromLocal8Bit(tool.readAll()));
+    return QString();
+}
+
+QString PrivatePrintServer::addDefaultQueue()
+{
+    const QString added = runAdminTool(QStringLiteral("lpadmin"),
+                                       {QStringLiteral("-p"), m_queue, QStringLiteral("-E"), QStringLiteral("-v"),
+                                        QStringLiteral("cups-pdf:/") + m_queue, QStringLiteral("-P"),
+                                        path(QStringLiteral("test-printer.ppd"))});
+    if (!added.isEmpty())
+        return QStringLiteral("no private print server: ") + added;
+    const QString chosen = runAdminTool(QStringLiteral("lpadmin"), {QStringLiteral("-d"), m_queue});
+    return chosen.isEmpty() ? QString() : QStringLiteral("no private print server: ") + chosen;
+}
+
+void PrivatePrintServer::Stop()
+{
+    m_address.reset();
+    if (m_cupsd && m_cupsd->state() != QProcess::NotRunning) {
+        Thaw();
+        m_cupsd->terminate();
+        if (!m_cupsd->waitForFinished(int(StartBound.count()))) {
+            m_cupsd->kill();
+            m_cupsd->waitForFinished(int(StartBound.count()));
+        }
+    }
+    m_cupsd.reset();
+    if (!m_queueSettings.isEmpty())
+        QFile::remove(m_queueSettings);
+    m_queueSettings.clear();
+    m_folder.reset();
+}
+
+std::vector<PrintJobRecord> PrivatePrintServer::Jobs() const
+{
+    std::vector<PrintJobRecord> records;
+    http_t *http = httpConnect2(path(QStringLiteral("cups.sock")).toLocal8Bit().constData(), ippPort(), nullptr,
+                                AF_UNSPEC, HTTP_ENCRYPTION_NEVER, 1, 2000, nullptr);
+    if (!http)
+        return records;
+    cups_job_t *jobs = nullptr;
+    const int count = cupsGetJobs2(http, &jobs, m_queue.toUtf8().constData(), 0, CUPS_WHICHJOBS_ALL);
+    for (int i = 0; i < count; ++i)
+        records.push_back({jobs[i].id, int(jobs[i].state)});
+    cupsFreeJobs(count, jobs);
+    httpClose(http);
+    std::sort(records.begin(), records.end(), [](const auto &a, const auto &b) { return a.id < b.id; });
+    return records;
+}
+
+std::vector<PrintJobRecord> PrivatePrintServer::WaitForEndedJobs(std::size_t count,
+                                                                 std::chrono::milliseconds within) const
+{
+    QDeadlineTimer deadline(within);
+    for (;;) {
+        const std::vector<PrintJobRecord> jobs = Jobs();
+        const auto ended = std::count_if(jobs.begin(), jobs.end(), [](const auto &job) { return job.ended(); });
+        if (std::size_t(ended) >= count || deadline.hasExpired())
+            return jobs;
+        QThread::msleep(PollInterval.count());
+    }
+}
+
+QStringList PrivatePrintServer::OutputFiles() const
+{
+    return QDir(OutputFolder()).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
+}
+
+QString PrivatePrintServer::SentDocument(int jobId) const
+{
+    return path(QStringLiteral("spool/d%1-001").arg(jobId, 5, 10, QLatin1Char('0')));
+}
+
+bool PrivatePrintServer::RejectJobs()
+{
+    return runAdminTool(QStringLiteral("cupsreject"), {m_queue}).isEmpty();
+}
+
+bool PrivatePrintServer::AcceptJobs()
+{
+    return runAdminTool(QStringLiteral("cupsaccept"), {m_queue}).isEmpty();
+}
+
+void PrivatePrintServer::Freeze()
+{
+    if (m_cupsd && m_cupsd->state() == QProcess::Running && ::kill(pid_t(m_cupsd->processId()), SIGSTOP) == 0)
+        m_frozen = true;
+}
+
+void PrivatePrintServer::Thaw()
+{
+    if (m_frozen && m_cupsd)
+        ::kill(pid_t(m_cupsd->processId()), SIGCONT);
+    m_frozen = false;
+}
+
+} // namespace testsupport

@@ -1,0 +1,97 @@
+#pragma once
+// A private CUPS server for printing tests: its own configuration, spool and socket in a
+// temporary folder, a cups-pdf queue as its default printer writing into that folder, and
+// CUPS_SERVER pointing at it for the scope. The machine's own print service is never used.
+//
+//   testsupport::PrivatePrintServer server;
+//   if (const QString why = server.Start(); !why.isEmpty())
+//       GTEST_SKIP() << why.toStdString();
+//
+// cups-pdf reads the folder it writes to from /etc/cups/cups-pdf-<queue>.conf (its per-queue
+// settings), so the server adds that file for its own queue, under a name of its own, and
+// removes it when it stops.
+
+#include <QByteArray>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <chrono>
+#include <memory>
+#include <vector>
+
+namespace testsupport {
+
+// Points the print system at another server for the scope, and back after.
+class ScopedPrintServerAddress {
+public:
+    explicit ScopedPrintServerAddress(const QString &server);
+    ~ScopedPrintServerAddress();
+    ScopedPrintServerAddress(const ScopedPrintServerAddress &) = delete;
+    ScopedPrintServerAddress &operator=(const ScopedPrintServerAddress &) = delete;
+
+private:
+    QByteArray m_previous;
+    bool m_hadPrevious = false;
+};
+
+struct PrintJobRecord {
+    int id = 0;
+    int state = 0; // IPP job state: 3 pending ... 7 canceled, 8 aborted, 9 completed
+    bool ended() const { return state >= 7; }
+    bool completed() const { return state == 9; }
+};
+
+class PrivatePrintServer {
+public:
+    static constexpr int PrinterDpi = 1200;
+    // The queue's printable A4 area lies 12 points (240 twips) inside the paper, as the
+    // program's own PDF pages do, so both carry the same drawing at the same place.
+    static constexpr int MarginPoints = 12;
+
+    PrivatePrintServer() = default;
+    ~PrivatePrintServer();
+    PrivatePrintServer(const PrivatePrintServer &) = delete;
+    PrivatePrintServer &operator=(const PrivatePrintServer &) = delete;
+
+    // Starts the server with its queue as the default printer. Returns why it could not, or
+    // an empty text.
+    QString Start();
+    void Stop();
+
+    QString Queue() const { return m_queue; }
+    QString OutputFolder() const;
+
+    // The queue's jobs, oldest first.
+    std::vector<PrintJobRecord> Jobs() const;
+    // Waits until the given number of jobs have ended (completed, aborted or canceled), or
+    // the time is up; returns the jobs.
+    std::vector<PrintJobRecord> WaitForEndedJobs(std::size_t count, std::chrono::milliseconds within) const;
+    // The PDF files cups-pdf wrote, by name.
+    QStringList OutputFiles() const;
+    // The document of a job as the program sent it (the server keeps it).
+    QString SentDocument(int jobId) const;
+
+    // The queue refuses new jobs (as cupsreject does), and takes them again.
+    bool RejectJobs();
+    bool AcceptJobs();
+    // The server stops answering and takes up again (SIGSTOP, SIGCONT).
+    void Freeze();
+    void Thaw();
+
+private:
+    QString startWhyNot();
+    QString writeConfiguration();
+    QString addDefaultQueue();
+    QString runAdminTool(const QString &program, const QStringList &arguments) const;
+    QString path(const QString &name) const;
+
+    std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<QProcess> m_cupsd;
+    std::unique_ptr<ScopedPrintServerAddress> m_address;
+    QString m_queue;
+    QString m_queueSettings;
+    bool m_frozen = false;
+};
+
+} // namespace testsupport
