@@ -110,7 +110,7 @@ void frmSplash::CreateControls()
 
 void frmSplash::Form_Load()
 {
-    const std::optional<QStringList> names = ReadUserListFile();
+    const std::optional<QStringList> names = ReadUserListFile(&m_userListRefusal);
     m_userListFound = names.has_value();
     for (const QString &name : names.value_or(QStringList()))
         Combo1->AddItem(name);
@@ -156,6 +156,12 @@ void frmSplash::Command1_Click()
     QString why;
     if (!IsValidUserName(name, &why)) {
         rt::MsgBox(why, rt::MsgButtons::Ok, rt::MsgIcon::Exclamation);
+        return;
+    }
+    if (!m_userListRefusal.isEmpty()) {
+        rt::MsgBox(QStringLiteral("%1 を読み込めなかったため、ユーザーを登録できません。（%2）")
+                       .arg(UserListFile, m_userListRefusal),
+                   rt::MsgButtons::Ok, rt::MsgIcon::Exclamation);
         return;
     }
     QStringList names;

@@ -46,4 +46,6 @@ private:
     void ShowMainWindowAndClose();
 
     bool m_userListFound = false;
+    // Why an existing user list could not be read; registering then would write over it.
+    QString m_userListRefusal;
 };

@@ -5,14 +5,17 @@
 #include <QFileInfo>
 
 
-std::optional<QStringList> ReadUserListFile()
+std::optional<QStringList> ReadUserListFile(QString *refusal)
 {
     if (!QFileInfo::exists(UserListFile))
         return std::nullopt;
     QStringList names;
     rt::TextFileReader reader(UserListFile);
-    if (!reader.isOpen())
+    if (!reader.isOpen()) {
+        if (refusal)
+            *refusal = reader.failureCause();
         return names;
+    }
     while (const std::optional<QString> line = reader.readLine())
         names.append(*line);
     return names;

@@ -11,8 +11,9 @@
 inline const QString UserListFile = QStringLiteral("sansupM.txt");
 
 // The names in file order; empty when the file does not exist (no user registered).
-// A file the text reader refuses (see rt::TextFileReader) gives no names.
-std::optional<QStringList> ReadUserListFile();
+// A file the text reader refuses (see rt::TextFileReader) gives no names, and refusal
+// (when given) receives why, so that the file is not written over with the names shown.
+std::optional<QStringList> ReadUserListFile(QString *refusal = nullptr);
 
 // Writes every name, one a line, replacing the file atomically.
 rt::WriteResult WriteUserListFile(const QStringList &names);

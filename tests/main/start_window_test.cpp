@@ -147,6 +147,23 @@ TEST_F(StartWindowTest, RegisteringRefusesEmptyAndUnsafeNamesAndReportsAFailedWr
     }
 }
 
+TEST_F(StartWindowTest, AUserListThatCannotBeReadIsNotWrittenOverByARegistration)
+{
+    const QByteArray utf8List = QStringLiteral("A組\r\nB組\r\n").toUtf8();
+    WriteBytes(QStringLiteral("sansupM.txt"), utf8List);
+    StartProgram();
+
+    Splash().Text1->setText(QStringLiteral("C組"));
+    Splash().Command1->click(); // "新規登録"
+
+    EXPECT_EQ(ReadBytes(QStringLiteral("sansupM.txt")), utf8List);
+    EXPECT_EQ(Splash().Combo1->ListCount(), 0);
+    ASSERT_FALSE(boxes.shown().empty());
+    EXPECT_TRUE(boxes.shown().back().text.startsWith(
+        QStringLiteral("sansupM.txt を読み込めなかったため、ユーザーを登録できません。（1行目")))
+        << boxes.shown().back().text.toStdString();
+}
+
 class SwitchUserTest : public StartWindowTest {
 protected:
     void SetUp() override
