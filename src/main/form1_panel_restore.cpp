@@ -25,7 +25,7 @@ void Form1::LoadPanelSettings()
     if (!lines)
         return;
     if (const std::optional<blackboard::PanelRestoreRefusal> refusal = blackboard::CheckPanelRestoreLines(*lines)) {
-        rt::MsgBox(blackboard::PanelRestoreRefusalMessage(*refusal), rt::MsgButtons::Ok, rt::MsgIcon::Exclamation);
+        ReportPanelRestoreRefusal(blackboard::PanelRestoreRefusalMessage(*refusal));
         return;
     }
     const PatternIdentity identity{m_currentOperation, m_selectedPattern, QString(), Combo13->Text(),
@@ -37,4 +37,5 @@ void Form1::LoadPanelSettings()
     // The carry texts as the file holds them; the carry code stays as it was.
     for (int i = 0; i < 3; ++i)
         Panel->Combo11[i]->setText(restore.carryTexts[i]);
+    ShowFormulaOfDigits();
 }

@@ -131,6 +131,23 @@ TEST_F(BlackboardFilesTest, RefusedOrCancelledImportChangesNothing)
     EXPECT_TRUE(boxes.texts().first().startsWith(QStringLiteral("empty.ebb は電子黒板データとして読み込めませんでした。")));
 }
 
+// Panel 1 names the operation of the file's sign, as choosing that operation does; an import
+// that takes nothing leaves it.
+TEST_F(BlackboardFilesTest, AnImportNamesTheImportedOperationInStatusPanel1)
+{
+    Choose(0);
+    ASSERT_EQ(StatusPanel(1), Main().OperationMenuItem(0).Caption());
+    Import(WriteSet(QStringLiteral("times.ebb"), 12));
+    ASSERT_EQ(Operator().Text(), QStringLiteral("×"));
+    EXPECT_EQ(StatusPanel(1), Main().OperationMenuItem(2).Caption());
+
+    const QString noProblems = QDir::current().filePath(QStringLiteral("empty.ebb"));
+    ASSERT_TRUE(rt::WriteLinesCp932(noProblems, {QString(), QStringLiteral("＝2"), QString()}).ok);
+    Choose(1);
+    Import(noProblems);
+    EXPECT_EQ(StatusPanel(1), Main().OperationMenuItem(1).Caption());
+}
+
 TEST_F(BlackboardFilesTest, ExportWritesTheListsUnderTheCountAndImportsBack)
 {
     Choose(0);
