@@ -93,6 +93,7 @@ protected:
     void SetUp() override
     {
         ToolWindowTest::SetUp();
+        m_substitutedBefore = QFont::substitutions();
         rt::InstallFontSubstitutions();
         m_applicationFont = QApplication::font();
         QApplication::setFont(QFont(rt::DefaultUiFontFamily(), 9));
@@ -101,7 +102,10 @@ protected:
     {
         ToolWindowTest::TearDown();
         QApplication::setFont(m_applicationFont);
-        QFont::removeSubstitutions(QStringLiteral("ＭＳ Ｐゴシック"));
+        for (const QString &name : QFont::substitutions()) {
+            if (!m_substitutedBefore.contains(name))
+                QFont::removeSubstitutions(name);
+        }
     }
 
     // The size the main window gives the display on a screen of this size.
@@ -145,6 +149,7 @@ protected:
 
 private:
     QFont m_applicationFont;
+    QStringList m_substitutedBefore;
 };
 
 TEST_F(BoardFitTest, EverySetStandsWholeOnItsLinesOnEveryScreen)
