@@ -1,6 +1,10 @@
 #include "blackboard/blackboard_display.h"
 
+#include "blackboard/blackboard_display_fit.h"
 #include "common/fonts.h"
+
+#include <QFontMetrics>
+#include <algorithm>
 
 namespace {
 
@@ -12,6 +16,8 @@ const QString GothicFont = QStringLiteral("ＭＳ Ｐゴシック");
 constexpr double StripAllowance = 2800;   // the main window's strip below the display
 constexpr double MainWindowTopAllowance = 2600;
 
+constexpr double ButtonGap = 105; // between the start and reset buttons
+
 const QString StartCaption = QStringLiteral("スタート");
 const QString StopCaption = QStringLiteral("ストップ");
 
@@ -20,6 +26,37 @@ void SetLook(rt::Label &label, const QColor &text, double points)
     label.setForeColor(text);
     label.setFontName(GothicFont);
     label.setFontSize(points);
+}
+
+// The option's circle stays light with a dark mark, so that the chosen direction shows on
+// the green; its caption keeps its yellow.
+void ShowMarkOnGreen(rt::OptionButton &option)
+{
+    QPalette palette = option.palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Text, Qt::black);
+    option.setPalette(palette);
+}
+
+// A button at least wide and high enough for each of its captions in its own type; it keeps
+// its place and grows to the right and down.
+void WidenForCaptions(rt::CommandButton &button, const QStringList &captions)
+{
+    const QFontMetrics metrics(button.font());
+    const QSize hint = button.sizeHint();
+    int widest = 0;
+    for (const QString &caption : captions)
+        widest = std::max(widest, metrics.horizontalAdvance(caption));
+    const int width = hint.width() - metrics.horizontalAdvance(button.Caption()) + widest;
+    button.Move(button.Left(), button.Top(), std::max<double>(button.Width(), rt::PixelsToTwips(width)),
+                std::max<double>(button.Height(), rt::PixelsToTwips(hint.height())));
+}
+
+// The part of a board label that lies inside the client area, with what it shows.
+blackboard::BoardText BoardTextOf(const rt::Label &label)
+{
+    const QRect shown = label.geometry() & label.parentWidget()->rect();
+    return {label.font(), label.text(), QSizeF(shown.size())};
 }
 
 } // namespace
@@ -48,6 +85,9 @@ void Form18::CreateControls()
     Label2 = rt::PlaceControl<rt::Label>(area, QString(), 2520, 120, 2175, 3015);
     Label2->setBackColor(DarkGreen);
     Label2->setForeColor(Cyan);
+    // A line of the set stays one line: answer k stands beside problem k.
+    for (rt::Label *board : {Label1, Label2})
+        board->setWordWrap(false);
 
     Label7 = rt::PlaceTransparentLabel(
         area,
@@ -93,6 +133,7 @@ void Form18::CreateTimerFrame()
         option->setBackColor(DarkGreen);
         option->setForeColor(Yellow);
         option->setFontSize(15.75);
+        ShowMarkOnGreen(*option);
         return option;
     };
     Option1 = direction(QStringLiteral("加算タイマー"), 360);
@@ -107,11 +148,14 @@ void Form18::CreateTimerFrame()
 
     Command1 = rt::PlaceControl<rt::CommandButton>(Frame1, StartCaption, 3720, 3480, 1095, 495);
     Command2 = rt::PlaceControl<rt::CommandButton>(Frame1, QStringLiteral("リセット"), 4920, 3480, 1215, 495);
-    // The buttons keep the window's own type, not the frame's large caption type.
+    // The buttons read as large as the options beside them, not in the frame's caption type.
     for (rt::CommandButton *button : {Command1, Command2}) {
         button->setFontName(rt::DefaultUiFontFamily());
-        button->setFontSize(client()->font().pointSizeF());
+        button->setFontSize(Option1->FontSize());
     }
+    WidenForCaptions(*Command1, {StartCaption, StopCaption});
+    WidenForCaptions(*Command2, {Command2->Caption()});
+    Command2->setLeft(Command1->Left() + Command1->Width() + ButtonGap);
 }
 
 void Form18::WireHandlers()
@@ -126,6 +170,9 @@ void Form18::WireHandlers()
     Command2->Click.connect(this, [this] { Command2_Click(); });
     Timer1->Tick.connect(this, [this] { Timer1_Timer(); });
     Label6->Change.connect(this, [this] { Label6_Change(); });
+    // Whoever fills the board, the set shows whole.
+    Label1->Change.connect(this, [this] { FitBoardType(); });
+    Label2->Change.connect(this, [this] { FitBoardType(); });
 }
 
 void Form18::Form_Load()
@@ -134,17 +181,15 @@ void Form18::Form_Load()
 }
 
 // The two halves share the width; their type grows with the window (12 pt at the width
-// it was created with).
+// it was created with) as far as the set still shows whole.
 void Form18::Form_Resize()
 {
     const double width = OuterWidth();
     const double height = OuterHeight();
-    const double fontSize = m_designWidth > 0 ? width * 24 / (m_designWidth * 2) : 12;
     Label1->setWidth(width / 2 - 10);
     Label1->setHeight(height - 10);
-    Label1->setFontSize(fontSize);
     Label2->Move(Label1->Width() + 10, Label2->Top(), width / 2 - 10, height - 10);
-    Label2->setFontSize(fontSize);
+    FitBoardType();
     if (m_placing) {
         if (BlackboardDisplayHost *host = Host())
             host->SetMainWindowTop(rt::ScreenHeight() - MainWindowTopAllowance);
@@ -179,6 +224,19 @@ void Form18::Form_Unload(rt::UnloadMode mode)
         host->RearmBlackboardRequest();
         host->ReturnToNormalLayout();
     }
+}
+
+double Form18::FormulaTypeSize() const
+{
+    return m_designWidth > 0 ? OuterWidth() * 24 / (m_designWidth * 2) : 12;
+}
+
+// Both halves take one size, so that each answer stands on its problem's line.
+void Form18::FitBoardType()
+{
+    const double points = blackboard::BoardTypeSize(FormulaTypeSize(), {BoardTextOf(*Label1), BoardTextOf(*Label2)});
+    Label1->setFontSize(points);
+    Label2->setFontSize(points);
 }
 
 BlackboardDisplayHost *Form18::Host() const
@@ -268,6 +326,9 @@ void Form18::Timer1_Timer()
     if (step.ended && Frame1->Visible()) {
         Frame1->setVisible(false);
         Label2->setVisible(true);
+        // The view menu follows: the next "タイマー" brings the timer back.
+        tmr.setChecked(false);
+        dis2.setChecked(true);
     }
 }
 

@@ -78,6 +78,11 @@ private:
     // The timer's state onto the labels, the bar and the start button.
     void ShowTimerState();
     void MoveFrameBesideProblems() { Frame1->setLeft(Label2->Left()); }
+    // The size the window's width gives the problems and answers.
+    double FormulaTypeSize() const;
+    // The problems and answers in the formula's size, or smaller where the set would
+    // not show whole.
+    void FitBoardType();
 
     blackboard::BlackboardTimer m_timer;
     QPointer<QObject> m_host;

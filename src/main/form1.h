@@ -221,6 +221,10 @@ public:
     void ReturnToNormalLayout() override;
     void RearmBlackboardRequest() override;
     void SetMainWindowTop(double top) override;
+    // While the mode choice builds the blackboard start, the panel restore's message waits;
+    // shown once the strip and the display stand in place and the choice is gone.
+    void HoldPanelRestoreMessage() { m_holdingRestoreMessage = true; }
+    void ShowHeldPanelRestoreMessage();
     // "表示中": the display showing its instructions only, then blackboard mode.
     void ebby_Click();
     // After a pattern's set: a visible display shows it with the timer beside it.
@@ -356,6 +360,10 @@ private:
     void SetCarryCombosVisible(bool visible);
     void SetPatternLabelColour(unsigned vbColor);
 
+    // form1_blackboard.cpp
+    // The panel restore's refusal, at once or held for the end of the blackboard start.
+    void ReportPanelRestoreRefusal(const QString &text);
+
     // form1_patterns.cpp
     // The stored pattern of the current operation.
     PatternRecord StoredPattern(int pattern) const;
@@ -365,6 +373,9 @@ private:
     void ApplyPrintStyle(const PatternRecord &record);
     void ShowGridOfPattern(const PatternRecord &record);
     void ShowCountAndPrintStyle();
+    // The formula preview from the digit boxes, which raise no check of their own when
+    // a pattern or the panel restore sets them (fraction mode has no such preview).
+    void ShowFormulaOfDigits();
     void RemoveSelectionBorders();
     void PrintLayoutFromPrintStyle();
 
@@ -400,6 +411,8 @@ private:
 
     bool m_editMode = false;
     bool m_fractionMode = false;
+    bool m_holdingRestoreMessage = false;
+    QString m_heldRestoreMessage;
     int m_currentOperation = 0;
     int m_selectedPattern = 0;
     bool m_operationChosen = false;

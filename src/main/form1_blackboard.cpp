@@ -6,8 +6,10 @@
 #include "blackboard/blackboard_display.h"
 #include "blackboard/blackboard_display_texts.h"
 #include "common/list_rows.h"
+#include "common/messagebox.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -118,7 +120,7 @@ void Form1::ShowOnBlackboard()
 
 void Form1::ShowSetOnVisibleBlackboard()
 {
-    if (m_fractionMode || !DisplayVisible())
+    if (!DisplayVisible())
         return;
     ShowOnBlackboard();
     Form18 &display = Display(*this);
@@ -161,6 +163,22 @@ void Form1::ReturnToNormalLayout()
     }
     setOuterWidth(FormWidth);
     setOuterPosition(rt::ScreenWidth() / 2 - OuterWidth() / 2, rt::ScreenHeight() / 2 - OuterHeight() / 2);
+}
+
+void Form1::ReportPanelRestoreRefusal(const QString &text)
+{
+    if (m_holdingRestoreMessage)
+        m_heldRestoreMessage = text;
+    else
+        rt::MsgBox(text, rt::MsgButtons::Ok, rt::MsgIcon::Exclamation);
+}
+
+void Form1::ShowHeldPanelRestoreMessage()
+{
+    m_holdingRestoreMessage = false;
+    const QString text = std::exchange(m_heldRestoreMessage, QString());
+    if (!text.isEmpty())
+        ReportPanelRestoreRefusal(text);
 }
 
 void Form1::RearmBlackboardRequest()

@@ -3,7 +3,6 @@
 #include "main/form1.h"
 
 #include "blackboard/panel_restore_file.h"
-#include "common/messagebox.h"
 #include "generation/condition_panel.h"
 
 void Form1::WirePanelRestore()
@@ -25,7 +24,7 @@ void Form1::LoadPanelSettings()
     if (!read)
         return;
     if (const std::optional<blackboard::PanelRestoreRefusal> refusal = blackboard::CheckPanelRestoreRead(*read)) {
-        rt::MsgBox(blackboard::PanelRestoreRefusalMessage(*refusal), rt::MsgButtons::Ok, rt::MsgIcon::Exclamation);
+        ReportPanelRestoreRefusal(blackboard::PanelRestoreRefusalMessage(*refusal));
         return;
     }
     const PatternIdentity identity{m_currentOperation, m_selectedPattern, QString(), Combo13->Text(),
@@ -37,4 +36,5 @@ void Form1::LoadPanelSettings()
     // The carry texts as the file holds them; the carry code stays as it was.
     for (int i = 0; i < 3; ++i)
         Panel->Combo11[i]->setText(restore.carryTexts[i]);
+    ShowFormulaOfDigits();
 }

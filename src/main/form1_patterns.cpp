@@ -75,7 +75,11 @@ void Form1::ApplyPattern()
     ShowGridOfPattern(record);
     SetStatusPanel(5, record[Column::SheetTitle]);
     ShowCountAndPrintStyle();
-    // The digit boxes raise no check of their own: the formula shows the new digits here.
+    ShowFormulaOfDigits();
+}
+
+void Form1::ShowFormulaOfDigits()
+{
     if (!m_fractionMode)
         Panel->ShowFormulaPattern();
 }
@@ -140,6 +144,7 @@ void Form1::Label1_Click(int index)
     if (m_fractionMode) {
         ClearLists();
         GenerateFractionModeSet(*this);
+        ShowSetOnVisibleBlackboard();
         return;
     }
     if (!m_editMode) {

@@ -58,14 +58,17 @@ void frmSplash1::Offer()
 }
 
 // The blackboard start: the main window shows, Label23 enters edit mode and restores the
-// panel, the heading goes, and Label27 brings up the strip with the display.
+// panel, the heading goes, and Label27 brings up the strip with the display; a message of
+// the restore comes last, over the finished screen.
 void frmSplash1::Command1_Click()
 {
     Form1 &main = rt::Windows::show<Form1>();
+    main.HoldPanelRestoreMessage();
     main.Label23->setCaption(QString());
     main.Panel->Label24->setCaption(QString());
     main.Label27->setCaption(QString());
     rt::Windows::unload<frmSplash1>();
+    main.ShowHeldPanelRestoreMessage();
 }
 
 void frmSplash1::Command2_Click()

@@ -3,6 +3,8 @@
 #include "blackboard/blackboard_display.h"
 #include "support/tool_window_test.h"
 
+#include <QFontMetrics>
+#include <QImage>
 #include <QTest>
 #include <memory>
 
@@ -137,6 +139,77 @@ TEST_F(BlackboardDisplayTest, CountingDownEndsAfterTheTargetAndShowsTheAnswersIn
         EXPECT_EQ(display.Label2->Visible(), timerShown) << "the answers replace a timer that was shown";
         rt::Windows::unload<Form18>(rt::UnloadMode::AppClosing);
     }
+}
+
+TEST_F(BlackboardDisplayTest, AfterTheAnswersReplaceTheTimerTheViewMenuFollowsThem)
+{
+    Form18 &display = Display();
+    display.Show();
+    display.PlaceOverScreen();
+    display.dis1_Click();
+    display.tmr_Click();
+    ASSERT_TRUE(display.Frame1->Visible());
+    PickTarget(display, QStringLiteral("0:30"));
+    display.Command1_Click();
+    Steps(display, 30);
+    ASSERT_TRUE(display.Label2->Visible()) << "the run ended with the answers shown";
+    EXPECT_FALSE(display.tmr.Checked());
+    EXPECT_TRUE(display.dis2.Checked());
+
+    // The first "タイマー" brings the timer back in place of the answers.
+    display.tmr.action()->trigger();
+    EXPECT_TRUE(display.Frame1->Visible());
+    EXPECT_FALSE(display.Label2->Visible());
+    EXPECT_TRUE(display.tmr.Checked());
+    EXPECT_FALSE(display.dis2.Checked());
+}
+
+// The chosen direction shows on the green: a light circle, and in the chosen one a dark mark.
+TEST_F(BlackboardDisplayTest, TheTimerOptionsShowWhichDirectionIsChosen)
+{
+    Form18 &display = Display();
+    display.Show();
+    display.PlaceOverScreen();
+    display.tmr_Click();
+    const auto pixels = [](rt::OptionButton &option) {
+        const QImage image = option.grab().toImage();
+        int light = 0, dark = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor colour = image.pixelColor(x, y);
+                const bool grey = std::abs(colour.red() - colour.green()) < 30 && std::abs(colour.green() - colour.blue()) < 30;
+                light += grey && colour.lightness() > 200;
+                dark += grey && colour.lightness() < 100;
+            }
+        }
+        return std::pair{light, dark};
+    };
+    const auto [chosenLight, chosenDark] = pixels(*display.Option1);
+    const auto [otherLight, otherDark] = pixels(*display.Option2);
+    EXPECT_GT(chosenLight, 20);
+    EXPECT_GT(otherLight, 20);
+    EXPECT_GT(chosenDark, otherDark + 5) << "the mark of the chosen direction";
+}
+
+TEST_F(BlackboardDisplayTest, TheTimerButtonsReadAsLargeAsTheOptionsAndShowTheirCaptionsWhole)
+{
+    Form18 &display = Display();
+    display.setOuterWidth(1024 * 15); // the frame as narrow as on the smallest screen in use
+    const struct {
+        rt::CommandButton *button;
+        QStringList captions;
+    } buttons[] = {{display.Command1, {QStringLiteral("スタート"), QStringLiteral("ストップ")}},
+                   {display.Command2, {QStringLiteral("リセット")}}};
+    for (const auto &b : buttons) {
+        EXPECT_GE(b.button->FontSize(), display.Option1->FontSize());
+        const QFontMetrics metrics(b.button->font());
+        for (const QString &caption : b.captions) {
+            EXPECT_LE(metrics.horizontalAdvance(caption) + 8, b.button->width()) << caption.toStdString();
+            EXPECT_LE(metrics.height(), b.button->height()) << caption.toStdString();
+        }
+        EXPECT_LE(b.button->Left() + b.button->Width(), display.Frame1->Width()) << "inside the frame";
+    }
+    EXPECT_GT(display.Command2->Left(), display.Command1->Left() + display.Command1->Width());
 }
 
 TEST_F(BlackboardDisplayTest, StartIsRefusedUntilATargetIsChosen)

@@ -133,6 +133,7 @@ TEST_F(BlackboardFilesTest, RefusedOrCancelledImportChangesNothing)
     EXPECT_TRUE(boxes.texts().first().startsWith(QStringLiteral("empty.ebb は電子黒板データとして読み込めませんでした。")));
 }
 
+<<<<<<< HEAD
 // A file that is not code page 932 text, or is far too large, is refused whole with the
 // line at fault named, and the lists, the operator and the count stay as they were.
 TEST_F(BlackboardFilesTest, AFileTheTextReaderRefusesIsNamedWithItsCauseAndChangesNothing)
@@ -155,6 +156,23 @@ TEST_F(BlackboardFilesTest, AFileTheTextReaderRefusesIsNamedWithItsCauseAndChang
         EXPECT_EQ(Operator().Text(), operatorBefore);
         EXPECT_TRUE(Counts().Option22->Value());
     }
+=======
+// Panel 1 names the operation of the file's sign, as choosing that operation does; an import
+// that takes nothing leaves it.
+TEST_F(BlackboardFilesTest, AnImportNamesTheImportedOperationInStatusPanel1)
+{
+    Choose(0);
+    ASSERT_EQ(StatusPanel(1), Main().OperationMenuItem(0).Caption());
+    Import(WriteSet(QStringLiteral("times.ebb"), 12));
+    ASSERT_EQ(Operator().Text(), QStringLiteral("×"));
+    EXPECT_EQ(StatusPanel(1), Main().OperationMenuItem(2).Caption());
+
+    const QString noProblems = QDir::current().filePath(QStringLiteral("empty.ebb"));
+    ASSERT_TRUE(rt::WriteLinesCp932(noProblems, {QString(), QStringLiteral("＝2"), QString()}).ok);
+    Choose(1);
+    Import(noProblems);
+    EXPECT_EQ(StatusPanel(1), Main().OperationMenuItem(1).Caption());
+>>>>>>> fix-43
 }
 
 TEST_F(BlackboardFilesTest, ExportWritesTheListsUnderTheCountAndImportsBack)

@@ -153,7 +153,8 @@ TEST_F(BlackboardModeTest, APatternClickRefreshesTheDisplayWithTheTimerBesideThe
     ExpectStrip();
 }
 
-TEST_F(BlackboardModeTest, APatternClickInFractionModeLeavesTheDisplayAlone)
+// The board always shows the set in the lists, fraction sets included.
+TEST_F(BlackboardModeTest, APatternClickInFractionModeRefreshesTheDisplayToo)
 {
     GenerateSet(Fractions, 0);
     ClickBlackboardIcon();
@@ -161,8 +162,12 @@ TEST_F(BlackboardModeTest, APatternClickInFractionModeLeavesTheDisplayAlone)
     const QString shown = Display().Label1->Caption();
     Main().Label1_Click(1);
     ASSERT_NE(TextsOfLists().problems, shown) << "a new set was drawn";
-    EXPECT_EQ(Display().Label1->Caption(), shown);
-    EXPECT_FALSE(Display().tmr.Checked()) << "the timer is not brought out either";
+    Form18 &display = Display();
+    EXPECT_EQ(display.Label1->Caption(), TextsOfLists().problems);
+    EXPECT_EQ(display.Label2->Caption(), TextsOfLists().answers);
+    EXPECT_TRUE(display.Frame1->Visible());
+    EXPECT_TRUE(display.tmr.Checked());
+    EXPECT_DOUBLE_EQ(display.Label2->FontSize(), display.Label1->FontSize()) << "one type for problems and answers";
 }
 
 TEST_F(BlackboardModeTest, AHiddenDisplayIsNotRefreshedNorCreatedByAPatternClick)

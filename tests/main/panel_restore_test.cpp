@@ -61,6 +61,19 @@ TEST_F(PanelRestoreTest, RestoresTheOperatorAndCarryTextsButNotTheCarryCode)
     EXPECT_TRUE(boxes.shown().empty());
 }
 
+// The formula preview reads what the digit boxes hold after the restore: here the nines
+// that releasing the fixed digits puts back after the operator's handler showed the file's.
+TEST_F(PanelRestoreTest, ThePreviewShowsTheRestoredDigits)
+{
+    QStringList lines = RestoreLines();
+    lines[0] = lines[3] = lines[4] = QStringLiteral("0");
+    lines[1] = lines[2] = lines[5] = QStringLiteral("9");
+    lines[35] = lines[36] = QStringLiteral("True");
+    Restore(lines);
+    ASSERT_EQ(Main().Panel->Combo1->Text(), QStringLiteral("9"));
+    EXPECT_EQ(Main().Panel->Label9->Caption(), QStringLiteral(" 999－ 999"));
+}
+
 TEST_F(PanelRestoreTest, FixingThenReleasingTheDigitsSetsThemBackToNine)
 {
     QStringList lines = RestoreLines();
@@ -244,6 +257,38 @@ TEST_F(BlackboardStartTest, ARestoreFileLinkedToADeviceIsRefusedAtOnceWithTheMes
     EXPECT_NE(Main().Panel->Combo7->Text(), QStringLiteral("－"));
     EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("sansuTMP.txt を読み込めなかったため、条件を復元しませんでした。"
                                                         "（1MBをこえるファイルは読み込めません）")});
+}
+
+// The message about a damaged restore file comes over the finished screen: the choice gone,
+// the strip and the display in place.
+TEST_F(BlackboardStartTest, ADamagedRestoreFileIsReportedOnceTheBlackboardScreenStands)
+{
+    class ScreenAtMessage : public rt::ScriptedMessageBoxes {
+    public:
+        rt::MsgResult show(const QString &text, rt::MsgButtons buttons, rt::MsgIcon icon, const QString &title) override
+        {
+            choiceShown = ChoiceShown();
+            stripInPlace = MainShown() && !Main().List1->Visible() && Main().OuterTop() == rt::ScreenHeight() - 2800;
+            displayShown = rt::Windows::isLoaded<Form18>() && rt::Windows::get<Form18>().Visible();
+            return rt::ScriptedMessageBoxes::show(text, buttons, icon, title);
+        }
+        bool choiceShown = true, stripInPlace = false, displayShown = false;
+    };
+    WriteBytes(blackboard::PanelRestoreFileName, Cp932Lines(RestoreLines().mid(0, 59)));
+    StartProgram();
+    ASSERT_TRUE(ChoiceShown());
+
+    ScreenAtMessage screen;
+    rt::SetMessageBoxService(&screen);
+    Choice().Command1->click();
+    rt::SetMessageBoxService(&boxes);
+    FlushDeletes();
+
+    ASSERT_EQ(screen.shown().size(), 1u);
+    EXPECT_TRUE(screen.texts().first().startsWith(QStringLiteral("sansuTMP.txt を読み込めなかったため")));
+    EXPECT_FALSE(screen.choiceShown);
+    EXPECT_TRUE(screen.stripInPlace);
+    EXPECT_TRUE(screen.displayShown);
 }
 
 TEST_F(BlackboardStartTest, TheNormalStartLeavesThePanelAlone)
