@@ -196,7 +196,7 @@ TEST(CalculatorFileTest, FilesThatAreNoHistoryOfOneToFiftyEntriesAreRefusedWithT
         {"51 entries", CalculatorFile(51), TooManyProblemsReason},
         {"no empty line after the problems", missingSeparator, LineCountMismatchReason},
         {"no closing empty line", missingClosingLine, LineCountMismatchReason},
-        {"an empty problem line", emptyProblem, LineCountMismatchReason},
+        {"an empty problem line", emptyProblem, EmptyProblemLineReason.arg(2)},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
