@@ -103,6 +103,7 @@ private:
     void PutHistoryUnderTheRule();
     void SetHistoryTypeSize(double points);
     void PlaceAnswersBesideExpressions();
+    void FitAnswersBeforeTheDate();
 
     // The state of the calculator's own save and open dialogs.
     rt::CommonDialogState CommonDialog1;
@@ -110,4 +111,5 @@ private:
     blackboard::Calculator m_calculator;
     bool m_historyEnlarged = false;
     double m_scaleFactor = 1;
+    double m_historyTypeSize = 0; // of both history columns, unless the answers need less room
 };
