@@ -24,10 +24,10 @@ constexpr double DesignedTypeSize = 27.75; // of the input and history lines unt
 constexpr double InputTypeSize = 30;
 constexpr double HistoryTypeSize = 24;
 constexpr double EnlargedHistoryTypeSize = 36;
-// The answers column takes a smaller type than the expressions, down to this, to end before
-// the date column.
-constexpr double SmallestAnswerTypeSize = 8.25;
-constexpr double AnswerTypeStep = 0.75;
+// The history columns take a smaller type, down to this, for the answers to end before the
+// date column.
+constexpr double SmallestHistoryTypeSize = 8.25;
+constexpr double HistoryTypeStep = 0.75;
 
 // Pictures of the answers button.
 constexpr int AnswersHiddenPicture = 6;
@@ -252,7 +252,7 @@ void Form202::ShowHistory()
 {
     Label6->setCaption(m_calculator.History().ShownExpressions());
     Label7->setCaption(m_calculator.History().ShownAnswers());
-    FitAnswersBeforeTheDate();
+    PlaceAnswersBesideExpressions();
 }
 
 void Form202::ScrollHistory(double by)
@@ -274,22 +274,21 @@ void Form202::SetHistoryTypeSize(double points)
     Label7->setFontSize(m_historyTypeSize);
 }
 
+// The answers column ends before the date column: when an answer would run under it, both
+// columns take a smaller type together, so that every answer stays beside its expression;
+// what is too long even then goes under the date column.
 void Form202::PlaceAnswersBesideExpressions()
 {
-    Label7->setLeft(Label6->Width() + 500);
-    FitAnswersBeforeTheDate();
-}
-
-// The answers column ends before the date column: answers too long for the room take a
-// smaller type than the expressions; what is too long even then goes under the date column.
-void Form202::FitAnswersBeforeTheDate()
-{
-    const double room = Label15->Left() - Label7->Left();
     double points = m_historyTypeSize;
-    Label7->setFontSize(points);
-    while (Label7->Width() > room && points - AnswerTypeStep >= SmallestAnswerTypeSize) {
-        points -= AnswerTypeStep;
+    auto setColumns = [&] {
+        Label6->setFontSize(points);
         Label7->setFontSize(points);
+        Label7->setLeft(Label6->Width() + 500);
+    };
+    setColumns();
+    while (Label7->Left() + Label7->Width() > Label15->Left() && points - HistoryTypeStep >= SmallestHistoryTypeSize) {
+        points -= HistoryTypeStep;
+        setColumns();
     }
 }
 

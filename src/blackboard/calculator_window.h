@@ -103,7 +103,6 @@ private:
     void PutHistoryUnderTheRule();
     void SetHistoryTypeSize(double points);
     void PlaceAnswersBesideExpressions();
-    void FitAnswersBeforeTheDate();
 
     // The state of the calculator's own save and open dialogs.
     rt::CommonDialogState CommonDialog1;
@@ -111,5 +110,5 @@ private:
     blackboard::Calculator m_calculator;
     bool m_historyEnlarged = false;
     double m_scaleFactor = 1;
-    double m_historyTypeSize = 0; // of both history columns, unless the answers need less room
+    double m_historyTypeSize = 0; // of both history columns where the answers end before the date
 };
