@@ -1,9 +1,5 @@
 #include "blackboard/calculator_arithmetic.h"
 
-#include "common/numbers.h"
-
-#include <cfloat>
-#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -11,68 +7,147 @@ namespace blackboard {
 
 namespace {
 
+using gen::ExactDecimal;
+using Mantissa = ExactDecimal::Mantissa;
+
 const QChar IdeographicBlank(0x3000);
 
-bool IsFiniteSingle(double value) { return std::isfinite(value) && std::fabs(value) <= FLT_MAX; }
+// The digits an operand may have on each side of the point; every result of two such
+// operands stays within the exact arithmetic's reach, except a product that is checked.
+constexpr int MaxWholeDigits = 18;
+constexpr int MaxPlaces = 18;
+
+// A quotient that ends within this many significant digits is shown exactly; any other is
+// rounded to the single-precision number text's digits.
+constexpr int ExactQuotientDigits = 15;
+constexpr int RoundedQuotientDigits = 7;
+
+const ExactDecimal LargestWhole32 = ExactDecimal::whole(std::numeric_limits<std::int32_t>::max());
+
+bool IsAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+int DigitCount(Mantissa value)
+{
+    int digits = 0;
+    for (; value != 0; value /= 10)
+        ++digits;
+    return digits;
+}
+
+Mantissa PowerOfTen(int exponent)
+{
+    Mantissa power = 1;
+    for (int i = 0; i < exponent; ++i)
+        power *= 10;
+    return power;
+}
+
+// value × 10^exponent, the exponent of either sign; the caller knows that the result fits.
+ExactDecimal ScaledByPowerOfTen(Mantissa units, int exponent)
+{
+    return exponent >= 0 ? ExactDecimal(units * PowerOfTen(exponent), 0) : ExactDecimal(units, -exponent);
+}
+
+// The blank-led number text: " 12", " .25", "-2", "-.5"; every digit of the value.
+QString BlankLedText(const ExactDecimal &value)
+{
+    QString digits = value.plainText();
+    const bool negative = digits.startsWith(u'-');
+    if (negative)
+        digits.remove(0, 1);
+    if (digits.startsWith(QStringLiteral("0.")))
+        digits.remove(0, 1);
+    return (negative ? QChar(u'-') : QChar(u' ')) + digits;
+}
 
 // A value strictly between -1 and 1 written with its "0" before the point and no blank
 // (0.5 -> "0.5", -0.25 -> "-0.25"); any other value as the blank-led number text (" 12", "-2").
-QString TextWithLeadingZero(double value)
+QString TextWithLeadingZero(const ExactDecimal &value)
 {
-    if (value == 0 || std::fabs(value) >= 1)
-        return rt::Str(value);
-    const QString digits = rt::Str(std::fabs(value)); // " .25"
-    return QString(value < 0 ? QStringLiteral("-0") : QStringLiteral("0")) + digits.mid(digits.indexOf(u'.'));
+    const QString plain = value.plainText();
+    const bool belowOne = plain.startsWith(QStringLiteral("0.")) || plain.startsWith(QStringLiteral("-0."));
+    return belowOne ? plain : BlankLedText(value);
 }
 
 CalculationOutcome Message(const QString &text) { return {std::nullopt, text}; }
 
 CalculationOutcome Done(Calculation calculation) { return {std::move(calculation), QString()}; }
 
-// ×, ＋ and －: double precision, the result rounded to single precision and read back from
-// its 7-digit text.
-CalculationOutcome DoubleOperation(double a, const QString &sign, double b)
+// a × b, ＋ or － exactly; a product with more digits than the arithmetic holds gives nothing.
+std::optional<ExactDecimal> ExactResult(const ExactDecimal &a, const QString &sign, const ExactDecimal &b)
 {
-    const double exact = sign == TimesSign ? a * b : sign == PlusSign ? a + b : a - b;
-    if (!IsFiniteSingle(exact))
+    if (sign == PlusSign)
+        return a + b;
+    if (sign == MinusSign)
+        return a - b;
+    Mantissa units = 0;
+    if (__builtin_mul_overflow(a.units(), b.units(), &units))
+        return std::nullopt;
+    return ExactDecimal(units, a.places() + b.places());
+}
+
+CalculationOutcome ExactOperation(const ExactDecimal &a, const QString &sign, const ExactDecimal &b)
+{
+    const std::optional<ExactDecimal> result = ExactResult(a, sign, b);
+    if (!result)
         return Message(TooLargeMessage);
-    const double result = rt::Val(rt::CStrSingle(static_cast<float>(exact)));
-    return Done({TextWithLeadingZero(a), sign, TextWithLeadingZero(b), TextWithLeadingZero(result)});
+    return Done({TextWithLeadingZero(a), sign, TextWithLeadingZero(b), TextWithLeadingZero(*result)});
+}
+
+// a / b for operands of at most 18 digits on each side of the point, b not 0: exact when the
+// quotient ends within 15 significant digits, otherwise rounded to 7 (ties to even, as the
+// number text rounds).
+ExactDecimal Quotient(const ExactDecimal &a, const ExactDecimal &b)
+{
+    const Mantissa divisor = b.units();
+    const int shift = b.places() - a.places(); // a / b = a.units() / b.units() × 10^shift
+    Mantissa digits = a.units() / divisor;
+    Mantissa remainder = a.units() % divisor;
+    int places = 0;
+    // Long division up to one digit more than the exact form may have, and one to round on.
+    while (remainder != 0 && DigitCount(digits) < ExactQuotientDigits + 2) {
+        remainder *= 10;
+        digits = digits * 10 + remainder / divisor;
+        remainder %= divisor;
+        ++places;
+    }
+    Mantissa significant = digits;
+    while (significant != 0 && significant % 10 == 0)
+        significant /= 10;
+    if (remainder == 0 && DigitCount(significant) <= ExactQuotientDigits)
+        return ScaledByPowerOfTen(digits, shift - places);
+
+    if (remainder != 0) { // a digit that keeps a cut-off tail from reading as an exact half
+        digits = digits * 10 + 1;
+        ++places;
+    }
+    const int dropped = DigitCount(digits) - RoundedQuotientDigits;
+    const Mantissa rounded = ExactDecimal(digits, dropped).roundedHalfEven().units();
+    return ScaledByPowerOfTen(rounded, dropped + shift - places);
 }
 
 // Both operands whole numbers that fit in 32 bits, the divisor not 0.
-bool IsWholeDivision(float a, float b)
+bool IsWholeDivision(const ExactDecimal &a, const ExactDecimal &b)
 {
-    auto whole32 = [](float value) {
-        return value == std::floor(value) && value >= static_cast<float>(std::numeric_limits<std::int32_t>::min()) &&
-               value < 2147483648.0f;
+    auto whole32 = [](const ExactDecimal &value) {
+        return value.isWhole() && !(LargestWhole32 - value).isNegative();
     };
-    return whole32(a) && whole32(b) && b != 0;
+    return whole32(a) && whole32(b) && !b.isZero();
 }
 
-// ÷: single precision; quotient "…" remainder for whole operands that leave a remainder while
-// the remainder mode is on, otherwise the decimal quotient.
-CalculationOutcome Division(float a, float b, bool remainderMode)
+// ÷: quotient "…" remainder for whole operands that leave a remainder while the remainder
+// mode is on, otherwise the decimal quotient.
+CalculationOutcome Division(const ExactDecimal &a, const ExactDecimal &b, bool remainderMode)
 {
-    if (b == 0)
+    if (b.isZero())
         return Message(DivisionByZeroMessage);
-    const float quotient = a / b;
-    if (!IsFiniteSingle(quotient))
-        return Message(TooLargeMessage);
-    QString result = rt::StrSingle(quotient);
+    QString result = BlankLedText(Quotient(a, b));
     if (remainderMode && IsWholeDivision(a, b)) {
-        const auto dividend = static_cast<std::int64_t>(a);
-        const auto divisor = static_cast<std::int64_t>(b);
-        const std::int64_t remainder = dividend % divisor; // the dividend's sign
-        if (remainder != 0) {
-            // The whole quotient by integer division: a single-precision quotient loses digits
-            // above 16777216 (100000000 ÷ 3 would give 33333330).
-            const std::int64_t wholeQuotient = (dividend - remainder) / divisor;
-            result = rt::Str(static_cast<double>(wholeQuotient)) + QStringLiteral("…") +
-                     rt::Str(static_cast<double>(remainder));
-        }
+        const ExactDecimal remainder = ExactDecimal::truncatedRemainder(a, b);
+        if (!remainder.isZero())
+            result = BlankLedText(ExactDecimal::floorQuotient(a, b)) + QStringLiteral("…") + BlankLedText(remainder);
     }
-    return Done({rt::StrSingle(a), DivideSign, rt::StrSingle(b), result});
+    return Done({BlankLedText(a), DivideSign, BlankLedText(b), result});
 }
 
 } // namespace
@@ -82,20 +157,41 @@ bool IsMessage(const QString &text)
     return text == DivisionByZeroMessage || text == TooLargeMessage || text == HistoryFullMessage;
 }
 
-double ReadOperand(const QString &text) { return rt::Val(text); }
+std::optional<ExactDecimal> ReadOperand(const QString &text)
+{
+    QString whole;
+    QString fraction;
+    qsizetype i = 0;
+    for (; i < text.size() && IsAsciiDigit(text[i]); ++i)
+        whole += text[i];
+    if (i < text.size() && text[i] == u'.') {
+        for (++i; i < text.size() && IsAsciiDigit(text[i]); ++i)
+            fraction += text[i];
+    }
+    while (whole.startsWith(u'0'))
+        whole.remove(0, 1);
+    while (fraction.endsWith(u'0'))
+        fraction.chop(1);
+    if (whole.size() > MaxWholeDigits || fraction.size() > MaxPlaces)
+        return std::nullopt;
+    Mantissa units = 0;
+    for (const QChar digit : whole + fraction)
+        units = units * 10 + digit.digitValue();
+    return ExactDecimal(units, static_cast<int>(fraction.size()));
+}
 
 CalculationOutcome Calculate(const QString &first, const QString &sign, const QString &second, bool remainderMode)
 {
     if (first.isEmpty() || second.isEmpty())
         return {};
-    const double a = ReadOperand(first);
-    const double b = ReadOperand(second);
-    if (!IsFiniteSingle(a) || !IsFiniteSingle(b))
+    const std::optional<ExactDecimal> a = ReadOperand(first);
+    const std::optional<ExactDecimal> b = ReadOperand(second);
+    if (!a || !b)
         return Message(TooLargeMessage);
     if (sign == TimesSign || sign == PlusSign || sign == MinusSign)
-        return DoubleOperation(a, sign, b);
+        return ExactOperation(*a, sign, *b);
     if (sign == DivideSign)
-        return Division(static_cast<float>(a), static_cast<float>(b), remainderMode);
+        return Division(*a, *b, remainderMode);
     return {};
 }
 

@@ -2,11 +2,13 @@
 // The blackboard calculator's arithmetic without its window: reading a typed operand, the four
 // computations, and the texts of an entry of the history.
 //
-// Products, sums and differences are computed in double precision and rounded to single
-// precision, whose shortest text (at most 7 significant digits) is read back as the result:
-// 0.1 ＋ 0.2 gives 0.3, 123456789 ＋ 1 gives 123456800. Divisions are single precision
-// throughout. A division of two whole numbers that leaves a remainder is written as quotient
-// "…" remainder while the remainder mode is on.
+// The operands are read exactly, with every digit typed, and the results are exact: sums,
+// differences and products always (123456789 ＋ 1 gives 123456790), quotients when they end
+// within 15 significant digits (16777217 ÷ 2 gives 8388608.5); a quotient that does not end
+// keeps 7 significant digits (10 ÷ 3 gives 3.333333). A division of two whole numbers that
+// leaves a remainder is written as quotient "…" remainder while the remainder mode is on.
+
+#include "generation/exact_decimal.h"
 
 #include <QString>
 #include <optional>
@@ -25,8 +27,10 @@ inline const QString HistoryFullMessage = QStringLiteral("計算は50問まで�
 
 bool IsMessage(const QString &text);
 
-// The value of a typed operand: its digits up to a second point; a point alone is 0.
-double ReadOperand(const QString &text);
+// The exact value of a typed operand: its digits up to a second point; a point alone is 0.
+// Nothing for an operand of more than 18 digits before or after the point, which the
+// calculation refuses as too large.
+std::optional<gen::ExactDecimal> ReadOperand(const QString &text);
 
 // A calculation ready to join the history: the operand texts as they stand in its expression,
 // and the result text (with the blank the number text puts before a value of 0 or more).
@@ -38,8 +42,8 @@ struct Calculation {
 };
 
 // Enter on two typed operands and a sign: the calculation, or the message that stands instead
-// (a division by zero; an operand or result beyond single precision). A sign that is not one of
-// the four gives neither.
+// (a division by zero; an operand, or a product, with more digits than the arithmetic holds).
+// A sign that is not one of the four gives neither.
 struct CalculationOutcome {
     std::optional<Calculation> calculation;
     QString message;

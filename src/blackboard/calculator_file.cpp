@@ -2,8 +2,6 @@
 
 #include "blackboard/calculator_history.h"
 
-#include <algorithm>
-
 namespace blackboard {
 
 namespace {
@@ -33,11 +31,10 @@ HistoryFileSplit SplitHistoryFile(const QStringList &lines)
 
     const QStringList expressions = lines.mid(0, entries);
     const QStringList answers = lines.mid(entries + 1, entries);
-    const bool separatorsEmpty = lines[entries].isEmpty() && lines[count - 1].isEmpty();
-    const bool everyProblemGiven = std::none_of(expressions.begin(), expressions.end(),
-                                                [](const QString &line) { return line.isEmpty(); });
-    if (!separatorsEmpty || !everyProblemGiven)
+    if (!lines[entries].isEmpty() || !lines[count - 1].isEmpty())
         return Refused(LineCountMismatchReason);
+    if (const qsizetype empty = expressions.indexOf(QString()); empty >= 0)
+        return Refused(EmptyProblemLineReason.arg(empty + 1));
     return {HistoryFileEntries{expressions, answers}, QString()};
 }
 

@@ -23,6 +23,8 @@ inline const QString UnreadableHistoryFileMessage = QStringLiteral("%1 は電子
 inline const QString LineCountMismatchReason = QStringLiteral("問題と答えの行の数が合いません。");
 inline const QString NoProblemsReason = QStringLiteral("問題が入っていません。");
 inline const QString TooManyProblemsReason = QStringLiteral("50問をこえる問題は読み込めません。");
+// %1: the number of the empty line, counted from 1.
+inline const QString EmptyProblemLineReason = QStringLiteral("%1行目の問題が空です。");
 
 struct HistoryFileSplit {
     std::optional<HistoryFileEntries> entries;

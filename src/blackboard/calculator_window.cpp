@@ -24,6 +24,10 @@ constexpr double DesignedTypeSize = 27.75; // of the input and history lines unt
 constexpr double InputTypeSize = 30;
 constexpr double HistoryTypeSize = 24;
 constexpr double EnlargedHistoryTypeSize = 36;
+// The history columns take a smaller type, down to this, for the answers to end before the
+// date column.
+constexpr double SmallestHistoryTypeSize = 8.25;
+constexpr double HistoryTypeStep = 0.75;
 
 // Pictures of the answers button.
 constexpr int AnswersHiddenPicture = 6;
@@ -61,10 +65,14 @@ rt::Image *PlacePicture(QWidget *parent, const QPixmap &picture, double left, do
     return image;
 }
 
+// On the board's green, so that an answer too long to end before the date column goes under
+// it rather than through its figures.
 rt::Label *PlaceDateLabel(QWidget *parent, const QString &caption, double left, double top, double width)
 {
     rt::Label *label = PlaceLabel(parent, caption, left, top, width, 495, Qt::white, 21.75);
     label->setAlignment(rt::TextAlign::Center);
+    label->setTransparent(false);
+    label->setBackColor(BoardGreen);
     return label;
 }
 
@@ -100,6 +108,7 @@ void Form202::CreateControls()
 
 void Form202::CreateHistory()
 {
+    m_historyTypeSize = DesignedTypeSize;
     Label6 = PlaceSizingLabel(client(), 480, 1920, Qt::white, DesignedTypeSize);
     Label7 = PlaceSizingLabel(client(), 6000, 1920, AnswerYellow, DesignedTypeSize);
     for (rt::Label *column : {Label6, Label7}) {
@@ -243,6 +252,7 @@ void Form202::ShowHistory()
 {
     Label6->setCaption(m_calculator.History().ShownExpressions());
     Label7->setCaption(m_calculator.History().ShownAnswers());
+    PlaceAnswersBesideExpressions();
 }
 
 void Form202::ScrollHistory(double by)
@@ -259,11 +269,28 @@ void Form202::PutHistoryUnderTheRule()
 
 void Form202::SetHistoryTypeSize(double points)
 {
-    Label6->setFontSize(TypeSize(points));
-    Label7->setFontSize(TypeSize(points));
+    m_historyTypeSize = TypeSize(points);
+    Label6->setFontSize(m_historyTypeSize);
+    Label7->setFontSize(m_historyTypeSize);
 }
 
-void Form202::PlaceAnswersBesideExpressions() { Label7->setLeft(Label6->Width() + 500); }
+// The answers column ends before the date column: when an answer would run under it, both
+// columns take a smaller type together, so that every answer stays beside its expression;
+// what is too long even then goes under the date column.
+void Form202::PlaceAnswersBesideExpressions()
+{
+    double points = m_historyTypeSize;
+    auto setColumns = [&] {
+        Label6->setFontSize(points);
+        Label7->setFontSize(points);
+        Label7->setLeft(Label6->Width() + 500);
+    };
+    setColumns();
+    while (Label7->Left() + Label7->Width() > Label15->Left() && points - HistoryTypeStep >= SmallestHistoryTypeSize) {
+        points -= HistoryTypeStep;
+        setColumns();
+    }
+}
 
 void Form202::StepBack()
 {

@@ -110,4 +110,5 @@ private:
     blackboard::Calculator m_calculator;
     bool m_historyEnlarged = false;
     double m_scaleFactor = 1;
+    double m_historyTypeSize = 0; // of both history columns where the answers end before the date
 };

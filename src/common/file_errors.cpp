@@ -1,5 +1,6 @@
 #include "common/file_errors.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace rt {
@@ -32,6 +33,19 @@ QString FileFailureCause(const QString &path, FileUse use, QFileDevice::FileErro
 QString FileFailureCause(const QString &path, FileUse use, const QFileDevice &file)
 {
     return FileFailureCause(path, use, file.error(), file.errorString());
+}
+
+QString RunningFolderPath()
+{
+    const QString current = QDir::currentPath();
+    if (!current.isEmpty())
+        return current;
+    // Linux keeps the removed folder's path, marked as deleted.
+    const QString removedMark = QStringLiteral(" (deleted)");
+    QString linked = QFileInfo(QStringLiteral("/proc/self/cwd")).symLinkTarget();
+    if (linked.endsWith(removedMark))
+        linked.chop(removedMark.size());
+    return linked;
 }
 
 } // namespace rt

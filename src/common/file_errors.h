@@ -14,4 +14,8 @@ enum class FileUse { Read, Write };
 QString FileFailureCause(const QString &path, FileUse use, QFileDevice::FileError error, const QString &errorText);
 QString FileFailureCause(const QString &path, FileUse use, const QFileDevice &file);
 
+// The path of the folder the program runs in, also after that folder has been removed (the
+// system then no longer gives it as the current folder; its link to the process still names it).
+QString RunningFolderPath();
+
 } // namespace rt

@@ -19,6 +19,8 @@ void Press(Calculator &calc, const QString &keys)
     for (QChar c : keys) {
         switch (c.unicode()) {
         case u'+': calc.PressKey(keys::KeypadPlus); break;
+        case u'-': calc.PressKey(keys::KeypadMinus); break;
+        case u'.': calc.PressKey(keys::KeypadPoint); break;
         case u'*': calc.PressKey(keys::KeypadTimes); break;
         case u'/': calc.PressKey(keys::KeypadDivide); break;
         case u'=': calc.PressKey(keys::Enter); break;
@@ -87,6 +89,62 @@ TEST(CalculatorFileTest, ThreeTypedEntriesSaveAsEightCodePage932LinesAndLoadBack
     EXPECT_EQ(fresh.History().ExpressionLine(3), QStringLiteral("(3)　 9　÷　 4　")); // as it stood in the file
 }
 
+// Answers past single precision, in both division modes, keep every digit through a save and a
+// load: the file written again from the loaded history is the same, byte for byte.
+TEST(CalculatorFileTest, ExactAnswersSaveAndLoadBackByteIdentical)
+{
+    struct Typed {
+        const char *keys;
+        bool remainderMode;
+        const char *answer;
+    };
+    const Typed typed[] = {
+        {"12+34=", true, "46"},
+        {"16777217/2=", true, "8388608… 1"},
+        {"16777217/2=", false, "8388608.5"},
+        {"123456789/10=", true, "12345678… 9"},
+        {"2147483647/2=", false, "1073741823.5"},
+        {"1234567*89=", true, "109876463"},
+        {"123456789+1=", true, "123456790"},
+        {"7/2=", false, "3.5"},
+        {"1/4=", false, ".25"},
+        {"10/3=", false, "3.333333"},
+        {"2/3=", false, ".6666667"},
+        {"5/0.4=", true, "12.5"},
+        {"0.2+0.3=", true, "0.5"},
+        {"0.2-0.5=", true, "-0.3"},
+        {"3000000000/7=", true, "428571400"},
+        {"100000000/3=", true, "33333333… 1"},
+    };
+    Calculator calc;
+    for (const Typed &t : typed) {
+        calc.SetRemainderMode(t.remainderMode);
+        Press(calc, QString::fromUtf8(t.keys));
+    }
+    const QStringList answers = ColumnLines(calc.History().ShownAnswers());
+    ASSERT_EQ(answers.size(), std::size(typed));
+    for (qsizetype k = 0; k < answers.size(); ++k)
+        EXPECT_EQ(answers[k], QStringLiteral("　=　") + QString::fromUtf8(typed[k].answer)) << typed[k].keys;
+
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString saved = folder.filePath(QStringLiteral("saved.ebb"));
+    const QString savedAgain = folder.filePath(QStringLiteral("saved-again.ebb"));
+    ASSERT_TRUE(WriteBlackboardFile(saved, ColumnLines(calc.History().ShownExpressions()), answers).ok);
+    const std::optional<QStringList> lines = ReadBlackboardFileLines(saved);
+    ASSERT_TRUE(lines);
+    const HistoryFileSplit split = SplitHistoryFile(*lines);
+    ASSERT_TRUE(split.entries) << split.reason.toStdString();
+    Calculator loaded;
+    ASSERT_TRUE(loaded.History().Replace(split.entries->expressions, split.entries->answers));
+    EXPECT_EQ(loaded.History().ShownAnswers(), calc.History().ShownAnswers());
+    ASSERT_TRUE(WriteBlackboardFile(savedAgain, ColumnLines(loaded.History().ShownExpressions()),
+                                    ColumnLines(loaded.History().ShownAnswers()))
+                    .ok);
+    EXPECT_EQ(ReadBytes(savedAgain), ReadBytes(saved));
+    EXPECT_FALSE(ReadBytes(saved).isEmpty());
+}
+
 TEST(CalculatorFileTest, FilesOfOneToFiftyEntriesSplitIntoTheirExpressionsAndAnswers)
 {
     struct Case {
@@ -138,7 +196,7 @@ TEST(CalculatorFileTest, FilesThatAreNoHistoryOfOneToFiftyEntriesAreRefusedWithT
         {"51 entries", CalculatorFile(51), TooManyProblemsReason},
         {"no empty line after the problems", missingSeparator, LineCountMismatchReason},
         {"no closing empty line", missingClosingLine, LineCountMismatchReason},
-        {"an empty problem line", emptyProblem, LineCountMismatchReason},
+        {"an empty problem line", emptyProblem, EmptyProblemLineReason.arg(2)},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -187,6 +187,52 @@ TEST_F(CalculatorWindowTest, AnswersButtonShowsAnswersAddedWhileHidden)
     EXPECT_EQ(form->Label7->Caption(), QStringLiteral("　=　2\r\n　=　4\r\n　=　9\r\n"));
 }
 
+// Answers never mix with the date column: where a long answer would run under it, both history
+// columns take a smaller type together, also after a resize, and every answer stays on the line
+// of its expression; an answer too long even for the smallest type goes under the date column
+// rather than through its figures.
+TEST_F(CalculatorWindowTest, AnswersKeepApartFromTheDateColumn)
+{
+    const rt::Label *dateColumn[] = {form->Label5, form->Label8, form->Label9, form->Label11, form->Label15};
+    auto answersEndBeforeTheDate = [&] {
+        for (const rt::Label *date : dateColumn)
+            EXPECT_LE(form->Label7->Left() + form->Label7->Width(), date->Left()) << date->Caption().toStdString();
+        EXPECT_EQ(form->Label7->FontSize(), form->Label6->FontSize());
+        EXPECT_EQ(form->Label7->Height(), form->Label6->Height());
+        EXPECT_EQ(form->Label7->Left(), form->Label6->Width() + 500);
+    };
+    Type("12+34=");
+    Press(AnswersButton);
+    const double normal = form->Label6->FontSize();
+    Type("9999999*9999999=100000000/3=123456789*987654321=");
+    answersEndBeforeTheDate();
+    EXPECT_LT(form->Label6->FontSize(), normal);
+    form->setOuterWidth(form->OuterWidth() - 600);
+    answersEndBeforeTheDate();
+    form->setOuterWidth(form->OuterWidth() + 600);
+
+    Press(EraseButton);
+    Type("12+34=");
+    EXPECT_NEAR(form->Label6->FontSize(), normal, 0.01) << "a short history takes the full size again";
+    EXPECT_NEAR(form->Label7->FontSize(), normal, 0.01);
+
+    for (int entry = 2; entry <= 6; ++entry)
+        Type("123456789012345678*123456789012345678=");
+    for (int step = 0; step < 9; ++step) // the history down beside the date column
+        QTest::keyClick(form, Qt::Key_PageDown);
+    const QImage shown = form->grab().toImage();
+    // The answers' yellow, also where the type's edges blend it into the green.
+    auto isAnswerInk = [](QColor pixel) { return pixel.red() > 100 && pixel.blue() < 80; };
+    for (const rt::Label *date : dateColumn) {
+        const QRect place(date->mapTo(form, QPoint(0, 0)), date->size());
+        int answerPixels = 0;
+        for (int y = place.top(); y <= place.bottom(); ++y)
+            for (int x = place.left(); x <= place.right(); ++x)
+                answerPixels += isAnswerInk(shown.pixelColor(x, y)) ? 1 : 0;
+        EXPECT_EQ(answerPixels, 0) << date->Caption().toStdString();
+    }
+}
+
 TEST_F(CalculatorWindowTest, TypeSizesFollowTheWindowsShareOfTheScreenHeight)
 {
     const double screen = rt::ScreenHeight();

@@ -344,16 +344,22 @@ TEST(CheckBoxes, UserClickTurnsGreyedIntoCheckedAndCheckedIntoCleared)
 
 // ---- combo boxes, user side
 
+// Places the combo box at the top of its window with the given rows and notes its Change and Click.
+void PrepareCombo(rt::ComboBox &combo, std::initializer_list<const char *> rows, Log &log)
+{
+    combo.Move(0, 0, 1500, 300);
+    for (const char *row : rows)
+        combo.AddItem(row);
+    combo.Change.connect(combo.parentWidget(), log.note("Change"));
+    combo.Click.connect(combo.parentWidget(), log.note("Click"));
+}
+
 TEST(ComboUser, TypingRaisesChangeAndPickingRaisesClick)
 {
     Host host;
     Log log;
     rt::ComboBox combo(&host.window, "");
-    combo.Move(0, 0, 1500, 300);
-    for (const char *item : {"0", "5", "9"})
-        combo.AddItem(item);
-    combo.Change.connect(&host.window, log.note("Change"));
-    combo.Click.connect(&host.window, log.note("Click"));
+    PrepareCombo(combo, {"0", "5", "9"}, log);
 
     combo.setFocus();
     input::Type(combo.lineEdit(), "12");
@@ -404,16 +410,12 @@ TEST(ComboUser, LeavingTheBoxAfterTypingPicksNothing)
         QWidget otherWindow;
         Log log;
         rt::ComboBox combo(&host.window, "");
-        combo.Move(0, 0, 1500, 300);
-        for (const char *item : {"2", "5", "20"})
-            combo.AddItem(item);
+        PrepareCombo(combo, {"2", "5", "20"}, log);
         rt::TextBox next(&host.window);
         next.Move(0, 600, 1500, 300);
         QApplication::setActiveWindow(&host.window);
         combo.setFocus(Qt::MouseFocusReason);
         ASSERT_TRUE(input::WaitFor([&] { return combo.hasFocus(); }));
-        combo.Change.connect(&host.window, log.note("Change"));
-        combo.Click.connect(&host.window, log.note("Click"));
 
         input::Type(combo.lineEdit(), "20"); // the text of row 2, typed
         leave.go(next, otherWindow);

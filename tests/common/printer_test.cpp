@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 namespace {
@@ -175,6 +176,25 @@ TEST_F(PdfPrinting, SheetWhosePdfCannotBeSavedTellsWhereAndWhy)
         EXPECT_TRUE(told.endsWith(QStringLiteral("(%1)").arg(c.cause))) << told.toStdString();
     }
     QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// The folder the program runs in, removed while it runs: the system no longer gives its path,
+// and the message names it all the same.
+TEST_F(PdfPrinting, SheetWhoseRunningFolderHasGoneNamesThatFolder)
+{
+    const QString running = folder.filePath(QStringLiteral("running"));
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("running")));
+    const QString before = QDir::currentPath();
+    const auto returnToBefore = qScopeGuard([&] { QDir::setCurrent(before); });
+    ASSERT_TRUE(QDir::setCurrent(running));
+    ASSERT_TRUE(QDir(folder.path()).rmdir(QStringLiteral("running")));
+
+    printer.SetOutput(PrinterOutput::Pdf, QString());
+    EXPECT_FALSE(rt::PrintSheet(printer, rt::PrintFailureTail::EndQuietly, [](Printer &p) { p.Line(0, 0, 1000, 1000); }));
+    ASSERT_EQ(boxes.texts().size(), 1);
+    const QString told = boxes.texts()[0];
+    EXPECT_TRUE(told.contains(QStringLiteral("フォルダー「%1」に保存できませんでした").arg(running))) << told.toStdString();
+    EXPECT_TRUE(told.endsWith(QStringLiteral("(フォルダー「%1」が見つかりません)").arg(running))) << told.toStdString();
 }
 
 // The main window's print, which asks for a printer when the job fails, names the PDF's

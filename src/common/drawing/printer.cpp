@@ -55,7 +55,7 @@ QString pdfNotice(const QString &path, const QString &silentPrinter)
 // opens an existing file. Returns the path, or throws PrinterError.
 QString writeNewPdf(const QString &folder, const QDateTime &when, const QByteArray &bytes)
 {
-    const QDir dir(QDir(folder.isEmpty() ? QDir::currentPath() : folder).absolutePath());
+    const QDir dir(QDir(folder.isEmpty() ? RunningFolderPath() : folder).absolutePath());
     for (int candidate = 1; candidate <= MaxPdfCandidates; ++candidate) {
         const QString path = dir.filePath(PdfFileName(when, candidate));
         QFile file(path);

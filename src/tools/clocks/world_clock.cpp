@@ -15,7 +15,7 @@ const std::vector<City> Cities = {
     {QStringLiteral("アデレード(オーストラリア)"), 0.5},
     {QStringLiteral("アトランタ（ジョージア）"), -14},
     {QStringLiteral("アムステルダム(オランダ)"), -8},
-    {QStringLiteral("アンカラ(トルコ)"), -7},
+    {QStringLiteral("アンカラ(トルコ)"), -6},
     {QStringLiteral("アンカレッジ（アラスカ）"), -18},
     {QStringLiteral("イスタンブール(トルコ)"), -6},
     {QStringLiteral("イルクーツク(ロシア)"), -1},

@@ -16,7 +16,8 @@ inline constexpr short LoadDenominator = 10;
 inline constexpr short LoadBandWidth = 10;
 inline constexpr int MaxBandWidth = 10;
 
-inline const QString DenominatorRefusedMessage = QStringLiteral("分母には0以外の整数を入力してください");
+inline const QString DenominatorRefusedMessage =
+    QStringLiteral("分母には-32768から32767までの、0以外の整数を入力してください");
 
 // The denominator a strip takes from the typed text: a whole number from -32768 to 32767
 // other than 0 (blanks around it allowed); nothing for any other text, which the strip refuses.

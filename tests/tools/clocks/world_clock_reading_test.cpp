@@ -45,6 +45,7 @@ TEST(Cities, DifferencesThatChangedHoldTodaysStandardTime)
 {
     const std::vector<City> &cities = WorldCities();
     EXPECT_EQ(cities[35].hours, -5.5) << cities[35].name.toStdString();
+    EXPECT_EQ(cities[4].hours, -6) << cities[4].name.toStdString(); // Turkey keeps UTC+3 all year
     EXPECT_EQ(cities[6].hours, -6) << cities[6].name.toStdString();
     EXPECT_EQ(cities[17].hours, -14) << cities[17].name.toStdString();
     EXPECT_EQ(cities[73].hours, 2) << cities[73].name.toStdString();

@@ -183,7 +183,8 @@ TEST_P(FractionStripRefusal, TellsTheTeacherAndChangesNothing)
     Click(w.Label5[0]);
     Click(w.Command2);
 
-    EXPECT_EQ(boxes.texts(), QStringList(2, QStringLiteral("分母には0以外の整数を入力してください")));
+    EXPECT_EQ(boxes.texts(),
+              QStringList(2, QStringLiteral("分母には-32768から32767までの、0以外の整数を入力してください")));
     EXPECT_EQ(Captions(w), (QStringList{"1/4", "1/10", "1/10", "1/10", "1/10", "1/10"}));
     EXPECT_EQ(Denominators(w), (std::vector<short>{4, 10, 10, 10, 10, 10}));
     EXPECT_EQ(Colours(w), (std::vector<QRgb>{Pink.rgb(), Green.rgb(), Green.rgb(), Green.rgb(), Green.rgb(), Green.rgb()}));
