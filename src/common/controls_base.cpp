@@ -4,7 +4,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <algorithm>
 #include <cmath>
 
@@ -54,11 +56,24 @@ void TakeOwnDefaultColours(QWidget *widget)
     widget->setPalette(own);
 }
 
+namespace {
+
+// A check box's box and an option's circle keep the desktop's white face and black mark, so
+// that they show, ticked or not, on any back colour (the style draws them in Base and Text).
+bool HasOwnIndicator(const QWidget *widget)
+{
+    return qobject_cast<const QCheckBox *>(widget) || qobject_cast<const QRadioButton *>(widget);
+}
+
+} // namespace
+
 void SetBackColor(QWidget *widget, const QColor &color)
 {
     QPalette palette = widget->palette();
-    for (const auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
-        palette.setColor(role, color);
+    for (const auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) {
+        if (role != QPalette::Base || !HasOwnIndicator(widget))
+            palette.setColor(role, color);
+    }
     widget->setPalette(palette);
     // A push button keeps its own face; every other control fills its rectangle.
     widget->setAutoFillBackground(!qobject_cast<QPushButton *>(widget));
@@ -67,8 +82,10 @@ void SetBackColor(QWidget *widget, const QColor &color)
 void SetForeColor(QWidget *widget, const QColor &color)
 {
     QPalette palette = widget->palette();
-    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        palette.setColor(role, color);
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        if (role != QPalette::Text || !HasOwnIndicator(widget))
+            palette.setColor(role, color);
+    }
     widget->setPalette(palette);
 }
 

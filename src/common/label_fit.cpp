@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 
 namespace {
 
@@ -36,6 +37,20 @@ bool Fits(const rt::ComboBox &combo)
     return true;
 }
 
+bool Fits(const rt::TextBox &box)
+{
+    QStyleOptionFrame option;
+    option.initFrom(&box);
+    option.lineWidth = box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &box) : 0;
+    option.state |= QStyle::State_Sunken;
+    const QRect field = box.style()->subElementRect(QStyle::SE_LineEditContents, &option, &box);
+    const QMargins margins = box.textMargins();
+    // The line edit keeps two pixels either side of its text, and a pixel for the cursor.
+    constexpr int TextMargins = 2 * 2 + 1;
+    const int room = field.width() - margins.left() - margins.right() - TextMargins;
+    return QFontMetrics(box.font()).horizontalAdvance(box.Text()) <= room;
+}
+
 constexpr double Step = 0.75;
 
 } // namespace
@@ -52,6 +67,37 @@ void ShrinkFontToFit(rt::ComboBox &combo, double minimumPoints)
 {
     while (!Fits(combo) && combo.FontSize() - Step >= minimumPoints)
         combo.setFontSize(combo.FontSize() - Step);
+}
+
+void ShrinkFontToFit(rt::TextBox &box, double minimumPoints)
+{
+    while (!Fits(box) && box.FontSize() - Step >= minimumPoints)
+        box.setFontSize(box.FontSize() - Step);
+}
+
+namespace {
+
+template <class Control, class Signal>
+void RefitOn(Control &control, Signal changed, double minimumPoints)
+{
+    const double points = control.FontSize();
+    QObject::connect(&control, changed, &control, [&control, points, minimumPoints] {
+        control.setFontSize(points);
+        ShrinkFontToFit(control, minimumPoints);
+    });
+    ShrinkFontToFit(control, minimumPoints);
+}
+
+} // namespace
+
+void KeepTextFitting(rt::TextBox &box, double minimumPoints)
+{
+    RefitOn(box, &QLineEdit::textChanged, minimumPoints);
+}
+
+void KeepTextFitting(rt::ComboBox &combo, double minimumPoints)
+{
+    RefitOn(combo, &QComboBox::editTextChanged, minimumPoints);
 }
 
 } // namespace rt

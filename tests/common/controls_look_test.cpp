@@ -2,6 +2,7 @@
 // placed far outside any window.
 
 #include "common/controls.h"
+#include "support/shown_whole.h"
 
 #include <QApplication>
 #include <QImage>
@@ -83,6 +84,34 @@ TEST(DisabledCaptions, StandOutFromAGreyFace)
         grey.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
         control->setPalette(grey);
         EXPECT_LT(DarkestLightness(*control), 0xC0 - 60) << control->metaObject()->className();
+    }
+}
+
+// ---- check boxes and options on a coloured back
+
+// The box and the circle keep the desktop's white face, so that they show unticked on black
+// and on dark green; a tick or a dot shows on them in black.
+TEST(IndicatorLook, ShowsOnADarkBackColourWhileOff)
+{
+    QWidget window;
+    window.resize(400, 200);
+    rt::CheckBox check(&window, QStringLiteral("早回り"));
+    check.Move(120, 120, 1500, 255);
+    rt::OptionButton option(&window, QStringLiteral("4面体"));
+    option.Move(120, 600, 1500, 255);
+    window.show();
+    const auto colour = [](auto &control, const QColor &back) {
+        control.setBackColor(back);
+        control.setForeColor(QColor(0xFF, 0xFF, 0xC0)); // a pale caption, as on the clock's black
+    };
+    for (const QColor &back : {QColor(Qt::black), QColor(0x00, 0x80, 0x00)}) {
+        SCOPED_TRACE(back.name().toStdString());
+        colour(check, back);
+        colour(option, back);
+        EXPECT_TRUE(testsupport::IndicatorStandsOut(check));
+        EXPECT_TRUE(testsupport::IndicatorStandsOut(option));
+        EXPECT_EQ(check.BackColor(), back) << "the control keeps its back colour around the box";
+        EXPECT_EQ(option.BackColor(), back);
     }
 }
 

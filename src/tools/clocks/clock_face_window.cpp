@@ -59,6 +59,19 @@ rt::ComboBox *TimeCombo(QWidget *area, double left, double width, int first, int
     return combo;
 }
 
+constexpr double CityLabelPoints = 9.75;
+constexpr double SmallestCityLabelPoints = 8.25;
+constexpr double CityLabelPointsStep = 0.75;
+
+// The city label grows to the right from its place with its caption; a long city name takes a
+// smaller type rather than run past the window's right edge.
+void FitCityLabel(rt::Label &label, int rightEdge)
+{
+    label.setFontSize(CityLabelPoints);
+    while (label.geometry().right() >= rightEdge && label.FontSize() - CityLabelPointsStep >= SmallestCityLabelPoints)
+        label.setFontSize(label.FontSize() - CityLabelPointsStep);
+}
+
 rt::Label *ReadOutLabel(QWidget *area, const QString &caption, double points)
 {
     auto *label = new rt::Label(area, caption);
@@ -175,7 +188,7 @@ void Form8::CreateWorldControls(QWidget *area)
     Label2 = ReadOutLabel(area, QStringLiteral("Label2"), 11.25);
     Label4 = ReadOutLabel(area, QStringLiteral("Label2"), 11.25);
     Label5 = ReadOutLabel(area, QStringLiteral("Label2"), 11.25);
-    Label3 = ReadOutLabel(area, SelectCityCaption, 9.75);
+    Label3 = ReadOutLabel(area, SelectCityCaption, CityLabelPoints);
     Label3->setForeColor(rt::FromVbColor(0x404040));
 }
 
@@ -434,6 +447,7 @@ void Form8::Combo1_Click()
     if (index >= 0 && index < static_cast<int>(cities.size()))
         World.cityOffsetHours = cities[index].hours;
     Label3->setCaption(CityLabelText(Combo1->Text(), World.cityOffsetHours));
+    FitCityLabel(*Label3, client()->width());
 }
 
 void Form8::Command1_Click()

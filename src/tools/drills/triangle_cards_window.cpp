@@ -12,7 +12,8 @@ const QString CardFont = QStringLiteral("ＭＳ Ｐゴシック");
 constexpr double CardFontSize = 21.75;
 constexpr int ArmPixels = 2;
 const QColor SampleGrey(192, 192, 192);
-const QColor InstructionCyan(0, 255, 255);
+// A dark cyan: the instructions stand on the light grey of the window's face.
+const QColor InstructionCyan(0, 110, 120);
 
 const QString Instructions = QStringLiteral("上のフレームの数字\n"
                                             "２、３、６をクッリクす\n"

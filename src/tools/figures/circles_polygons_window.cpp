@@ -147,10 +147,12 @@ void Form6::CreateCountLabels()
     // Label6 keeps its right edge and grows to the left and down, so that its caption shows whole.
     Label6 = PlaceLabel(client(), FittingCaption, 0, 4320, 975, 195, 9);
     Label6->setAlignment(rt::TextAlign::Right);
-    // Tall enough for its 24-point digit in the installed face.
+    // Tall enough for its 24-point digit in the installed face, which starts right under the
+    // top border (no indent) and so stands clear of the bottom one.
     Label5 = PlaceLabel(client(), QStringLiteral("2"), 1080, 3960, 735, 570, 24);
     Label5->setAlignment(rt::TextAlign::Center);
     Label5->setBorderStyle(rt::Border::FixedSingle);
+    Label5->setIndent(0);
     Label7 = PlaceLabel(client(), QStringLiteral("コ"), 1920, 4320, 255, 195, 9);
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/colors.h"
 #include "common/drawing/printer.h"
+#include "common/label_fit.h"
 #include "common/messagebox.h"
 #include "common/scale_place.h"
 #include "tools/figures/polyhedron_net_sheet.h"
@@ -64,6 +65,7 @@ rt::TextBox *PlaceEdgeBox(QWidget *parent, double top)
     box->setFontName(BoxFont);
     box->setFontSize(15.75);
     box->setAlignment(Qt::AlignCenter);
+    rt::KeepTextFitting(*box); // "-500" shows whole in a smaller type
     return box;
 }
 
@@ -107,7 +109,8 @@ void Form17::CreateSolidOptions()
     Frame1->setBackColor(WindowGreen());
     Option1 = PlaceSolidOption(Frame1, QStringLiteral("4面体"), 120, 360, 975);
     Option4 = PlaceSolidOption(Frame1, QStringLiteral("直方体"), 960, 360, 855);
-    Option2 = PlaceSolidOption(Frame1, QStringLiteral("8面体"), 1800, 360, 855);
+    // A little right of its place in the layout, clear of the end of "直方体".
+    Option2 = PlaceSolidOption(Frame1, QStringLiteral("8面体"), 1920, 360, 855);
     Option5 = PlaceSolidOption(Frame1, QStringLiteral("12面体"), 360, 720, 1215);
     Option3 = PlaceSolidOption(Frame1, QStringLiteral("20面体"), 1560, 720, 975);
     Option2->setValue(true);

@@ -123,10 +123,12 @@ void Form10::CreatePictureArea()
 void Form10::CreateSlotColumn()
 {
     for (int k = 0; k < SlotCount; ++k) {
-        // 270 twips high: the installed face's line is 16 pixels at 11.25 points.
+        // 270 twips high: the installed face's line is 16 pixels at 11.25 points. The caption
+        // starts right under the top border (no indent), so its foot stays above the bottom one.
         rt::Label *label = Label9.add(
             k, rt::PlaceControl<rt::Label>(client(), QStringLiteral("未登録"), 6720, 120 + 360 * k, 1095, 270));
         label->setBorderStyle(rt::Border::FixedSingle);
+        label->setIndent(0);
         label->setAlignment(rt::TextAlign::Center);
         label->setFontName(QStringLiteral("ＭＳ Ｐゴシック"));
         label->setFontSize(11.25);
@@ -134,7 +136,9 @@ void Form10::CreateSlotColumn()
     Command4 = rt::PlaceControl<rt::CommandButton>(client(), QStringLiteral("登録"), 6720, 2280, 1095, 495);
     Frame2 = rt::PlaceControl<rt::Frame>(client(), QStringLiteral("印刷倍率"), 6720, 2880, 1095, 1335);
     Option5 = rt::PlaceControl<rt::OptionButton>(Frame2, QStringLiteral("100％"), 120, 240, 855, 255);
-    Option6 = rt::PlaceControl<rt::OptionButton>(Frame2, QStringLiteral("５０％"), 120, 650, 855, 180);
+    // As high as the other options, so that its circle shows whole, and centred where the
+    // 180-twip option of the layout stood (top 650).
+    Option6 = rt::PlaceControl<rt::OptionButton>(Frame2, QStringLiteral("５０％"), 120, 612.5, 855, 255);
     Option7 = rt::PlaceControl<rt::OptionButton>(Frame2, QStringLiteral("３０％"), 120, 960, 855, 255);
     Command5 = rt::PlaceControl<rt::CommandButton>(client(), QStringLiteral("印刷"), 6720, 4320, 1095, 495);
     Command5->setEnabled(false);

@@ -1,6 +1,7 @@
 #include "tools/figures/slanted_grid_window.h"
 
 #include "common/drawing/scale.h"
+#include "common/label_fit.h"
 #include "common/messagebox.h"
 #include "common/twips.h"
 #include "tools/figures/slanted_grid_sheet.h"
@@ -17,12 +18,24 @@ namespace {
 const QString DefaultCellSize = QStringLiteral("10");
 const QString DefaultCrossingAngle = QStringLiteral("60");
 
+// Wide enough for three characters in the large type ("120", "1.5"); a longer value takes a
+// smaller type. The unit stands just right of its box.
+constexpr double EntryWidth = 855;
+constexpr double UnitGap = 105;
+constexpr double UnitWidth = 240;
+
 rt::TextBox *PlaceEntry(QWidget *parent, const QString &text, double left)
 {
-    rt::TextBox *entry = rt::PlaceControl<rt::TextBox>(parent, text, left, 240, 495, 495);
+    rt::TextBox *entry = rt::PlaceControl<rt::TextBox>(parent, text, left, 240, EntryWidth, 495);
     entry->setFontName(QStringLiteral("ＭＳ Ｐゴシック"));
     entry->setFontSize(18);
+    rt::KeepTextFitting(*entry);
     return entry;
+}
+
+rt::Label *PlaceUnit(QWidget *parent, const QString &unit, const rt::TextBox &entry)
+{
+    return rt::PlaceTransparentLabel(parent, unit, entry.Left() + entry.Width() + UnitGap, 480, UnitWidth, 255);
 }
 
 rt::OptionButton *PlaceOption(QWidget *frame, const QString &caption, double top)
@@ -92,10 +105,10 @@ void Form25::CreateEntries()
     QWidget *area = client();
     Label1 = rt::PlaceTransparentLabel(area, QStringLiteral("桝目サイズ"), 120, 0, 1095, 255);
     Text1 = PlaceEntry(area, DefaultCellSize, 120);
-    Label4 = rt::PlaceTransparentLabel(area, QStringLiteral("㎜"), 720, 480, 375, 255);
+    Label4 = PlaceUnit(area, QStringLiteral("㎜"), *Text1);
     Label2 = rt::PlaceTransparentLabel(area, QStringLiteral("交差角度"), 1320, 0, 1095, 255);
     Text2 = PlaceEntry(area, DefaultCrossingAngle, 1320);
-    Label3 = rt::PlaceTransparentLabel(area, QStringLiteral("度"), 2040, 480, 375, 255);
+    Label3 = PlaceUnit(area, QStringLiteral("度"), *Text2);
 }
 
 void Form25::CreateOptions()

@@ -47,7 +47,9 @@ void Form13::CreateLineOptions()
 {
     Frame3 = rt::PlaceControl<rt::Frame>(client(), QStringLiteral("線種"), 240, 2160, 1575, 975);
     Option3 = rt::PlaceControl<rt::OptionButton>(Frame3, QStringLiteral("実線"), 240, 240, 735, 255);
-    Option4 = rt::PlaceControl<rt::OptionButton>(Frame3, QStringLiteral("点線"), 240, 600, 1095, 180);
+    // As high as the other options, so that its circle shows whole, and centred where the
+    // 180-twip option of the layout stood (top 600).
+    Option4 = rt::PlaceControl<rt::OptionButton>(Frame3, QStringLiteral("点線"), 240, 562.5, 1095, 255);
     Option3->setValue(true);
 }
 

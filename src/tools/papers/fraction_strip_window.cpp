@@ -1,6 +1,7 @@
 #include "tools/papers/fraction_strip_window.h"
 
 #include "common/fonts.h"
+#include "common/label_fit.h"
 #include "common/messagebox.h"
 #include "common/sheet_helpers.h"
 
@@ -18,6 +19,12 @@ constexpr double NumberColumnX = 4080;
 constexpr double StripColumnX = 4320;
 constexpr double StripRowTop = 360;
 constexpr double StripRowPitch = 360;
+// A strip's fraction reaches nearly to the window's right edge, so that "1/32767" shows whole;
+// a still longer one takes a smaller type.
+constexpr double FractionWidth = 855;
+constexpr double FractionLabelPoints = 9;
+// The denominator's box holds three digits in the large type ("100"); more take a smaller one.
+constexpr double DenominatorWidth = 1200;
 
 rt::Label *CentredLabel(QWidget *area, const QString &caption, double left, double top, double width,
                         double height)
@@ -62,10 +69,13 @@ void Form12::CreateFraction()
     Label2->setFont(rt::MakeFont(GothicFace, FractionPoints));
     Line1 = new rt::Line(area, 2640, 1320, 3600, 1320);
     Line1->setBorderWidth(3);
-    Combo1 = rt::PlaceControl<rt::ComboBox>(area, QStringLiteral("10"), 2760, 1440, 975, 0);
+    Combo1 = new rt::ComboBox(area, QStringLiteral("10"));
+    // The font comes first: the box takes the height of its font's line when it is placed.
     Combo1->setFont(rt::MakeFont(GothicFace, FractionPoints));
+    Combo1->Move(2760, 1440, DenominatorWidth, 0);
     for (int n = 2; n <= strip::MaxTick; ++n)
         Combo1->AddItem(QString::number(n));
+    rt::KeepTextFitting(*Combo1);
     Label3 = rt::PlaceTransparentLabel(area, QStringLiteral("目盛設定"), 2760, 2160, 855, 255);
 }
 
@@ -81,8 +91,10 @@ void Form12::CreateStripColumn()
     for (int row = 0; row < papers::StripCount; ++row) {
         const double top = StripRowTop + StripRowPitch * row;
         Label4.add(NumberElements[row], CentredLabel(area, numberCaptions[row], NumberColumnX, top, 255, 255));
-        auto *fraction = rt::PlaceControl<rt::Label>(area, QStringLiteral("1/10"), StripColumnX, top, 615, 255);
+        auto *fraction = rt::PlaceControl<rt::Label>(area, QStringLiteral("1/10"), StripColumnX, top, FractionWidth, 255);
+        fraction->setFontSize(FractionLabelPoints);
         fraction->setBorderStyle(rt::Border::FixedSingle);
+        fraction->setIndent(0); // the caption right under the top border, clear of the bottom one
         fraction->setAlignment(rt::TextAlign::Center);
         fraction->setBackColor(papers::StripColour(papers::StripGreen));
         Label5.add(row, fraction);
@@ -205,7 +217,10 @@ void Form12::ShowTicks(int denominator)
 // Each assignment flips the strip's colour, whether or not its denominator changed.
 void Form12::AssignToStrip(int k, short denominator)
 {
-    Label5[k]->setCaption(papers::StripCaption(Combo1->Text()));
+    rt::Label &fraction = *Label5[k];
+    fraction.setCaption(papers::StripCaption(Combo1->Text()));
+    fraction.setFontSize(FractionLabelPoints);
+    rt::ShrinkFontToFit(fraction);
     StripDenominators[k] = denominator;
-    Label5[k]->setBackColor(papers::ToggledStripColour(Label5[k]->BackColor()));
+    fraction.setBackColor(papers::ToggledStripColour(fraction.BackColor()));
 }

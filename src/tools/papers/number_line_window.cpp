@@ -1,5 +1,6 @@
 #include "tools/papers/number_line_window.h"
 
+#include "common/label_fit.h"
 #include "common/sheet_helpers.h"
 
 using papers::TickFineness;
@@ -14,6 +15,25 @@ constexpr int TenthMarkWidth = 1;
 constexpr double OptionWidth = 1335;
 constexpr double UnitOptionWidth = 1095;
 constexpr double OptionHeight = 255;
+
+// The numbers over the schematic line reach as far as the next number's place: a start of 1000
+// or -250 shows whole in the window's type, a longer one in a smaller type.
+constexpr double NumberWidth = 1455;
+constexpr double NumberPoints = 9;
+
+rt::Label *PlaceNumber(QWidget *area, const QString &caption, double left)
+{
+    rt::Label *number = rt::PlaceTransparentLabel(area, caption, left, 0, NumberWidth, 255);
+    number->setFontSize(NumberPoints);
+    return number;
+}
+
+void ShowNumber(rt::Label &number, const QString &caption)
+{
+    number.setCaption(caption);
+    number.setFontSize(NumberPoints);
+    rt::ShrinkFontToFit(number);
+}
 
 rt::Line *MarkLine(QWidget *area, double x, double top, double bottom, int width)
 {
@@ -55,8 +75,8 @@ void Form3::CreateControls()
 void Form3::CreateSchematicLine()
 {
     QWidget *area = client();
-    Label3 = rt::PlaceTransparentLabel(area, QStringLiteral("0"), 120, 0, 375, 255);
-    Label2 = rt::PlaceTransparentLabel(area, QString(), 1680, 0, 615, 255);
+    Label3 = PlaceNumber(area, QStringLiteral("0"), 120);
+    Label2 = PlaceNumber(area, QString(), 1680);
     Line1 = new rt::Line(area, schematic::LineLeft, schematic::LineY, schematic::LineRight, schematic::LineY);
     Line1->setBorderWidth(LongLineWidth);
     Line2 = MarkLine(area, schematic::LongMarkX[0], schematic::LongMarkTop, schematic::MarkBottom, LongLineWidth);
@@ -151,12 +171,12 @@ void Form3::Option6_Click() { ShowNumbers(1000); }
 
 void Form3::Option8_Click()
 {
-    Label2->setCaption(QString());
-    Label3->setCaption(QString());
+    ShowNumber(*Label2, QString());
+    ShowNumber(*Label3, QString());
 }
 
 // The start shows at once; the sum over the middle mark waits for the next unit choice.
-void Form3::Text1_Change() { Label3->setCaption(Text1->Text()); }
+void Form3::Text1_Change() { ShowNumber(*Label3, Text1->Text()); }
 
 void Form3::Command1_Click()
 {
@@ -179,6 +199,6 @@ void Form3::ShowMarks(TickFineness fineness)
 
 void Form3::ShowNumbers(double unit)
 {
-    Label2->setCaption(papers::NextNumberCaption(papers::NumberLineStart(Text1->Text()), unit));
-    Label3->setCaption(Text1->Text());
+    ShowNumber(*Label2, papers::NextNumberCaption(papers::NumberLineStart(Text1->Text()), unit));
+    ShowNumber(*Label3, Text1->Text());
 }
