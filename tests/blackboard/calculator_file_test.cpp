@@ -131,9 +131,9 @@ TEST(CalculatorFileTest, ExactAnswersSaveAndLoadBackByteIdentical)
     const QString saved = folder.filePath(QStringLiteral("saved.ebb"));
     const QString savedAgain = folder.filePath(QStringLiteral("saved-again.ebb"));
     ASSERT_TRUE(WriteBlackboardFile(saved, ColumnLines(calc.History().ShownExpressions()), answers).ok);
-    const std::optional<QStringList> lines = ReadBlackboardFileLines(saved);
-    ASSERT_TRUE(lines);
-    const HistoryFileSplit split = SplitHistoryFile(*lines);
+    const BlackboardFileRead read = ReadBlackboardFile(saved);
+    ASSERT_TRUE(read.lines) << read.refusal.toStdString();
+    const HistoryFileSplit split = SplitHistoryFile(*read.lines);
     ASSERT_TRUE(split.entries) << split.reason.toStdString();
     Calculator loaded;
     ASSERT_TRUE(loaded.History().Replace(split.entries->expressions, split.entries->answers));

@@ -133,7 +133,6 @@ TEST_F(BlackboardFilesTest, RefusedOrCancelledImportChangesNothing)
     EXPECT_TRUE(boxes.texts().first().startsWith(QStringLiteral("empty.ebb は電子黒板データとして読み込めませんでした。")));
 }
 
-<<<<<<< HEAD
 // A file that is not code page 932 text, or is far too large, is refused whole with the
 // line at fault named, and the lists, the operator and the count stay as they were.
 TEST_F(BlackboardFilesTest, AFileTheTextReaderRefusesIsNamedWithItsCauseAndChangesNothing)
@@ -156,7 +155,8 @@ TEST_F(BlackboardFilesTest, AFileTheTextReaderRefusesIsNamedWithItsCauseAndChang
         EXPECT_EQ(Operator().Text(), operatorBefore);
         EXPECT_TRUE(Counts().Option22->Value());
     }
-=======
+}
+
 // Panel 1 names the operation of the file's sign, as choosing that operation does; an import
 // that takes nothing leaves it.
 TEST_F(BlackboardFilesTest, AnImportNamesTheImportedOperationInStatusPanel1)
@@ -172,7 +172,6 @@ TEST_F(BlackboardFilesTest, AnImportNamesTheImportedOperationInStatusPanel1)
     Choose(1);
     Import(noProblems);
     EXPECT_EQ(StatusPanel(1), Main().OperationMenuItem(1).Caption());
->>>>>>> fix-43
 }
 
 TEST_F(BlackboardFilesTest, ExportWritesTheListsUnderTheCountAndImportsBack)
