@@ -1,55 +1,56 @@
 #include "common/sound.h"
 
 #include <QApplication>
-#include <QAudioOutput>
+#include <QDir>
 #include <QFileInfo>
-#include <QMediaPlayer>
-#include <QUrl>
+#include <QLibrary>
 
 namespace rt {
 
 namespace {
 
-// Each sound gets its own player, so two sounds may overlap; the player is a
-// child of the application and deletes itself when its sound has ended or failed.
-class MultimediaSoundPlayer : public SoundPlayer {
+// The media player is a module beside the executable, loaded with the first sound: Qt
+// Multimedia and the sound server's libraries stay out of the program's start.
+const QString MediaPlayerModule = QStringLiteral("sansu-media-player");
+constexpr char MediaPlayerEntry[] = "SansuPlayMediaSound";
+
+class ModuleSoundPlayer : public SoundPlayer {
 public:
     bool play(const QString &localPath) override
     {
         if (!IsPlayableLocalFile(localPath) || !QCoreApplication::instance())
             return false;
-        auto *player = new QMediaPlayer(QCoreApplication::instance());
-        player->setAudioOutput(new QAudioOutput(player));
-        DeleteWhenDone(player);
-        player->setSource(QUrl::fromLocalFile(QFileInfo(localPath).absoluteFilePath()));
-        player->play();
-        // Decoding errors arrive later and are passed over; only a refusal on the spot counts.
-        if (player->error() != QMediaPlayer::NoError) {
-            player->deleteLater();
-            return false;
-        }
-        return true;
+        const PlayFunction playMedia = mediaPlayer();
+        return playMedia && playMedia(QFileInfo(localPath).absoluteFilePath());
     }
 
     void beep() override { QApplication::beep(); }
 
 private:
-    static void DeleteWhenDone(QMediaPlayer *player)
+    using PlayFunction = bool (*)(const QString &absolutePath);
+
+    // Loaded once; the module stays loaded for the rest of the run.
+    PlayFunction mediaPlayer()
     {
-        QObject::connect(player, &QMediaPlayer::mediaStatusChanged, player,
-                         [player](QMediaPlayer::MediaStatus status) {
-                             if (status == QMediaPlayer::EndOfMedia || status == QMediaPlayer::InvalidMedia)
-                                 player->deleteLater();
-                         });
-        QObject::connect(player, &QMediaPlayer::errorOccurred, player, &QObject::deleteLater);
+        if (!loadTried_) {
+            loadTried_ = true;
+            QLibrary module(QDir(QCoreApplication::applicationDirPath()).filePath(MediaPlayerModule));
+            playMedia_ = reinterpret_cast<PlayFunction>(module.resolve(MediaPlayerEntry));
+            if (!playMedia_)
+                qWarning("Sounds cannot be played: %s", qPrintable(module.errorString()));
+        }
+        return playMedia_;
     }
+
+    bool loadTried_ = false;
+    PlayFunction playMedia_ = nullptr;
 };
 
 SoundPlayer *installedPlayer = nullptr;
 
 SoundPlayer &CurrentPlayer()
 {
-    static MultimediaSoundPlayer realPlayer;
+    static ModuleSoundPlayer realPlayer;
     return installedPlayer ? *installedPlayer : realPlayer;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Sounds: a local sound file played without waiting, and the system beep.
-// The path is handed to the media player as a local-file source, never built
-// into a command string or a shell line.
+// The media player is loaded with the first sound. The path is handed to it as a
+// local-file source, never built into a command string or a shell line.
 
 #include <QString>
 

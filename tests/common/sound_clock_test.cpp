@@ -3,10 +3,51 @@
 #include "common/sound.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
+#include <QtEndian>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <link.h>
 
 namespace {
+
+// Whether a shared library whose file name contains `name` is loaded in this process.
+bool LibraryLoaded(const char *name)
+{
+    auto visit = [](dl_phdr_info *info, size_t, void *wanted) {
+        return std::strstr(info->dlpi_name, static_cast<const char *>(wanted)) ? 1 : 0;
+    };
+    return dl_iterate_phdr(visit, const_cast<char *>(name)) != 0;
+}
+
+// A tenth of a second of silence: a PCM WAV file, mono, 8000 samples a second, 16 bits.
+QByteArray SilentWav()
+{
+    constexpr quint32 SampleRate = 8000;
+    const QByteArray samples(SampleRate / 10 * 2, '\0');
+    QByteArray wav;
+    auto put = [&wav]<typename T>(T value) {
+        char bytes[sizeof(T)];
+        qToLittleEndian<T>(value, bytes);
+        wav.append(bytes, sizeof(T));
+    };
+    auto put32 = [&put](quint32 value) { put(value); };
+    auto put16 = [&put](quint16 value) { put(value); };
+    wav.append("RIFF");
+    put32(36 + samples.size());
+    wav.append("WAVEfmt ");
+    put32(16);
+    put16(1); // PCM
+    put16(1); // mono
+    put32(SampleRate);
+    put32(SampleRate * 2);
+    put16(2);
+    put16(16);
+    wav.append("data");
+    put32(samples.size());
+    return wav + samples;
+}
 
 TEST(Sound, RealPlayerRefusesWhatIsNotAReadableLocalFile)
 {
@@ -19,6 +60,20 @@ TEST(Sound, RealPlayerRefusesWhatIsNotAReadableLocalFile)
     };
     for (const QString &path : cases)
         EXPECT_FALSE(rt::PlaySoundFile(path)) << path.toStdString();
+}
+
+// Qt Multimedia is loaded with the first sound, not at start; the sound then plays at once.
+TEST(Sound, MultimediaIsLoadedWithTheFirstSoundOnly)
+{
+    ASSERT_FALSE(LibraryLoaded("libQt6Multimedia"));
+    QTemporaryDir dir;
+    QFile sound(dir.filePath(QStringLiteral("silence.wav")));
+    ASSERT_TRUE(sound.open(QIODevice::WriteOnly));
+    sound.write(SilentWav());
+    sound.close();
+
+    EXPECT_TRUE(rt::PlaySoundFile(sound.fileName()));
+    EXPECT_TRUE(LibraryLoaded("libQt6Multimedia"));
 }
 
 TEST(Sound, PlayAndBeepGoThroughTheInstalledPlayer)
