@@ -20,7 +20,7 @@ function(sansu_test_support)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp ${CMAKE_SOURCE_DIR}/tests/support/*.h)
   add_library(sansu_test_support STATIC ${sources})
   target_include_directories(sansu_test_support PUBLIC ${CMAKE_SOURCE_DIR}/tests)
-  target_link_libraries(sansu_test_support PUBLIC sansu_common GTest::gtest GTest::gmock Qt6::Widgets Qt6::Test)
+  target_link_libraries(sansu_test_support PUBLIC sansu_common GTest::gtest GTest::gmock Qt6::Widgets Qt6::Test Qt6::Network)
   if(SANSU_SANITIZE)
     # Leaks inside the system's libraries are not ours to mend; the list of them.
     target_compile_definitions(sansu_test_support PRIVATE
