@@ -37,6 +37,14 @@ const QImage &ImageCanvas::madeImage() const
     return m_image;
 }
 
+void ImageCanvas::drawTo(QPainter &painter) const
+{
+    if (m_image.isNull())
+        painter.fillRect(QRect(QPoint(0, 0), m_size), QColor(BackColor().rgb()));
+    else
+        painter.drawImage(QPoint(0, 0), m_image);
+}
+
 void ImageCanvas::resizePixels(QSize pixels)
 {
     pixels = pixels.expandedTo(QSize(0, 0));

@@ -24,6 +24,9 @@ public:
     ~ImageCanvas() override;
 
     const QImage &image() const { return madeImage(); }
+    // Draws the canvas at the painter's origin; the background colour alone while nothing
+    // was drawn on it, without making its image.
+    void drawTo(QPainter &painter) const;
     QSize pixelSize() const { return m_size; }
     // Grows or shrinks the image; what was drawn stays anchored at the top-left corner and
     // new parts take the background colour.
