@@ -103,7 +103,9 @@ constexpr double MenuPointSizeStep = 0.5;
 
 } // namespace
 
-// Fits the bar again whenever its width or one of its top menus changes.
+// Fits the bar again whenever it shows, or its width or one of its top menus changes while
+// it shows. A hidden bar waits for its showing: a window builds its menus before it first
+// shows, and fitting after each of them would lay the bar out again and again.
 class MenuBar::FitWatcher : public QObject {
 public:
     explicit FitWatcher(MenuBar &owner) : owner_(owner) { owner_.bar_->installEventFilter(this); }
@@ -112,6 +114,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         switch (event->type()) {
+        case QEvent::Show:
         case QEvent::Resize:
         case QEvent::ActionAdded:
         case QEvent::ActionChanged:
@@ -148,7 +151,7 @@ bool MenuBar::allTopMenusShown() const
 
 void MenuBar::fitToWidth()
 {
-    if (fitting_ || bar_->width() <= 0 || fullPointSize_ <= 0)
+    if (fitting_ || !bar_->isVisible() || bar_->width() <= 0 || fullPointSize_ <= 0)
         return;
     const QScopedValueRollback<bool> guard(fitting_, true);
     QFont font = bar_->font();

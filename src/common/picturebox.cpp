@@ -39,7 +39,7 @@ bool PictureBox::event(QEvent *event)
 void PictureBox::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), image());
+    drawTo(painter);
 }
 
 void PictureBox::resizeEvent(QResizeEvent *event)

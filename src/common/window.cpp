@@ -71,7 +71,7 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
-        painter.drawImage(QPoint(0, 0), image());
+        drawTo(painter);
         window_->paintClient(painter);
     }
     void resizeEvent(QResizeEvent *) override

@@ -7,6 +7,7 @@
 
 #include <QFileInfo>
 #include <QStringList>
+#include <optional>
 
 namespace PatternStore {
 
@@ -52,25 +53,26 @@ void TellUnreadableFile(const QString &fileName, const QString &cause)
                rt::MsgIcon::Exclamation);
 }
 
-FirstPassEnd ReadFirstPass(const QString &fileName)
+// The file is read once: `file` keeps what was read (when the file exists), for its lines.
+FirstPassEnd ReadFirstPass(const QString &fileName, std::optional<rt::TextFileReader> &file)
 {
     if (!QFileInfo::exists(fileName))
         return FirstPassEnd::FileMissing;
-    rt::TextFileReader reader(fileName);
-    if (!reader.isOpen()) {
-        TellUnreadableFile(fileName, reader.failureCause());
+    file.emplace(fileName);
+    if (!file->isOpen()) {
+        TellUnreadableFile(fileName, file->failureCause());
         return FirstPassEnd::Unreadable;
     }
-    return ReadItemsIntoTable(reader) ? FirstPassEnd::Completed : FirstPassEnd::FileShort;
+    rt::TextFileReader items = *file;
+    return ReadItemsIntoTable(items) ? FirstPassEnd::Completed : FirstPassEnd::FileShort;
 }
 
 // Lines 0..108 of the file into PatternLines, and empty lines where the file has none,
 // so that a write the teacher confirms keeps every line the file held instead of what
 // an earlier read left. A file that cannot be opened changes nothing. True when the
-// file held all the lines.
-bool ReadWholeLines(const QString &fileName)
+// file held all the lines. `reader` is read from its start.
+bool ReadWholeLines(rt::TextFileReader reader)
 {
-    rt::TextFileReader reader(fileName);
     if (!reader.isOpen())
         return false;
     bool complete = true;
@@ -121,15 +123,16 @@ bool ReadPatternFile()
     if (!IsBareFileNameFor(CurrentUserName))
         return false;
 
-    const FirstPassEnd firstPass = ReadFirstPass(PatternFileName);
+    std::optional<rt::TextFileReader> file;
+    const FirstPassEnd firstPass = ReadFirstPass(PatternFileName, file);
     if (firstPass == FirstPassEnd::FileMissing || firstPass == FirstPassEnd::FileShort) {
         if (firstPass == FirstPassEnd::FileShort)
-            ReadWholeLines(PatternFileName);
+            ReadWholeLines(*file);
         if (FirstRunHandler)
             FirstRunHandler();
         return false;
     }
-    if (!ReadWholeLines(PatternFileName))
+    if (!ReadWholeLines(*file))
         return false;
     LinesSourceFileName = PatternFileName;
     return true;

@@ -156,4 +156,19 @@ TEST_F(MenuTest, EveryTopMenuShowsAtTheBarsWidth)
     EXPECT_EQ(bar->font().pointSizeF(), fullSize);
 }
 
+// A window builds its menus before it shows: the bar is fitted when it shows, with the
+// captions it then has, and not laid out for each caption while hidden.
+TEST_F(MenuTest, HiddenBarIsFittedWhenItShows)
+{
+    window->setClientSize(7000, 1000);
+    QMenuBar *bar = window->menuBar();
+    const double fullSize = bar->font().pointSizeF();
+    menus.addItem("mauN", "ユーザー名：").setCaption(QStringLiteral("ユーザー名：一年一組の先生（算数少人数クラス）"));
+    EXPECT_EQ(bar->font().pointSizeF(), fullSize) << "fitted while hidden";
+
+    window->Show();
+    EXPECT_TRUE(EveryTopMenuShown(bar));
+    EXPECT_LT(bar->font().pointSizeF(), fullSize);
+}
+
 } // namespace

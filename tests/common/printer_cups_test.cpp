@@ -6,6 +6,7 @@
 #include "common/drawing/printer.h"
 #include "common/sheet_helpers.h"
 #include "support/cups_printing_test.h"
+#include "support/loaded_libraries.h"
 #include "support/pdf_geometry.h"
 #include "support/private_print_server.h"
 #include "support/scripted_services.h"
@@ -17,6 +18,8 @@
 #include <QLocalServer>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <cstdio>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace {
@@ -168,6 +171,31 @@ TEST(NoPrintServer, SheetBecomesThePdfAndTheMessageSaysNoPrinterIsSet)
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_TRUE(boxes.shown()[0].text.startsWith(QStringLiteral("プリンターが設定されていないため、")))
         << boxes.shown()[0].text.toStdString();
+}
+
+// The first print of a run with no print server, telling on the error output whether the CUPS
+// client library was loaded before and after it; ends the process without its exit handlers.
+[[noreturn]] void printFirstSheetAndTellTheLoadedLibrary()
+{
+    QTemporaryDir folder;
+    qputenv("CUPS_SERVER", QDir(folder.path()).filePath(QStringLiteral("none.sock")).toLocal8Bit());
+    const rt::ScopedPrinterOutput output(rt::PrinterOutput::Automatic, folder.path());
+    rt::Installed<rt::ScriptedMessageBoxes> boxes;
+    const bool loadedBefore = testsupport::LibraryLoaded("libcups");
+    const bool printed = printMarkedSheet(Printer::Portrait);
+    std::fprintf(stderr, "printed: %d, libcups loaded before the first print: %d, after it: %d\n", printed,
+                 loadedBefore, testsupport::LibraryLoaded("libcups"));
+    std::fflush(stderr);
+    std::_Exit(0);
+}
+
+// The CUPS client library, and the libraries it brings, come with the first print, not with
+// the program's start. Checked in a fresh run of this program: the tests above load it.
+TEST(PrintSystemLoading, CupsLibraryIsLoadedWithTheFirstPrintOnly)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(printFirstSheetAndTellTheLoadedLibrary(), ::testing::ExitedWithCode(0),
+                "printed: 1, libcups loaded before the first print: 0, after it: 1");
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "common/clock.h"
+#include "support/loaded_libraries.h"
 #include "support/scripted_services.h"
 #include "common/sound.h"
 
@@ -6,20 +7,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtEndian>
-#include <cstring>
 #include <gtest/gtest.h>
-#include <link.h>
 
 namespace {
 
-// Whether a shared library whose file name contains `name` is loaded in this process.
-bool LibraryLoaded(const char *name)
-{
-    auto visit = [](dl_phdr_info *info, size_t, void *wanted) {
-        return std::strstr(info->dlpi_name, static_cast<const char *>(wanted)) ? 1 : 0;
-    };
-    return dl_iterate_phdr(visit, const_cast<char *>(name)) != 0;
-}
+using testsupport::LibraryLoaded;
 
 // A tenth of a second of silence: a PCM WAV file, mono, 8000 samples a second, 16 bits.
 QByteArray SilentWav()

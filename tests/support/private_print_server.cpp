@@ -1,5 +1,7 @@
 #include "support/private_print_server.h"
 
+#include "common/drawing/cups_library.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -8,7 +10,6 @@
 #include <QLocalSocket>
 #include <QProcessEnvironment>
 #include <QThread>
-#include <cups/cups.h>
 #include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -58,7 +59,7 @@ ScopedPrintServerAddress::ScopedPrintServerAddress(const QString &server)
     qputenv("CUPS_SERVER", server.toLocal8Bit());
     // The library keeps the server it read first; tell it the new one (this also closes a
     // connection kept to the old one).
-    cupsSetServer(server.toLocal8Bit().constData());
+    rt::Cups()->cupsSetServer(server.toLocal8Bit().constData());
 }
 
 ScopedPrintServerAddress::~ScopedPrintServerAddress()
@@ -67,7 +68,7 @@ ScopedPrintServerAddress::~ScopedPrintServerAddress()
         qputenv("CUPS_SERVER", m_previous);
     else
         qunsetenv("CUPS_SERVER");
-    cupsSetServer(nullptr);
+    rt::Cups()->cupsSetServer(nullptr);
 }
 
 PrivatePrintServer::~PrivatePrintServer()
@@ -216,16 +217,17 @@ void PrivatePrintServer::Stop()
 std::vector<PrintJobRecord> PrivatePrintServer::Jobs() const
 {
     std::vector<PrintJobRecord> records;
-    http_t *http = httpConnect2(path(QStringLiteral("cups.sock")).toLocal8Bit().constData(), ippPort(), nullptr,
-                                AF_UNSPEC, HTTP_ENCRYPTION_NEVER, 1, 2000, nullptr);
+    const rt::CupsLibrary &cups = *rt::Cups();
+    http_t *http = cups.httpConnect2(path(QStringLiteral("cups.sock")).toLocal8Bit().constData(), cups.ippPort(),
+                                     nullptr, AF_UNSPEC, HTTP_ENCRYPTION_NEVER, 1, 2000, nullptr);
     if (!http)
         return records;
     cups_job_t *jobs = nullptr;
-    const int count = cupsGetJobs2(http, &jobs, m_queue.toUtf8().constData(), 0, CUPS_WHICHJOBS_ALL);
+    const int count = cups.cupsGetJobs2(http, &jobs, m_queue.toUtf8().constData(), 0, CUPS_WHICHJOBS_ALL);
     for (int i = 0; i < count; ++i)
         records.push_back({jobs[i].id, int(jobs[i].state)});
-    cupsFreeJobs(count, jobs);
-    httpClose(http);
+    cups.cupsFreeJobs(count, jobs);
+    cups.httpClose(http);
     std::sort(records.begin(), records.end(), [](const auto &a, const auto &b) { return a.id < b.id; });
     return records;
 }

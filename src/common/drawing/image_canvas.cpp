@@ -23,29 +23,48 @@ QImage blankImage(QSize pixels, const QColor &color)
 
 ImageCanvas::ImageCanvas(QSize pixels, const QColor &backColor)
     : Surface(DefaultUiFontFamily(), DefaultFontSize)
-    , m_image(blankImage(pixels, backColor))
+    , m_size(pixels.expandedTo(QSize(0, 0)))
 {
     SetBackColor(backColor);
 }
 
 ImageCanvas::~ImageCanvas() = default;
 
+const QImage &ImageCanvas::madeImage() const
+{
+    if (m_image.isNull() && !m_size.isEmpty())
+        m_image = blankImage(m_size, BackColor());
+    return m_image;
+}
+
+void ImageCanvas::drawTo(QPainter &painter) const
+{
+    if (m_image.isNull())
+        painter.fillRect(QRect(QPoint(0, 0), m_size), QColor(BackColor().rgb()));
+    else
+        painter.drawImage(QPoint(0, 0), m_image);
+}
+
 void ImageCanvas::resizePixels(QSize pixels)
 {
-    if (pixels == m_image.size())
+    pixels = pixels.expandedTo(QSize(0, 0));
+    if (pixels == m_size)
         return;
-    QImage grown = blankImage(pixels, BackColor());
-    if (!m_image.isNull() && !grown.isNull()) {
-        QPainter painter(&grown);
-        painter.drawImage(QPoint(0, 0), m_image);
+    m_size = pixels;
+    if (!m_image.isNull()) {
+        QImage grown = blankImage(pixels, BackColor());
+        if (!grown.isNull()) {
+            QPainter painter(&grown);
+            painter.drawImage(QPoint(0, 0), m_image);
+        }
+        m_image = grown;
     }
-    m_image = grown;
     imageChanged();
 }
 
 QPainter *ImageCanvas::beginPaint()
 {
-    if (m_image.isNull())
+    if (madeImage().isNull())
         return nullptr;
     m_painter = std::make_unique<QPainter>(&m_image);
     return m_painter.get();
@@ -61,7 +80,8 @@ void ImageCanvas::endPaint()
 
 void ImageCanvas::backColorChanged()
 {
-    m_image.fill(BackColor());
+    if (!m_image.isNull())
+        m_image.fill(BackColor());
     imageChanged();
 }
 

@@ -23,14 +23,17 @@ public:
     explicit ImageCanvas(QSize pixels = QSize(), const QColor &backColor = Qt::white);
     ~ImageCanvas() override;
 
-    const QImage &image() const { return m_image; }
-    QSize pixelSize() const { return m_image.size(); }
+    const QImage &image() const { return madeImage(); }
+    // Draws the canvas at the painter's origin; the background colour alone while nothing
+    // was drawn on it, without making its image.
+    void drawTo(QPainter &painter) const;
+    QSize pixelSize() const { return m_size; }
     // Grows or shrinks the image; what was drawn stays anchored at the top-left corner and
     // new parts take the background colour.
     void resizePixels(QSize pixels);
 
 protected:
-    QSizeF deviceSize() const override { return QSizeF(m_image.size()); }
+    QSizeF deviceSize() const override { return QSizeF(m_size); }
     double deviceDpi() const override { return ScreenDpi; }
     QPainter *beginPaint() override;
     void endPaint() override;
@@ -39,7 +42,13 @@ protected:
     virtual void imageChanged() {}
 
 private:
-    QImage m_image;
+    // The image is made when it is first drawn on or shown. Until then the canvas is blank
+    // in its background colour and only its size is kept: a window built hidden, growing
+    // as its controls are placed, does not fill an image for every size on its way.
+    const QImage &madeImage() const;
+
+    QSize m_size;
+    mutable QImage m_image; // null until made
     std::unique_ptr<QPainter> m_painter;
 };
 

@@ -1,7 +1,8 @@
 #include "common/drawing/print_system.h"
 
+#include "common/drawing/cups_library.h"
+
 #include <QElapsedTimer>
-#include <cups/cups.h>
 #include <memory>
 #include <sys/socket.h>
 
@@ -23,100 +24,109 @@ int giveUpWaiting(http_t *, void *outcome)
 }
 
 struct HttpClose {
-    void operator()(http_t *http) const { httpClose(http); }
+    void operator()(http_t *http) const { Cups()->httpClose(http); }
 };
 using Connection = std::unique_ptr<http_t, HttpClose>;
 
 // A connection to the print server whose every wait ends after PrintSystemWait. A server
 // that does not even take the connection within the wait counts as not answering.
-Connection connectBounded(WaitOutcome &outcome)
+Connection connectBounded(const CupsLibrary &cups, WaitOutcome &outcome)
 {
     const int waitMs = static_cast<int>(PrintSystemWait.count());
     QElapsedTimer connecting;
     connecting.start();
-    Connection http(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, waitMs, nullptr));
+    Connection http(cups.httpConnect2(cups.cupsServer(), cups.ippPort(), nullptr, AF_UNSPEC, cups.cupsEncryption(), 1,
+                                      waitMs, nullptr));
     if (!http) {
         outcome.ranOut = connecting.elapsed() >= waitMs;
         return http;
     }
-    httpSetTimeout(http.get(), waitMs / 1000.0, giveUpWaiting, &outcome);
+    cups.httpSetTimeout(http.get(), waitMs / 1000.0, giveUpWaiting, &outcome);
     return http;
 }
 
-JobSubmission refusedOrSilent(const WaitOutcome &outcome)
+JobSubmission refusedOrSilent(const CupsLibrary &cups, const WaitOutcome &outcome)
 {
     if (outcome.ranOut)
         return {JobSubmission::State::NoAnswer, 0, QString()};
-    return {JobSubmission::State::Refused, 0, QString::fromUtf8(cupsLastErrorString())};
+    return {JobSubmission::State::Refused, 0, QString::fromUtf8(cups.cupsLastErrorString())};
 }
 
 // Options as Qt's own CUPS print engine sends them for an A4 page.
-int jobOptions(const PrintJobSpec &spec, cups_option_t **options)
+int jobOptions(const CupsLibrary &cups, const PrintJobSpec &spec, cups_option_t **options)
 {
-    int count = cupsAddOption("media", "A4", 0, options);
-    count = cupsAddOption("sides", "one-sided", count, options);
+    int count = cups.cupsAddOption("media", "A4", 0, options);
+    count = cups.cupsAddOption("sides", "one-sided", count, options);
     if (spec.landscape)
-        count = cupsAddOption("landscape", "true", count, options);
+        count = cups.cupsAddOption("landscape", "true", count, options);
     if (spec.monochrome)
-        count = cupsAddOption("print-color-mode", "monochrome", count, options);
+        count = cups.cupsAddOption("print-color-mode", "monochrome", count, options);
     return count;
 }
 
-bool sendDocument(http_t *http, const PrintJobSpec &spec, int jobId, const QByteArray &pdf)
+bool sendDocument(const CupsLibrary &cups, http_t *http, const PrintJobSpec &spec, int jobId, const QByteArray &pdf)
 {
     const QByteArray printer = spec.printer.toUtf8();
     const QByteArray title = spec.title.toUtf8();
-    if (cupsStartDocument(http, printer.constData(), jobId, title.constData(), CUPS_FORMAT_PDF, 1) !=
+    if (cups.cupsStartDocument(http, printer.constData(), jobId, title.constData(), CUPS_FORMAT_PDF, 1) !=
         HTTP_STATUS_CONTINUE)
         return false;
     for (qsizetype at = 0; at < pdf.size(); at += WriteChunkBytes) {
         const auto length = static_cast<size_t>(std::min<qsizetype>(WriteChunkBytes, pdf.size() - at));
-        if (cupsWriteRequestData(http, pdf.constData() + at, length) != HTTP_STATUS_CONTINUE)
+        if (cups.cupsWriteRequestData(http, pdf.constData() + at, length) != HTTP_STATUS_CONTINUE)
             return false;
     }
-    return cupsFinishDocument(http, printer.constData()) <= IPP_STATUS_OK_CONFLICTING;
+    return cups.cupsFinishDocument(http, printer.constData()) <= IPP_STATUS_OK_CONFLICTING;
 }
 
 } // namespace
 
 DefaultPrinterAnswer AskDefaultPrinter()
 {
+    const CupsLibrary *cups = Cups();
+    if (!cups)
+        return {DefaultPrinterAnswer::State::NoPrinter, {}};
     WaitOutcome outcome;
-    const Connection http = connectBounded(outcome);
+    const Connection http = connectBounded(*cups, outcome);
     if (!http)
         return {outcome.ranOut ? DefaultPrinterAnswer::State::NoAnswer : DefaultPrinterAnswer::State::NoPrinter, {}};
-    cups_dest_t *dest = cupsGetNamedDest(http.get(), nullptr, nullptr);
+    cups_dest_t *dest = cups->cupsGetNamedDest(http.get(), nullptr, nullptr);
     if (!dest)
         return {outcome.ranOut ? DefaultPrinterAnswer::State::NoAnswer : DefaultPrinterAnswer::State::NoPrinter, {}};
     const QString name = QString::fromUtf8(dest->name);
-    cupsFreeDests(1, dest);
+    cups->cupsFreeDests(1, dest);
     return {DefaultPrinterAnswer::State::Printer, name};
 }
 
 QString PrintServerName()
 {
-    return QString::fromUtf8(cupsServer());
+    const CupsLibrary *cups = Cups();
+    return cups ? QString::fromUtf8(cups->cupsServer()) : QString();
 }
 
 JobSubmission SubmitPdfJob(const PrintJobSpec &spec, const QByteArray &pdf)
 {
+    const CupsLibrary *cups = Cups();
+    if (!cups)
+        return {JobSubmission::State::Refused, 0, QStringLiteral("the CUPS client library cannot be loaded")};
     WaitOutcome outcome;
-    const Connection http = connectBounded(outcome);
+    const Connection http = connectBounded(*cups, outcome);
     if (!http)
         return outcome.ranOut ? JobSubmission{JobSubmission::State::NoAnswer, 0, QString()}
-                              : JobSubmission{JobSubmission::State::Refused, 0, QString::fromUtf8(cupsLastErrorString())};
+                              : JobSubmission{JobSubmission::State::Refused, 0,
+                                              QString::fromUtf8(cups->cupsLastErrorString())};
     cups_option_t *options = nullptr;
-    const int optionCount = jobOptions(spec, &options);
+    const int optionCount = jobOptions(*cups, spec, &options);
     const QByteArray printer = spec.printer.toUtf8();
-    const int jobId = cupsCreateJob(http.get(), printer.constData(), spec.title.toUtf8().constData(), optionCount,
-                                    options);
-    cupsFreeOptions(optionCount, options);
+    const int jobId = cups->cupsCreateJob(http.get(), printer.constData(), spec.title.toUtf8().constData(),
+                                          optionCount, options);
+    cups->cupsFreeOptions(optionCount, options);
     if (jobId <= 0)
-        return refusedOrSilent(outcome);
-    if (!sendDocument(http.get(), spec, jobId, pdf)) {
-        const JobSubmission failed = refusedOrSilent(outcome);
+        return refusedOrSilent(*cups, outcome);
+    if (!sendDocument(*cups, http.get(), spec, jobId, pdf)) {
+        const JobSubmission failed = refusedOrSilent(*cups, outcome);
         if (!outcome.ranOut)
-            cupsCancelJob2(http.get(), printer.constData(), jobId, 0);
+            cups->cupsCancelJob2(http.get(), printer.constData(), jobId, 0);
         return failed;
     }
     return {JobSubmission::State::Accepted, jobId, QString()};

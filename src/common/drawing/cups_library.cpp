@@ -1,0 +1,54 @@
+#include "common/drawing/cups_library.h"
+
+#include <QLibrary>
+#include <optional>
+
+namespace rt {
+
+namespace {
+
+// The client library's file name: libcups.so.2 (its interface version since long before 2.0).
+const QString CupsLibraryName = QStringLiteral("cups");
+constexpr int CupsInterfaceVersion = 2;
+
+template <typename Function>
+bool resolve(QLibrary &library, Function &function, const char *name)
+{
+    function = reinterpret_cast<Function>(library.resolve(name));
+    return function != nullptr;
+}
+
+std::optional<CupsLibrary> load()
+{
+    QLibrary library(CupsLibraryName, CupsInterfaceVersion);
+    CupsLibrary c{};
+    const bool complete =
+        resolve(library, c.cupsServer, "cupsServer") && resolve(library, c.cupsSetServer, "cupsSetServer") &&
+        resolve(library, c.cupsEncryption, "cupsEncryption") && resolve(library, c.ippPort, "ippPort") &&
+        resolve(library, c.httpConnect2, "httpConnect2") && resolve(library, c.httpSetTimeout, "httpSetTimeout") &&
+        resolve(library, c.httpClose, "httpClose") &&
+        resolve(library, c.cupsLastErrorString, "cupsLastErrorString") &&
+        resolve(library, c.cupsGetNamedDest, "cupsGetNamedDest") &&
+        resolve(library, c.cupsFreeDests, "cupsFreeDests") && resolve(library, c.cupsAddOption, "cupsAddOption") &&
+        resolve(library, c.cupsFreeOptions, "cupsFreeOptions") && resolve(library, c.cupsCreateJob, "cupsCreateJob") &&
+        resolve(library, c.cupsStartDocument, "cupsStartDocument") &&
+        resolve(library, c.cupsWriteRequestData, "cupsWriteRequestData") &&
+        resolve(library, c.cupsFinishDocument, "cupsFinishDocument") &&
+        resolve(library, c.cupsCancelJob2, "cupsCancelJob2") && resolve(library, c.cupsGetJobs2, "cupsGetJobs2") &&
+        resolve(library, c.cupsFreeJobs, "cupsFreeJobs");
+    if (!complete) {
+        qWarning("The print system cannot be asked: %s", qPrintable(library.errorString()));
+        return std::nullopt;
+    }
+    return c;
+}
+
+} // namespace
+
+const CupsLibrary *Cups()
+{
+    static const std::optional<CupsLibrary> loaded = load();
+    return loaded ? &*loaded : nullptr;
+}
+
+} // namespace rt

@@ -1,0 +1,37 @@
+#pragma once
+// The CUPS client library, loaded when the print system is first asked rather than linked:
+// it brings its TLS, Kerberos and service-discovery libraries, which the program's start
+// does not need.
+
+#include <cups/cups.h>
+
+namespace rt {
+
+// The library's calls this program makes.
+struct CupsLibrary {
+    decltype(&::cupsServer) cupsServer;
+    decltype(&::cupsSetServer) cupsSetServer;
+    decltype(&::cupsEncryption) cupsEncryption;
+    decltype(&::ippPort) ippPort;
+    decltype(&::httpConnect2) httpConnect2;
+    decltype(&::httpSetTimeout) httpSetTimeout;
+    decltype(&::httpClose) httpClose;
+    decltype(&::cupsLastErrorString) cupsLastErrorString;
+    decltype(&::cupsGetNamedDest) cupsGetNamedDest;
+    decltype(&::cupsFreeDests) cupsFreeDests;
+    decltype(&::cupsAddOption) cupsAddOption;
+    decltype(&::cupsFreeOptions) cupsFreeOptions;
+    decltype(&::cupsCreateJob) cupsCreateJob;
+    decltype(&::cupsStartDocument) cupsStartDocument;
+    decltype(&::cupsWriteRequestData) cupsWriteRequestData;
+    decltype(&::cupsFinishDocument) cupsFinishDocument;
+    decltype(&::cupsCancelJob2) cupsCancelJob2;
+    decltype(&::cupsGetJobs2) cupsGetJobs2;
+    decltype(&::cupsFreeJobs) cupsFreeJobs;
+};
+
+// The library, loaded with the first call and kept for the rest of the run; nullptr (after
+// a warning) when it cannot be loaded.
+const CupsLibrary *Cups();
+
+} // namespace rt
