@@ -127,6 +127,9 @@ public:
     void setFontName(const QString &family) { changeFont(family, -1, -1); }
     double FontSize() const { return W::font().pointSizeF(); }
     void setFontSize(double points) { changeFont({}, points, -1); }
+    // Family and size in one change, so the family at the old size is never set up (a font change
+    // makes a control lay its text out again in the new font).
+    void setFontNameAndSize(const QString &family, double points) { changeFont(family, points, -1); }
     bool FontBold() const { return W::font().bold(); }
     void setFontBold(bool bold) { changeFont({}, -1, bold ? 1 : 0); }
 

@@ -17,14 +17,16 @@ bool Fits(const rt::Label &label)
     return needed.width() <= label.width() && needed.height() <= label.height();
 }
 
-bool Fits(const rt::ComboBox &combo)
+// Whether the box's texts fit its text field in the given font.
+bool Fits(const rt::ComboBox &combo, const QFont &font)
 {
+    const QFontMetrics metrics(font);
     QStyleOptionComboBox option;
     option.initFrom(&combo);
+    option.fontMetrics = metrics;
     option.editable = combo.isEditable();
     const int room =
         combo.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo).width();
-    const QFontMetrics metrics(combo.font());
     // The text field keeps a margin of a pixel or two either side of its text.
     constexpr int TextMargins = 4;
     QStringList texts{combo.Text()};
@@ -63,10 +65,15 @@ void ShrinkFontToFit(rt::Label &label, double minimumPoints)
         label.setFontSize(label.FontSize() - Step);
 }
 
+// The size is found on the font alone and then set once: every size set on the box would lay
+// out its text and its drop-down list again.
 void ShrinkFontToFit(rt::ComboBox &combo, double minimumPoints)
 {
-    while (!Fits(combo) && combo.FontSize() - Step >= minimumPoints)
-        combo.setFontSize(combo.FontSize() - Step);
+    QFont font = combo.font();
+    while (!Fits(combo, font) && font.pointSizeF() - Step >= minimumPoints)
+        font.setPointSizeF(font.pointSizeF() - Step);
+    if (font.pointSizeF() != combo.FontSize())
+        combo.setFontSize(font.pointSizeF());
 }
 
 void ShrinkFontToFit(rt::TextBox &box, double minimumPoints)
