@@ -2,6 +2,7 @@
 
 #include "blackboard/calculator_arithmetic.h"
 #include "common/drawing/scale.h"
+#include "common/fit_to_room.h"
 #include "common/sheet_helpers.h"
 
 #include <algorithm>

@@ -1,10 +1,9 @@
 #include "common/fit_to_room.h"
 
-#include "common/sheet_helpers.h"
-
 #include <QFontMetricsF>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace rt {
@@ -30,6 +29,17 @@ double TextAscent(const Surface &surface)
 {
     const QFontMetricsF metrics(surface.CurrentFont());
     return surface.TextHeight(QStringLiteral("A")) * metrics.ascent() / metrics.height();
+}
+
+double FontSizeToFit(Surface &surface, const QString &text, double size, double room)
+{
+    const double full = size;
+    surface.SetFontSize(size);
+    if (const double width = surface.TextWidth(text); width > room)
+        size = std::floor(4 * full * room / width) / 4;
+    for (surface.SetFontSize(size); surface.TextWidth(text) > room && size > 1; surface.SetFontSize(size))
+        size -= 0.25;
+    return size;
 }
 
 double FontSizeToFit(Surface &surface, const QString &text, double size, QSizeF room)

@@ -24,6 +24,11 @@ QRectF TextBox(const Surface &surface, QPointF at, const QString &text);
 // stand on the baseline, so a text whose baseline is above a line stands above it.
 double TextAscent(const Surface &surface);
 
+// The type size at which `text` is no wider than `room`: `size`, or less for a long text
+// (quarter points down from the proportional size, as widths do not scale exactly; never
+// below 1 point). Leaves the surface's font at the size returned.
+double FontSizeToFit(Surface &surface, const QString &text, double size, double room);
+
 // The type size at which `text`, on one line, is no wider than room.width() and no taller
 // than room.height(): `size`, or the largest size below it in quarter points that fits (never
 // below 1 point). Leaves the surface's font at the size returned.

@@ -238,15 +238,4 @@ bool PrintSheet(Printer &printer, PrintFailureTail tail, const std::function<voi
     return result.outcome != PrintOutcome::Abandoned;
 }
 
-double FontSizeToFit(Surface &surface, const QString &text, double size, double room)
-{
-    const double full = size;
-    surface.SetFontSize(size);
-    if (const double width = surface.TextWidth(text); width > room)
-        size = std::floor(4 * full * room / width) / 4;
-    for (surface.SetFontSize(size); surface.TextWidth(text) > room && size > 1; surface.SetFontSize(size))
-        size -= 0.25;
-    return size;
-}
-
 } // namespace rt

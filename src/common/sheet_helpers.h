@@ -68,13 +68,6 @@ void PrintHeaderBox(Surface &surface, HeaderBoxForm form, const QString &title,
 // prints the title and the name label itself.
 void PrintNameBox(Surface &surface, double paperWidth);
 
-// ---- fitting a text into its room
-
-// The type size at which `text` is no wider than `room`: `size`, or less for a long text
-// (quarter points down from the proportional size, as widths do not scale exactly; never
-// below 1 point). Leaves the surface's font at the size returned.
-double FontSizeToFit(Surface &surface, const QString &text, double size, double room);
-
 // ---- printing a window's image
 
 // Prints the image of a window's inner area as one page in the printer's current set-up:

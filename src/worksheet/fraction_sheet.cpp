@@ -1,5 +1,6 @@
 #include "worksheet/fraction_sheet.h"
 
+#include "common/fit_to_room.h"
 #include "common/numbers.h"
 #include "common/sheet_helpers.h"
 

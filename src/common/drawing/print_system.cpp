@@ -53,21 +53,21 @@ JobSubmission refusedOrSilent(const CupsLibrary &cups, const WaitOutcome &outcom
 }
 
 // Options as Qt's own CUPS print engine sends them for an A4 page.
-int jobOptions(const CupsLibrary &cups, const PrintJobSpec &spec, cups_option_t **options)
+int jobOptions(const CupsLibrary &cups, const PrintJobRequest &job, cups_option_t **options)
 {
     int count = cups.cupsAddOption("media", "A4", 0, options);
     count = cups.cupsAddOption("sides", "one-sided", count, options);
-    if (spec.landscape)
+    if (job.landscape)
         count = cups.cupsAddOption("landscape", "true", count, options);
-    if (spec.monochrome)
+    if (job.monochrome)
         count = cups.cupsAddOption("print-color-mode", "monochrome", count, options);
     return count;
 }
 
-bool sendDocument(const CupsLibrary &cups, http_t *http, const PrintJobSpec &spec, int jobId, const QByteArray &pdf)
+bool sendDocument(const CupsLibrary &cups, http_t *http, const PrintJobRequest &job, int jobId, const QByteArray &pdf)
 {
-    const QByteArray printer = spec.printer.toUtf8();
-    const QByteArray title = spec.title.toUtf8();
+    const QByteArray printer = job.printer.toUtf8();
+    const QByteArray title = job.title.toUtf8();
     if (cups.cupsStartDocument(http, printer.constData(), jobId, title.constData(), CUPS_FORMAT_PDF, 1) !=
         HTTP_STATUS_CONTINUE)
         return false;
@@ -104,7 +104,7 @@ QString PrintServerName()
     return cups ? QString::fromUtf8(cups->cupsServer()) : QString();
 }
 
-JobSubmission SubmitPdfJob(const PrintJobSpec &spec, const QByteArray &pdf)
+JobSubmission SubmitPdfJob(const PrintJobRequest &job, const QByteArray &pdf)
 {
     const CupsLibrary *cups = Cups();
     if (!cups)
@@ -116,14 +116,14 @@ JobSubmission SubmitPdfJob(const PrintJobSpec &spec, const QByteArray &pdf)
                               : JobSubmission{JobSubmission::State::Refused, 0,
                                               QString::fromUtf8(cups->cupsLastErrorString())};
     cups_option_t *options = nullptr;
-    const int optionCount = jobOptions(*cups, spec, &options);
-    const QByteArray printer = spec.printer.toUtf8();
-    const int jobId = cups->cupsCreateJob(http.get(), printer.constData(), spec.title.toUtf8().constData(),
+    const int optionCount = jobOptions(*cups, job, &options);
+    const QByteArray printer = job.printer.toUtf8();
+    const int jobId = cups->cupsCreateJob(http.get(), printer.constData(), job.title.toUtf8().constData(),
                                           optionCount, options);
     cups->cupsFreeOptions(optionCount, options);
     if (jobId <= 0)
         return refusedOrSilent(*cups, outcome);
-    if (!sendDocument(*cups, http.get(), spec, jobId, pdf)) {
+    if (!sendDocument(*cups, http.get(), job, jobId, pdf)) {
         const JobSubmission failed = refusedOrSilent(*cups, outcome);
         if (!outcome.ranOut)
             cups->cupsCancelJob2(http.get(), printer.constData(), jobId, 0);

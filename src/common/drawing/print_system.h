@@ -27,7 +27,7 @@ DefaultPrinterAnswer AskDefaultPrinter();
 // The print server asked: a socket path or a host name, for messages.
 QString PrintServerName();
 
-struct PrintJobSpec {
+struct PrintJobRequest {
     QString printer;
     QString title;
     bool landscape = false;
@@ -46,6 +46,6 @@ struct JobSubmission {
 };
 
 // Sends a PDF document to the printer as one job.
-JobSubmission SubmitPdfJob(const PrintJobSpec &spec, const QByteArray &pdf);
+JobSubmission SubmitPdfJob(const PrintJobRequest &job, const QByteArray &pdf);
 
 } // namespace rt

@@ -379,8 +379,8 @@ void Printer::EndDoc()
 // A job the print system refuses is told; one it does not answer for goes to a PDF instead.
 void Printer::sendToSystemPrinter(const QByteArray &pdf, const QString &printerName, int orientation)
 {
-    const PrintJobSpec spec{printerName, ApplicationTitle, orientation == Landscape, m_colorMode == Monochrome};
-    const JobSubmission sent = SubmitPdfJob(spec, pdf);
+    const PrintJobRequest job{printerName, ApplicationTitle, orientation == Landscape, m_colorMode == Monochrome};
+    const JobSubmission sent = SubmitPdfJob(job, pdf);
     switch (sent.state) {
     case JobSubmission::State::Accepted:
         return;

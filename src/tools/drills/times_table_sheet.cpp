@@ -1,5 +1,6 @@
 #include "tools/drills/times_table_sheet.h"
 
+#include "common/fit_to_room.h"
 #include "common/sheet_helpers.h"
 #include "tools/drills/times_table.h"
 
