@@ -1,6 +1,7 @@
 #include "common/controls_choice.h"
 
 #include <QAbstractItemView>
+#include <QCompleter>
 #include <QLineEdit>
 #include <QScopedValueRollback>
 #include <QScrollBar>
@@ -105,9 +106,8 @@ void CheckBox::copyLookFrom(const CheckBox &other)
 
 ComboBox::ComboBox(QWidget *parent, const QString &text) : Control<QComboBox>(parent)
 {
-    setEditable(true);
+    makeEditable();
     setInsertPolicy(QComboBox::NoInsert);
-    wireEditor();
     putText(text);
     connect(this, &QComboBox::activated, this, [this] { Click(); });
 }
@@ -133,11 +133,14 @@ void ComboBox::setStyle(ComboStyle style)
     if (style == Style())
         return;
     const QString shown = Text();
-    setEditable(style == ComboStyle::DropdownCombo);
-    if (isEditable()) {
+    if (style == ComboStyle::DropdownCombo) {
+        // The list may exist already; Qt's own switch gives it the editable box's look.
+        setEditable(true);
+        setCompleter(nullptr);
         wireEditor();
         putText(shown);
     } else {
+        setEditable(false);
         setCurrentIndex(std::max(-1, rowForText(shown)));
     }
 }
@@ -262,6 +265,21 @@ bool ComboBox::eventFilter(QObject *watched, QEvent *event)
     return event->type() == QEvent::KeyPress && IsEnterKey(static_cast<QKeyEvent *>(event));
 }
 
+// A new box: Qt's setEditable would also build the drop-down list and a completer at once,
+// which makes a box several times slower to create; the list is built when first opened, and
+// a typed text is never completed. Qt gives a line edit a completer unless it has one
+// already, so the new one holds a stand-in until it is in place.
+void ComboBox::makeEditable()
+{
+    auto *editor = new QLineEdit(this);
+    editor->setPalette(palette());
+    QCompleter standIn;
+    editor->setCompleter(&standIn);
+    setLineEdit(editor);
+    editor->setCompleter(nullptr);
+    wireEditor();
+}
+
 // The box's own line edit: typing raises Change; Enter and leaving the box pick nothing.
 // Qt hands the box's focus-out (by Tab, a click elsewhere or another window) straight to the
 // line edit, whose editingFinished makes the combo choose the row matching the typed text and
@@ -269,7 +287,6 @@ bool ComboBox::eventFilter(QObject *watched, QEvent *event)
 // text stays typed text; only a pick from the list or an arrow key raises Click.
 void ComboBox::wireEditor()
 {
-    setCompleter(nullptr);
     disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
     lineEdit()->installEventFilter(this);
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] { Change(); });

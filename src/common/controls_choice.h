@@ -118,6 +118,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void makeEditable();
     void wireEditor();
     void putText(const QString &text);
     // The row a pick-only box shows for a text: -1 for "", -2 when no row has the text.

@@ -3,6 +3,7 @@
 #include "common/controls.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
@@ -66,14 +67,26 @@ void ShrinkFontToFit(rt::Label &label, double minimumPoints)
 }
 
 // The size is found on the font alone and then set once: every size set on the box would lay
-// out its text and its drop-down list again.
+// out its text and its drop-down list again. Boxes alike (a panel's rows of digit boxes) fit
+// alike, so the size found is kept for the font, the box's size and style, and the texts.
 void ShrinkFontToFit(rt::ComboBox &combo, double minimumPoints)
 {
-    QFont font = combo.font();
-    while (!Fits(combo, font) && font.pointSizeF() - Step >= minimumPoints)
-        font.setPointSizeF(font.pointSizeF() - Step);
-    if (font.pointSizeF() != combo.FontSize())
-        combo.setFontSize(font.pointSizeF());
+    static QHash<QString, double> fittedSizes;
+    QStringList key{combo.font().key(), QString::number(minimumPoints), QString::number(combo.width()),
+                    QString::number(combo.height()), QString::number(combo.isEditable()),
+                    QString::number(combo.hasFrame()), combo.Text()};
+    for (int i = 0; i < combo.ListCount(); ++i)
+        key.append(combo.List(i));
+    const QString joinedKey = key.join(QChar(0));
+    auto fitted = fittedSizes.constFind(joinedKey);
+    if (fitted == fittedSizes.cend()) {
+        QFont font = combo.font();
+        while (!Fits(combo, font) && font.pointSizeF() - Step >= minimumPoints)
+            font.setPointSizeF(font.pointSizeF() - Step);
+        fitted = fittedSizes.insert(joinedKey, font.pointSizeF());
+    }
+    if (*fitted != combo.FontSize())
+        combo.setFontSize(*fitted);
 }
 
 void ShrinkFontToFit(rt::TextBox &box, double minimumPoints)
