@@ -141,6 +141,8 @@ void ComboBox::setStyle(ComboStyle style)
         putText(shown);
     } else {
         setEditable(false);
+        // As a box that was editable when its list was built: a scroll bar while rows are hidden.
+        view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         setCurrentIndex(std::max(-1, rowForText(shown)));
     }
 }

@@ -8,6 +8,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -228,6 +229,63 @@ TEST(ComboLook, ShrinkingToFitSetsTheLargestFittingSizeOnce)
     QFont stepLarger = combo.font();
     stepLarger.setPointSizeF(combo.FontSize() + 0.75);
     EXPECT_GT(QFontMetrics(stepLarger).horizontalAdvance(widest) + TextMargins, room);
+}
+
+// Boxes alike share the size found for them; a box of another width finds its own.
+TEST(ComboLook, BoxesAlikeFitAlikeAndAWiderBoxKeepsALargerSize)
+{
+    QWidget parent;
+    auto fittedSize = [&parent](double width) {
+        auto *combo = new rt::ComboBox(&parent, "RND");
+        combo->setFontSize(12);
+        combo->Move(0, 0, width, 300);
+        combo->AddItem(QStringLiteral("00000000"));
+        rt::ShrinkFontToFit(*combo);
+        return combo->FontSize();
+    };
+    const double narrow = fittedSize(1200);
+    const double wide = fittedSize(1800);
+    EXPECT_LT(narrow, 12);
+    EXPECT_GT(wide, narrow);
+    EXPECT_DOUBLE_EQ(fittedSize(1200), narrow);
+    EXPECT_DOUBLE_EQ(fittedSize(1800), wide);
+}
+
+// A box made quickly (its list built when first opened) completes nothing the teacher types
+// and opens the same drop-down list as Qt's own editable box, also once made pick-only.
+TEST(ComboLook, TheDropDownListIsQtsOwnForEditableAndPickOnlyBoxes)
+{
+    for (const bool pickOnly : {false, true}) {
+        QWidget parent;
+        rt::ComboBox combo(&parent, "");
+        QComboBox reference(&parent);
+        reference.setEditable(true);
+        if (pickOnly) {
+            combo.setStyle(rt::ComboStyle::DropdownList);
+            reference.setEditable(false);
+        }
+        for (QComboBox *box : {static_cast<QComboBox *>(&combo), &reference}) {
+            for (int row = 0; row < 15; ++row)
+                box->addItem(QStringLiteral("%1月").arg(row + 1));
+            box->resize(120, 24);
+        }
+        parent.show();
+        EXPECT_EQ(combo.completer(), nullptr);
+        for (QComboBox *box : {static_cast<QComboBox *>(&combo), &reference})
+            box->showPopup();
+        const QAbstractItemView *list = combo.view();
+        const QAbstractItemView *expected = reference.view();
+        SCOPED_TRACE(pickOnly ? "pick-only" : "editable");
+        EXPECT_STREQ(list->itemDelegate()->metaObject()->className(),
+                     expected->itemDelegate()->metaObject()->className());
+        EXPECT_EQ(list->verticalScrollBarPolicy(), expected->verticalScrollBarPolicy());
+        EXPECT_EQ(list->parentWidget()->contentsMargins(), expected->parentWidget()->contentsMargins());
+        EXPECT_EQ(list->visualRect(list->model()->index(3, 0)).height(),
+                  expected->visualRect(expected->model()->index(3, 0)).height());
+        EXPECT_EQ(list->window()->height(), expected->window()->height());
+        combo.hidePopup();
+        reference.hidePopup();
+    }
 }
 
 // A narrow digit box still shows every entry of its list whole.
