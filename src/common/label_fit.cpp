@@ -40,6 +40,17 @@ bool Fits(const rt::ComboBox &combo, const QFont &font)
     return true;
 }
 
+// What the size that fits a box depends on: its font, its size and frame, and its texts.
+QString FitKey(const rt::ComboBox &combo, double minimumPoints)
+{
+    QStringList key{combo.font().key(), QString::number(minimumPoints), QString::number(combo.width()),
+                    QString::number(combo.height()), QString::number(combo.isEditable()),
+                    QString::number(combo.hasFrame()), combo.Text()};
+    for (int i = 0; i < combo.ListCount(); ++i)
+        key.append(combo.List(i));
+    return key.join(QChar(0));
+}
+
 bool Fits(const rt::TextBox &box)
 {
     QStyleOptionFrame option;
@@ -72,18 +83,17 @@ void ShrinkFontToFit(rt::Label &label, double minimumPoints)
 void ShrinkFontToFit(rt::ComboBox &combo, double minimumPoints)
 {
     static QHash<QString, double> fittedSizes;
-    QStringList key{combo.font().key(), QString::number(minimumPoints), QString::number(combo.width()),
-                    QString::number(combo.height()), QString::number(combo.isEditable()),
-                    QString::number(combo.hasFrame()), combo.Text()};
-    for (int i = 0; i < combo.ListCount(); ++i)
-        key.append(combo.List(i));
-    const QString joinedKey = key.join(QChar(0));
-    auto fitted = fittedSizes.constFind(joinedKey);
+    const QString key = FitKey(combo, minimumPoints);
+    auto fitted = fittedSizes.constFind(key);
     if (fitted == fittedSizes.cend()) {
+        // A box refitted as the teacher types adds a text each time; the store stays small.
+        constexpr qsizetype MostKept = 256;
+        if (fittedSizes.size() >= MostKept)
+            fittedSizes.clear();
         QFont font = combo.font();
         while (!Fits(combo, font) && font.pointSizeF() - Step >= minimumPoints)
             font.setPointSizeF(font.pointSizeF() - Step);
-        fitted = fittedSizes.insert(joinedKey, font.pointSizeF());
+        fitted = fittedSizes.insert(key, font.pointSizeF());
     }
     if (*fitted != combo.FontSize())
         combo.setFontSize(*fitted);

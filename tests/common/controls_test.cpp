@@ -251,6 +251,23 @@ TEST(ComboLook, BoxesAlikeFitAlikeAndAWiderBoxKeepsALargerSize)
     EXPECT_DOUBLE_EQ(fittedSize(1800), wide);
 }
 
+// A box refitted as the teacher types, many texts over, still takes the size that fits.
+TEST(ComboLook, ABoxRefittedForManyTypedTextsStillFits)
+{
+    QWidget parent;
+    rt::ComboBox combo(&parent, "");
+    combo.setFontSize(12);
+    combo.Move(0, 0, 1200, 300);
+    rt::KeepTextFitting(combo);
+    for (int typed = 0; typed < 600; ++typed)
+        combo.setText(QString::number(typed));
+    EXPECT_DOUBLE_EQ(combo.FontSize(), 12);
+    combo.setText(QStringLiteral("0000000000"));
+    EXPECT_LT(combo.FontSize(), 12);
+    constexpr int TextMargins = 4;
+    EXPECT_LE(QFontMetrics(combo.font()).horizontalAdvance(combo.Text()) + TextMargins, combo.lineEdit()->width());
+}
+
 // A box made quickly (its list built when first opened) completes nothing the teacher types
 // and opens the same drop-down list as Qt's own editable box, also once made pick-only.
 TEST(ComboLook, TheDropDownListIsQtsOwnForEditableAndPickOnlyBoxes)
