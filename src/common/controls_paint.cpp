@@ -1,5 +1,7 @@
 #include "common/controls_paint.h"
 
+#include "common/segment_clip.h"
+
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -35,34 +37,19 @@ QPointF ToPixels(const QPointF &twips)
     return QPointF(pixels(twips.x()), pixels(twips.y()));
 }
 
-// Cuts the segment from..to to the square within detail::PixelLimit of the origin
-// (Liang-Barsky); false when no part of it lies there.
+// Cuts the segment from..to to the square within detail::PixelLimit of the origin; false
+// when no part of it lies there.
 bool ClipToDrawableArea(QPointF &from, QPointF &to)
 {
     const double limit = detail::PixelLimit;
-    const QPointF delta = to - from;
-    double enter = 0;
-    double leave = 1;
-    // Each edge: p < 0 where the segment comes in across it, p > 0 where it goes out.
-    const double p[] = {-delta.x(), delta.x(), -delta.y(), delta.y()};
-    const double q[] = {from.x() + limit, limit - from.x(), from.y() + limit, limit - from.y()};
-    for (int edge = 0; edge < 4; ++edge) {
-        if (p[edge] == 0) {
-            if (q[edge] < 0)
-                return false; // parallel to the edge and outside it
-            continue;
-        }
-        const double t = q[edge] / p[edge];
-        if (p[edge] < 0)
-            enter = std::max(enter, t);
-        else
-            leave = std::min(leave, t);
-    }
-    if (enter > leave)
+    const std::optional<SegmentSpan> span =
+        SegmentInside(from, to, QRectF(QPointF(-limit, -limit), QPointF(limit, limit)));
+    if (!span)
         return false;
     const QPointF start = from;
-    from = start + enter * delta;
-    to = start + leave * delta;
+    const QPointF delta = to - from;
+    from = start + span->enter * delta;
+    to = start + span->leave * delta;
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/numbers.h"
 #include "common/fit_to_room.h"
+#include "common/segment_clip.h"
 #include "common/sheet_helpers.h"
 #include "tools/measuring/protractor.h"
 #include "tools/measuring/sheet_drawing.h"
@@ -50,27 +51,11 @@ QRectF FigureRoom(const rt::Surface &surface, int item)
     return cellRoom & rt::PrintableArea(surface);
 }
 
-// Whether the segment from `a` to `b` passes through the box (Liang-Barsky clipping).
+// Whether the segment from `a` to `b` passes through the box (more than touching it).
 bool Crosses(QPointF a, QPointF b, const QRectF &box)
 {
-    const QPointF d = b - a;
-    double enter = 0;
-    double leave = 1;
-    const double p[] = {-d.x(), d.x(), -d.y(), d.y()};
-    const double q[] = {a.x() - box.left(), box.right() - a.x(), a.y() - box.top(), box.bottom() - a.y()};
-    for (int k = 0; k < 4; ++k) {
-        if (p[k] == 0) {
-            if (q[k] < 0)
-                return false;
-            continue;
-        }
-        const double t = q[k] / p[k];
-        if (p[k] < 0)
-            enter = std::max(enter, t);
-        else
-            leave = std::min(leave, t);
-    }
-    return enter < leave;
+    const std::optional<rt::SegmentSpan> span = rt::SegmentInside(a, b, box);
+    return span && span->enter < span->leave;
 }
 
 struct AngleItem {
