@@ -8,6 +8,7 @@
 #include "common/drawing/printer.h"
 #include "common/sheet_helpers.h"
 #include "support/cups_printing_test.h"
+#include "support/gui_responsiveness.h"
 #include "support/loaded_libraries.h"
 #include "support/pdf_geometry.h"
 #include "support/print_queue_faults.h"
@@ -35,9 +36,7 @@ using Fault = testsupport::SilentPrintServer::Fault;
 // The bound a print may take when the server does not answer: the print system's own wait
 // and some room for drawing and saving on a loaded machine.
 constexpr std::chrono::milliseconds SilentPrintBound = rt::PrintSystemWait + std::chrono::milliseconds(2000);
-// The longest the program may go without running its timers while it prints: drawing the
-// sheet, never a wait on the print system.
-constexpr std::chrono::milliseconds LongestPauseWhilePrinting{1000};
+constexpr std::chrono::milliseconds LongestPauseWhilePrinting = GuiResponsiveness::PrintingBound;
 
 // A sheet whose drawing tells its corners apart: a header box at the top, a circle on the
 // left, a footer at the bottom right.
@@ -210,6 +209,8 @@ struct SilentMoment {
     int documentBytes;
     bool printerNamed; // the printer that answered before, else the server
 };
+
+void PrintTo(const SilentMoment &moment, std::ostream *out) { *out << moment.name; }
 
 class SilentAt : public CupsPrintingTest, public ::testing::WithParamInterface<SilentMoment> {};
 

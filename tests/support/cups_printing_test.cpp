@@ -30,23 +30,7 @@ QStringList pdfsIn(const QString &folder, const QString &pattern = QStringLitera
     return QDir(folder).entryList({pattern}, QDir::Files, QDir::Name);
 }
 
-constexpr std::chrono::milliseconds TickInterval{10};
-
 } // namespace
-
-GuiResponsiveness::GuiResponsiveness()
-{
-    m_sinceTick.start();
-    QObject::connect(&m_tick, &QTimer::timeout, [this] {
-        m_longest = std::max(m_longest, m_sinceTick.restart());
-    });
-    m_tick.start(TickInterval);
-}
-
-std::chrono::milliseconds GuiResponsiveness::LongestPause() const
-{
-    return std::chrono::milliseconds(std::max(m_longest, m_sinceTick.elapsed()));
-}
 
 void CupsPrintingTest::SetUpTestSuite()
 {

@@ -7,28 +7,12 @@
 #include "support/private_print_server.h"
 #include "support/scripted_services.h"
 
-#include <QElapsedTimer>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <QTimer>
-#include <chrono>
 #include <functional>
 #include <gtest/gtest.h>
 
 namespace testsupport {
-
-// How long the GUI thread went at most without running its timers, from construction to the
-// call of LongestPause: a print that waits on the print system with the GUI thread shows it.
-class GuiResponsiveness {
-public:
-    GuiResponsiveness();
-    std::chrono::milliseconds LongestPause() const;
-
-private:
-    QTimer m_tick;
-    QElapsedTimer m_sinceTick;
-    qint64 m_longest = 0;
-};
 
 class CupsPrintingTest : public ::testing::Test {
 protected:
