@@ -115,9 +115,26 @@ PrintResult runTail(Printer &printer, PrintFailureTail tail, const QString &fail
     return {PrintOutcome::Abandoned, failure};
 }
 
+// Brackets a print, so that it asks the print system where it goes once, afresh.
+class PrintUnderWay {
+public:
+    explicit PrintUnderWay(Printer &printer)
+        : m_printer(printer)
+    {
+        m_printer.BeginPrint();
+    }
+    ~PrintUnderWay() { m_printer.EndPrint(); }
+    PrintUnderWay(const PrintUnderWay &) = delete;
+    PrintUnderWay &operator=(const PrintUnderWay &) = delete;
+
+private:
+    Printer &m_printer;
+};
+
 PrintResult runPrint(Printer &printer, PrintFailureTail tail, const std::function<void()> &draw,
                      const std::function<void()> &closing)
 {
+    const PrintUnderWay print(printer);
     try {
         draw();
         printer.EndDoc();

@@ -27,6 +27,7 @@ std::optional<CupsLibrary> load()
         resolve(library, c.cupsEncryption, "cupsEncryption") && resolve(library, c.ippPort, "ippPort") &&
         resolve(library, c.httpConnect2, "httpConnect2") && resolve(library, c.httpSetTimeout, "httpSetTimeout") &&
         resolve(library, c.httpClose, "httpClose") &&
+        resolve(library, c.cupsLastError, "cupsLastError") &&
         resolve(library, c.cupsLastErrorString, "cupsLastErrorString") &&
         resolve(library, c.cupsGetNamedDest, "cupsGetNamedDest") &&
         resolve(library, c.cupsFreeDests, "cupsFreeDests") && resolve(library, c.cupsAddOption, "cupsAddOption") &&
@@ -35,7 +36,15 @@ std::optional<CupsLibrary> load()
         resolve(library, c.cupsWriteRequestData, "cupsWriteRequestData") &&
         resolve(library, c.cupsFinishDocument, "cupsFinishDocument") &&
         resolve(library, c.cupsCancelJob2, "cupsCancelJob2") && resolve(library, c.cupsGetJobs2, "cupsGetJobs2") &&
-        resolve(library, c.cupsFreeJobs, "cupsFreeJobs");
+        resolve(library, c.cupsFreeJobs, "cupsFreeJobs") &&
+        resolve(library, c.cupsCopyDestInfo, "cupsCopyDestInfo") &&
+        resolve(library, c.cupsFreeDestInfo, "cupsFreeDestInfo") &&
+        resolve(library, c.cupsGetDestMediaByName, "cupsGetDestMediaByName") &&
+        resolve(library, c.ippNewRequest, "ippNewRequest") && resolve(library, c.ippAddString, "ippAddString") &&
+        resolve(library, c.ippAddInteger, "ippAddInteger") && resolve(library, c.cupsDoRequest, "cupsDoRequest") &&
+        resolve(library, c.ippFindAttribute, "ippFindAttribute") && resolve(library, c.ippGetCount, "ippGetCount") &&
+        resolve(library, c.ippGetInteger, "ippGetInteger") && resolve(library, c.ippGetString, "ippGetString") &&
+        resolve(library, c.ippDelete, "ippDelete");
     if (!complete) {
         qWarning("The print system cannot be asked: %s", qPrintable(library.errorString()));
         return std::nullopt;

@@ -16,6 +16,7 @@ struct CupsLibrary {
     decltype(&::httpConnect2) httpConnect2;
     decltype(&::httpSetTimeout) httpSetTimeout;
     decltype(&::httpClose) httpClose;
+    decltype(&::cupsLastError) cupsLastError;
     decltype(&::cupsLastErrorString) cupsLastErrorString;
     decltype(&::cupsGetNamedDest) cupsGetNamedDest;
     decltype(&::cupsFreeDests) cupsFreeDests;
@@ -28,6 +29,18 @@ struct CupsLibrary {
     decltype(&::cupsCancelJob2) cupsCancelJob2;
     decltype(&::cupsGetJobs2) cupsGetJobs2;
     decltype(&::cupsFreeJobs) cupsFreeJobs;
+    decltype(&::cupsCopyDestInfo) cupsCopyDestInfo;
+    decltype(&::cupsFreeDestInfo) cupsFreeDestInfo;
+    decltype(&::cupsGetDestMediaByName) cupsGetDestMediaByName;
+    decltype(&::ippNewRequest) ippNewRequest;
+    decltype(&::ippAddString) ippAddString;
+    decltype(&::ippAddInteger) ippAddInteger;
+    decltype(&::cupsDoRequest) cupsDoRequest;
+    decltype(&::ippFindAttribute) ippFindAttribute;
+    decltype(&::ippGetCount) ippGetCount;
+    decltype(&::ippGetInteger) ippGetInteger;
+    decltype(&::ippGetString) ippGetString;
+    decltype(&::ippDelete) ippDelete;
 };
 
 // The library, loaded with the first call and kept for the rest of the run; nullptr (after

@@ -11,8 +11,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
-#include <QPrinterInfo>
 
 namespace rt {
 
@@ -35,14 +33,47 @@ QString silentPrinterName(const QString &lastPrinter, const QString &lastPrinter
     return QStringLiteral("プリンター「%1」").arg(lastPrinter);
 }
 
-QString pdfNotice(const QString &path, const QString &silentPrinter)
+// Why a print became a PDF, as the start of the notice.
+const QString NoPrinterSet = QStringLiteral("プリンターが設定されていないため");
+
+QString didNotAnswer(const QString &who)
 {
-    if (!silentPrinter.isEmpty())
-        return QStringLiteral("%1が応答しなかったため、印刷した内容をPDFファイル「%2」に保存しました。")
-            .arg(silentPrinter, QDir::toNativeSeparators(path));
-    return QStringLiteral("プリンターが設定されていないため、印刷した内容をPDFファイル「%1」に保存しました。")
-        .arg(QDir::toNativeSeparators(path));
+    return QStringLiteral("%1が応答しなかったため").arg(who);
 }
+
+QString couldNotReach(const QString &printer)
+{
+    return QStringLiteral("プリンター「%1」に接続できなかったため").arg(printer);
+}
+
+QString pdfNotice(const QString &path, const QString &whyPdf, const QString &cause)
+{
+    const QString notice =
+        QStringLiteral("%1、印刷した内容をPDFファイル「%2」に保存しました。").arg(whyPdf, QDir::toNativeSeparators(path));
+    return cause.isEmpty() ? notice : notice + QStringLiteral("(%1)").arg(cause);
+}
+
+QString jobFailedMessage(const QString &printer, const QString &cause)
+{
+    return QStringLiteral("プリンター「%1」は印刷を受け付けましたが、印刷できませんでした。(%2)").arg(printer, cause);
+}
+
+QString jobWaitingMessage(const QString &printer, const QString &cause)
+{
+    return QStringLiteral("印刷はプリンター「%1」の順番待ちに入っています。(%2)").arg(printer, cause);
+}
+
+// The unprintable edges of a landscape page: the paper turned a quarter counter-clockwise
+// under the drawing, as the print system turns a landscape job.
+QMarginsF turnedMargins(const QMarginsF &portrait, int orientation)
+{
+    if (orientation != Printer::Landscape)
+        return portrait;
+    return QMarginsF(portrait.bottom(), portrait.left(), portrait.top(), portrait.right());
+}
+
+const QMarginsF PdfMargins = QMarginsF(Printer::PdfMarginTwips, Printer::PdfMarginTwips, Printer::PdfMarginTwips,
+                                       Printer::PdfMarginTwips) * PointsPerTwip;
 
 [[noreturn]] void failPdfSave(const QDir &dir, const QString &cause)
 {
@@ -87,11 +118,9 @@ QString PdfFileName(const QDateTime &when, int candidate)
 }
 
 struct Printer::Job {
-    Target target = Target::Recording;
+    Destination destination;
     PageGeometry page;
-    QString printerName;   // the system printer the job goes to
     int orientation = Portrait;
-    QString silentPrinter; // who did not answer, when the job goes to a PDF in its place
     QBuffer pdfBuffer;
     std::unique_ptr<QPdfWriter> pdfWriter;
     QPainter painter;
@@ -161,78 +190,73 @@ double Printer::Height() const
 
 QSizeF Printer::PrintableTwips(int orientation) const
 {
-    const PageGeometry page = geometryOf(target(), orientation);
+    const PageGeometry page = geometryOf(knownMargins(), orientation);
     return page.printablePixels * (TwipsPerInch / page.dpi);
 }
 
-// ---- geometry of the device jobs go to
+// ---- where a print goes
 
-Printer::Target Printer::target() const
+void Printer::BeginPrint()
 {
-    if (!m_resolvedTarget) {
-        switch (m_output) {
-        case PrinterOutput::Recording: m_resolvedTarget = Target::Recording; break;
-        case PrinterOutput::Pdf: m_resolvedTarget = Target::Pdf; break;
-        case PrinterOutput::Automatic: m_resolvedTarget = askPrintSystem(); break;
-        }
-    }
-    return *m_resolvedTarget;
+    m_printing = true;
 }
 
-// The default printer when the print system names one that Qt knows too; a PDF otherwise,
-// noting who did not answer when the print system was silent.
-Printer::Target Printer::askPrintSystem() const
+void Printer::EndPrint()
 {
-    m_silentPrinter.clear();
+    m_printing = false;
+    if (!m_job)
+        m_destination.reset();
+}
+
+const Printer::Destination &Printer::destination() const
+{
+    if (!m_destination) {
+        switch (m_output) {
+        case PrinterOutput::Recording: m_destination = Destination{Target::Recording, {}, PdfMargins, {}}; break;
+        case PrinterOutput::Pdf: m_destination = Destination{Target::Pdf, {}, PdfMargins, {}}; break;
+        case PrinterOutput::Automatic: m_destination = askPrintSystem(); break;
+        }
+    }
+    return *m_destination;
+}
+
+// The default printer when the print system names one; a PDF otherwise, saying why.
+Printer::Destination Printer::askPrintSystem() const
+{
     const DefaultPrinterAnswer answer = AskDefaultPrinter();
     switch (answer.state) {
     case DefaultPrinterAnswer::State::Printer:
-        if (QPrinterInfo::printerInfo(answer.printer).isNull())
-            return Target::Pdf;
         m_printerName = answer.printer;
         m_printerServer = PrintServerName();
-        return Target::SystemPrinter;
+        m_printerMargins = answer.margins.value_or(PdfMargins);
+        return {Target::SystemPrinter, answer.printer, *m_printerMargins, {}};
     case DefaultPrinterAnswer::State::NoAnswer:
-        m_silentPrinter = silentPrinterName(m_printerName, m_printerServer);
-        return Target::Pdf;
+        return {Target::Pdf, {}, PdfMargins, didNotAnswer(silentPrinterName(m_printerName, m_printerServer))};
     case DefaultPrinterAnswer::State::NoPrinter:
         break;
     }
-    return Target::Pdf;
+    m_printerMargins.reset();
+    return {Target::Pdf, {}, PdfMargins, NoPrinterSet};
 }
 
-QPageLayout Printer::pdfLayout(int orientation) const
+// The printable area the print system last told, for the automatic output.
+QMarginsF Printer::knownMargins() const
 {
-    const double margin = PdfMarginTwips * PointsPerTwip;
-    return QPageLayout(QPageSize(QPageSize::A4), pageOrientation(orientation),
-                       QMarginsF(margin, margin, margin, margin), QPageLayout::Point);
+    if (m_output == PrinterOutput::Automatic && m_printerMargins)
+        return *m_printerMargins;
+    return PdfMargins;
 }
 
-QPrinter &Printer::systemPrinter(int orientation) const
+QPageLayout Printer::pageLayout(const QMarginsF &margins, int orientation) const
 {
-    if (!m_systemPrinter || m_systemPrinter->printerName() != m_printerName)
-        m_systemPrinter =
-            std::make_unique<QPrinter>(QPrinterInfo::printerInfo(m_printerName), QPrinter::HighResolution);
-    m_systemPrinter->setPageSize(QPageSize(QPageSize::A4));
-    m_systemPrinter->setPageOrientation(pageOrientation(orientation));
-    m_systemPrinter->setColorMode(m_colorMode == Colour ? QPrinter::Color : QPrinter::GrayScale);
-    return *m_systemPrinter;
+    return QPageLayout(QPageSize(QPageSize::A4), pageOrientation(orientation), turnedMargins(margins, orientation),
+                       QPageLayout::Point);
 }
 
-QPageLayout Printer::pageLayoutOf(Target target, int orientation) const
+Printer::PageGeometry Printer::geometryOf(const QMarginsF &margins, int orientation) const
 {
-    return target == Target::SystemPrinter ? systemPrinter(orientation).pageLayout() : pdfLayout(orientation);
-}
-
-Printer::PageGeometry Printer::geometryOf(Target target, int orientation) const
-{
+    const QPageLayout layout = pageLayout(margins, orientation);
     PageGeometry page;
-    QPageLayout layout = pdfLayout(orientation);
-    if (target == Target::SystemPrinter) {
-        QPrinter &printer = systemPrinter(orientation);
-        page.dpi = printer.resolution();
-        layout = printer.pageLayout();
-    }
     const int dpi = static_cast<int>(page.dpi);
     page.paperPixels = QSizeF(layout.fullRectPixels(dpi).size());
     page.printablePixels = QSizeF(layout.paintRectPixels(dpi).size());
@@ -241,7 +265,11 @@ Printer::PageGeometry Printer::geometryOf(Target target, int orientation) const
 
 Printer::PageGeometry Printer::geometry() const
 {
-    return m_job ? m_job->page : geometryOf(target());
+    if (m_job)
+        return m_job->page;
+    if (m_printing || m_destination)
+        return geometryOf(destination().margins, m_orientation);
+    return geometryOf(knownMargins(), m_orientation);
 }
 
 QSizeF Printer::deviceSize() const
@@ -276,23 +304,21 @@ void Printer::failJob(const QString &why)
 void Printer::openDocument()
 {
     auto job = std::make_unique<Job>();
-    job->target = target();
-    job->page = geometryOf(job->target);
-    job->printerName = m_printerName;
+    job->destination = destination();
+    job->page = geometryOf(job->destination.margins, m_orientation);
     job->orientation = m_orientation;
-    job->silentPrinter = m_silentPrinter;
-    switch (job->target) {
+    switch (job->destination.target) {
     case Target::Recording:
         job->recording.pages.emplace_back();
         break;
     case Target::Pdf:
     case Target::SystemPrinter:
-        // A job for the system printer is drawn on the printer's page at its resolution as a
-        // PDF too, and handed to the print system whole when it ends.
+        // A job for the system printer is drawn as a PDF too, within the printer's printable
+        // area, and handed to the print system whole when it ends.
         job->pdfBuffer.open(QIODevice::WriteOnly);
         job->pdfWriter = std::make_unique<QPdfWriter>(&job->pdfBuffer);
         job->pdfWriter->setResolution(static_cast<int>(job->page.dpi));
-        job->pdfWriter->setPageLayout(pageLayoutOf(job->target, m_orientation));
+        job->pdfWriter->setPageLayout(pageLayout(job->destination.margins, m_orientation));
         job->pdfWriter->setCreator(ApplicationTitle);
         if (!job->painter.begin(job->pdfWriter.get()))
             throw PrinterError(QStringLiteral("cannot start the PDF"));
@@ -306,7 +332,7 @@ QPainter *Printer::beginPaint()
     checkOperation();
     if (!m_job)
         openDocument();
-    if (m_job->target == Target::Recording)
+    if (m_job->destination.target == Target::Recording)
         return nullptr;
     // Nothing reaches beyond the printable area: a printer clips there, and the PDF agrees.
     const QRectF printable(QPointF(0, 0), m_job->page.printablePixels);
@@ -317,7 +343,7 @@ QPainter *Printer::beginPaint()
 
 void Printer::recorded(const DrawRecord &record)
 {
-    if (m_job && m_job->target == Target::Recording)
+    if (m_job && m_job->destination.target == Target::Recording)
         m_job->recording.pages.back().add(record);
 }
 
@@ -326,18 +352,18 @@ void Printer::NewPage()
     checkOperation();
     if (!m_job)
         openDocument();
-    switch (m_job->target) {
+    switch (m_job->destination.target) {
     case Target::Recording:
         m_job->recording.pages.emplace_back();
         break;
     case Target::Pdf:
     case Target::SystemPrinter:
-        m_job->pdfWriter->setPageLayout(pageLayoutOf(m_job->target, m_orientation));
+        m_job->pdfWriter->setPageLayout(pageLayout(m_job->destination.margins, m_orientation));
         if (!m_job->pdfWriter->newPage())
             failJob(QStringLiteral("cannot begin a new page"));
         break;
     }
-    m_job->page = geometryOf(m_job->target);
+    m_job->page = geometryOf(m_job->destination.margins, m_orientation);
     resetCurrentPoint();
     if (Recorder())
         Recorder()->add(makeRecord(DrawKind::NewPage, {}, QColor()));
@@ -346,7 +372,7 @@ void Printer::NewPage()
 void Printer::closeJob()
 {
     m_job.reset();
-    m_resolvedTarget.reset();
+    m_destination.reset();
     resetCurrentPoint();
 }
 
@@ -355,8 +381,8 @@ void Printer::EndDoc()
     if (!m_job)
         return;
     checkOperation();
-    const Target jobTarget = m_job->target;
-    if (jobTarget == Target::Recording) {
+    const Destination destination = m_job->destination;
+    if (destination.target == Target::Recording) {
         m_recordedDocuments.push_back(std::move(m_job->recording));
         closeJob();
         return;
@@ -366,37 +392,57 @@ void Printer::EndDoc()
         failJob(QStringLiteral("the printer did not accept the job"));
     m_job->pdfWriter.reset();
     const QByteArray pdf = m_job->pdfBuffer.data();
-    const QString printerName = m_job->printerName;
     const int orientation = m_job->orientation;
-    const QString silentPrinter = m_job->silentPrinter;
     closeJob();
-    if (jobTarget == Target::SystemPrinter)
-        sendToSystemPrinter(pdf, printerName, orientation);
+    if (destination.target == Target::SystemPrinter)
+        sendToSystemPrinter(pdf, destination.printerName, orientation);
     else
-        finishPdf(pdf, silentPrinter);
+        finishPdf(pdf, destination.whyPdf);
 }
 
-// A job the print system refuses is told; one it does not answer for goes to a PDF instead.
+// A job the print system refuses is told; one that cannot reach it, or that it does not
+// answer for, goes to a PDF instead. An accepted job is followed until it ends.
 void Printer::sendToSystemPrinter(const QByteArray &pdf, const QString &printerName, int orientation)
 {
     const PrintJobRequest job{printerName, ApplicationTitle, orientation == Landscape, m_colorMode == Monochrome};
     const JobSubmission sent = SubmitPdfJob(job, pdf);
     switch (sent.state) {
     case JobSubmission::State::Accepted:
+        followJob(printerName, sent.jobId);
         return;
     case JobSubmission::State::Refused:
         throw PrintJobRefusedError(QStringLiteral("プリンター「%1」が印刷を受け付けませんでした。(%2)")
                                        .arg(printerName, sent.reason));
+    case JobSubmission::State::Unreachable:
+        finishPdf(pdf, couldNotReach(printerName), sent.reason);
+        return;
     case JobSubmission::State::NoAnswer:
-        finishPdf(pdf, QStringLiteral("プリンター「%1」").arg(printerName));
+        finishPdf(pdf, didNotAnswer(QStringLiteral("プリンター「%1」").arg(printerName)));
         return;
     }
 }
 
-void Printer::finishPdf(const QByteArray &pdf, const QString &silentPrinter)
+// A printed job says nothing; one canceled or aborted after it was taken fails the print, so
+// the window keeps its data; one still waiting in the queue is told and counts as printed
+// (it comes out when the queue moves on).
+void Printer::followJob(const QString &printerName, int jobId)
+{
+    const JobOutcome outcome = FollowJob(printerName, jobId);
+    switch (outcome.state) {
+    case JobOutcome::State::Printed:
+        return;
+    case JobOutcome::State::Failed:
+        throw PrintJobRefusedError(jobFailedMessage(printerName, outcome.reason));
+    case JobOutcome::State::Waiting:
+        MsgBox(jobWaitingMessage(printerName, outcome.reason), MsgButtons::Ok, MsgIcon::Information);
+        return;
+    }
+}
+
+void Printer::finishPdf(const QByteArray &pdf, const QString &whyPdf, const QString &cause)
 {
     m_lastPdfPath = writeNewPdf(m_pdfFolder, Now(), pdf);
-    MsgBox(pdfNotice(m_lastPdfPath, silentPrinter), MsgButtons::Ok, MsgIcon::Information);
+    MsgBox(pdfNotice(m_lastPdfPath, whyPdf, cause), MsgButtons::Ok, MsgIcon::Information);
 }
 
 void Printer::KillDoc()
@@ -413,7 +459,7 @@ void Printer::SetOutput(PrinterOutput output, const QString &pdfFolder)
     KillDoc();
     m_output = output;
     m_pdfFolder = pdfFolder;
-    m_resolvedTarget.reset();
+    m_destination.reset();
 }
 
 void Printer::SimulateFailure(std::optional<int> operationsBeforeFailure)

@@ -3,32 +3,36 @@
 // colours, font) stay from one job to the next, whichever window printed last.
 //
 // A job starts with the first thing drawn, may add pages (NewPage), and ends with EndDoc,
-// which sends it out, or KillDoc, which abandons it. Jobs go to the system's default
-// printer when one is set: drawn as a PDF on the printer's page and resolution and handed to
-// the print system as one job. Otherwise each ended job is saved as a PDF file (A4 at 600 dpi
-// with 240-twip hard margins, like a typical printer) named from the date and time, in
-// the folder the program runs in, never over an existing file, and the teacher is told the
-// file's name; also when the print system does not answer within its bound (the teacher is
-// told which printer did not answer). Tests can send jobs to a PDF folder of their own or
-// only record them.
+// which sends it out, or KillDoc, which abandons it. Every job is drawn as a PDF at 600 dpi
+// (so a line is as wide in points on paper as in the program's own PDF), on A4 within the
+// printable area of the device it goes to.
+//
+// Each print asks the print system afresh where it goes (common/drawing/print_system.h, never
+// waiting beyond its bound): to the system's default printer when one is set, handed over as
+// one job and followed until it ends; otherwise the job is saved as a PDF file (240-twip hard
+// margins, like a typical printer) named from the date and time, in the folder the program
+// runs in, never over an existing file, and the teacher is told the file's name and why
+// (no printer set, or which printer or server did not answer or could not be reached). A job
+// the printer takes but that then waits in its queue (held, paused printer, slow printer) is
+// told too. Tests can send jobs to a PDF folder of their own or only record them.
 //
 // A failure of the printer itself (a job that cannot start or be written) abandons the job
-// and throws PrinterError; nothing is left open. A job the print system refuses throws
-// PrintJobRefusedError, which names the printer and the cause. Coordinates start at the top-left corner of
-// the printable area; ScaleWidth and ScaleHeight are its size, Width and Height the paper's.
+// and throws PrinterError; nothing is left open. A job the print system refuses, or takes and
+// then cancels or aborts, throws PrintJobRefusedError, which names the printer and the cause.
+// Coordinates start at the top-left corner of the printable area; ScaleWidth and ScaleHeight
+// are its size, Width and Height the paper's.
 
 #include "common/drawing/surface.h"
 #include "common/fonts.h"
 
 #include <QDateTime>
+#include <QMarginsF>
 #include <QPageLayout>
 #include <QRectF>
 #include <QSizeF>
 #include <memory>
 #include <optional>
 #include <vector>
-
-class QPrinter;
 
 namespace rt {
 
@@ -70,9 +74,16 @@ public:
     // The full paper's width and height in twips.
     double Width() const;
     double Height() const;
-    // The printable width and height in twips of an A4 page in the given orientation,
-    // whatever the printer is set to now.
+    // The printable width and height in twips of an A4 page in the given orientation, as the
+    // print system last told it (A4 within the PDF's margins until it has answered), for a
+    // window's own checks: asks nothing, so it never waits.
     QSizeF PrintableTwips(int orientation) const;
+
+    // A print runs from BeginPrint to EndPrint (common/sheet_helpers.h's RunPrint brackets every
+    // print): its first need of the page asks the print system where it goes, and the answer
+    // holds until its job ends. Outside a print, the page is the last one the print system told.
+    void BeginPrint();
+    void EndPrint();
 
     void NewPage();
     // Ends and sends out the job; nothing happens when no job is open.
@@ -104,6 +115,13 @@ protected:
 
 private:
     enum class Target { SystemPrinter, Pdf, Recording };
+    // Where a print goes, as the print system answered when it began.
+    struct Destination {
+        Target target = Target::Pdf;
+        QString printerName;   // the system printer
+        QMarginsF margins;     // unprintable edges of the portrait page, in points
+        QString whyPdf;        // why a job for the automatic output becomes a PDF
+    };
     struct PageGeometry {
         double dpi = PdfDpi;
         QSizeF paperPixels;
@@ -112,19 +130,17 @@ private:
     struct Job;
 
     Printer();
-    Target target() const;
+    const Destination &destination() const;
+    Destination askPrintSystem() const;
     PageGeometry geometry() const;
-    PageGeometry geometryOf(Target target) const { return geometryOf(target, m_orientation); }
-    PageGeometry geometryOf(Target target, int orientation) const;
-    QPageLayout pdfLayout(int orientation) const;
-    QPageLayout pageLayoutOf(Target target, int orientation) const;
-    QPrinter &systemPrinter(int orientation) const;
-    QPrinter &systemPrinter() const { return systemPrinter(m_orientation); }
-    Target askPrintSystem() const;
+    QPageLayout pageLayout(const QMarginsF &margins, int orientation) const;
+    PageGeometry geometryOf(const QMarginsF &margins, int orientation) const;
+    QMarginsF knownMargins() const;
     void checkOperation();
     void openDocument();
     void sendToSystemPrinter(const QByteArray &pdf, const QString &printerName, int orientation);
-    void finishPdf(const QByteArray &pdf, const QString &silentPrinter = QString());
+    void followJob(const QString &printerName, int jobId);
+    void finishPdf(const QByteArray &pdf, const QString &whyPdf, const QString &cause = QString());
     void closeJob();
     [[noreturn]] void failJob(const QString &why);
 
@@ -133,13 +149,14 @@ private:
     QString m_lastPdfPath;
     int m_orientation = Portrait;
     int m_colorMode = Colour;
-    mutable std::optional<Target> m_resolvedTarget;
-    // The default printer jobs go to and its print server; who did not answer (empty when
-    // no printer is set), named in the notice of the PDF saved in its place.
+    bool m_printing = false;
+    // The destination of the print under way, asked at its first need.
+    mutable std::optional<Destination> m_destination;
+    // What the print system last told: the default printer, its server and its printable
+    // area. The printer is named when the server later does not answer.
     mutable QString m_printerName;
     mutable QString m_printerServer;
-    mutable QString m_silentPrinter;
-    mutable std::unique_ptr<QPrinter> m_systemPrinter;
+    mutable std::optional<QMarginsF> m_printerMargins;
     std::unique_ptr<Job> m_job;
     std::vector<RecordedDocument> m_recordedDocuments;
     std::optional<int> m_operationsBeforeFailure;

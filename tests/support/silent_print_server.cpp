@@ -1,0 +1,355 @@
+#include "support/silent_print_server.h"
+
+#include <QDir>
+#include <QFile>
+#include <algorithm>
+#include <atomic>
+#include <fcntl.h>
+#include <list>
+#include <mutex>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace testsupport {
+
+namespace {
+
+int listenOn(const QString &path)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    std::copy_n(name.constData(), std::min<size_t>(name.size(), sizeof address.sun_path - 1), address.sun_path);
+    ::unlink(address.sun_path);
+    if (::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0 || ::listen(fd, 16) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+int connectTo(const QString &path)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    std::copy_n(name.constData(), std::min<size_t>(name.size(), sizeof address.sun_path - 1), address.sun_path);
+    if (::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+void sendAll(int fd, const char *bytes, qsizetype size)
+{
+    while (fd >= 0 && size > 0) {
+        const ssize_t sent = ::send(fd, bytes, size_t(size), MSG_NOSIGNAL);
+        if (sent <= 0)
+            return;
+        bytes += sent;
+        size -= sent;
+    }
+}
+
+void closeFd(int &fd)
+{
+    if (fd >= 0)
+        ::close(fd);
+    fd = -1;
+}
+
+// One client's connection and its relay to the real server: the client's bytes are read as
+// HTTP requests, so that each request's IPP operation is known before its body passes.
+struct Link {
+    int client = -1;
+    int upstream = -1;
+    QByteArray held; // the client's bytes not yet relayed
+    enum class Part { Headers, BodyStart, Body } part = Part::Headers;
+    bool chunked = false;
+    qint64 left = 0; // bytes left of the body (Content-Length) or of the chunk and its CRLF
+    bool lastChunk = false;
+
+    ~Link()
+    {
+        closeFd(client);
+        closeFd(upstream);
+    }
+    void relay(qsizetype bytes)
+    {
+        sendAll(upstream, held.constData(), bytes);
+        held.remove(0, bytes);
+    }
+};
+
+} // namespace
+
+struct SilentPrintServer::Relay {
+    QString socket;
+    QString upstream;
+    int listener = -1;
+    int wake[2] = {-1, -1};
+    std::list<Link> links;
+    std::thread thread;
+    std::atomic<bool> stopping{false};
+
+    std::mutex mutex; // guards the fault's settings below
+    bool armed = false;
+    Fault fault = Fault::Silent;
+    int operation = AnyRequest;
+    int documentBytes = 0;
+    bool struck = false;
+    bool goneNow = false; // every link is dropped once the current reads are done
+    bool recover = false;
+
+    void strike(Fault what)
+    {
+        struck = true;
+        armed = false;
+        if (what == Fault::Gone) {
+            goneNow = true;
+            return;
+        }
+        for (Link &link : links)
+            closeFd(link.upstream);
+    }
+
+    void goAway()
+    {
+        goneNow = false;
+        links.clear();
+        closeFd(listener);
+        ::unlink(QFile::encodeName(socket).constData());
+    }
+
+    bool silent() const { return struck; }
+
+    // Relays the client's complete requests, up to the one the fault strikes at.
+    void relayRequests(Link &link)
+    {
+        while (!link.held.isEmpty() && !silent()) {
+            switch (link.part) {
+            case Link::Part::Headers: {
+                const qsizetype end = link.held.indexOf("\r\n\r\n");
+                if (end < 0)
+                    return;
+                if (armed && operation == AnyRequest) {
+                    strike(fault);
+                    return;
+                }
+                const QByteArray headers = link.held.left(end + 4).toLower();
+                link.chunked = headers.contains("transfer-encoding: chunked");
+                const qsizetype length = headers.indexOf("content-length:");
+                link.left = length < 0 ? 0 : headers.mid(length + 15, headers.indexOf("\r\n", length) - length - 15).trimmed().toLongLong();
+                link.lastChunk = false;
+                link.relay(end + 4);
+                link.part = link.chunked || link.left > 0 ? Link::Part::BodyStart : Link::Part::Headers;
+                if (link.chunked)
+                    link.left = 0;
+                break;
+            }
+            case Link::Part::BodyStart: {
+                qsizetype at = 0;
+                if (link.chunked) {
+                    const qsizetype lineEnd = link.held.indexOf("\r\n");
+                    if (lineEnd < 0)
+                        return;
+                    at = lineEnd + 2;
+                }
+                if (link.held.size() < at + 4)
+                    return;
+                const int op = (uchar(link.held[at + 2]) << 8) | uchar(link.held[at + 3]);
+                if (armed && op == operation) {
+                    link.relay(std::min<qsizetype>(link.held.size(), documentBytes > 0 ? at + documentBytes : 0));
+                    strike(fault);
+                    return;
+                }
+                link.part = Link::Part::Body;
+                break;
+            }
+            case Link::Part::Body:
+                if (!relayBody(link))
+                    return;
+                break;
+            }
+        }
+    }
+
+    // Relays what the client sent of the body; true when the body has ended.
+    static bool relayBody(Link &link)
+    {
+        if (!link.chunked) {
+            const qsizetype bytes = std::min<qsizetype>(link.held.size(), link.left);
+            link.relay(bytes);
+            link.left -= bytes;
+            if (link.left > 0)
+                return false;
+            link.part = Link::Part::Headers;
+            return true;
+        }
+        if (link.left == 0) {
+            const qsizetype lineEnd = link.held.indexOf("\r\n");
+            if (lineEnd < 0)
+                return false;
+            const qint64 size = link.held.left(lineEnd).split(';').front().trimmed().toLongLong(nullptr, 16);
+            link.relay(lineEnd + 2);
+            link.lastChunk = size == 0;
+            link.left = size + 2;
+        }
+        const qsizetype bytes = std::min<qsizetype>(link.held.size(), link.left);
+        link.relay(bytes);
+        link.left -= bytes;
+        if (link.left > 0)
+            return false;
+        if (link.lastChunk)
+            link.part = Link::Part::Headers;
+        return true;
+    }
+
+    void accept()
+    {
+        const int client = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+        if (client < 0)
+            return;
+        Link &link = links.emplace_back();
+        link.client = client;
+        if (!silent())
+            link.upstream = connectTo(upstream);
+    }
+
+    // Reads from one side; false when that side closed.
+    bool readFrom(Link &link, bool fromClient)
+    {
+        const int fd = fromClient ? link.client : link.upstream;
+        if (fd < 0)
+            return true;
+        char buffer[64 * 1024];
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got <= 0)
+            return false;
+        if (silent())
+            return true;
+        if (!fromClient) {
+            sendAll(link.client, buffer, got);
+            return true;
+        }
+        link.held.append(buffer, got);
+        const std::lock_guard lock(mutex);
+        relayRequests(link);
+        return true;
+    }
+
+    void takeUpAgain()
+    {
+        const std::lock_guard lock(mutex);
+        if (!recover)
+            return;
+        recover = false;
+        struck = false;
+        armed = false;
+        links.clear();
+        if (listener < 0)
+            listener = listenOn(socket);
+    }
+
+    void run()
+    {
+        while (!stopping) {
+            takeUpAgain();
+            std::vector<pollfd> watched{{wake[0], POLLIN, 0}, {listener, POLLIN, 0}}; // -1 is left out by poll
+            std::vector<std::pair<Link *, bool>> sides;
+            for (Link &link : links) {
+                watched.push_back({link.client, POLLIN, 0});
+                sides.emplace_back(&link, true);
+                if (link.upstream >= 0) {
+                    watched.push_back({link.upstream, POLLIN, 0});
+                    sides.emplace_back(&link, false);
+                }
+            }
+            if (::poll(watched.data(), watched.size(), 1000) <= 0)
+                continue;
+            if (watched[0].revents) {
+                char drained[64];
+                [[maybe_unused]] const ssize_t ignored = ::read(wake[0], drained, sizeof drained);
+                continue;
+            }
+            if (watched[1].revents & POLLIN)
+                accept();
+            std::vector<Link *> closed;
+            for (std::size_t i = 0; i < sides.size() && !goneNow; ++i) {
+                if (watched[i + 2].revents && !readFrom(*sides[i].first, sides[i].second))
+                    closed.push_back(sides[i].first);
+            }
+            if (goneNow) {
+                goAway();
+                continue;
+            }
+            for (Link *link : closed)
+                links.remove_if([link](const Link &each) { return &each == link; });
+        }
+    }
+
+    void poke() { [[maybe_unused]] const ssize_t ignored = ::write(wake[1], "!", 1); }
+};
+
+SilentPrintServer::SilentPrintServer()
+    : m_socket(QDir(m_folder.path()).filePath(QStringLiteral("silent.sock")))
+    , m_relay(std::make_unique<Relay>())
+{
+    m_relay->socket = m_socket;
+    m_relay->upstream = qEnvironmentVariable("CUPS_SERVER");
+    m_relay->listener = listenOn(m_socket);
+    if (::pipe2(m_relay->wake, O_CLOEXEC) != 0)
+        m_relay->wake[0] = m_relay->wake[1] = -1;
+    m_relay->thread = std::thread([relay = m_relay.get()] { relay->run(); });
+    m_address = std::make_unique<ScopedPrintServerAddress>(m_socket);
+}
+
+SilentPrintServer::~SilentPrintServer()
+{
+    m_address.reset();
+    m_relay->stopping = true;
+    m_relay->poke();
+    m_relay->thread.join();
+    m_relay->links.clear();
+    closeFd(m_relay->listener);
+    closeFd(m_relay->wake[0]);
+    closeFd(m_relay->wake[1]);
+}
+
+bool SilentPrintServer::Listening() const
+{
+    return m_relay->listener >= 0;
+}
+
+void SilentPrintServer::FailAt(Fault fault, int operation, int documentBytes)
+{
+    const std::lock_guard lock(m_relay->mutex);
+    m_relay->armed = true;
+    m_relay->fault = fault;
+    m_relay->operation = operation;
+    m_relay->documentBytes = documentBytes;
+}
+
+void SilentPrintServer::Recover()
+{
+    {
+        const std::lock_guard lock(m_relay->mutex);
+        m_relay->recover = true;
+    }
+    m_relay->poke();
+}
+
+bool SilentPrintServer::Failed() const
+{
+    const std::lock_guard lock(m_relay->mutex);
+    return m_relay->struck;
+}
+
+} // namespace testsupport

@@ -1,0 +1,59 @@
+#pragma once
+// A print server that stops answering at a chosen request: it stands in front of the print
+// server the print system points at (the private CUPS server of support/private_print_server.h)
+// on a socket of its own, relays every request
+// and answer, and from the chosen IPP operation on takes connections and bytes but answers
+// nothing (as a frozen or overloaded server does), or drops every connection and its socket
+// (as a server that went away does). Points the print system at itself for its lifetime.
+//
+//   testsupport::SilentPrintServer silent;
+//   silent.FailAt(testsupport::SilentPrintServer::Fault::Silent, IPP_OP_CREATE_JOB);
+//   ... print ...
+//   silent.Recover();
+
+#include "support/private_print_server.h"
+
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+#include <optional>
+
+namespace testsupport {
+
+class SilentPrintServer {
+public:
+    enum class Fault {
+        Silent, // connections and bytes are taken, nothing is answered
+        Gone,   // every connection is closed and the socket removed
+    };
+    // Operations named as IPP numbers them (cups/ipp.h).
+    static constexpr int AnyRequest = -1;
+    static constexpr int CreateJob = 0x0005;
+    static constexpr int SendDocument = 0x0006;
+    static constexpr int GetJobAttributes = 0x0009;
+
+    SilentPrintServer();
+    ~SilentPrintServer();
+    SilentPrintServer(const SilentPrintServer &) = delete;
+    SilentPrintServer &operator=(const SilentPrintServer &) = delete;
+
+    QString Address() const { return m_socket; }
+    bool Listening() const;
+
+    // From the first request of the operation on (AnyRequest: the next request), the server
+    // fails as said; with `documentBytes`, the request's first bytes of body still pass.
+    void FailAt(Fault fault, int operation, int documentBytes = 0);
+    // Relays every request again, on new connections.
+    void Recover();
+    // Whether the fault has struck.
+    bool Failed() const;
+
+private:
+    struct Relay;
+    QTemporaryDir m_folder;
+    QString m_socket;
+    std::unique_ptr<Relay> m_relay;
+    std::unique_ptr<ScopedPrintServerAddress> m_address;
+};
+
+} // namespace testsupport
