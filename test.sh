@@ -53,8 +53,18 @@ if [ "$status" -ne 0 ] && [ -s Testing/Temporary/LastTestsFailed.log ]; then
   fi
 fi
 
+# One line: per reason, how many tests were skipped and in which programs.
 if [ -s "$SANSU_SKIP_LOG" ]; then
-  echo "Skipped: $(sort -u "$SANSU_SKIP_LOG" | awk '{ printf "%s%s", (NR > 1 ? "; " : ""), $0 }')"
+  sort -u "$SANSU_SKIP_LOG" | awk '
+    { marker = index($0, " tests skipped: "); reason = substr($0, marker + 16)
+      split($0, words, " "); program = substr(words[1], 1, length(words[1]) - 1)
+      if (!(reason in count)) order[++reasons] = reason
+      count[reason] += words[2]; programs[reason] = programs[reason] (programs[reason] ? ", " : "") program " " words[2] }
+    END { printf "Skipped:"
+          for (i = 1; i <= reasons; i++)
+            printf "%s %d test%s (%s): %s", (i > 1 ? ";" : ""), count[order[i]], (count[order[i]] > 1 ? "s" : ""),
+                   programs[order[i]], order[i]
+          print "" }'
 else
   echo "Skipped: none"
 fi
