@@ -209,13 +209,13 @@ void PrivatePrintServer::startGuard()
     guard.startDetached(&m_guard);
 }
 
-// Ends the guard (the shell and its waiting tail, one process group) once the server has
-// stopped by itself.
+// Ends the guard (the shell and its waiting tail) once the server has been stopped here.
 void PrivatePrintServer::stopGuard()
 {
     if (m_guard <= 0)
         return;
-    if (const pid_t group = ::getpgid(pid_t(m_guard)); group > 0)
+    // startDetached() gives the guard a session, and so a process group, of its own.
+    if (const pid_t group = ::getpgid(pid_t(m_guard)); group > 0 && group != ::getpgrp())
         ::kill(-group, SIGKILL);
     m_guard = 0;
 }
