@@ -7,7 +7,7 @@
 //   their way out can crash LeakSanitizer's tracer;
 // - skipped tests are named with their reason on the error output (and appended to the file
 //   SANSU_SKIP_LOG names, for test.sh's summary); a run whose tests were all skipped ends with
-//   SkippedExitCode, which CTest reports as skipped.
+//   SkippedExitCode, which CTest reports as skipped, and a run that selected no test fails.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -114,6 +114,11 @@ void tellSkippedTests(const QString &program)
 int exitCode(int runResult)
 {
     const testing::UnitTest &run = *testing::UnitTest::GetInstance();
+    // A CTest entry whose filter no longer matches any test would otherwise pass unseen.
+    if (run.test_to_run_count() == 0) {
+        std::fprintf(stderr, "no test matches the filter: nothing was tested\n");
+        return 1;
+    }
     if (runResult == 0 && run.skipped_test_count() > 0 && run.successful_test_count() == 0)
         return SkippedExitCode;
     return runResult;
