@@ -29,7 +29,11 @@ function(sansu_test_support)
 endfunction()
 
 # sansu_test_program(<folder>): one GoogleTest program for tests/<folder>, linked with the library
-# of src/<folder> (and what that library depends on) only, run by CTest offscreen.
+# of src/<folder> (and what that library depends on) only, run by CTest offscreen. A folder with
+# tests printing through the private CUPS server (files *_cups_test.cpp, their suites named
+# *Cups*) has those suites in an entry of their own, test_<folder>_cups, so that where the server
+# cannot start that entry shows as skipped and the rest as passed. A program whose tests were all
+# skipped exits with 77 (tests/support/test_main.cpp).
 function(sansu_test_program folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_SOURCE_DIR}/tests/${folder}/*.cpp ${CMAKE_SOURCE_DIR}/tests/${folder}/*.h)
@@ -40,8 +44,18 @@ function(sansu_test_program folder)
   string(REPLACE "/" "_" lib sansu_${folder})
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE ${lib} sansu_test_support)
-  add_test(NAME ${target} COMMAND ${target})
-  set_tests_properties(${target} PROPERTIES ENVIRONMENT "${SANSU_TEST_ENVIRONMENT}" TIMEOUT 600)
+  list(FILTER sources INCLUDE REGEX "_cups_test\\.cpp$")
+  if(sources)
+    sansu_add_test(${target} ${target} --gtest_filter=-*Cups*.*)
+    sansu_add_test(${target}_cups ${target} --gtest_filter=*Cups*.*)
+  else()
+    sansu_add_test(${target} ${target})
+  endif()
+endfunction()
+
+function(sansu_add_test name program)
+  add_test(NAME ${name} COMMAND ${program} ${ARGN})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${SANSU_TEST_ENVIRONMENT}" SKIP_RETURN_CODE 77 TIMEOUT 600)
 endfunction()
 
 # sansu_benchmark(<source>): a Google Benchmark program. bench/<library>_bench.cpp measures the

@@ -10,7 +10,9 @@
 #include <QLocalSocket>
 #include <QProcessEnvironment>
 #include <QThread>
+#include <cerrno>
 #include <csignal>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -24,6 +26,17 @@ const QString CupsPdfPpd = QStringLiteral("/usr/share/ppd/cups-pdf/CUPS-PDF_opt.
 const QString CupsSettingsFolder = QStringLiteral("/etc/cups");
 constexpr std::chrono::milliseconds StartBound{10000};
 constexpr std::chrono::milliseconds PollInterval{20};
+// The queue and the temporary folder carry the test program's process id: what a program that
+// has ended left behind is known by it.
+const QString QueuePrefix = QStringLiteral("sansu-test-");
+const QString FolderPrefix = QStringLiteral("sansu-print-server-");
+
+// Waits for the test program ($1) to end, then kills cupsd's process group ($2: cupsd and the
+// filters it started) and removes the queue's settings ($3) and the server's folder ($4).
+const QString GuardScript = QStringLiteral("tail --pid=\"$1\" -s 0.2 -f /dev/null\n"
+                                           "kill -KILL -- \"-$2\" 2>/dev/null\n"
+                                           "rm -f -- \"$3\"\n"
+                                           "rm -rf -- \"$4\"\n");
 
 bool writeText(const QString &path, const QString &text)
 {
@@ -41,6 +54,39 @@ QString testPrinterDescription(const QString &original)
     ppd.replace(QStringLiteral("*ImageableArea A4/A4: \"0 0 595 842\""),
                 QStringLiteral("*ImageableArea A4/A4: \"%1 %1 %2 %3\"").arg(m).arg(595 - m).arg(842 - m));
     return ppd;
+}
+
+bool processRuns(qint64 pid)
+{
+    return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
+}
+
+// The process id at the start of `text` ("<pid>-..." or "<pid>.conf"), or 0.
+qint64 leadingProcessId(const QString &text)
+{
+    qsizetype digits = 0;
+    while (digits < text.size() && text[digits].isDigit())
+        ++digits;
+    return text.left(digits).toLongLong();
+}
+
+// Removes the queue settings and the folders of servers whose test program has ended without
+// stopping them and without its guard cleaning up after it.
+void removeLeftoversOfEndedRuns()
+{
+    const QDir settings(CupsSettingsFolder);
+    const QString settingsPrefix = QStringLiteral("cups-pdf-") + QueuePrefix;
+    for (const QString &name : settings.entryList({settingsPrefix + QStringLiteral("*.conf")}, QDir::Files)) {
+        const qint64 pid = leadingProcessId(name.mid(settingsPrefix.size()));
+        if (pid > 0 && !processRuns(pid))
+            QFile::remove(settings.filePath(name));
+    }
+    const QDir temporary(QDir::tempPath());
+    for (const QString &name : temporary.entryList({FolderPrefix + QLatin1Char('*')}, QDir::Dirs)) {
+        const qint64 pid = leadingProcessId(name.mid(FolderPrefix.size()));
+        if (pid > 0 && !processRuns(pid))
+            QDir(temporary.filePath(name)).removeRecursively();
+    }
 }
 
 bool answersOn(const QString &socket)
@@ -106,18 +152,16 @@ QString PrivatePrintServer::startWhyNot()
         return QStringLiteral("no private print server: cups-pdf runs only for a server started as root, and reads "
                               "its folder from %1")
             .arg(CupsSettingsFolder);
-    m_folder = std::make_unique<QTemporaryDir>();
+    removeLeftoversOfEndedRuns();
+    m_folder = std::make_unique<QTemporaryDir>(QDir(QDir::tempPath()).filePath(
+        FolderPrefix + QStringLiteral("%1-XXXXXX").arg(QCoreApplication::applicationPid())));
     if (!m_folder->isValid())
         return QStringLiteral("no private print server: no temporary folder");
     if (const QString why = writeConfiguration(); !why.isEmpty())
         return why;
-
-    m_cupsd = std::make_unique<QProcess>();
-    m_cupsd->setProcessChannelMode(QProcess::MergedChannels);
-    m_cupsd->start(Cupsd, {QStringLiteral("-f"), QStringLiteral("-c"), path(QStringLiteral("cupsd.conf")),
-                           QStringLiteral("-s"), path(QStringLiteral("cups-files.conf"))});
-    if (!m_cupsd->waitForStarted(int(StartBound.count())))
-        return QStringLiteral("no private print server: cupsd did not start: %1").arg(m_cupsd->errorString());
+    if (const QString why = startCupsd(); !why.isEmpty())
+        return why;
+    startGuard();
     const QString socket = path(QStringLiteral("cups.sock"));
     QDeadlineTimer deadline(StartBound);
     while (!answersOn(socket)) {
@@ -128,6 +172,52 @@ QString PrivatePrintServer::startWhyNot()
     }
     m_address = std::make_unique<ScopedPrintServerAddress>(socket);
     return addDefaultQueue();
+}
+
+QString PrivatePrintServer::startCupsd()
+{
+    m_cupsd = std::make_unique<QProcess>();
+    m_cupsd->setProcessChannelMode(QProcess::MergedChannels);
+    // cupsd dies with the test program, in a process group of its own that the guard kills
+    // with the filters cupsd started.
+    const pid_t testProgram = ::getpid();
+    m_cupsd->setChildProcessModifier([testProgram] {
+        ::setpgid(0, 0);
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != testProgram)
+            ::_exit(1);
+    });
+    m_cupsd->start(Cupsd, {QStringLiteral("-f"), QStringLiteral("-c"), path(QStringLiteral("cupsd.conf")),
+                           QStringLiteral("-s"), path(QStringLiteral("cups-files.conf"))});
+    if (!m_cupsd->waitForStarted(int(StartBound.count())))
+        return QStringLiteral("no private print server: cupsd did not start: %1").arg(m_cupsd->errorString());
+    return QString();
+}
+
+// The guard runs detached, in a session of its own, so that neither a signal to the test
+// program's process group nor a test runner killing the program with its children ends it.
+void PrivatePrintServer::startGuard()
+{
+    QProcess guard;
+    guard.setProgram(QStringLiteral("/bin/sh"));
+    guard.setArguments({QStringLiteral("-c"), GuardScript, QStringLiteral("sansu-print-server-guard"),
+                        QString::number(QCoreApplication::applicationPid()), QString::number(m_cupsd->processId()),
+                        m_queueSettings, m_folder->path()});
+    guard.setStandardInputFile(QProcess::nullDevice());
+    guard.setStandardOutputFile(QProcess::nullDevice());
+    guard.setStandardErrorFile(QProcess::nullDevice());
+    guard.startDetached(&m_guard);
+}
+
+// Ends the guard (the shell and its waiting tail) once the server has been stopped here.
+void PrivatePrintServer::stopGuard()
+{
+    if (m_guard <= 0)
+        return;
+    // startDetached() gives the guard a session, and so a process group, of its own.
+    if (const pid_t group = ::getpgid(pid_t(m_guard)); group > 0 && group != ::getpgrp())
+        ::kill(-group, SIGKILL);
+    m_guard = 0;
 }
 
 QString PrivatePrintServer::writeConfiguration()
@@ -157,7 +247,7 @@ QString PrivatePrintServer::writeConfiguration()
         !writeText(path(QStringLiteral("test-printer.ppd")), testPrinterDescription(QString::fromUtf8(original.readAll()))))
         return QStringLiteral("no private print server: cannot write its settings in %1").arg(m_folder->path());
 
-    m_queue = QStringLiteral("sansu-test-%1").arg(QCoreApplication::applicationPid());
+    m_queue = QueuePrefix + QString::number(QCoreApplication::applicationPid());
     m_queueSettings = QDir(CupsSettingsFolder).filePath(QStringLiteral("cups-pdf-%1.conf").arg(m_queue));
     const QString pdfSettings = QStringLiteral("Out %1/out\nAnonDirName %1/out\nSpool %1/cups-pdf-spool\nLog %1/log\n")
                                     .arg(m_folder->path());
@@ -212,6 +302,7 @@ void PrivatePrintServer::Stop()
         QFile::remove(m_queueSettings);
     m_queueSettings.clear();
     m_folder.reset();
+    stopGuard();
 }
 
 std::vector<PrintJobRecord> PrivatePrintServer::Jobs() const

@@ -9,7 +9,10 @@
 //
 // cups-pdf reads the folder it writes to from /etc/cups/cups-pdf-<queue>.conf (its per-queue
 // settings), so the server adds that file for its own queue, under a name of its own, and
-// removes it when it stops.
+// removes it when it stops. Nothing is left behind when the test program ends without stopping
+// it (a crash, a sanitizer abort, SIGKILL, a time-out): cupsd is killed with the program, a
+// detached guard removes the settings file and the folder once the program has ended, and what
+// an earlier run left all the same is removed at the next start.
 
 #include <QByteArray>
 #include <QProcess>
@@ -82,6 +85,9 @@ public:
 private:
     QString startWhyNot();
     QString writeConfiguration();
+    QString startCupsd();
+    void startGuard();
+    void stopGuard();
     QString addDefaultQueue();
     QString runAdminTool(const QString &program, const QStringList &arguments) const;
     QString path(const QString &name) const;
@@ -91,6 +97,7 @@ private:
     std::unique_ptr<ScopedPrintServerAddress> m_address;
     QString m_queue;
     QString m_queueSettings;
+    qint64 m_guard = 0;
     bool m_frozen = false;
 };
 
