@@ -255,7 +255,7 @@ TEST_F(BlackboardFilesFuzzTest, ADamagedFileIsImportedAsItReadsOrRefusedWithoutA
         Import(QDir::current().filePath(QStringLiteral("damaged.ebb")));
 
         std::optional<blackboard::BlackboardImport> expected;
-        if (testsupport::IsTakenByTheReader(file.bytes)) {
+        if (testsupport::IsTakenByTheReader(file.bytes, blackboard::BlackboardFileBounds)) {
             const auto parsed = blackboard::ParseBlackboardImport(testsupport::LinesOf(file.bytes), operatorBefore);
             if (const auto *imported = std::get_if<blackboard::BlackboardImport>(&parsed))
                 expected = *imported;

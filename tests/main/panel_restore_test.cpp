@@ -173,7 +173,7 @@ TEST_F(PanelRestoreFuzzTest, ADamagedFileIsRestoredOrRefusedWithoutAChange)
 
         Main().LoadPanelSettings();
 
-        const bool refused = !testsupport::IsTakenByTheReader(file.bytes) ||
+        const bool refused = !testsupport::IsTakenByTheReader(file.bytes, blackboard::PanelRestoreFileBounds) ||
                              blackboard::CheckPanelRestoreLines(testsupport::LinesOf(file.bytes).mid(0, 60));
         if (!refused) {
             ASSERT_EQ(boxes.texts().size(), shownBefore);

@@ -196,12 +196,12 @@ QStringList LinesOf(const QByteArray &bytes)
     return lines;
 }
 
-bool IsTakenByTheReader(const QByteArray &bytes)
+bool IsTakenByTheReader(const QByteArray &bytes, rt::TextFileBounds bounds)
 {
-    if (bytes.size() > rt::TextFileReader::MaxFileBytes)
+    if (bytes.size() > bounds.maxBytes)
         return false;
     for (const QString &line : LinesOf(bytes)) {
-        if (line.size() > rt::TextFileReader::MaxLineLength || line.contains(QChar::ReplacementCharacter) ||
+        if (line.size() > bounds.maxLineLength || line.contains(QChar::ReplacementCharacter) ||
             line.contains(QChar::Null))
             return false;
     }
