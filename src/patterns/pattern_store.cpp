@@ -131,7 +131,9 @@ bool ReadPatternFile()
 
     std::optional<rt::TextFileReader> file;
     const FirstPassEnd firstPass = ReadFirstPass(PatternFileName, file);
-    if (firstPass == FirstPassEnd::Completed && ReadWholeLines(*file)) {
+    if (firstPass == FirstPassEnd::Completed) {
+        if (!ReadWholeLines(*file))
+            return false;
         LinesSourceFileName = PatternFileName;
         return true;
     }
