@@ -245,7 +245,7 @@ TEST_F(CalculatorFilesFuzzTest, ADamagedFileIsLoadedWholeOrRefusedWithoutAChange
     const QByteArray original = saved.readAll();
     for (const testsupport::MutatedFile &file : testsupport::MutationsOf(original, 20240044, 200)) {
         SCOPED_TRACE(file.description);
-        watchdog.startCase(file.description);
+        const auto running = watchdog.startCase(file.description);
         QFile::remove(PathOf("damaged.ebb"));
         QFile damaged(PathOf("damaged.ebb"));
         ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));

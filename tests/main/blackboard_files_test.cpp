@@ -245,7 +245,7 @@ TEST_F(BlackboardFilesFuzzTest, ADamagedFileIsImportedAsItReadsOrRefusedWithoutA
                                     .value();
     for (const testsupport::MutatedFile &file : testsupport::MutationsOf(original, 20240044, 150)) {
         SCOPED_TRACE(file.description);
-        watchdog.startCase(file.description);
+        const auto running = watchdog.startCase(file.description);
         QFile::remove(QStringLiteral("damaged.ebb"));
         WriteBytes(QStringLiteral("damaged.ebb"), file.bytes);
         const QStringList problemsBefore = Problems(), answersBefore = Answers();

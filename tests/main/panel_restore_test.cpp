@@ -166,7 +166,7 @@ TEST_F(PanelRestoreFuzzTest, ADamagedFileIsRestoredOrRefusedWithoutAChange)
 {
     for (const testsupport::MutatedFile &file : testsupport::MutationsOf(Cp932Lines(RestoreLines()), 20240044, 150)) {
         SCOPED_TRACE(file.description);
-        watchdog.startCase(file.description);
+        const auto running = watchdog.startCase(file.description);
         QFile::remove(blackboard::PanelRestoreFileName);
         WriteBytes(blackboard::PanelRestoreFileName, file.bytes);
         Main().EnterEditMode(); // as the restore's request does before it reads

@@ -47,7 +47,7 @@ TEST_F(PatternFilesFuzzTest, ADamagedPatternFileGivesItsOwnLinesAndNothingElse)
     const PatternStore::PatternTableRows tableBefore = PatternStore::PatternTable;
     for (const testsupport::MutatedFile &file : testsupport::MutationsOf(original, Seed, 120)) {
         SCOPED_TRACE(file.description);
-        watchdog.startCase(file.description);
+        const auto running = watchdog.startCase(file.description);
         PutFile(QStringLiteral("sansup.txt"), file.bytes);
         MarkPatternLines();
         const PatternStore::PatternTableRows tableBeforeRead = PatternStore::PatternTable;
@@ -90,7 +90,7 @@ TEST_F(PatternFilesFuzzTest, WritingBackADamagedFileLosesNothing)
         if (file.description.starts_with("truncated"))
             continue; // too short to read completely
         SCOPED_TRACE(file.description);
-        watchdog.startCase(file.description);
+        const auto running = watchdog.startCase(file.description);
         PutFile(QStringLiteral("sansup.txt"), file.bytes);
         if (!PatternStore::ReadPatternFile())
             continue;
@@ -117,7 +117,7 @@ TEST_F(PatternFilesFuzzTest, ADamagedUserListNeverLeadsOutOfTheFolder)
     WriteBytes(QStringLiteral("sansup.txt"), Cp932Lines(DefaultPatternLines()));
     for (const testsupport::MutatedFile &file : testsupport::MutationsOf(Cp932Lines(names), Seed + 2, 400)) {
         SCOPED_TRACE(file.description);
-        watchdog.startCase(file.description);
+        const auto running = watchdog.startCase(file.description);
         PutFile(UserListFile, file.bytes);
         const QStringList entriesBefore = FolderEntries();
 

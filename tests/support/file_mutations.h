@@ -39,7 +39,8 @@ bool IsTakenByTheReader(const QByteArray &bytes, rt::TextFileBounds bounds);
 
 // Ends the program with the case's description when one case runs past the limit: a
 // hang is reported at once and by name, not after the test run's own time-out. Every read
-// takes milliseconds, so a few seconds leave room for a loaded machine and sanitizers.
+// takes milliseconds, so a few seconds leave room for a loaded machine and sanitizers; only
+// a case's own time counts, not the test's setting up or tidying.
 class HangWatchdog {
 public:
     explicit HangWatchdog(std::chrono::seconds limit = std::chrono::seconds(4));
@@ -47,10 +48,23 @@ public:
     HangWatchdog(const HangWatchdog &) = delete;
     HangWatchdog &operator=(const HangWatchdog &) = delete;
 
+    // A case timed from its start until it goes out of scope.
+    class RunningCase {
+    public:
+        explicit RunningCase(HangWatchdog &watchdog) : m_watchdog(watchdog) {}
+        ~RunningCase() { m_watchdog.endCase(); }
+        RunningCase(const RunningCase &) = delete;
+        RunningCase &operator=(const RunningCase &) = delete;
+
+    private:
+        HangWatchdog &m_watchdog;
+    };
+
     // The case now running; its clock starts.
-    void startCase(const std::string &description);
+    [[nodiscard]] RunningCase startCase(const std::string &description);
 
 private:
+    void endCase();
     void watch();
 
     std::chrono::seconds m_limit;
@@ -58,6 +72,7 @@ private:
     std::condition_variable m_wake;
     std::string m_case;
     std::chrono::steady_clock::time_point m_started;
+    bool m_running = false;
     bool m_stopping = false;
     std::thread m_thread;
 };

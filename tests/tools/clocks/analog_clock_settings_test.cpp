@@ -83,7 +83,7 @@ TEST_F(ChimeSettingsFuzzTest, ADamagedFileGivesAPathFromItsFirstLineOrNone)
     const QByteArray original = Cp932(QStringLiteral("\"/home/先生/音,楽/～チャイム.wav\"\r\n"));
     for (const testsupport::MutatedFile &file : testsupport::MutationsOf(original, 20240044, 300)) {
         SCOPED_TRACE(file.description);
-        watchdog.startCase(file.description);
+        const auto running = watchdog.startCase(file.description);
         QFile::remove(pathOf());
         writeBytes(file.bytes);
 
