@@ -2,22 +2,11 @@
 
 namespace blackboard {
 
-namespace {
-
-QString RefusalOf(const rt::TextFileReader &reader)
-{
-    if (reader.failure() == rt::TextFileReader::Failure::CannotRead)
-        return QStringLiteral("ファイルを開けませんでした。(%1)").arg(reader.failureCause());
-    return reader.failureCause() + QStringLiteral("。");
-}
-
-} // namespace
-
 BlackboardFileRead ReadBlackboardFile(const QString &path)
 {
-    rt::TextFileReader reader(path);
+    rt::TextFileReader reader(path, BlackboardFileBounds);
     if (!reader.isOpen())
-        return {std::nullopt, RefusalOf(reader)};
+        return {std::nullopt, reader.refusalSentence()};
     QStringList lines;
     while (const std::optional<QString> line = reader.readLine())
         lines.append(*line);

@@ -14,6 +14,9 @@ namespace blackboard {
 
 inline const QString BlackboardFileExtension = QStringLiteral(".ebb");
 inline const QString BlackboardFileFilter = QStringLiteral("問題ファイル(*.ebb)|*.ebb|");
+// The calculator's longest line, an answer of two 36-digit operands, has about 130
+// characters; an exported problem far fewer. A file holds 4 to 102 lines.
+inline constexpr rt::TextFileBounds BlackboardFileBounds{64 * 1024, 256};
 
 // What a read of the file gives: every line, each read whole (blanks and commas included,
 // empty lines kept) without its line end; or, when the file cannot be opened or the text

@@ -1,52 +1,19 @@
 #include "blackboard/calculator_arithmetic.h"
 
-#include <cstdint>
-#include <limits>
-
 namespace blackboard {
 
 namespace {
 
 using gen::ExactDecimal;
-using Mantissa = ExactDecimal::Mantissa;
 
 const QChar IdeographicBlank(0x3000);
 
-// The digits an operand may have on each side of the point; every result of two such
-// operands stays within the exact arithmetic's reach, except a product that is checked.
-constexpr int MaxWholeDigits = 18;
-constexpr int MaxPlaces = 18;
-
-// A quotient that ends within this many significant digits is shown exactly; any other is
-// rounded to the single-precision number text's digits.
-constexpr int ExactQuotientDigits = 15;
+// A quotient that does not end shows this many significant digits while its whole part has
+// fewer; one with a longer whole part shows it whole and this many decimals.
 constexpr int RoundedQuotientDigits = 7;
-
-const ExactDecimal LargestWhole32 = ExactDecimal::whole(std::numeric_limits<std::int32_t>::max());
+constexpr int LongQuotientDecimals = 1;
 
 bool IsAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
-
-int DigitCount(Mantissa value)
-{
-    int digits = 0;
-    for (; value != 0; value /= 10)
-        ++digits;
-    return digits;
-}
-
-Mantissa PowerOfTen(int exponent)
-{
-    Mantissa power = 1;
-    for (int i = 0; i < exponent; ++i)
-        power *= 10;
-    return power;
-}
-
-// value × 10^exponent, the exponent of either sign; the caller knows that the result fits.
-ExactDecimal ScaledByPowerOfTen(Mantissa units, int exponent)
-{
-    return exponent >= 0 ? ExactDecimal(units * PowerOfTen(exponent), 0) : ExactDecimal(units, -exponent);
-}
 
 // The blank-led number text: " 12", " .25", "-2", "-.5"; every digit of the value.
 QString BlankLedText(const ExactDecimal &value)
@@ -73,79 +40,55 @@ CalculationOutcome Message(const QString &text) { return {std::nullopt, text}; }
 
 CalculationOutcome Done(Calculation calculation) { return {std::move(calculation), QString()}; }
 
-// a × b, ＋ or － exactly; a product with more digits than the arithmetic holds gives nothing.
-std::optional<ExactDecimal> ExactResult(const ExactDecimal &a, const QString &sign, const ExactDecimal &b)
+ExactDecimal ExactResult(const ExactDecimal &a, const QString &sign, const ExactDecimal &b)
 {
     if (sign == PlusSign)
         return a + b;
     if (sign == MinusSign)
         return a - b;
-    Mantissa units = 0;
-    if (__builtin_mul_overflow(a.units(), b.units(), &units))
-        return std::nullopt;
-    return ExactDecimal(units, a.places() + b.places());
+    return a * b;
 }
 
 CalculationOutcome ExactOperation(const ExactDecimal &a, const QString &sign, const ExactDecimal &b)
 {
-    const std::optional<ExactDecimal> result = ExactResult(a, sign, b);
-    if (!result)
-        return Message(TooLargeMessage);
-    return Done({TextWithLeadingZero(a), sign, TextWithLeadingZero(b), TextWithLeadingZero(*result)});
+    return Done({TextWithLeadingZero(a), sign, TextWithLeadingZero(b), TextWithLeadingZero(ExactResult(a, sign, b))});
 }
 
-// a / b for operands of at most 18 digits on each side of the point, b not 0: exact when the
-// quotient ends within 15 significant digits, otherwise rounded to 7 (ties to even, as the
-// number text rounds).
-ExactDecimal Quotient(const ExactDecimal &a, const ExactDecimal &b)
+// The places a quotient a / b of positive operands that does not end is shown to.
+int ShownPlaces(const ExactDecimal &a, const ExactDecimal &b)
 {
-    const Mantissa divisor = b.units();
-    const int shift = b.places() - a.places(); // a / b = a.units() / b.units() × 10^shift
-    Mantissa digits = a.units() / divisor;
-    Mantissa remainder = a.units() % divisor;
-    int places = 0;
-    // Long division up to one digit more than the exact form may have, and one to round on.
-    while (remainder != 0 && DigitCount(digits) < ExactQuotientDigits + 2) {
-        remainder *= 10;
-        digits = digits * 10 + remainder / divisor;
-        remainder %= divisor;
-        ++places;
-    }
-    Mantissa significant = digits;
-    while (significant != 0 && significant % 10 == 0)
-        significant /= 10;
-    if (remainder == 0 && DigitCount(significant) <= ExactQuotientDigits)
-        return ScaledByPowerOfTen(digits, shift - places);
-
-    if (remainder != 0) { // a digit that keeps a cut-off tail from reading as an exact half
-        digits = digits * 10 + 1;
-        ++places;
-    }
-    const int dropped = DigitCount(digits) - RoundedQuotientDigits;
-    const Mantissa rounded = ExactDecimal(digits, dropped).roundedHalfEven().units();
-    return ScaledByPowerOfTen(rounded, dropped + shift - places);
+    const int wholeDigits = ExactDecimal::floorQuotient(a, b).units().digitCount();
+    if (wholeDigits >= RoundedQuotientDigits)
+        return LongQuotientDecimals;
+    if (wholeDigits > 0)
+        return RoundedQuotientDigits - wholeDigits;
+    // Below 1: the zeros after the point before the first significant digit come first.
+    int zeros = 0;
+    while (a.timesPowerOfTen(zeros + 1) < b)
+        ++zeros;
+    return zeros + RoundedQuotientDigits;
 }
 
-// Both operands whole numbers that fit in 32 bits, the divisor not 0.
-bool IsWholeDivision(const ExactDecimal &a, const ExactDecimal &b)
+// a / b for positive a and b: exact when it ends, otherwise rounded at its last shown digit.
+ExactDecimal ShownQuotient(const ExactDecimal &a, const ExactDecimal &b)
 {
-    auto whole32 = [](const ExactDecimal &value) {
-        return value.isWhole() && !(LargestWhole32 - value).isNegative();
-    };
-    return whole32(a) && whole32(b) && !b.isZero();
+    if (const std::optional<ExactDecimal> exact = ExactDecimal::endingQuotient(a, b))
+        return *exact;
+    return ExactDecimal::roundedQuotient(a, b, ShownPlaces(a, b));
 }
 
-// ÷: quotient "…" remainder for whole operands that leave a remainder while the remainder
-// mode is on, otherwise the decimal quotient.
+// ÷: the whole quotient "…" the exact remainder while the remainder mode is on and the
+// division leaves one, otherwise the quotient.
 CalculationOutcome Division(const ExactDecimal &a, const ExactDecimal &b, bool remainderMode)
 {
     if (b.isZero())
         return Message(DivisionByZeroMessage);
-    QString result = BlankLedText(Quotient(a, b));
-    if (remainderMode && IsWholeDivision(a, b)) {
-        const ExactDecimal remainder = ExactDecimal::truncatedRemainder(a, b);
+    QString result = BlankLedText(ShownQuotient(a, b));
+    if (remainderMode) {
+        const ExactDecimal quotient = ExactDecimal::floorQuotient(a, b);
+        const ExactDecimal remainder = a - quotient * b;
         if (!remainder.isZero())
-            result = BlankLedText(ExactDecimal::floorQuotient(a, b)) + QStringLiteral("…") + BlankLedText(remainder);
+            result = BlankLedText(quotient) + QStringLiteral("…") + BlankLedText(remainder);
     }
     return Done({BlankLedText(a), DivideSign, BlankLedText(b), result});
 }
@@ -154,7 +97,7 @@ CalculationOutcome Division(const ExactDecimal &a, const ExactDecimal &b, bool r
 
 bool IsMessage(const QString &text)
 {
-    return text == DivisionByZeroMessage || text == TooLargeMessage || text == HistoryFullMessage;
+    return text == DivisionByZeroMessage || text == TooManyDigitsMessage || text == HistoryFullMessage;
 }
 
 std::optional<ExactDecimal> ReadOperand(const QString &text)
@@ -172,12 +115,9 @@ std::optional<ExactDecimal> ReadOperand(const QString &text)
         whole.remove(0, 1);
     while (fraction.endsWith(u'0'))
         fraction.chop(1);
-    if (whole.size() > MaxWholeDigits || fraction.size() > MaxPlaces)
+    if (whole.size() > MaxOperandDigits || fraction.size() > MaxOperandDigits)
         return std::nullopt;
-    Mantissa units = 0;
-    for (const QChar digit : whole + fraction)
-        units = units * 10 + digit.digitValue();
-    return ExactDecimal(units, static_cast<int>(fraction.size()));
+    return ExactDecimal::fromDigits(whole, fraction);
 }
 
 CalculationOutcome Calculate(const QString &first, const QString &sign, const QString &second, bool remainderMode)
@@ -187,7 +127,7 @@ CalculationOutcome Calculate(const QString &first, const QString &sign, const QS
     const std::optional<ExactDecimal> a = ReadOperand(first);
     const std::optional<ExactDecimal> b = ReadOperand(second);
     if (!a || !b)
-        return Message(TooLargeMessage);
+        return Message(TooManyDigitsMessage);
     if (sign == TimesSign || sign == PlusSign || sign == MinusSign)
         return ExactOperation(*a, sign, *b);
     if (sign == DivideSign)

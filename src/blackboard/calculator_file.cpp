@@ -18,8 +18,12 @@ QStringList ColumnLines(const QString &column)
     return lines;
 }
 
-HistoryFileSplit SplitHistoryFile(const QStringList &lines)
+HistoryFileSplit SplitHistoryFile(const QStringList &fileLines)
 {
+    QStringList lines = fileLines;
+    // A file whose last answer ends it, without the closing empty line, splits the same way.
+    if (!lines.isEmpty() && !lines.last().isEmpty())
+        lines.append(QString());
     const qsizetype count = lines.size();
     if (count > 2 * MaxEntries + 2)
         return Refused(TooManyProblemsReason);

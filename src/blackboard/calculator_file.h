@@ -32,7 +32,8 @@ struct HistoryFileSplit {
 };
 
 // A file of N entries has 2N + 2 lines, 1 <= N <= 50: N expression lines, none of them empty,
-// an empty line, N answer lines and an empty line. The lines are taken as they stand.
+// an empty line, N answer lines and an empty line, which may be missing when the last answer
+// line is not empty. The lines are taken as they stand.
 HistoryFileSplit SplitHistoryFile(const QStringList &lines);
 
 } // namespace blackboard

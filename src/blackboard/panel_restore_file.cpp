@@ -55,7 +55,7 @@ std::optional<PanelRestoreRead> ReadPanelRestoreFile(const QString &path)
 {
     if (!QFileInfo::exists(path))
         return std::nullopt;
-    rt::TextFileReader reader(path);
+    rt::TextFileReader reader(path, PanelRestoreFileBounds);
     if (!reader.isOpen())
         return PanelRestoreRead{.lines = {}, .readFailure = reader.failureCause()};
     PanelRestoreRead read;

@@ -4,6 +4,7 @@
 // (digit settings to the fraction "整数" boxes, then the "１を除く" boxes); lines
 // 45..47 are the carry texts of Combo11(0..2); lines 48..59 are read and not used.
 
+#include "common/textfile.h"
 #include "patterns/pattern_record.h"
 
 #include <QString>
@@ -16,6 +17,8 @@ namespace blackboard {
 inline const QString PanelRestoreFileName = QStringLiteral("sansuTMP.txt");
 inline constexpr int PanelRestoreLineCount = 60;
 inline constexpr int PanelRestoreCarryLine = 45;
+// Sixty lines of a setting each: numbers, True or False, a carry code.
+inline constexpr rt::TextFileBounds PanelRestoreFileBounds{16 * 1024, 256};
 
 // The record the file's lines make from the panel's current record: the columns the
 // file holds replaced, the carry code, answer mark and the rest kept.

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <iconv.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace rt {
@@ -92,26 +93,47 @@ bool HasLoneSurrogate(const QString &text)
 bool IsLineEnd(QChar c) { return c == u'\r' || c == u'\n'; }
 bool IsBlank(QChar c) { return c == u' ' || c == u'\t'; }
 
-// Opens without waiting for a writer, which a named pipe would otherwise do for ever, and
-// then reads blocking as usual: a pipe without a writer ends at once.
-bool OpenForReading(QFile &file, const QString &path)
+// A file opened without waiting (a named pipe would otherwise wait for a writer), or the
+// cause it is not read: only a regular file is, so that no read can wait on a writer or a
+// device. The cause is empty when the file opened.
+struct OpenedFile {
+    QString refusal;
+    qint64 size = 0;
+};
+
+OpenedFile OpenForReading(QFile &file, const QString &path)
 {
     const int handle = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (handle < 0)
-        return false;
-    const int flags = ::fcntl(handle, F_GETFL);
-    if (flags >= 0)
-        ::fcntl(handle, F_SETFL, flags & ~O_NONBLOCK);
-    if (file.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
-        return true;
-    const int error = errno;
+        return {FileFailureCause(path, FileUse::Read, QFileDevice::OpenError, QString::fromLocal8Bit(std::strerror(errno))), 0};
+    struct stat status {};
+    QString refusal;
+    if (::fstat(handle, &status) != 0)
+        refusal = QString::fromLocal8Bit(std::strerror(errno));
+    else if (S_ISDIR(status.st_mode))
+        refusal = FileFailureCause(path, FileUse::Read, QFileDevice::OpenError, QString());
+    else if (!S_ISREG(status.st_mode))
+        refusal = QStringLiteral("パイプや装置など、ふつうのファイルでないものは読み込めません");
+    else if (!file.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        refusal = FileFailureCause(path, FileUse::Read, file);
+    else
+        return {QString(), static_cast<qint64>(status.st_size)};
     ::close(handle);
-    errno = error;
-    return false;
+    return {refusal, 0};
 }
 
-// At most `limit` bytes, fewer when the file ends first; nothing when a read fails. Neither
-// the size the file system gives (0 for a device or a pipe) nor the end is trusted.
+// "1MB", "64KB": a bound on bytes as the teacher reads it.
+QString SizeText(qsizetype bytes)
+{
+    constexpr qsizetype Kilobyte = 1024;
+    constexpr qsizetype Megabyte = 1024 * Kilobyte;
+    if (bytes % Megabyte == 0)
+        return QStringLiteral("%1MB").arg(bytes / Megabyte);
+    return QStringLiteral("%1KB").arg(bytes / Kilobyte);
+}
+
+// At most `limit` bytes, fewer when the file ends first; nothing when a read fails. The size
+// the file system gave is not trusted: a file may grow while it is read.
 std::optional<QByteArray> ReadAtMost(QFile &file, qsizetype limit)
 {
     QByteArray bytes;
@@ -138,7 +160,7 @@ struct TextFault {
 // is a byte no text file of the program holds.
 bool IsUnreadable(QChar c) { return c == QChar::ReplacementCharacter || c == QChar::Null; }
 
-TextFault FirstFault(const QString &text)
+TextFault FirstFault(const QString &text, qsizetype maxLineLength)
 {
     int line = 1;
     qsizetype lineLength = 0;
@@ -154,7 +176,7 @@ TextFault FirstFault(const QString &text)
         }
         if (IsUnreadable(c))
             return {TextFault::Kind::Unreadable, line};
-        if (++lineLength > TextFileReader::MaxLineLength)
+        if (++lineLength > maxLineLength)
             return {TextFault::Kind::LineTooLong, line};
     }
     return {};
@@ -203,24 +225,32 @@ QString DecodeCp932(const QByteArray &bytes)
 
 bool IsCp932Representable(const QString &text) { return EncodeCp932(text).has_value(); }
 
-TextFileReader::TextFileReader(const QString &path)
+TextFileReader::TextFileReader(const QString &path, TextFileBounds bounds) { read(path, bounds); }
+
+void TextFileReader::read(const QString &path, TextFileBounds bounds)
 {
     QFile file;
-    if (!OpenForReading(file, path)) {
-        refuse(Failure::CannotRead, FileFailureCause(path, FileUse::Read, QFileDevice::OpenError,
-                                                     QString::fromLocal8Bit(std::strerror(errno))));
+    const OpenedFile opened = OpenForReading(file, path);
+    if (!opened.refusal.isEmpty()) {
+        refuse(Failure::CannotRead, opened.refusal);
         return;
     }
-    const std::optional<QByteArray> bytes = ReadAtMost(file, MaxFileBytes + 1);
+    const QString tooLarge = QStringLiteral("%1をこえるファイルは読み込めません").arg(SizeText(bounds.maxBytes));
+    if (opened.size > bounds.maxBytes) {
+        refuse(Failure::TooLarge, tooLarge);
+        return;
+    }
+    // The size given is not trusted (a file still growing, one of the system's own files).
+    const std::optional<QByteArray> bytes = ReadAtMost(file, bounds.maxBytes + 1);
     if (!bytes) {
         refuse(Failure::CannotRead, FileFailureCause(path, FileUse::Read, file));
         return;
     }
-    if (bytes->size() > MaxFileBytes) {
-        refuse(Failure::TooLarge, QStringLiteral("%1MBをこえるファイルは読み込めません").arg(MaxFileBytes / (1024 * 1024)));
+    if (bytes->size() > bounds.maxBytes) {
+        refuse(Failure::TooLarge, tooLarge);
         return;
     }
-    takeText(*bytes);
+    takeText(*bytes, bounds.maxLineLength);
 }
 
 void TextFileReader::refuse(Failure failure, const QString &cause)
@@ -229,10 +259,10 @@ void TextFileReader::refuse(Failure failure, const QString &cause)
     m_failureCause = cause;
 }
 
-void TextFileReader::takeText(const QByteArray &bytes)
+void TextFileReader::takeText(const QByteArray &bytes, qsizetype maxLineLength)
 {
     QString text = DecodeCp932(bytes);
-    const TextFault fault = FirstFault(text);
+    const TextFault fault = FirstFault(text, maxLineLength);
     switch (fault.kind) {
     case TextFault::Kind::None:
         m_text = std::move(text);
@@ -244,6 +274,13 @@ void TextFileReader::takeText(const QByteArray &bytes)
         refuse(Failure::LineTooLong, QStringLiteral("%1行目が長すぎます").arg(fault.line));
         return;
     }
+}
+
+QString TextFileReader::refusalSentence() const
+{
+    if (m_failure == Failure::CannotRead)
+        return QStringLiteral("ファイルを開けませんでした。(%1)").arg(m_failureCause);
+    return m_failureCause + QStringLiteral("。");
 }
 
 bool TextFileReader::atEnd() const { return m_pos >= m_text.size(); }

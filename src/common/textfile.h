@@ -14,33 +14,41 @@ std::optional<QByteArray> EncodeCp932(const QString &text);
 QString DecodeCp932(const QByteArray &bytes);
 bool IsCp932Representable(const QString &text);
 
+// The most a file of one kind may hold: bytes in all, and characters on one line. Each kind
+// of file states its own, far above any real file of that kind and low enough that any file
+// within them is read and shown at once.
+struct TextFileBounds {
+    qsizetype maxBytes = 0;
+    qsizetype maxLineLength = 0; // characters
+};
+
 // Reads a code page 932 file whole-line by whole-line or item by item, from one
 // shared position, so a caller may read a line whole and then items that follow.
 //
-// The file is taken whole or not at all. Every file the program keeps is far smaller than
-// MaxFileBytes and has no line longer than MaxLineLength; the reader never reads more than
-// MaxFileBytes + 1 bytes (a device or a pipe that never ends included) and refuses a file
-// beyond either bound, and one holding bytes that are not code page 932 or a NUL byte.
+// The file is taken whole or not at all. Only a regular file is read: a pipe, a device, a
+// socket or a folder is refused at once, before any read, so that the reader never waits.
+// The reader never reads more than the file's bound on bytes + 1 and refuses a file beyond
+// either bound, and one holding bytes that are not code page 932 or a NUL byte.
 // A refused file reads as empty, like one that cannot be opened.
 class TextFileReader {
 public:
-    static constexpr qsizetype MaxFileBytes = 1024 * 1024;
-    static constexpr qsizetype MaxLineLength = 8192; // characters
-
     enum class Failure {
         None,
-        CannotRead,  // missing, a folder, no permission, an error while reading
-        TooLarge,    // more than MaxFileBytes
-        LineTooLong, // a line of more than MaxLineLength characters
+        CannotRead,  // missing, a folder, not a regular file, no permission, an error while reading
+        TooLarge,    // more bytes than the bound
+        LineTooLong, // a line of more characters than the bound
         Unreadable,  // bytes that are not code page 932, or a NUL byte
     };
 
-    explicit TextFileReader(const QString &path);
+    TextFileReader(const QString &path, TextFileBounds bounds);
     bool isOpen() const { return m_failure == Failure::None; }
     Failure failure() const { return m_failure; }
     // Why the file was not taken, in Japanese, naming the line where one is at fault,
     // without a closing "。"; empty when it was taken.
     const QString &failureCause() const { return m_failureCause; }
+    // The refusal in a sentence for the teacher: "ファイルを開けませんでした。(cause)" for a
+    // file that cannot be read, the cause and "。" for one beyond the bounds or not text.
+    QString refusalSentence() const;
     // True when nothing is left to read.
     bool atEnd() const;
     // One whole line without its end (CR LF, CR or LF); empty at end of file.
@@ -64,8 +72,9 @@ private:
     qsizetype findLineEnd(qsizetype from) const;
     qsizetype findSeparator(qsizetype from) const;
 
+    void read(const QString &path, TextFileBounds bounds);
     void refuse(Failure failure, const QString &cause);
-    void takeText(const QByteArray &bytes);
+    void takeText(const QByteArray &bytes, qsizetype maxLineLength);
 
     QString m_text;
     qsizetype m_pos = 0;

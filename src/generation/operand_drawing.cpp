@@ -85,7 +85,7 @@ int DecimalPlaces(int divisor)
 
 ExactDecimal OperandValue(long long digitValue, int multiplier, int extra, int divisor)
 {
-    return ExactDecimal(static_cast<ExactDecimal::Mantissa>(digitValue) * multiplier + extra,
+    return ExactDecimal(WholeNumber(digitValue) * multiplier + extra,
                         DecimalPlaces(divisor));
 }
 

@@ -99,7 +99,10 @@ void Form2::WriteDefaultPatternFile()
         rt::MsgBox(outcome.error, rt::MsgButtons::Ok, rt::MsgIcon::Exclamation);
         return;
     }
-    rt::MsgBox(QStringLiteral("作業は終了しました。さんすうシートを再起動してください"));
+    QString done = QStringLiteral("作業は終了しました。さんすうシートを再起動してください");
+    if (!outcome.keptAs.isEmpty())
+        done += QStringLiteral("\n読み込めなかったファイルは「%1」として残してあります。").arg(outcome.keptAs);
+    rt::MsgBox(done);
     rt::Windows::unload<Form2>();
     if (rt::Windows::isLoaded<Form1>())
         rt::Windows::get<Form1>().CloseWithoutSaveQuestion();

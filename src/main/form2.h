@@ -1,6 +1,6 @@
 #pragma once
-// The first-run window: shown when the current user's pattern file is missing or
-// ends early, and on demand from the menu "障害対策". "了解" writes the default
+// The first-run window: shown when the current user's pattern file is missing, ends
+// early or cannot be read, and on demand from the menu "障害対策". "了解" writes the default
 // patterns as the user's file and asks for a restart; "無視" lets the main window
 // run with placeholder operation names.
 

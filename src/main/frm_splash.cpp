@@ -114,6 +114,10 @@ void frmSplash::Form_Load()
     m_userListFound = names.has_value();
     for (const QString &name : names.value_or(QStringList()))
         Combo1->AddItem(name);
+    if (!m_userListRefusal.isEmpty())
+        rt::MsgBox(QStringLiteral("%1 を読み込めないため、登録したユーザーを表示できません。（%2）")
+                       .arg(UserListFile, m_userListRefusal),
+                   rt::MsgButtons::Ok, rt::MsgIcon::Exclamation);
 }
 
 void frmSplash::closeEvent(QCloseEvent *event)

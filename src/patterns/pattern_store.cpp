@@ -5,6 +5,7 @@
 #include "patterns/default_patterns.h"
 #include "patterns/user_list.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QStringList>
 #include <optional>
@@ -18,6 +19,9 @@ std::function<void()> FirstRunHandler;
 // The file whose lines PatternLines holds, as read or last written; empty when
 // PatternLines holds no file completely.
 QString LinesSourceFileName;
+
+// The file the last read refused (it could not be read, or not as text); empty when none.
+QString RefusedFileName;
 
 enum class FirstPassEnd { Completed, FileMissing, FileShort, Unreadable };
 
@@ -58,7 +62,7 @@ FirstPassEnd ReadFirstPass(const QString &fileName, std::optional<rt::TextFileRe
 {
     if (!QFileInfo::exists(fileName))
         return FirstPassEnd::FileMissing;
-    file.emplace(fileName);
+    file.emplace(fileName, PatternFileBounds);
     if (!file->isOpen()) {
         TellUnreadableFile(fileName, file->failureCause());
         return FirstPassEnd::Unreadable;
@@ -88,15 +92,16 @@ WriteOutcome RefusedUserName()
 {
     return {WriteOutcome::Status::Failed,
             QStringLiteral("ユーザー名「%1」はファイル名に使えないため、パターンファイルを書き込めません。")
-                .arg(CurrentUserName)};
+                .arg(CurrentUserName),
+            QString()};
 }
 
 WriteOutcome WriteLines(const QString &fileName, const QStringList &lines)
 {
     const rt::WriteResult result = rt::WriteLinesCp932(fileName, lines);
     if (!result.ok)
-        return {WriteOutcome::Status::Failed, result.error};
-    return {WriteOutcome::Status::Written, QString()};
+        return {WriteOutcome::Status::Failed, result.error, QString()};
+    return {WriteOutcome::Status::Written, QString(), QString()};
 }
 
 QStringList PatternLinesToWrite()
@@ -120,22 +125,25 @@ bool ReadPatternFile()
 {
     PatternFileName = PatternFileNameFor(CurrentUserName);
     LinesSourceFileName.clear();
+    RefusedFileName.clear();
     if (!IsBareFileNameFor(CurrentUserName))
         return false;
 
     std::optional<rt::TextFileReader> file;
     const FirstPassEnd firstPass = ReadFirstPass(PatternFileName, file);
-    if (firstPass == FirstPassEnd::FileMissing || firstPass == FirstPassEnd::FileShort) {
-        if (firstPass == FirstPassEnd::FileShort)
-            ReadWholeLines(*file);
-        if (FirstRunHandler)
-            FirstRunHandler();
-        return false;
+    if (firstPass == FirstPassEnd::Completed) {
+        if (!ReadWholeLines(*file))
+            return false;
+        LinesSourceFileName = PatternFileName;
+        return true;
     }
-    if (!ReadWholeLines(*file))
-        return false;
-    LinesSourceFileName = PatternFileName;
-    return true;
+    if (firstPass == FirstPassEnd::FileShort)
+        ReadWholeLines(*file);
+    if (firstPass == FirstPassEnd::Unreadable)
+        RefusedFileName = PatternFileName;
+    if (FirstRunHandler)
+        FirstRunHandler();
+    return false;
 }
 
 bool PatternLinesHoldCurrentFile()
@@ -161,7 +169,7 @@ WriteOutcome WritePatternFile()
     if (!IsBareFileNameFor(CurrentUserName))
         return RefusedUserName();
     if (!ConfirmOverwriteOfIncompletelyReadFile())
-        return {WriteOutcome::Status::Declined, QString()};
+        return {WriteOutcome::Status::Declined, QString(), QString()};
     const QString fileName = PatternFileNameFor(CurrentUserName);
     const WriteOutcome outcome = WriteLines(fileName, PatternLinesToWrite());
     if (outcome.written())
@@ -169,14 +177,42 @@ WriteOutcome WritePatternFile()
     return outcome;
 }
 
+QString KeptAsideName(const QString &fileName)
+{
+    QString base = fileName;
+    if (base.endsWith(QStringLiteral(".txt")))
+        base.chop(4);
+    QString name = base + QStringLiteral(".refused.txt");
+    for (int number = 2; QFileInfo::exists(name); ++number)
+        name = base + QStringLiteral(".refused%1.txt").arg(number);
+    return name;
+}
+
 WriteOutcome WriteDefaultPatternFile()
 {
     if (!IsBareFileNameFor(CurrentUserName))
         return RefusedUserName();
     const QString fileName = PatternFileNameFor(CurrentUserName);
-    const WriteOutcome outcome = WriteLines(fileName, DefaultPatternLines());
-    if (outcome.written() && LinesSourceFileName == fileName)
+    QString keptAs;
+    if (fileName == RefusedFileName && QFileInfo::exists(fileName)) {
+        keptAs = KeptAsideName(fileName);
+        if (!QDir().rename(fileName, keptAs))
+            return {WriteOutcome::Status::Failed,
+                    QStringLiteral("読み込めなかったパターンファイル「%1」を「%2」として残せないため、"
+                                   "初期設定を書き出しませんでした。")
+                        .arg(fileName, keptAs),
+                    QString()};
+    }
+    WriteOutcome outcome = WriteLines(fileName, DefaultPatternLines());
+    if (!outcome.written()) {
+        if (!keptAs.isEmpty())
+            QDir().rename(keptAs, fileName);
+        return outcome;
+    }
+    if (LinesSourceFileName == fileName)
         LinesSourceFileName.clear();
+    RefusedFileName.clear();
+    outcome.keptAs = keptAs;
     return outcome;
 }
 
@@ -189,6 +225,7 @@ void Reset()
     PatternLines = {};
     FirstRunHandler = nullptr;
     LinesSourceFileName.clear();
+    RefusedFileName.clear();
 }
 
 } // namespace PatternStore

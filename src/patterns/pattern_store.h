@@ -5,6 +5,7 @@
 // page 932: line 0 the nine operation names (each followed by a comma), lines 1..108
 // one pattern record each (operation o, pattern p on line o * 12 + p + 1).
 
+#include "common/textfile.h"
 #include "patterns/pattern_record.h"
 
 #include <QString>
@@ -15,6 +16,9 @@ namespace PatternStore {
 
 inline constexpr int PatternFileLineCount = 109;
 inline constexpr int PatternTableRowCount = 110;
+// The default file has lines of about 200 characters and 25 KB; a teacher's names and
+// titles make a line longer, never ten times.
+inline constexpr rt::TextFileBounds PatternFileBounds{256 * 1024, 2048};
 
 using PatternTableRows = std::array<PatternTableRow, PatternTableRowCount>;
 using PatternLineArray = std::array<QString, PatternTableRowCount>;
@@ -35,12 +39,13 @@ inline PatternLineArray PatternLines;
 // The pattern file of a user: the name followed by "sansup.txt".
 QString PatternFileNameFor(const QString &userName);
 
-// Called when the file is missing or ends early, to open the first-run window.
+// Called when the file is missing, ends early or is refused, to open the first-run window.
 void SetFirstRunHandler(std::function<void()> handler);
 
 // Reads the current user's pattern file in two passes: items into PatternTable (and
 // line 0 into MenuCaptionLine), then whole lines into PatternLines. A missing file,
-// or one that ends before 108 rows of 51 items are read, calls the first-run handler.
+// one that ends before 108 rows of 51 items are read, or one that cannot be read, calls
+// the first-run handler.
 // A missing file leaves PatternLines as it was; any other file that opens puts its
 // lines 0..108 there, the lines it lacks empty, so that a confirmed overwrite keeps
 // what the file held. A file that cannot be read (a folder of that name, no permission)
@@ -62,6 +67,7 @@ struct WriteOutcome {
     enum class Status { Written, Declined, Failed };
     Status status = Status::Failed;
     QString error; // why the write failed, for the message shown to the teacher
+    QString keptAs; // the name a refused file was given to keep it, when one was
 
     bool written() const { return status == Status::Written; }
 };
@@ -71,9 +77,13 @@ struct WriteOutcome {
 WriteOutcome WritePatternFile();
 
 // Writes the default patterns as the current user's pattern file (the teacher has
-// confirmed the repair, so nothing more is asked). The data in memory is not
-// refreshed, so afterwards PatternLines no longer holds the file.
+// confirmed the repair, so nothing more is asked). A file that the last read refused is
+// first renamed beside it (see KeptAsideName), never written over. The data in memory is
+// not refreshed, so afterwards PatternLines no longer holds the file.
 WriteOutcome WriteDefaultPatternFile();
+
+// The first free name "<file name without .txt>.refused.txt", ".refused2.txt", ... beside it.
+QString KeptAsideName(const QString &fileName);
 
 // Empties all module data and removes the first-run handler (for tests).
 void Reset();

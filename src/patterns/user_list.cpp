@@ -10,7 +10,7 @@ std::optional<QStringList> ReadUserListFile(QString *refusal)
     if (!QFileInfo::exists(UserListFile))
         return std::nullopt;
     QStringList names;
-    rt::TextFileReader reader(UserListFile);
+    rt::TextFileReader reader(UserListFile, UserListBounds);
     if (!reader.isOpen()) {
         if (refusal)
             *refusal = reader.failureCause();

@@ -9,6 +9,8 @@
 #include <optional>
 
 inline const QString UserListFile = QStringLiteral("sansupM.txt");
+// A name is a part of a file name (at most 64 characters); a school has tens of teachers.
+inline constexpr rt::TextFileBounds UserListBounds{64 * 1024, 256};
 
 // The names in file order; empty when the file does not exist (no user registered).
 // A file the text reader refuses (see rt::TextFileReader) gives no names, and refusal

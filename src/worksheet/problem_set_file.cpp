@@ -89,17 +89,6 @@ QString BooleanText(bool value)
     return value ? QStringLiteral("True") : QStringLiteral("False");
 }
 
-const QString CannotOpenError = QStringLiteral("ファイルを開けません。");
-
-// A file that cannot be opened keeps its short word; one the text reader refuses is named
-// with the cause (too large, the line at fault).
-QString RefusalOf(const rt::TextFileReader &reader)
-{
-    if (reader.failure() == rt::TextFileReader::Failure::CannotRead)
-        return CannotOpenError;
-    return reader.failureCause() + QStringLiteral("。");
-}
-
 ProblemSetRead Failure(const QString &error)
 {
     return {std::nullopt, error};
@@ -179,20 +168,18 @@ std::optional<int> FirstUnreadableField(const ProblemSetHeader &header)
 
 ProblemSetRead ReadProblemSetFile(const QString &path)
 {
-    rt::TextFileReader items(path);
-    if (!items.isOpen())
-        return Failure(RefusalOf(items));
+    rt::TextFileReader lines(path, ProblemSetFileBounds);
+    if (!lines.isOpen())
+        return Failure(lines.refusalSentence());
+    // The header's items are read from a copy, so that the lists are read again from the top,
+    // whole line by whole line: what follows the 54th item on its line is never a problem.
+    rt::TextFileReader items = lines;
     const std::optional<ProblemSetHeader> header = ReadHeaderItems(items);
     if (!header)
         return Failure(QStringLiteral("設定の項目が%1個に足りません。").arg(ProblemSetHeaderItemCount));
     if (const std::optional<int> field = FirstUnreadableField(*header))
         return Failure(UnreadableFieldError(*header, *field));
 
-    // The lists are read again from the top, whole line by whole line, so that what
-    // follows the header's 54th item on its line is never taken for a problem.
-    rt::TextFileReader lines(path);
-    if (!lines.isOpen())
-        return Failure(RefusalOf(lines));
     ProblemSetContent content{*header, {}, {}};
     if (const std::optional<QString> error = ReadListLines(lines, ProblemCount(*header), content))
         return Failure(*error);

@@ -6,6 +6,7 @@
 //
 // Pure: building the file's lines and reading a whole file back, without widgets.
 
+#include "common/textfile.h"
 #include "patterns/pattern_record.h"
 
 #include <QString>
@@ -17,6 +18,9 @@ namespace worksheet {
 
 inline const QString ProblemSetExtension = QStringLiteral(".sansu");
 inline constexpr int ProblemSetHeaderItemCount = 54;
+// The header is a pattern line (see PatternStore::PatternFileBounds); the 72 problem and
+// answer lines are far shorter.
+inline constexpr rt::TextFileBounds ProblemSetFileBounds{128 * 1024, 2048};
 
 struct ProblemSetHeader {
     using Column = PatternRecord::Column;
@@ -81,7 +85,7 @@ struct ProblemSetRead {
 
 // Reads a whole file: 54 header items with the item reader (a short header line takes
 // its missing items from the following lines), every applied field checked, then the
-// file read again line by line for the problems and answers, whose lines must agree
+// file's lines from the top for the problems and answers, whose lines must agree
 // with the header's count: N problems, one empty line, N answers and nothing after
 // them but empty lines. Only a file that reads completely gives content.
 ProblemSetRead ReadProblemSetFile(const QString &path);

@@ -110,10 +110,14 @@ TEST(CalculatorFileTest, ExactAnswersSaveAndLoadBackByteIdentical)
         {"1/4=", false, ".25"},
         {"10/3=", false, "3.333333"},
         {"2/3=", false, ".6666667"},
-        {"5/0.4=", true, "12.5"},
+        {"5/0.4=", true, "12… .2"},
+        {"5/0.4=", false, "12.5"},
+        {"7.4/2=", true, "3… 1.4"},
+        {"1234567890123456/1=", false, "1234567890123456"},
         {"0.2+0.3=", true, "0.5"},
         {"0.2-0.5=", true, "-0.3"},
-        {"3000000000/7=", true, "428571400"},
+        {"3000000000/7=", true, "428571428… 4"},
+        {"3000000000/7=", false, "428571428.6"},
         {"100000000/3=", true, "33333333… 1"},
     };
     Calculator calc;
@@ -158,6 +162,8 @@ TEST(CalculatorFileTest, FilesOfOneToFiftyEntriesSplitIntoTheirExpressionsAndAns
         {"fifty entries in 102 lines", CalculatorFile(50), 50, QStringLiteral("　=　 50+1")},
         {"a main-window export of 36", MainWindowExport(36), 36, QStringLiteral("＝36+2")},
         {"empty answer lines of a short set", BlackboardFileLines({"(1)　1＋1＝", "(2)　"}, {"＝2", ""}), 2, ""},
+        {"without its closing empty line", CalculatorFile(3).mid(0, 7), 3, QStringLiteral("　=　 3+1")},
+        {"one entry without its closing empty line", {"(1)　 1　＋　 1", "", "　=　 2"}, 1, QStringLiteral("　=　 2")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -190,12 +196,11 @@ TEST(CalculatorFileTest, FilesThatAreNoHistoryOfOneToFiftyEntriesAreRefusedWithT
     const Case cases[] = {
         {"no line", {}, NoProblemsReason},
         {"two empty lines", {"", ""}, NoProblemsReason},
-        {"three lines", {"(1)　 1　＋　 1", "", "　=　 2"}, LineCountMismatchReason},
-        {"five lines", CalculatorFile(2).mid(0, 5), LineCountMismatchReason},
+        {"five lines, the last empty", CalculatorFile(2).mid(0, 4) << QString(), LineCountMismatchReason},
         {"103 lines", oneLineTooMany, TooManyProblemsReason},
         {"51 entries", CalculatorFile(51), TooManyProblemsReason},
         {"no empty line after the problems", missingSeparator, LineCountMismatchReason},
-        {"no closing empty line", missingClosingLine, LineCountMismatchReason},
+        {"an answer in place of the closing empty line", missingClosingLine, LineCountMismatchReason},
         {"an empty problem line", emptyProblem, EmptyProblemLineReason.arg(2)},
     };
     for (const Case &c : cases) {

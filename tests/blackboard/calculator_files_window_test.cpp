@@ -166,9 +166,19 @@ TEST_F(CalculatorFilesTest, ALoadReplacesTheShownHistoryAndTakesMainWindowSetsAs
     EXPECT_EQ(form->Label6->Caption().count(QStringLiteral("\r\n")), 36);
 }
 
+// As the main window's import takes it: the last answer line ends the file.
+TEST_F(CalculatorFilesTest, AFileWithoutItsClosingEmptyLineLoads)
+{
+    WriteFile(QStringLiteral("short.ebb"), {"(1)　 7.4　÷　 2", "(2)　 5　÷　 .4", "", "　=　3… 1.4", "　=　12… .2"});
+    Load(QStringLiteral("short.ebb"));
+    EXPECT_TRUE(boxes.shown().empty());
+    EXPECT_EQ(form->EntryCount(), 2);
+    EXPECT_EQ(form->Label7->Caption(), QStringLiteral("　=　3… 1.4\r\n　=　12… .2\r\n"));
+}
+
 TEST_F(CalculatorFilesTest, ARefusedFileIsNamedWithItsReasonAndChangesNothing)
 {
-    WriteFile(QStringLiteral("odd.ebb"), {"(1)　 1　＋　 1", "", "　=　2"});
+    WriteFile(QStringLiteral("odd.ebb"), {"(1)　 1　＋　 1", "", "　=　2", "", ""});
     WriteFile(QStringLiteral("empty.ebb"), {});
     Type("1+1=2+2=");
     const Shown before = History();
@@ -235,7 +245,7 @@ TEST_F(CalculatorFilesFuzzTest, ADamagedFileIsLoadedWholeOrRefusedWithoutAChange
     const QByteArray original = saved.readAll();
     for (const testsupport::MutatedFile &file : testsupport::MutationsOf(original, 20240044, 200)) {
         SCOPED_TRACE(file.description);
-        watchdog.startCase(file.description);
+        const auto running = watchdog.startCase(file.description);
         QFile::remove(PathOf("damaged.ebb"));
         QFile damaged(PathOf("damaged.ebb"));
         ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
@@ -247,7 +257,7 @@ TEST_F(CalculatorFilesFuzzTest, ADamagedFileIsLoadedWholeOrRefusedWithoutAChange
         Load(QStringLiteral("damaged.ebb"));
 
         std::optional<HistoryFileEntries> expected;
-        if (testsupport::IsTakenByTheReader(file.bytes))
+        if (testsupport::IsTakenByTheReader(file.bytes, BlackboardFileBounds))
             expected = SplitHistoryFile(testsupport::LinesOf(file.bytes)).entries;
         if (!expected) {
             ASSERT_EQ(boxes.shown().size(), shownBefore + 1);

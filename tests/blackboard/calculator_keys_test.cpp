@@ -68,8 +68,8 @@ TEST(CalculatorKeysTest, InputLinesAfterASequence)
         {"next digit replaces the message", "5/0=7", {"7", "", ""}, 0},
         {"any key clears the message", "5/0=A", {}, 0},
         {"an operator clears it and stands alone", "5/.=+", {"", PlusSign, ""}, 0},
-        {"too large", "99999999999999999999*99999999999999999999=", {TooLargeMessage, "", ""}, 0},
-        {"too large cleared by Enter itself", "99999999999999999999*99999999999999999999==", {}, 0},
+        {"too many digits", "99999999999999999999*99999999999999999999=", {TooManyDigitsMessage, "", ""}, 0},
+        {"too many digits cleared by Enter itself", "99999999999999999999*99999999999999999999==", {}, 0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

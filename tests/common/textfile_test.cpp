@@ -8,8 +8,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <csignal>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -18,6 +18,13 @@
 namespace {
 
 QString U(const char *utf8) { return QString::fromUtf8(utf8); }
+
+constexpr rt::TextFileBounds TestBounds{1024 * 1024, 8192};
+
+// The reader with the bounds of these tests.
+struct Reader : rt::TextFileReader {
+    explicit Reader(const QString &path) : rt::TextFileReader(path, TestBounds) {}
+};
 
 class TextFileTest : public ::testing::Test {
 protected:
@@ -39,7 +46,7 @@ protected:
 
     static std::vector<QString> allItems(const QString &filePath)
     {
-        rt::TextFileReader reader(filePath);
+        Reader reader(filePath);
         std::vector<QString> items;
         while (const std::optional<QString> item = reader.readItem())
             items.push_back(*item);
@@ -89,7 +96,7 @@ TEST(Cp932, UndecodableBytesReadAsReplacementAndReadingGoesOn)
 
 TEST_F(TextFileTest, LinesEndAtCrLfCrOrLf)
 {
-    rt::TextFileReader reader(fileWith("one\r\ntwo\rthree\n\r\nlast"));
+    Reader reader(fileWith("one\r\ntwo\rthree\n\r\nlast"));
     ASSERT_TRUE(reader.isOpen());
     for (const char *expected : {"one", "two", "three", "", "last"})
         EXPECT_EQ(reader.readLine(), U(expected));
@@ -125,37 +132,37 @@ TEST_F(TextFileTest, BytesThatAreNotCodePage932OrNulRefuseTheFileNamingTheLine)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        ExpectRefused(rt::TextFileReader(fileWith(c.bytes)), rt::TextFileReader::Failure::Unreadable,
+        ExpectRefused(Reader(fileWith(c.bytes)), rt::TextFileReader::Failure::Unreadable,
                       QStringLiteral("%1行目に読み取れない文字があります").arg(c.line));
     }
 }
 
 TEST_F(TextFileTest, FilesUpToTheBoundsAreTaken)
 {
-    const QByteArray longestLine(rt::TextFileReader::MaxLineLength, 'x');
-    rt::TextFileReader lineReader(fileWith("a\r\n" + longestLine + "\r\n"));
+    const QByteArray longestLine(TestBounds.maxLineLength, 'x');
+    Reader lineReader(fileWith("a\r\n" + longestLine + "\r\n"));
     ASSERT_TRUE(lineReader.isOpen());
     lineReader.readLine();
     EXPECT_EQ(lineReader.readLine(), QString::fromLatin1(longestLine));
 
     QByteArray largest;
-    while (largest.size() + 10 <= rt::TextFileReader::MaxFileBytes)
+    while (largest.size() + 10 <= TestBounds.maxBytes)
         largest.append("123456789\n");
-    largest.append(QByteArray(rt::TextFileReader::MaxFileBytes - largest.size(), '\n'));
-    ASSERT_EQ(largest.size(), rt::TextFileReader::MaxFileBytes);
-    EXPECT_TRUE(rt::TextFileReader(fileWith(largest)).isOpen());
+    largest.append(QByteArray(TestBounds.maxBytes - largest.size(), '\n'));
+    ASSERT_EQ(largest.size(), TestBounds.maxBytes);
+    EXPECT_TRUE(Reader(fileWith(largest)).isOpen());
 }
 
 TEST_F(TextFileTest, ALineBeyondTheBoundRefusesTheFileNamingTheLine)
 {
     // Two-byte characters count once: the bound is on characters, not bytes.
-    const QByteArray tooLong = QByteArray("\x82\xA0").repeated(rt::TextFileReader::MaxLineLength + 1);
-    ExpectRefused(rt::TextFileReader(fileWith("one\r\ntwo\r\n" + tooLong + "\r\n")),
+    const QByteArray tooLong = QByteArray("\x82\xA0").repeated(TestBounds.maxLineLength + 1);
+    ExpectRefused(Reader(fileWith("one\r\ntwo\r\n" + tooLong + "\r\n")),
                   rt::TextFileReader::Failure::LineTooLong, QStringLiteral("3行目が長すぎます"));
 }
 
-// A file too large is refused after reading one byte past the bound, at once, whatever the
-// file system says of its size: a device and a pipe never end.
+// A file too large is refused at once, by the size the file system gives or after reading
+// one byte past the bound.
 TEST_F(TextFileTest, TooLargeFilesAreRefusedAtOnceWithoutReadingThemToTheEnd)
 {
     const QString sparse = path(QStringLiteral("sparse.txt"));
@@ -165,61 +172,61 @@ TEST_F(TextFileTest, TooLargeFilesAreRefusedAtOnceWithoutReadingThemToTheEnd)
         ASSERT_TRUE(file.resize(qint64(1) << 30)); // 1 GB of holes, no disk used
     }
     const QString fiveMegabyteLine = fileWith("(1)\r\n" + QByteArray(5 * 1024 * 1024, '9') + "\r\n");
-    const QString justOver = fileWith(QByteArray(rt::TextFileReader::MaxFileBytes + 1, '\n'), QStringLiteral("over.txt"));
-    for (const QString &file : {QStringLiteral("/dev/zero"), sparse, fiveMegabyteLine, justOver}) {
+    const QString justOver = fileWith(QByteArray(TestBounds.maxBytes + 1, '\n'), QStringLiteral("over.txt"));
+    for (const QString &file : {sparse, fiveMegabyteLine, justOver}) {
         SCOPED_TRACE(file.toStdString());
         QElapsedTimer clock;
         clock.start();
-        const rt::TextFileReader reader(file);
+        const Reader reader(file);
         EXPECT_LT(clock.elapsed(), 1000);
         ExpectRefused(reader, rt::TextFileReader::Failure::TooLarge, QStringLiteral("1MBをこえるファイルは読み込めません"));
     }
 }
 
-TEST_F(TextFileTest, APipeThatNeverEndsIsReadOnlyToTheBound)
+// Nothing but a regular file is read: a named pipe whose writer holds it open and writes
+// nothing, a pipe whose writer never stops, and devices are refused before any read, at once.
+TEST_F(TextFileTest, WhatIsNotARegularFileIsRefusedAtOnceBeforeAnyRead)
 {
+    const QString fifo = path(QStringLiteral("fifo.txt"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const int silentWriter = ::open(QFile::encodeName(fifo).constData(), O_RDWR); // holds it open
+    ASSERT_GE(silentWriter, 0);
+
     int ends[2];
     ASSERT_EQ(::pipe(ends), 0);
-    // The writer stops when the reading end closes; the broken pipe is an error, not a signal.
-    const auto previous = std::signal(SIGPIPE, SIG_IGN);
-    std::atomic<qint64> written = 0;
-    std::thread writer([&] {
+    const auto previous = std::signal(SIGPIPE, SIG_IGN); // the writer stops at the broken pipe
+    std::thread endlessWriter([&] {
         const QByteArray chunk(64 * 1024, 'x');
-        for (;;) {
-            const ssize_t n = ::write(ends[1], chunk.constData(), static_cast<size_t>(chunk.size()));
-            if (n <= 0)
-                break;
-            written += n;
+        while (::write(ends[1], chunk.constData(), static_cast<size_t>(chunk.size())) > 0) {
         }
         ::close(ends[1]);
     });
 
-    const rt::TextFileReader reader(QStringLiteral("/proc/self/fd/%1").arg(ends[0]));
-    const qint64 writtenWhenRead = written;
+    const QString pipe = QStringLiteral("/proc/self/fd/%1").arg(ends[0]);
+    for (const QString &file : {fifo, pipe, QStringLiteral("/dev/zero"), QStringLiteral("/dev/null")}) {
+        SCOPED_TRACE(file.toStdString());
+        QElapsedTimer clock;
+        clock.start();
+        const Reader reader(file);
+        EXPECT_LT(clock.elapsed(), 1000);
+        ExpectRefused(reader, rt::TextFileReader::Failure::CannotRead,
+                      QStringLiteral("パイプや装置など、ふつうのファイルでないものは読み込めません"));
+    }
+    // Nothing was taken from the pipe: what its writer put in is still there.
+    char first = 0;
+    EXPECT_EQ(::read(ends[0], &first, 1), 1);
     ::close(ends[0]);
-    writer.join();
+    endlessWriter.join();
     std::signal(SIGPIPE, previous);
-
-    EXPECT_EQ(reader.failure(), rt::TextFileReader::Failure::TooLarge);
-    // What the pipe held beyond the bound was never taken from it.
-    EXPECT_LE(writtenWhenRead, rt::TextFileReader::MaxFileBytes + 1 + 2 * 1024 * 1024);
-}
-
-TEST_F(TextFileTest, ANamedPipeWithoutAWriterReadsAsEmptyInsteadOfWaiting)
-{
-    const QString fifo = path(QStringLiteral("fifo.txt"));
-    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    rt::TextFileReader reader(fifo);
-    EXPECT_TRUE(reader.isOpen());
-    EXPECT_TRUE(reader.atEnd());
+    ::close(silentWriter);
 }
 
 TEST_F(TextFileTest, AFileThatCannotBeReadGivesItsCause)
 {
     ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("folder.txt")));
-    ExpectRefused(rt::TextFileReader(path(QStringLiteral("folder.txt"))), rt::TextFileReader::Failure::CannotRead,
+    ExpectRefused(Reader(path(QStringLiteral("folder.txt"))), rt::TextFileReader::Failure::CannotRead,
                   QStringLiteral("同じ名前のフォルダーがあります"));
-    ExpectRefused(rt::TextFileReader(path(QStringLiteral("absent.txt"))), rt::TextFileReader::Failure::CannotRead,
+    ExpectRefused(Reader(path(QStringLiteral("absent.txt"))), rt::TextFileReader::Failure::CannotRead,
                   QStringLiteral("ファイルが見つかりません"));
 }
 
@@ -258,7 +265,7 @@ TEST_F(TextFileTest, ItemReading)
 TEST_F(TextFileTest, LineEndsDoNotRealignRowsOfItems)
 {
     // Rows of three: a short line borrows from the next, a long one lends to it.
-    rt::TextFileReader reader(fileWith("1,2\r\n3,4,5\r\n6,7,8,9\r\n"));
+    Reader reader(fileWith("1,2\r\n3,4,5\r\n6,7,8,9\r\n"));
     std::vector<std::vector<QString>> rows;
     for (int row = 0; row < 3; ++row) {
         std::vector<QString> cells;
@@ -273,7 +280,7 @@ TEST_F(TextFileTest, LineEndsDoNotRealignRowsOfItems)
 
 TEST_F(TextFileTest, WholeFirstLineThenItems)
 {
-    rt::TextFileReader reader(fileWith(rt::EncodeCp932(U("たし算,ひき算,\r\n 1 ,\"x,y\"\r\n")).value()));
+    Reader reader(fileWith(rt::EncodeCp932(U("たし算,ひき算,\r\n 1 ,\"x,y\"\r\n")).value()));
     EXPECT_EQ(reader.readLine(), U("たし算,ひき算,"));
     EXPECT_EQ(reader.readItem(), U("1"));
     EXPECT_EQ(reader.readItem(), U("x,y"));
@@ -283,7 +290,7 @@ TEST_F(TextFileTest, WholeFirstLineThenItems)
 
 TEST_F(TextFileTest, MissingFileReadsNothing)
 {
-    rt::TextFileReader reader(path(QStringLiteral("absent.txt")));
+    Reader reader(path(QStringLiteral("absent.txt")));
     EXPECT_FALSE(reader.isOpen());
     EXPECT_TRUE(reader.atEnd());
     EXPECT_EQ(reader.readLine(), std::nullopt);
@@ -299,7 +306,7 @@ TEST_F(TextFileTest, WritesCp932WithCrLfAndReadsBack)
     EXPECT_EQ(contents(target), QByteArray("\x82\xBD\x82\xB5\x8E\x5A,\x82\xD0\x82\xAB\x8E\x5A,\r\n"
                                            "0\x81\x60" "4,\x81\x7C,\x87\x70\r\n"
                                            "\r\n"));
-    rt::TextFileReader reader(target);
+    Reader reader(target);
     for (const QString &line : lines)
         EXPECT_EQ(reader.readLine(), line);
     EXPECT_TRUE(reader.atEnd());

@@ -245,7 +245,7 @@ TEST_F(BlackboardFilesFuzzTest, ADamagedFileIsImportedAsItReadsOrRefusedWithoutA
                                     .value();
     for (const testsupport::MutatedFile &file : testsupport::MutationsOf(original, 20240044, 150)) {
         SCOPED_TRACE(file.description);
-        watchdog.startCase(file.description);
+        const auto running = watchdog.startCase(file.description);
         QFile::remove(QStringLiteral("damaged.ebb"));
         WriteBytes(QStringLiteral("damaged.ebb"), file.bytes);
         const QStringList problemsBefore = Problems(), answersBefore = Answers();
@@ -255,7 +255,7 @@ TEST_F(BlackboardFilesFuzzTest, ADamagedFileIsImportedAsItReadsOrRefusedWithoutA
         Import(QDir::current().filePath(QStringLiteral("damaged.ebb")));
 
         std::optional<blackboard::BlackboardImport> expected;
-        if (testsupport::IsTakenByTheReader(file.bytes)) {
+        if (testsupport::IsTakenByTheReader(file.bytes, blackboard::BlackboardFileBounds)) {
             const auto parsed = blackboard::ParseBlackboardImport(testsupport::LinesOf(file.bytes), operatorBefore);
             if (const auto *imported = std::get_if<blackboard::BlackboardImport>(&parsed))
                 expected = *imported;

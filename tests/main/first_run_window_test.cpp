@@ -52,6 +52,34 @@ TEST_F(FirstRunWindowTest, AgreeWritesTheDefaultsAndEndsWithoutTheSaveQuestion)
     EXPECT_EQ(Main().Menu(QStringLiteral("free1")).Caption(), QStringLiteral("フリー１"));
 }
 
+// A pattern file that cannot be read is told at start with its cause and offers the same
+// repair; the repair keeps the file under a new name instead of writing over it.
+TEST_F(FirstRunWindowTest, ARefusedPatternFileIsToldAndKeptBesideTheDefaults)
+{
+    rt::Windows::unloadAll();
+    FlushDeletes();
+    PatternStore::Reset();
+    const QByteArray refused = QStringLiteral("たし算,\r\n").toUtf8();
+    WriteBytes(QStringLiteral("sansup.txt"), refused);
+    const qsizetype shownBefore = boxes.texts().size();
+
+    StartProgram();
+
+    EXPECT_EQ(boxes.texts().mid(shownBefore),
+              QStringList{QStringLiteral("パターンファイル「sansup.txt」を読み込めません。(1行目に読み取れない文字があります)")});
+    ASSERT_TRUE(rt::Windows::isLoaded<Form2>());
+    EXPECT_TRUE(FirstRun().Visible());
+    EXPECT_EQ(ReadBytes(QStringLiteral("sansup.txt")), refused);
+
+    boxes.queueAnswer(rt::MsgResult::Yes);
+    FirstRun().Command1->click(); // "了解"
+
+    EXPECT_EQ(boxes.texts().last(),
+              Restart + QStringLiteral("\n読み込めなかったファイルは「sansup.refused.txt」として残してあります。"));
+    EXPECT_EQ(ReadBytes(QStringLiteral("sansup.refused.txt")), refused);
+    EXPECT_EQ(ReadBytes(QStringLiteral("sansup.txt")), Cp932Lines(DefaultPatternLines()));
+}
+
 TEST_F(FirstRunWindowTest, AgreeThenNoWritesNothing)
 {
     boxes.queueAnswer(rt::MsgResult::No);

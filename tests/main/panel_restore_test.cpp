@@ -113,7 +113,9 @@ TEST_F(PanelRestoreTest, AFileThatCannotBeReadSetsNothingAndSaysWhy)
     } cases[] = {
         {"a folder", [&] { ASSERT_TRUE(QDir().mkdir(restoreFile)); }, QStringLiteral("同じ名前のフォルダーがあります")},
         {"a link to /dev/zero", [&] { ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), restoreFile)); },
-         QStringLiteral("1MBをこえるファイルは読み込めません")},
+         QStringLiteral("パイプや装置など、ふつうのファイルでないものは読み込めません")},
+        {"beyond its bounds", [&] { WriteBytes(restoreFile, good + QByteArray(blackboard::PanelRestoreFileBounds.maxBytes, '\n')); },
+         QStringLiteral("16KBをこえるファイルは読み込めません")},
         {"UTF-8 on line 7", [&] { WriteBytes(restoreFile, QByteArray(good).replace(seventhLine, 2, "\xEF\xBC\x8D")); },
          QStringLiteral("7行目に読み取れない文字があります")},
         {"NUL on line 7", [&] { WriteBytes(restoreFile, QByteArray(good).insert(seventhLine, '\0')); },
@@ -164,7 +166,7 @@ TEST_F(PanelRestoreFuzzTest, ADamagedFileIsRestoredOrRefusedWithoutAChange)
 {
     for (const testsupport::MutatedFile &file : testsupport::MutationsOf(Cp932Lines(RestoreLines()), 20240044, 150)) {
         SCOPED_TRACE(file.description);
-        watchdog.startCase(file.description);
+        const auto running = watchdog.startCase(file.description);
         QFile::remove(blackboard::PanelRestoreFileName);
         WriteBytes(blackboard::PanelRestoreFileName, file.bytes);
         Main().EnterEditMode(); // as the restore's request does before it reads
@@ -173,7 +175,7 @@ TEST_F(PanelRestoreFuzzTest, ADamagedFileIsRestoredOrRefusedWithoutAChange)
 
         Main().LoadPanelSettings();
 
-        const bool refused = !testsupport::IsTakenByTheReader(file.bytes) ||
+        const bool refused = !testsupport::IsTakenByTheReader(file.bytes, blackboard::PanelRestoreFileBounds) ||
                              blackboard::CheckPanelRestoreLines(testsupport::LinesOf(file.bytes).mid(0, 60));
         if (!refused) {
             ASSERT_EQ(boxes.texts().size(), shownBefore);
@@ -256,7 +258,7 @@ TEST_F(BlackboardStartTest, ARestoreFileLinkedToADeviceIsRefusedAtOnceWithTheMes
     ASSERT_TRUE(MainShown());
     EXPECT_NE(Main().Panel->Combo7->Text(), QStringLiteral("－"));
     EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("sansuTMP.txt を読み込めなかったため、条件を復元しませんでした。"
-                                                        "（1MBをこえるファイルは読み込めません）")});
+                                                        "（パイプや装置など、ふつうのファイルでないものは読み込めません）")});
 }
 
 // The message about a damaged restore file comes over the finished screen: the choice gone,

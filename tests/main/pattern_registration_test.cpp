@@ -217,7 +217,7 @@ protected:
     static QStringList FileLines()
     {
         QStringList lines;
-        rt::TextFileReader reader(QStringLiteral("sansup.txt"));
+        rt::TextFileReader reader(QStringLiteral("sansup.txt"), PatternStore::PatternFileBounds);
         while (const std::optional<QString> line = reader.readLine())
             lines << *line;
         return lines;

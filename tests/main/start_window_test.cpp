@@ -147,6 +147,34 @@ TEST_F(StartWindowTest, RegisteringRefusesEmptyAndUnsafeNamesAndReportsAFailedWr
     }
 }
 
+// The teacher learns at start why no user is listed, and the file stays as it was.
+TEST_F(StartWindowTest, AUserListThatCannotBeReadIsToldAtStartWithItsCause)
+{
+    const struct {
+        const char *name;
+        QByteArray bytes;
+        QString cause;
+    } cases[] = {
+        {"UTF-8", QStringLiteral("A組\r\n").toUtf8(), QStringLiteral("1行目に読み取れない文字があります")},
+        {"NUL", QByteArray("A\r\nB\0\r\n", 6), QStringLiteral("2行目に読み取れない文字があります")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        rt::Windows::unload<frmSplash>();
+        FlushDeletes();
+        WriteBytes(QStringLiteral("sansupM.txt"), c.bytes);
+        const std::size_t shownBefore = boxes.shown().size();
+
+        StartProgram();
+
+        ASSERT_EQ(boxes.shown().size(), shownBefore + 1);
+        EXPECT_EQ(boxes.shown().back().text,
+                  QStringLiteral("sansupM.txt を読み込めないため、登録したユーザーを表示できません。（%1）").arg(c.cause));
+        EXPECT_EQ(Splash().Combo1->ListCount(), 0);
+        EXPECT_EQ(ReadBytes(QStringLiteral("sansupM.txt")), c.bytes);
+    }
+}
+
 TEST_F(StartWindowTest, AUserListThatCannotBeReadIsNotWrittenOverByARegistration)
 {
     const QByteArray utf8List = QStringLiteral("A組\r\nB組\r\n").toUtf8();

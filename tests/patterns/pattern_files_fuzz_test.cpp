@@ -47,7 +47,7 @@ TEST_F(PatternFilesFuzzTest, ADamagedPatternFileGivesItsOwnLinesAndNothingElse)
     const PatternStore::PatternTableRows tableBefore = PatternStore::PatternTable;
     for (const testsupport::MutatedFile &file : testsupport::MutationsOf(original, Seed, 120)) {
         SCOPED_TRACE(file.description);
-        watchdog.startCase(file.description);
+        const auto running = watchdog.startCase(file.description);
         PutFile(QStringLiteral("sansup.txt"), file.bytes);
         MarkPatternLines();
         const PatternStore::PatternTableRows tableBeforeRead = PatternStore::PatternTable;
@@ -55,11 +55,11 @@ TEST_F(PatternFilesFuzzTest, ADamagedPatternFileGivesItsOwnLinesAndNothingElse)
 
         const bool complete = PatternStore::ReadPatternFile();
 
-        // A file the reader refuses changes nothing; any other damage, and memory holds
-        // the file's lines, empty where it has none.
-        if (!testsupport::IsTakenByTheReader(file.bytes)) {
+        // A file the reader refuses changes nothing in memory and offers the first-run window;
+        // any other damage, and memory holds the file's lines, empty where it has none.
+        if (!testsupport::IsTakenByTheReader(file.bytes, PatternStore::PatternFileBounds)) {
             ASSERT_FALSE(complete);
-            ASSERT_EQ(firstRuns, 0);
+            ASSERT_EQ(firstRuns, 1);
             for (int i = 0; i < PatternStore::PatternTableRowCount; ++i)
                 ASSERT_EQ(PatternStore::PatternLines[i], QStringLiteral("old line %1").arg(i));
             ASSERT_EQ(PatternStore::PatternTable, tableBeforeRead);
@@ -90,7 +90,7 @@ TEST_F(PatternFilesFuzzTest, WritingBackADamagedFileLosesNothing)
         if (file.description.starts_with("truncated"))
             continue; // too short to read completely
         SCOPED_TRACE(file.description);
-        watchdog.startCase(file.description);
+        const auto running = watchdog.startCase(file.description);
         PutFile(QStringLiteral("sansup.txt"), file.bytes);
         if (!PatternStore::ReadPatternFile())
             continue;
@@ -117,7 +117,7 @@ TEST_F(PatternFilesFuzzTest, ADamagedUserListNeverLeadsOutOfTheFolder)
     WriteBytes(QStringLiteral("sansup.txt"), Cp932Lines(DefaultPatternLines()));
     for (const testsupport::MutatedFile &file : testsupport::MutationsOf(Cp932Lines(names), Seed + 2, 400)) {
         SCOPED_TRACE(file.description);
-        watchdog.startCase(file.description);
+        const auto running = watchdog.startCase(file.description);
         PutFile(UserListFile, file.bytes);
         const QStringList entriesBefore = FolderEntries();
 
@@ -125,7 +125,7 @@ TEST_F(PatternFilesFuzzTest, ADamagedUserListNeverLeadsOutOfTheFolder)
 
         ASSERT_TRUE(read.has_value());
         // A file the reader refuses gives no names.
-        ASSERT_EQ(*read, testsupport::IsTakenByTheReader(file.bytes) ? testsupport::LinesOf(file.bytes) : QStringList());
+        ASSERT_EQ(*read, testsupport::IsTakenByTheReader(file.bytes, UserListBounds) ? testsupport::LinesOf(file.bytes) : QStringList());
         for (const QString &name : *read) {
             if (name.isEmpty())
                 continue; // the default user, whose file is "sansup.txt"

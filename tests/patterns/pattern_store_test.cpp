@@ -322,6 +322,32 @@ TEST_F(PatternStoreTest, DefaultPatternsRepairADamagedFileWithoutAskingAgain)
     EXPECT_EQ(ReadBytes("sansup.txt"), Cp932Lines(DefaultPatternLines()));
 }
 
+// The default patterns never replace a file the teacher could not have read: it is kept
+// beside them under a free name, and a file that read well is replaced as before.
+TEST_F(PatternStoreTest, DefaultPatternsKeepARefusedFileUnderANewName)
+{
+    const QByteArray refused = QByteArray("\xFF") + Cp932Lines(TeachersPatternLines());
+    WriteBytes("sansup.refused.txt", "an earlier refused file");
+    WriteBytes("sansup.txt", refused);
+    EXPECT_FALSE(PatternStore::ReadPatternFile());
+    EXPECT_EQ(firstRunCalls, 1);
+
+    const WriteOutcome outcome = PatternStore::WriteDefaultPatternFile();
+
+    ASSERT_TRUE(outcome.written()) << outcome.error.toStdString();
+    EXPECT_EQ(outcome.keptAs, QStringLiteral("sansup.refused2.txt"));
+    EXPECT_EQ(ReadBytes("sansup.refused2.txt"), refused);
+    EXPECT_EQ(ReadBytes("sansup.refused.txt"), QByteArray("an earlier refused file"));
+    EXPECT_EQ(ReadBytes("sansup.txt"), Cp932Lines(DefaultPatternLines()));
+
+    // The defaults now read; writing them again keeps nothing aside.
+    ASSERT_TRUE(PatternStore::ReadPatternFile());
+    const WriteOutcome again = PatternStore::WriteDefaultPatternFile();
+    EXPECT_TRUE(again.written());
+    EXPECT_TRUE(again.keptAs.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists("sansup.refused3.txt"));
+}
+
 TEST_F(PatternStoreTest, DefaultPatternsAfterACompleteReadLeaveMemoryNotHoldingTheFile)
 {
     WriteBytes("sansup.txt", Cp932Lines(TeachersPatternLines()));
@@ -358,12 +384,12 @@ TEST_F(PatternStoreTest, FolderInPlaceOfThePatternFileIsReported)
 
     EXPECT_EQ(messageBoxes.texts(),
               QStringList{QStringLiteral("パターンファイル「sansup.txt」を読み込めません。(同じ名前のフォルダーがあります)")});
-    EXPECT_EQ(firstRunCalls, 0);
+    EXPECT_EQ(firstRunCalls, 1);
 }
 
 // A file that is not code page 932 text, or beyond the reader's bounds, is refused whole:
-// the teacher is told which file and why, the patterns in memory stay as they were, and a
-// later save asks before replacing the file.
+// the teacher is told which file and why, the patterns in memory stay as they were, the
+// first-run window is offered, and a later save asks before replacing the file.
 TEST_F(PatternStoreTest, AFileThatCannotBeReadIsRefusedWholeWithTheLineNamed)
 {
     const QByteArray good = Cp932Lines(DefaultPatternLines());
@@ -377,8 +403,8 @@ TEST_F(PatternStoreTest, AFileThatCannotBeReadIsRefusedWholeWithTheLineNamed)
         {"byte 0xFF", QByteArray(good).insert(sixthLineItem, "\xFF"), QStringLiteral("6行目に読み取れない文字があります")},
         {"NUL byte", QByteArray(good).insert(sixthLineItem, QByteArray(1, '\0')),
          QStringLiteral("6行目に読み取れない文字があります")},
-        {"too large", good + QByteArray(rt::TextFileReader::MaxFileBytes, '\n'),
-         QStringLiteral("1MBをこえるファイルは読み込めません")},
+        {"too large", good + QByteArray(PatternStore::PatternFileBounds.maxBytes, '\n'),
+         QStringLiteral("256KBをこえるファイルは読み込めません")},
     };
     PatternStore::CurrentUserName = QStringLiteral("A組");
     for (const auto &c : cases) {
@@ -388,6 +414,7 @@ TEST_F(PatternStoreTest, AFileThatCannotBeReadIsRefusedWholeWithTheLineNamed)
         const PatternStore::PatternLineArray linesBefore = PatternStore::PatternLines;
         const PatternStore::PatternTableRows tableBefore = PatternStore::PatternTable;
         const qsizetype shownBefore = messageBoxes.texts().size();
+        firstRunCalls = 0;
 
         EXPECT_FALSE(PatternStore::ReadPatternFile());
 
@@ -396,7 +423,7 @@ TEST_F(PatternStoreTest, AFileThatCannotBeReadIsRefusedWholeWithTheLineNamed)
         EXPECT_EQ(PatternStore::PatternLines, linesBefore);
         EXPECT_EQ(PatternStore::PatternTable, tableBefore);
         EXPECT_EQ(PatternStore::MenuCaptionLine, QStringLiteral("old captions"));
-        EXPECT_EQ(firstRunCalls, 0);
+        EXPECT_EQ(firstRunCalls, 1);
         EXPECT_FALSE(PatternStore::PatternLinesHoldCurrentFile());
     }
 }

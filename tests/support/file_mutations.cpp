@@ -196,12 +196,12 @@ QStringList LinesOf(const QByteArray &bytes)
     return lines;
 }
 
-bool IsTakenByTheReader(const QByteArray &bytes)
+bool IsTakenByTheReader(const QByteArray &bytes, rt::TextFileBounds bounds)
 {
-    if (bytes.size() > rt::TextFileReader::MaxFileBytes)
+    if (bytes.size() > bounds.maxBytes)
         return false;
     for (const QString &line : LinesOf(bytes)) {
-        if (line.size() > rt::TextFileReader::MaxLineLength || line.contains(QChar::ReplacementCharacter) ||
+        if (line.size() > bounds.maxLineLength || line.contains(QChar::ReplacementCharacter) ||
             line.contains(QChar::Null))
             return false;
     }
@@ -225,18 +225,26 @@ HangWatchdog::~HangWatchdog()
     m_thread.join();
 }
 
-void HangWatchdog::startCase(const std::string &description)
+HangWatchdog::RunningCase HangWatchdog::startCase(const std::string &description)
 {
     const std::lock_guard<std::mutex> lock(m_mutex);
     m_case = description;
     m_started = std::chrono::steady_clock::now();
+    m_running = true;
+    return RunningCase(*this);
+}
+
+void HangWatchdog::endCase()
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    m_running = false;
 }
 
 void HangWatchdog::watch()
 {
     std::unique_lock<std::mutex> lock(m_mutex);
     while (!m_stopping) {
-        if (std::chrono::steady_clock::now() - m_started > m_limit) {
+        if (m_running && std::chrono::steady_clock::now() - m_started > m_limit) {
             std::fprintf(stderr, "A read hung (over %lld s): %s\n", static_cast<long long>(m_limit.count()),
                          m_case.c_str());
             std::fflush(stderr);

@@ -3,6 +3,8 @@
 // so that a failing case can be replayed by its description, and a watchdog that ends the
 // test program, naming the case, when one read runs far longer than any read should.
 
+#include "common/textfile.h"
+
 #include <QByteArray>
 #include <QStringList>
 
@@ -31,23 +33,38 @@ std::vector<MutatedFile> MutationsOf(const QByteArray &original, std::uint64_t s
 // page 932 and cut at CR LF, CR or LF; no empty line after a final line end.
 QStringList LinesOf(const QByteArray &bytes);
 
-// Whether the shared text reader takes a file of these bytes: within its size bound, no
-// line beyond its length bound, and every byte code page 932 text other than NUL.
-bool IsTakenByTheReader(const QByteArray &bytes);
+// Whether the shared text reader takes a file of these bytes: within the size bound, no
+// line beyond the length bound, and every byte code page 932 text other than NUL.
+bool IsTakenByTheReader(const QByteArray &bytes, rt::TextFileBounds bounds);
 
 // Ends the program with the case's description when one case runs past the limit: a
-// hang is reported at once and by name, not after the test run's own time-out.
+// hang is reported at once and by name, not after the test run's own time-out. Every read
+// takes milliseconds, so a few seconds leave room for a loaded machine and sanitizers; only
+// a case's own time counts, not the test's setting up or tidying.
 class HangWatchdog {
 public:
-    explicit HangWatchdog(std::chrono::seconds limit = std::chrono::seconds(20));
+    explicit HangWatchdog(std::chrono::seconds limit = std::chrono::seconds(4));
     ~HangWatchdog();
     HangWatchdog(const HangWatchdog &) = delete;
     HangWatchdog &operator=(const HangWatchdog &) = delete;
 
+    // A case timed from its start until it goes out of scope.
+    class RunningCase {
+    public:
+        explicit RunningCase(HangWatchdog &watchdog) : m_watchdog(watchdog) {}
+        ~RunningCase() { m_watchdog.endCase(); }
+        RunningCase(const RunningCase &) = delete;
+        RunningCase &operator=(const RunningCase &) = delete;
+
+    private:
+        HangWatchdog &m_watchdog;
+    };
+
     // The case now running; its clock starts.
-    void startCase(const std::string &description);
+    [[nodiscard]] RunningCase startCase(const std::string &description);
 
 private:
+    void endCase();
     void watch();
 
     std::chrono::seconds m_limit;
@@ -55,6 +72,7 @@ private:
     std::condition_variable m_wake;
     std::string m_case;
     std::chrono::steady_clock::time_point m_started;
+    bool m_running = false;
     bool m_stopping = false;
     std::thread m_thread;
 };

@@ -348,8 +348,8 @@ TEST_F(ProblemSetFileTest, RefusesAFileTheTextReaderRefusesNamingTheLine)
     } cases[] = {
         {"UTF-8 problem", QByteArray(saved).insert(thirdLine, "\xE3\x80\x80"), QStringLiteral("3行目に読み取れない文字があります。")},
         {"NUL", QByteArray(saved).insert(thirdLine, QByteArray(1, '\0')), QStringLiteral("3行目に読み取れない文字があります。")},
-        {"too large", saved + QByteArray(rt::TextFileReader::MaxFileBytes, '\n'),
-         QStringLiteral("1MBをこえるファイルは読み込めません。")},
+        {"too large", saved + QByteArray(worksheet::ProblemSetFileBounds.maxBytes, '\n'),
+         QStringLiteral("128KBをこえるファイルは読み込めません。")},
     };
     for (const auto &c : cases) {
         const worksheet::ProblemSetRead read = worksheet::ReadProblemSetFile(WriteBytes("bad.sansu", c.bytes));
@@ -362,7 +362,7 @@ TEST_F(ProblemSetFileTest, RefusesAMissingFile)
 {
     const worksheet::ProblemSetRead read = worksheet::ReadProblemSetFile(PathOf("missing.sansu"));
     EXPECT_FALSE(read.content);
-    EXPECT_EQ(read.error, QStringLiteral("ファイルを開けません。"));
+    EXPECT_EQ(read.error, QStringLiteral("ファイルを開けませんでした。(ファイルが見つかりません)"));
 }
 
 } // namespace

@@ -78,7 +78,7 @@ TEST_F(ProblemSetFuzzTest, ADamagedFileIsTakenWholeOrRefusedWithoutAChange)
 {
     for (const testsupport::MutatedFile &file : testsupport::MutationsOf(SavedSet(), Seed, 250)) {
         SCOPED_TRACE(file.description);
-        watchdog.startCase(file.description);
+        const auto running = watchdog.startCase(file.description);
         const QString path = PutFile(file.bytes);
         const ProblemSetHeader before = worksheet::HeaderFromPanel(w);
         const QStringList problemsBefore = Rows(*w.List1), answersBefore = Rows(*w.List2);

@@ -36,7 +36,7 @@ bool IsUsablePath(const QString &path)
 
 QString ReadChimePath(const QString &path)
 {
-    rt::TextFileReader reader(path);
+    rt::TextFileReader reader(path, ChimeSettingsBounds);
     const QString chimePath = WithoutEnclosingQuotes(TrimBlanks(reader.readLine().value_or(QString())));
     return IsUsablePath(chimePath) ? chimePath : QString();
 }

@@ -12,6 +12,8 @@ inline const QString ChimeSettingsFile = QStringLiteral("pochi.ini");
 
 // Paths longer than this are not taken.
 inline constexpr int MaxChimePathLength = 4096;
+// One line: the path, perhaps in quotes and among blanks.
+inline constexpr rt::TextFileBounds ChimeSettingsBounds{16 * 1024, MaxChimePathLength + 64};
 
 // The chime path kept in the file: its first whole line, blanks around it and one pair of
 // enclosing double quotes dropped (so a path with a comma comes back whole). Empty when the

@@ -62,7 +62,7 @@ TEST_F(ChimeSettings, ReadsTheFirstWholeLine)
         {"empty quotes", "\"\"\r\n", QString()},
         {"control character", "/x/\x01y.wav\r\n", QString()},
         {"line too long", (longPath + u'a').toLatin1(), QString()},
-        {"file too large", "/x/y.wav\r\n" + QByteArray(rt::TextFileReader::MaxFileBytes, '\n'), QString()},
+        {"file too large", "/x/y.wav\r\n" + QByteArray(analogclock::ChimeSettingsBounds.maxBytes, '\n'), QString()},
         {"second line too long for the reader", "/x/y.wav\r\n" + QByteArray(64 * 1024, ' '), QString()},
         {"bytes that are not code page 932", "/x/\x80y.wav\r\n", QString()},
         {"such bytes on a later line", "/x/y.wav\r\n\xFF\r\n", QString()},
@@ -83,13 +83,13 @@ TEST_F(ChimeSettingsFuzzTest, ADamagedFileGivesAPathFromItsFirstLineOrNone)
     const QByteArray original = Cp932(QStringLiteral("\"/home/先生/音,楽/～チャイム.wav\"\r\n"));
     for (const testsupport::MutatedFile &file : testsupport::MutationsOf(original, 20240044, 300)) {
         SCOPED_TRACE(file.description);
-        watchdog.startCase(file.description);
+        const auto running = watchdog.startCase(file.description);
         QFile::remove(pathOf());
         writeBytes(file.bytes);
 
         const QString chimePath = ReadChimePath(pathOf());
 
-        if (!testsupport::IsTakenByTheReader(file.bytes)) {
+        if (!testsupport::IsTakenByTheReader(file.bytes, analogclock::ChimeSettingsBounds)) {
             ASSERT_EQ(chimePath, QString());
             continue;
         }
