@@ -33,9 +33,7 @@ using testsupport::CupsPrintingTest;
 using testsupport::GuiResponsiveness;
 using Fault = testsupport::SilentPrintServer::Fault;
 
-// The bound a print may take when the server does not answer: the print system's own wait
-// and some room for drawing and saving on a loaded machine.
-constexpr std::chrono::milliseconds SilentPrintBound = rt::PrintSystemWait + std::chrono::milliseconds(2000);
+using testsupport::SilentPrintBound;
 constexpr std::chrono::milliseconds LongestPauseWhilePrinting = GuiResponsiveness::PrintingBound;
 
 // A sheet whose drawing tells its corners apart: a header box at the top, a circle on the
@@ -212,9 +210,9 @@ struct SilentMoment {
 
 void PrintTo(const SilentMoment &moment, std::ostream *out) { *out << moment.name; }
 
-class SilentAt : public CupsPrintingTest, public ::testing::WithParamInterface<SilentMoment> {};
+class CupsSilentAt : public CupsPrintingTest, public ::testing::WithParamInterface<SilentMoment> {};
 
-TEST_P(SilentAt, SheetIsSavedWithinTheBoundTheProgramRunsOnAndTheNextPrintPrints)
+TEST_P(CupsSilentAt, SheetIsSavedWithinTheBoundTheProgramRunsOnAndTheNextPrintPrints)
 {
     const SilentMoment moment = GetParam();
     testsupport::SilentPrintServer silent;
@@ -253,7 +251,7 @@ TEST_P(SilentAt, SheetIsSavedWithinTheBoundTheProgramRunsOnAndTheNextPrintPrints
     EXPECT_EQ(boxes.shown().size(), 1u) << "printed, not saved again";
 }
 
-INSTANTIATE_TEST_SUITE_P(Moments, SilentAt,
+INSTANTIATE_TEST_SUITE_P(Moments, CupsSilentAt,
                          ::testing::Values(SilentMoment{"BeforeTheFirstAsk", testsupport::SilentPrintServer::AnyRequest, 0, false},
                                            SilentMoment{"AfterTheAsk", testsupport::SilentPrintServer::AnyRequest, 0, true},
                                            SilentMoment{"AtJobCreation", testsupport::SilentPrintServer::CreateJob, 0, true},

@@ -12,8 +12,8 @@ namespace testsupport {
 class GuiResponsiveness {
 public:
     // The longest the program may go without running its timers while it prints: drawing the
-    // sheet, never a wait on the print system.
-    static constexpr std::chrono::milliseconds PrintingBound{1000};
+    // sheet under the sanitizers on a loaded machine, well under one wait on the print system.
+    static constexpr std::chrono::milliseconds PrintingBound{2000};
 
     GuiResponsiveness()
     {

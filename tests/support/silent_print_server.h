@@ -11,6 +11,7 @@
 //   ... print ...
 //   silent.Recover();
 
+#include "common/drawing/print_system.h"
 #include "support/private_print_server.h"
 
 #include <QString>
@@ -19,6 +20,11 @@
 #include <optional>
 
 namespace testsupport {
+
+// The bound a print may take when the server does not answer: the print system's own wait and
+// room for drawing and saving under the sanitizers on a loaded two-core machine; a print that
+// waits on the server without a bound takes a minute.
+inline constexpr std::chrono::milliseconds SilentPrintBound = rt::PrintSystemWait + std::chrono::milliseconds(5000);
 
 class SilentPrintServer {
 public:

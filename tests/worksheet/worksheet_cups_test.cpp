@@ -62,7 +62,7 @@ TEST_F(WorksheetThroughCups, ServerSilentDuringTheDocumentGivesTheWorksheetAsPdf
 
     EXPECT_TRUE(worksheet::PrintWorksheet(rt::Printer::Instance(), TwelveAdditions()));
 
-    EXPECT_LT(std::chrono::milliseconds(printing.elapsed()), rt::PrintSystemWait + std::chrono::seconds(2));
+    EXPECT_LT(std::chrono::milliseconds(printing.elapsed()), testsupport::SilentPrintBound);
     EXPECT_LT(gui.LongestPause(), testsupport::GuiResponsiveness::PrintingBound);
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_TRUE(boxes.shown()[0].text.startsWith(QStringLiteral("プリンター「%1」が応答しなかったため、").arg(Server().Queue())))

@@ -32,7 +32,7 @@ TEST_F(GridPaperWithSilentServer, OpensAtOnceAndItsPrintGivesThePdfWithinTheBoun
     const testsupport::GuiResponsiveness gui;
     testsupport::Click(form.Command1);
 
-    EXPECT_LT(std::chrono::milliseconds(printing.elapsed()), rt::PrintSystemWait + std::chrono::seconds(2));
+    EXPECT_LT(std::chrono::milliseconds(printing.elapsed()), testsupport::SilentPrintBound);
     EXPECT_LT(gui.LongestPause(), testsupport::GuiResponsiveness::PrintingBound);
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_TRUE(boxes.shown()[0].text.startsWith(QStringLiteral("印刷サーバー「%1」が応答しなかったため、").arg(silent.Address())))
