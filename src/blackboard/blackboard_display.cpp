@@ -5,6 +5,7 @@
 
 #include <QFontMetrics>
 #include <algorithm>
+#include <initializer_list>
 
 namespace {
 
@@ -59,6 +60,20 @@ blackboard::BoardText BoardTextOf(const rt::Label &label)
     return {label.font(), label.text(), QSizeF(shown.size())};
 }
 
+// The blank between the end of the widest problem and the answers beside it: one full-width
+// blank, so that "( 5/ 3)" and "(1)" never read as one.
+constexpr double ProblemAnswerGapEms = 1;
+
+// The problems' label, up to where the answers begin (it starts a little right of the edge and
+// runs under them), with the gap kept before them.
+blackboard::BoardText ProblemsBeside(const rt::Label &problems, const rt::Label &answers)
+{
+    blackboard::BoardText board = BoardTextOf(problems);
+    board.room.setWidth(std::min(board.room.width(), double(answers.x() - problems.x())));
+    board.gapEms = ProblemAnswerGapEms;
+    return board;
+}
+
 } // namespace
 
 Form18::Form18()
@@ -71,6 +86,7 @@ Form18::Form18()
     setCaption(QStringLiteral("電子黒板表示"));
     setBackColor(DarkGreen);
     setFixedBorder(true);
+    setScrollsBeyondScreen(false);
     CreateControls();
     WireHandlers();
     setClientGeometry(150, 720, 5235, 4065);
@@ -160,6 +176,9 @@ void Form18::CreateTimerFrame()
 
 void Form18::WireHandlers()
 {
+    for (QWidget *shown : std::initializer_list<QWidget *>{Label1, Label2, Frame1})
+        shown->installEventFilter(this);
+    ShowViewChecks();
     dis1.Click.connect(this, [this] { dis1_Click(); });
     dis2.Click.connect(this, [this] { dis2_Click(); });
     tmr.Click.connect(this, [this] { tmr_Click(); });
@@ -231,10 +250,11 @@ double Form18::FormulaTypeSize() const
     return m_designWidth > 0 ? OuterWidth() * 24 / (m_designWidth * 2) : 12;
 }
 
-// Both halves take one size, so that each answer stands on its problem's line.
+// Both halves take one size, so that each answer stands on its problem's line, a blank apart.
 void Form18::FitBoardType()
 {
-    const double points = blackboard::BoardTypeSize(FormulaTypeSize(), {BoardTextOf(*Label1), BoardTextOf(*Label2)});
+    const double points = blackboard::BoardTypeSize(
+        FormulaTypeSize(), {ProblemsBeside(*Label1, *Label2), BoardTextOf(*Label2)});
     Label1->setFontSize(points);
     Label2->setFontSize(points);
 }
@@ -248,12 +268,10 @@ BlackboardDisplayHost *Form18::Host() const
 
 void Form18::dis1_Click()
 {
-    if (dis1.Checked()) {
-        dis1.setChecked(false);
+    if (Label1->Visible()) {
         Label1->setVisible(false);
         return;
     }
-    dis1.setChecked(true);
     Label1->setVisible(true);
     Label2->setVisible(false);
     Frame1->setVisible(true);
@@ -262,26 +280,36 @@ void Form18::dis1_Click()
 
 void Form18::dis2_Click()
 {
-    dis2.setChecked(!dis2.Checked());
-    Label2->setVisible(dis2.Checked());
-    if (Frame1->Visible()) {
-        Frame1->setVisible(false);
-        tmr.setChecked(false);
-    }
+    Label2->setVisible(!Label2->Visible());
+    Frame1->setVisible(false);
 }
 
 void Form18::tmr_Click()
 {
-    tmr.setChecked(!tmr.Checked());
-    Frame1->setVisible(tmr.Checked());
+    Frame1->setVisible(!Frame1->Visible());
     ClearProgress();
     if (Label1->Visible()) {
         MoveFrameBesideProblems();
         Label2->setVisible(false);
-        dis2.setChecked(false);
     } else {
         Frame1->setLeft(Label1->Left());
     }
+}
+
+// Each item of the view menu is checked while what it shows is shown, however it came to be
+// shown or hidden (the menu, the strip, the timer's end).
+void Form18::ShowViewChecks()
+{
+    dis1.setChecked(Label1->Visible());
+    dis2.setChecked(Label2->Visible());
+    tmr.setChecked(Frame1->Visible());
+}
+
+bool Form18::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
+        ShowViewChecks();
+    return rt::Window::eventFilter(watched, event);
 }
 
 // ---- The timer
@@ -326,9 +354,6 @@ void Form18::Timer1_Timer()
     if (step.ended && Frame1->Visible()) {
         Frame1->setVisible(false);
         Label2->setVisible(true);
-        // The view menu follows: the next "タイマー" brings the timer back.
-        tmr.setChecked(false);
-        dis2.setChecked(true);
     }
 }
 

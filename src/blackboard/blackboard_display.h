@@ -70,8 +70,12 @@ public:
     rt::CommandButton *Command2 = nullptr; // "リセット"
     rt::Timer *Timer1 = nullptr;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void CreateControls();
+    void ShowViewChecks();
     void CreateTimerFrame();
     void WireHandlers();
     BlackboardDisplayHost *Host() const;

@@ -27,8 +27,11 @@ QSizeF NeededAt(const BoardText &board, double points)
     QString text = LinesShown(board.text);
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     // Measured as a label lays out its text: lines broken only where the text breaks them.
-    return QFontMetricsF(font).boundingRect(QRectF(0, 0, board.room.width(), board.room.height()),
-                                            Qt::AlignLeft | Qt::AlignTop, text).size();
+    const QFontMetricsF metrics(font);
+    const QSizeF lines =
+        metrics.boundingRect(QRectF(0, 0, board.room.width(), board.room.height()), Qt::AlignLeft | Qt::AlignTop, text)
+            .size();
+    return lines + QSizeF(board.gapEms * metrics.horizontalAdvance(QChar(0x3000)), 0);
 }
 
 bool AllFit(const std::vector<BoardText> &texts, double points)

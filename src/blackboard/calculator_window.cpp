@@ -25,8 +25,8 @@ constexpr double InputTypeSize = 30;
 constexpr double HistoryTypeSize = 24;
 constexpr double EnlargedHistoryTypeSize = 36;
 // The history columns take a smaller type, down to this, for the answers to end before the
-// date column.
-constexpr double SmallestHistoryTypeSize = 8.25;
+// date column: the smallest that still reads on a classroom board.
+constexpr double SmallestHistoryTypeSize = 12;
 constexpr double HistoryTypeStep = 0.75;
 
 // Pictures of the answers button.
@@ -269,14 +269,15 @@ void Form202::PutHistoryUnderTheRule()
 
 void Form202::SetHistoryTypeSize(double points)
 {
-    m_historyTypeSize = TypeSize(points);
+    m_historyTypeSize = std::max(SmallestHistoryTypeSize, points);
     Label6->setFontSize(m_historyTypeSize);
     Label7->setFontSize(m_historyTypeSize);
 }
 
 // The answers column ends before the date column: when an answer would run under it, both
-// columns take a smaller type together, so that every answer stays beside its expression;
-// what is too long even then goes under the date column.
+// columns take a smaller type together, so that every answer stays beside its expression.
+// Where even the smallest legible type leaves an answer under it, the date column makes way
+// for the answers while they need its room.
 void Form202::PlaceAnswersBesideExpressions()
 {
     double points = m_historyTypeSize;
@@ -285,11 +286,20 @@ void Form202::PlaceAnswersBesideExpressions()
         Label7->setFontSize(points);
         Label7->setLeft(Label6->Width() + 500);
     };
+    auto answersReachDate = [&] { return Label7->Left() + Label7->Width() > DateColumnLeft(); };
     setColumns();
-    while (Label7->Left() + Label7->Width() > Label15->Left() && points - HistoryTypeStep >= SmallestHistoryTypeSize) {
+    while (answersReachDate() && points - HistoryTypeStep >= SmallestHistoryTypeSize) {
         points -= HistoryTypeStep;
         setColumns();
     }
+    const bool dateShown = !Label7->Visible() || !answersReachDate();
+    for (rt::Label *date : {Label5, Label8, Label9, Label11, Label15})
+        date->setVisible(dateShown);
+}
+
+double Form202::DateColumnLeft() const
+{
+    return std::min({Label5->Left(), Label8->Left(), Label9->Left(), Label11->Left(), Label15->Left()});
 }
 
 void Form202::StepBack()
@@ -356,6 +366,7 @@ void Form202::ShowOrHideAnswers()
 {
     const bool show = !Label7->Visible();
     Label7->setVisible(show);
+    PlaceAnswersBesideExpressions();
     Toolbar1->setButtonPicture(AnswersButton, show ? AnswersShownPicture : AnswersHiddenPicture);
 }
 

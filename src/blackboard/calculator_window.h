@@ -103,6 +103,7 @@ private:
     void PutHistoryUnderTheRule();
     void SetHistoryTypeSize(double points);
     void PlaceAnswersBesideExpressions();
+    double DateColumnLeft() const;
 
     // The state of the calculator's own save and open dialogs.
     rt::CommonDialogState CommonDialog1;

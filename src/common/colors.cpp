@@ -1,6 +1,8 @@
 #include "common/colors.h"
 
 #include <QGuiApplication>
+#include <cmath>
+#include <algorithm>
 #include <iterator>
 #include <optional>
 
@@ -63,5 +65,66 @@ QColor FromVbColor(quint32 value, const QPalette &palette)
 }
 
 QColor FromVbColor(quint32 value) { return FromVbColor(value, QGuiApplication::palette()); }
+
+namespace {
+
+double Linear(double channel)
+{
+    return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+}
+
+double RelativeLuminance(const QColor &color)
+{
+    const QColor rgb = color.toRgb();
+    return 0.2126 * Linear(rgb.redF()) + 0.7152 * Linear(rgb.greenF()) + 0.0722 * Linear(rgb.blueF());
+}
+
+// The colour at lightness steps from the text's own towards black (direction -1) or white
+// (+1), the first that reaches the ratio; nullopt when even black or white does not.
+std::optional<QColor> ShiftedUntilLegible(const QColor &text, const QColor &background, double ratio, int direction)
+{
+    const QColor hsl = text.toHsl();
+    constexpr int Steps = 100;
+    for (int step = 1; step <= Steps; ++step) {
+        const double lightness = std::clamp(hsl.lightnessF() + direction * double(step) / Steps, 0.0, 1.0);
+        const QColor shifted = QColor::fromHslF(hsl.hslHueF(), hsl.hslSaturationF(), lightness).toRgb();
+        if (ContrastRatio(shifted, background) >= ratio)
+            return shifted;
+        if (lightness == 0.0 || lightness == 1.0)
+            break;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+double ContrastRatio(const QColor &a, const QColor &b)
+{
+    const double first = RelativeLuminance(a);
+    const double second = RelativeLuminance(b);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+QColor LegibleOn(const QColor &text, const QColor &background, double ratio)
+{
+    if (!text.isValid() || !background.isValid() || ContrastRatio(text, background) >= ratio)
+        return text;
+    const std::optional<QColor> darker = ShiftedUntilLegible(text, background, ratio, -1);
+    const std::optional<QColor> lighter = ShiftedUntilLegible(text, background, ratio, +1);
+    if (darker && lighter) {
+        const double textLightness = text.toHsl().lightnessF();
+        return std::abs(darker->toHsl().lightnessF() - textLightness) <=
+                       std::abs(lighter->toHsl().lightnessF() - textLightness)
+                   ? *darker
+                   : *lighter;
+    }
+    if (darker)
+        return *darker;
+    if (lighter)
+        return *lighter;
+    // Neither way reaches it (a mid grey background): the end that comes closest.
+    return ContrastRatio(Qt::black, background) >= ContrastRatio(Qt::white, background) ? QColor(Qt::black)
+                                                                                         : QColor(Qt::white);
+}
 
 } // namespace rt

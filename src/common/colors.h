@@ -43,4 +43,16 @@ QColor FromVbColor(quint32 value, const QPalette &palette);
 // The same against the application's palette.
 QColor FromVbColor(quint32 value);
 
+// The contrast of two colours as their relative luminances give it: from 1 (the same
+// lightness) to 21 (black on white).
+double ContrastRatio(const QColor &a, const QColor &b);
+
+// The least text contrast on screen: a text and its background differ at least this much.
+inline constexpr double LegibleContrast = 3.0;
+
+// The text colour, darkened or lightened within its hue as little as needed for a contrast of
+// `ratio` with the background (whichever way needs the smaller change that gets there); the
+// colour itself where it already reaches it.
+QColor LegibleOn(const QColor &text, const QColor &background, double ratio = LegibleContrast);
+
 } // namespace rt

@@ -1,5 +1,6 @@
 #include "common/controls_base.h"
 
+#include "common/colors.h"
 #include "common/controls_keys.h"
 
 #include <QAbstractButton>
@@ -11,6 +12,13 @@
 #include <cmath>
 
 namespace rt::detail {
+
+namespace {
+
+// Marks the widgets whose colours the layer keeps (its controls, not Qt's parts inside them).
+constexpr char OwnColoursProperty[] = "rtOwnColours";
+
+} // namespace
 
 int SafePixels(double twips)
 {
@@ -54,7 +62,9 @@ void TakeOwnDefaultColours(QWidget *widget)
     for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         own.setColor(QPalette::Disabled, role, DisabledTextColor);
     widget->setPalette(own);
+    widget->setProperty(OwnColoursProperty, true);
 }
+
 
 namespace {
 
@@ -77,16 +87,63 @@ void SetBackColor(QWidget *widget, const QColor &color)
     widget->setPalette(palette);
     // A push button keeps its own face; every other control fills its rectangle.
     widget->setAutoFillBackground(!qobject_cast<QPushButton *>(widget));
+    KeepTextLegible(widget);
 }
 
 void SetForeColor(QWidget *widget, const QColor &color)
 {
+    widget->setProperty(ForeColorProperty, color);
+    KeepTextLegible(widget);
+}
+
+QColor ForeColorOf(const QWidget *widget)
+{
+    const QVariant asked = widget->property(ForeColorProperty);
+    return asked.isValid() ? asked.value<QColor>() : widget->palette().color(widget->foregroundRole());
+}
+
+namespace {
+
+// The colour each text role is drawn on in the control.
+QColor BackOfRole(const QWidget &widget, QPalette::ColorRole role)
+{
+    switch (role) {
+    case QPalette::Text: return widget.palette().color(QPalette::Base);
+    case QPalette::ButtonText:
+        return qobject_cast<const QPushButton *>(&widget) ? widget.palette().color(QPalette::Button)
+                                                          : ShownBackColor(widget);
+    default: return ShownBackColor(widget);
+    }
+}
+
+void ApplyLegibleText(QWidget *widget)
+{
+    const QVariant asked = widget->property(ForeColorProperty);
     QPalette palette = widget->palette();
     for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
-        if (role != QPalette::Text || !HasOwnIndicator(widget))
-            palette.setColor(role, color);
+        if (role == QPalette::Text && HasOwnIndicator(widget))
+            continue;
+        const QColor wanted = asked.isValid() ? asked.value<QColor>() : QApplication::palette(widget).color(role);
+        const QColor shown = LegibleOn(wanted, BackOfRole(*widget, role));
+        for (const auto group : {QPalette::Active, QPalette::Inactive})
+            palette.setColor(group, role, shown);
+        if (asked.isValid())
+            palette.setColor(QPalette::Disabled, role, shown);
     }
-    widget->setPalette(palette);
+    if (palette != widget->palette())
+        widget->setPalette(palette);
+}
+
+} // namespace
+
+void KeepTextLegible(QWidget *widget)
+{
+    if (widget->property(OwnColoursProperty).toBool())
+        ApplyLegibleText(widget);
+    for (QWidget *inside : widget->findChildren<QWidget *>()) {
+        if (inside->property(OwnColoursProperty).toBool())
+            ApplyLegibleText(inside);
+    }
 }
 
 void SetFontProperty(QWidget *widget, const QString &family, double points, int bold)
@@ -157,3 +214,16 @@ void MouseRelay::relay(ControlEvents &events, QMouseEvent *event, QPoint offset,
 }
 
 } // namespace rt::detail
+
+namespace rt {
+
+QColor ShownBackColor(const QWidget &widget)
+{
+    for (const QWidget *under = &widget; under; under = under->parentWidget()) {
+        if (under->autoFillBackground() || under->testAttribute(Qt::WA_OpaquePaintEvent) || under->isWindow())
+            return under->palette().color(under->backgroundRole());
+    }
+    return widget.palette().color(widget.backgroundRole());
+}
+
+} // namespace rt

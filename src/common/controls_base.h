@@ -47,6 +47,10 @@ enum class ReleaseClick {
 // The text of a disabled control: the desktop's grey text, legible on a grey face.
 inline const QColor DisabledTextColor{0x6D, 0x6D, 0x6D};
 
+// The colour a widget's text stands on: its own background where it fills it, otherwise that of
+// the nearest container that does (a window's client area, a picture box, a frame with a colour).
+QColor ShownBackColor(const QWidget &widget);
+
 namespace detail {
 
 // Places and sizes in pixels stay within this many pixels of the origin, so a place plus a size
@@ -64,8 +68,16 @@ QRect PixelRect(const TwipsRectF &twips);
 // Gives the widget the application's colours for its kind as its own, so colours set on its
 // container (a frame's caption colour, a window's background) do not spread into it.
 void TakeOwnDefaultColours(QWidget *widget);
+// The fore colour asked for, kept on the widget.
+inline constexpr char ForeColorProperty[] = "rtForeColor";
 void SetBackColor(QWidget *widget, const QColor &color);
+// The colour set is the one asked for; the control draws its text in it darkened or lightened
+// within its hue where it would fall under rt::LegibleContrast on what it stands on.
 void SetForeColor(QWidget *widget, const QColor &color);
+QColor ForeColorOf(const QWidget *widget);
+// Draws the texts of the widget and of the controls inside it legibly again, after a colour
+// under them changed (a window's or a container's back colour, a label made transparent).
+void KeepTextLegible(QWidget *widget);
 void SetFontProperty(QWidget *widget, const QString &family, double points, int bold);
 
 void RaiseKeyDown(ControlEvents &events, const QKeyEvent *event);
@@ -94,6 +106,7 @@ public:
     {
         W::setMouseTracking(true);
         detail::TakeOwnDefaultColours(this);
+        detail::KeepTextLegible(this);
         twips_ = detail::SyncedTwips({}, W::geometry());
         if (parent)
             W::setVisible(true); // a control is visible unless made invisible, even before its window shows
@@ -120,7 +133,7 @@ public:
 
     QColor BackColor() const { return W::palette().color(W::backgroundRole()); }
     void setBackColor(const QColor &color) { detail::SetBackColor(this, color); }
-    QColor ForeColor() const { return W::palette().color(W::foregroundRole()); }
+    QColor ForeColor() const { return detail::ForeColorOf(this); }
     void setForeColor(const QColor &color) { detail::SetForeColor(this, color); }
 
     QString FontName() const { return W::font().family(); }
@@ -141,6 +154,7 @@ public:
     void copyLookFrom(const Control &other)
     {
         W::setPalette(other.palette());
+        W::setProperty(detail::ForeColorProperty, other.property(detail::ForeColorProperty));
         W::setAutoFillBackground(other.autoFillBackground());
         W::setFont(other.font());
         W::setEnabled(other.Enabled());

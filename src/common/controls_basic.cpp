@@ -77,6 +77,9 @@ void Label::setBorderStyle(Border border)
     } else {
         setFrameStyle(QFrame::Box | QFrame::Plain); // keeps the caption a pixel in; paintEvent draws the line
         setLineWidth(1);
+        // Without Qt's indent for framed labels, which would push the caption's foot onto the
+        // bottom line of a label laid out one line high.
+        setIndent(0);
     }
     fitToCaption();
 }
@@ -105,6 +108,7 @@ void Label::setTransparent(bool on)
 {
     transparent_ = on;
     setAutoFillBackground(!on && backColorSet_);
+    detail::KeepTextLegible(this);
 }
 
 void Label::setBackColor(const QColor &color)
@@ -112,6 +116,7 @@ void Label::setBackColor(const QColor &color)
     Control<QLabel>::setBackColor(color);
     backColorSet_ = true;
     setAutoFillBackground(!transparent_);
+    detail::KeepTextLegible(this);
 }
 
 void Label::copyLookFrom(const Label &other)
@@ -140,11 +145,36 @@ void Label::fitToCaption()
 
 // ---- TextBox
 
-TextBox::TextBox(QWidget *parent, const QString &text) : Control<QLineEdit>(parent)
+// The smallest type a box takes to show its whole text.
+constexpr double SmallestBoxPoints = 6.0;
+
+TextBox::TextBox(QWidget *parent, const QString &text)
+    : Control<QLineEdit>(parent),
+      fitting_(*this, SmallestBoxPoints,
+               [this](double points, double minimum) { return FittingPointSize(*this, points, minimum); })
 {
     QLineEdit::setText(text);
     setClickOnRelease(ReleaseClick::Inside);
     connect(this, &QLineEdit::textEdited, this, [this] { Change(); });
+    connect(this, &QLineEdit::textChanged, this, [this] { fitting_.refit(); });
+}
+
+void TextBox::changeEvent(QEvent *event)
+{
+    Control<QLineEdit>::changeEvent(event);
+    fitting_.onEvent(event);
+}
+
+void TextBox::showEvent(QShowEvent *event)
+{
+    Control<QLineEdit>::showEvent(event);
+    fitting_.onEvent(event);
+}
+
+void TextBox::resizeEvent(QResizeEvent *event)
+{
+    Control<QLineEdit>::resizeEvent(event);
+    fitting_.refit();
 }
 
 void TextBox::setText(const QString &text)

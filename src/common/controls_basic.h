@@ -2,6 +2,7 @@
 // Labels, text boxes, command buttons, frames and images.
 
 #include "common/controls_base.h"
+#include "common/label_fit.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -56,9 +57,14 @@ private:
 };
 
 // A one-line text box. Change when the text changes, by typing or from code.
+// It shows its whole text: where the text would scroll in its font, it takes the largest smaller
+// size that fits, down to MinimumFontSize, and its font back when the text fits again.
 class TextBox : public Control<QLineEdit> {
 public:
     explicit TextBox(QWidget *parent, const QString &text = {});
+
+    double MinimumFontSize() const { return fitting_.MinimumPoints(); }
+    void setMinimumFontSize(double points) { fitting_.setMinimumPoints(points); }
 
     QString Text() const { return text(); }
     // Text longer than MaxLength is cut to it.
@@ -76,9 +82,13 @@ public:
 
 protected:
     bool keyPressHook(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     int maxLength_ = 0;
+    detail::TextFitting fitting_;
 };
 
 // Click on a mouse click or the space key.

@@ -3,6 +3,9 @@
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStyleOption>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <algorithm>
@@ -19,6 +22,44 @@ bool IsEnterKey(const QKeyEvent *event)
 } // namespace
 
 // ---- OptionButton
+
+namespace {
+
+// The rim of an option's circle or a check box's box in black: the style draws it only a little
+// darker than the back colour, which leaves an empty circle on white or grey hard to see. On a
+// dark back colour the indicator's white face stands out instead.
+void DrawIndicatorRim(QAbstractButton &button, bool round)
+{
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    const QRect indicator = button.style()->subElementRect(
+        round ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &option, &button);
+    QPainter painter(&button);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(Qt::NoBrush);
+    if (round) {
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        // Where the style draws its circle.
+        const qreal radius = (indicator.width() + (indicator.width() + 1) % 2) / 2.0 - 1;
+        painter.drawEllipse(QPointF(indicator.center()) + QPointF(1, 1), radius, radius);
+    } else {
+        painter.drawRect(indicator.adjusted(0, 0, -1, -1));
+    }
+}
+
+} // namespace
+
+void OptionButton::paintEvent(QPaintEvent *event)
+{
+    Control<QRadioButton>::paintEvent(event);
+    DrawIndicatorRim(*this, true);
+}
+
+void CheckBox::paintEvent(QPaintEvent *event)
+{
+    Control<QCheckBox>::paintEvent(event);
+    DrawIndicatorRim(*this, false);
+}
 
 OptionButton::OptionButton(QWidget *parent, const QString &caption) : Control<QRadioButton>(parent)
 {
@@ -104,8 +145,17 @@ void CheckBox::copyLookFrom(const CheckBox &other)
 
 // ---- ComboBox
 
-ComboBox::ComboBox(QWidget *parent, const QString &text) : Control<QComboBox>(parent)
+// The smallest type a combo box or a list takes to show its texts whole.
+constexpr double SmallestChoicePoints = 6.0;
+
+ComboBox::ComboBox(QWidget *parent, const QString &text)
+    : Control<QComboBox>(parent),
+      fitting_(*this, SmallestChoicePoints,
+               [this](double points, double minimum) { return FittingPointSize(*this, points, minimum); })
 {
+    for (auto rowsChanged : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(model(), rowsChanged, this, [this] { fitting_.refit(); });
+    connect(model(), &QAbstractItemModel::modelReset, this, [this] { fitting_.refit(); });
     makeEditable();
     setInsertPolicy(QComboBox::NoInsert);
     putText(text);
@@ -255,6 +305,24 @@ void ComboBox::applyGeometry()
     setGeometry(rect);
 }
 
+void ComboBox::changeEvent(QEvent *event)
+{
+    Control<QComboBox>::changeEvent(event);
+    fitting_.onEvent(event);
+}
+
+void ComboBox::showEvent(QShowEvent *event)
+{
+    Control<QComboBox>::showEvent(event);
+    fitting_.onEvent(event);
+}
+
+void ComboBox::resizeEvent(QResizeEvent *event)
+{
+    Control<QComboBox>::resizeEvent(event);
+    fitting_.refit();
+}
+
 bool ComboBox::keyPressHook(QKeyEvent *event)
 {
     return IsEnterKey(event); // Enter neither picks a row nor changes the text
@@ -292,6 +360,7 @@ void ComboBox::wireEditor()
     disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
     lineEdit()->installEventFilter(this);
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] { Change(); });
+    connect(lineEdit(), &QLineEdit::textChanged, this, [this] { fitting_.refit(); });
 }
 
 void ComboBox::putText(const QString &text)
@@ -332,7 +401,12 @@ private:
     ListBox &list_;
 };
 
-ListBox::ListBox(QWidget *parent) : Control<QListWidget>(parent)
+ListBox::ListBox(QWidget *parent)
+    : Control<QListWidget>(parent),
+      fitting_(*this, SmallestChoicePoints,
+               [this](double points, double minimum) {
+                   return mostRows_ > 0 ? FittingPointSize(*this, mostRows_, points, minimum) : points;
+               })
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
@@ -350,6 +424,7 @@ bool ListBox::AddItem(const QString &text, int index)
         return false;
     const CodeChange change(*this);
     insertItem(index < 0 ? count() : index, newRow(text));
+    fitting_.refit();
     return true;
 }
 
@@ -364,6 +439,7 @@ bool ListBox::RemoveItem(int index)
         setCurrentRow(-1);
         clearSelection();
     }
+    fitting_.refit();
     return true;
 }
 
@@ -371,6 +447,13 @@ void ListBox::Clear()
 {
     const CodeChange change(*this);
     clear();
+    fitting_.refit();
+}
+
+void ListBox::setMostRows(int rows)
+{
+    mostRows_ = std::max(0, rows);
+    fitting_.refit();
 }
 
 QString ListBox::List(int index) const
@@ -455,7 +538,27 @@ bool ListBox::viewportEvent(QEvent *event)
     return handled;
 }
 
-void ListBox::fontChanged()
+void ListBox::changeEvent(QEvent *event)
+{
+    Control<QListWidget>::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        sizeRows();
+    fitting_.onEvent(event);
+}
+
+void ListBox::showEvent(QShowEvent *event)
+{
+    Control<QListWidget>::showEvent(event);
+    fitting_.onEvent(event);
+}
+
+void ListBox::resizeEvent(QResizeEvent *event)
+{
+    Control<QListWidget>::resizeEvent(event);
+    fitting_.refit();
+}
+
+void ListBox::sizeRows()
 {
     for (int i = 0; i < count(); ++i)
         item(i)->setSizeHint(rowSize(item(i)->text()));

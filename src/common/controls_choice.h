@@ -5,6 +5,7 @@
 // assignment and only when the state changes; the exceptions are spelled out per setter.
 
 #include "common/controls_base.h"
+#include "common/label_fit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -36,6 +37,7 @@ public:
 
 protected:
     void nextCheckState() override {} // a click selects through setValue, never toggles off
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void onUserClick();
@@ -61,6 +63,7 @@ public:
 
 protected:
     void nextCheckState() override {}
+    void paintEvent(QPaintEvent *event) override;
 };
 
 // DropdownCombo: the teacher types into the box or picks from its list.
@@ -77,9 +80,14 @@ enum class ComboStyle { DropdownCombo = 0, DropdownList = 2 };
 // A pick-only box has no Change: its text is the text of its current row. Setting it selects the
 // row of that text ("" selects none) and raises Click when the row changes; a text that is no row
 // is refused. Removing its current row leaves it showing nothing.
+// The box shows its text and every entry of its list whole: where one would be cut in its font,
+// the box takes the largest smaller size that fits them all, down to MinimumFontSize.
 class ComboBox : public Control<QComboBox> {
 public:
     explicit ComboBox(QWidget *parent, const QString &text = {});
+
+    double MinimumFontSize() const { return fitting_.MinimumPoints(); }
+    void setMinimumFontSize(double points) { fitting_.setMinimumPoints(points); }
 
     ComboStyle Style() const { return isEditable() ? ComboStyle::DropdownCombo : ComboStyle::DropdownList; }
     // A box made pick-only keeps its text only when it is a row of its list.
@@ -116,6 +124,9 @@ protected:
     void fontChanged() override { applyGeometry(); }
     bool keyPressHook(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void makeEditable();
@@ -124,6 +135,8 @@ private:
     // The row a pick-only box shows for a text: -1 for "", -2 when no row has the text.
     int rowForText(const QString &text) const;
     int dropDownWidth() const;
+
+    detail::TextFitting fitting_;
 };
 
 // A list of plain-text rows; a horizontal scroll bar appears while a row is wider than the list.
@@ -136,6 +149,13 @@ private:
 class ListBox : public Control<QListWidget> {
 public:
     explicit ListBox(QWidget *parent);
+
+    // A list that takes at most this many registrations shows them all whole: where that many
+    // rows of its widest entry would not fit it without a scroll bar, it takes the largest
+    // smaller type that fits, down to MinimumFontSize. 0 (the default): a list that scrolls.
+    int MostRows() const { return mostRows_; }
+    void setMostRows(int rows);
+    double MinimumFontSize() const { return fitting_.MinimumPoints(); }
 
     // Refuses (returns false) an index outside -1 .. ListCount(); -1 appends.
     bool AddItem(const QString &text, int index = -1);
@@ -159,7 +179,9 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     bool viewportEvent(QEvent *event) override;
-    void fontChanged() override;
+    void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     class CodeChange;
@@ -169,7 +191,10 @@ private:
     void onScrolled();
     QListWidgetItem *newRow(const QString &text) const;
     QSize rowSize(const QString &text) const;
+    void sizeRows();
 
+    int mostRows_ = 0;
+    detail::TextFitting fitting_;
     int codeChanges_ = 0;
     int lastTopIndex_ = 0;
     bool userInput_ = false;           // a press or key of the user's is being handled

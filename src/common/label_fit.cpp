@@ -7,6 +7,7 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
+#include <algorithm>
 
 namespace {
 
@@ -18,32 +19,51 @@ bool Fits(const rt::Label &label)
     return needed.width() <= label.width() && needed.height() <= label.height();
 }
 
+// The width a line edit gives its text without scrolling it.
+int TextRoom(const QLineEdit &edit)
+{
+    QStyleOptionFrame option;
+    option.initFrom(&edit);
+    option.lineWidth = edit.hasFrame() ? edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit) : 0;
+    option.state |= QStyle::State_Sunken;
+    const QRect field = edit.style()->subElementRect(QStyle::SE_LineEditContents, &option, &edit);
+    const QMargins margins = edit.textMargins();
+    // The line edit keeps two pixels either side of its text, and a pixel for the cursor.
+    constexpr int TextMargins = 2 * 2 + 1;
+    return field.width() - margins.left() - margins.right() - TextMargins;
+}
+
+// The width the combo box gives its text: its line edit's, or the style's text field.
+int TextRoom(const rt::ComboBox &combo, const QFontMetrics &metrics)
+{
+    if (combo.lineEdit())
+        return TextRoom(*combo.lineEdit());
+    QStyleOptionComboBox option;
+    option.initFrom(&combo);
+    option.fontMetrics = metrics;
+    // The text field keeps a margin of a pixel or two either side of its text.
+    constexpr int TextMargins = 4;
+    return combo.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo).width() -
+           TextMargins;
+}
+
 // Whether the box's texts fit its text field in the given font.
 bool Fits(const rt::ComboBox &combo, const QFont &font)
 {
     const QFontMetrics metrics(font);
-    QStyleOptionComboBox option;
-    option.initFrom(&combo);
-    option.fontMetrics = metrics;
-    option.editable = combo.isEditable();
-    const int room =
-        combo.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo).width();
-    // The text field keeps a margin of a pixel or two either side of its text.
-    constexpr int TextMargins = 4;
+    const int room = TextRoom(combo, metrics);
     QStringList texts{combo.Text()};
     for (int i = 0; i < combo.ListCount(); ++i)
         texts.append(combo.List(i));
-    for (const QString &text : texts) {
-        if (metrics.horizontalAdvance(text) + TextMargins > room)
-            return false;
-    }
-    return true;
+    return std::all_of(texts.cbegin(), texts.cend(),
+                       [&](const QString &text) { return metrics.horizontalAdvance(text) <= room; });
 }
 
 // What the size that fits a box depends on: its font, its size and frame, and its texts.
-QString FitKey(const rt::ComboBox &combo, double minimumPoints)
+QString FitKey(const rt::ComboBox &combo, double points, double minimumPoints)
 {
-    QStringList key{combo.font().key(), QString::number(minimumPoints), QString::number(combo.width()),
+    QStringList key{combo.font().key(),          QString::number(points),
+                    QString::number(minimumPoints), QString::number(combo.width()),
                     QString::number(combo.height()), QString::number(combo.isEditable()),
                     QString::number(combo.hasFrame()), combo.Text()};
     for (int i = 0; i < combo.ListCount(); ++i)
@@ -51,21 +71,32 @@ QString FitKey(const rt::ComboBox &combo, double minimumPoints)
     return key.join(QChar(0));
 }
 
-bool Fits(const rt::TextBox &box)
+bool Fits(const rt::TextBox &box, const QFont &font)
 {
-    QStyleOptionFrame option;
-    option.initFrom(&box);
-    option.lineWidth = box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &box) : 0;
-    option.state |= QStyle::State_Sunken;
-    const QRect field = box.style()->subElementRect(QStyle::SE_LineEditContents, &option, &box);
-    const QMargins margins = box.textMargins();
-    // The line edit keeps two pixels either side of its text, and a pixel for the cursor.
-    constexpr int TextMargins = 2 * 2 + 1;
-    const int room = field.width() - margins.left() - margins.right() - TextMargins;
-    return QFontMetrics(box.font()).horizontalAdvance(box.Text()) <= room;
+    return QFontMetrics(font).horizontalAdvance(box.Text()) <= TextRoom(box);
 }
 
-constexpr double Step = 0.75;
+bool Fits(const rt::ListBox &list, int rows, const QFont &font)
+{
+    const QFontMetrics metrics(font);
+    const QRect room = list.contentsRect();
+    int widest = 0;
+    for (int i = 0; i < list.ListCount(); ++i)
+        widest = std::max(widest, metrics.horizontalAdvance(list.List(i)));
+    // A row keeps a few pixels beside its text.
+    constexpr int RowMargins = 4;
+    return widest + RowMargins <= room.width() && metrics.height() * rows <= room.height();
+}
+
+// The size from `points` down at which `fits` holds for the font, or minimumPoints.
+template <class Fits>
+double LargestFitting(QFont font, double points, double minimumPoints, const Fits &fits)
+{
+    font.setPointSizeF(points);
+    while (!fits(font) && font.pointSizeF() - rt::FitStep >= minimumPoints)
+        font.setPointSizeF(font.pointSizeF() - rt::FitStep);
+    return font.pointSizeF();
+}
 
 } // namespace
 
@@ -73,61 +104,85 @@ namespace rt {
 
 void ShrinkFontToFit(rt::Label &label, double minimumPoints)
 {
-    while (!Fits(label) && label.FontSize() - Step >= minimumPoints)
-        label.setFontSize(label.FontSize() - Step);
+    while (!Fits(label) && label.FontSize() - FitStep >= minimumPoints)
+        label.setFontSize(label.FontSize() - FitStep);
 }
 
-// The size is found on the font alone and then set once: every size set on the box would lay
-// out its text and its drop-down list again. Boxes alike (a panel's rows of digit boxes) fit
-// alike, so the size found is kept for the font, the box's size and style, and the texts.
-void ShrinkFontToFit(rt::ComboBox &combo, double minimumPoints)
+double FittingPointSize(const rt::TextBox &box, double points, double minimumPoints)
+{
+    return LargestFitting(box.font(), points, minimumPoints, [&box](const QFont &font) { return Fits(box, font); });
+}
+
+// Boxes alike (a panel's rows of digit boxes) fit alike, so the size found is kept for the
+// font, the box's size and style, and the texts.
+double FittingPointSize(const rt::ComboBox &combo, double points, double minimumPoints)
 {
     static QHash<QString, double> fittedSizes;
-    const QString key = FitKey(combo, minimumPoints);
+    const QString key = FitKey(combo, points, minimumPoints);
     auto fitted = fittedSizes.constFind(key);
     if (fitted == fittedSizes.cend()) {
         // A box refitted as the teacher types adds a text each time; the store stays small.
         constexpr qsizetype MostKept = 256;
         if (fittedSizes.size() >= MostKept)
             fittedSizes.clear();
-        QFont font = combo.font();
-        while (!Fits(combo, font) && font.pointSizeF() - Step >= minimumPoints)
-            font.setPointSizeF(font.pointSizeF() - Step);
-        fitted = fittedSizes.insert(key, font.pointSizeF());
+        const double size = LargestFitting(combo.font(), points, minimumPoints,
+                                           [&combo](const QFont &font) { return Fits(combo, font); });
+        fitted = fittedSizes.insert(key, size);
     }
-    if (*fitted != combo.FontSize())
-        combo.setFontSize(*fitted);
+    return *fitted;
 }
 
-void ShrinkFontToFit(rt::TextBox &box, double minimumPoints)
+double FittingPointSize(const rt::ListBox &list, int rows, double points, double minimumPoints)
 {
-    while (!Fits(box) && box.FontSize() - Step >= minimumPoints)
-        box.setFontSize(box.FontSize() - Step);
+    return LargestFitting(list.font(), points, minimumPoints,
+                          [&list, rows](const QFont &font) { return Fits(list, rows, font); });
 }
 
-namespace {
+namespace detail {
 
-template <class Control, class Signal>
-void RefitOn(Control &control, Signal changed, double minimumPoints)
+TextFitting::TextFitting(QWidget &control, double minimumPoints, Fitting fitting)
+    : control_(control), minimumPoints_(minimumPoints), fitting_(std::move(fitting)),
+      layoutPoints_(control.font().pointSizeF())
 {
-    const double points = control.FontSize();
-    QObject::connect(&control, changed, &control, [&control, points, minimumPoints] {
-        control.setFontSize(points);
-        ShrinkFontToFit(control, minimumPoints);
-    });
-    ShrinkFontToFit(control, minimumPoints);
 }
 
-} // namespace
-
-void KeepTextFitting(rt::TextBox &box, double minimumPoints)
+void TextFitting::setMinimumPoints(double points)
 {
-    RefitOn(box, &QLineEdit::textChanged, minimumPoints);
+    minimumPoints_ = points;
+    refit();
 }
 
-void KeepTextFitting(rt::ComboBox &combo, double minimumPoints)
+void TextFitting::refit()
 {
-    RefitOn(combo, &QComboBox::editTextChanged, minimumPoints);
+    if (control_.isVisible())
+        fitNow();
+    else
+        pending_ = true;
 }
+
+void TextFitting::onEvent(const QEvent *event)
+{
+    if (event->type() == QEvent::FontChange && !settingFont_) {
+        layoutPoints_ = control_.font().pointSizeF();
+        refit();
+    } else if (event->type() == QEvent::Show && pending_) {
+        fitNow();
+    }
+}
+
+void TextFitting::fitNow()
+{
+    pending_ = false;
+    const double points = fitting_(layoutPoints_, minimumPoints_);
+    if (points == control_.font().pointSizeF())
+        return;
+    QFont font = control_.font();
+    font.setPointSizeF(points);
+    settingFont_ = true;
+    control_.setFont(font);
+    settingFont_ = false;
+}
+
+} // namespace detail
 
 } // namespace rt

@@ -8,6 +8,8 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <algorithm>
 
 namespace rt {
@@ -54,6 +56,32 @@ double ScreenHeight()
     const QScreen *screen = QGuiApplication::primaryScreen();
     return screen ? PixelsToTwips(screen->geometry().height()) : 0;
 }
+
+QSize RoomForWindow(const QRect &availableArea)
+{
+    const QSize frame(TwipsToPixels(NominalFrame::Width()), TwipsToPixels(NominalFrame::Height(false)));
+    return (availableArea.size() - frame).expandedTo(QSize(1, 1));
+}
+
+namespace {
+
+// The window's size for a client area (with its menu bar) of `outer` in the room of the screen:
+// its own, or as much as the room gives, with room for the scroll bar across the side that
+// scrolls where the other side has it to spare.
+QSize ShownSize(const QSize &outer, const QSize &room)
+{
+    QSize shown = outer.boundedTo(room);
+    if (shown == outer)
+        return outer;
+    const int bar = QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    if (shown.height() < outer.height())
+        shown.setWidth(std::min(room.width(), outer.width() + bar));
+    if (shown.width() < outer.width())
+        shown.setHeight(std::min(room.height(), outer.height() + bar));
+    return shown;
+}
+
+} // namespace
 
 // ---- Window
 
@@ -120,6 +148,7 @@ void Window::setBackColor(const QColor &color)
     palette.setColor(QPalette::Window, color);
     client_->setPalette(palette);
     area_->SetBackColor(color);
+    detail::KeepTextLegible(client_);
 }
 
 ImageCanvas &Window::surface()
@@ -229,7 +258,24 @@ void Window::showEvent(QShowEvent *event)
         return;
     shownOnce_ = true;
     fitFrameToClient(); // a menu bar built after the size was set
+    if (Scrolls())
+        moveIntoScreen();
     notifyResize();
+}
+
+// A window placed for its whole size (centred on the screen, say) is moved to lie on the screen
+// with its title bar, at the size it takes there.
+void Window::moveIntoScreen()
+{
+    const QScreen *screen = this->screen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    const QSize room = RoomForWindow(available);
+    const int border = TwipsToPixels(NominalFrame::BorderTwips);
+    const int top = available.top() + TwipsToPixels(NominalFrame::Height(false)) - border;
+    const int left = available.left() + border;
+    move(std::clamp(x(), left, left + room.width() - width()), std::clamp(y(), top, top + room.height() - height()));
 }
 
 void Window::keyPressEvent(QKeyEvent *event)
@@ -270,23 +316,55 @@ void Window::unload(UnloadMode mode)
     deleteLater();
 }
 
-// The Qt window takes the size that gives the client area its size under the real menu bar.
+// The Qt window takes the size that gives the client area its size under the real menu bar;
+// on a screen too small for that, the screen's available area, with the client area scrolling.
 void Window::fitFrameToClient()
 {
     const QSize client = PixelSize(clientSize_);
+    const QSize outer(client.width(), client.height() + menuBarPixels());
+    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const QSize shown = screen && scrollsBeyondScreen_ ? ShownSize(outer, RoomForWindow(screen->availableGeometry()))
+                                                      : outer;
+    setScrolling(shown != outer);
     client_->resize(client);
     area_->resizePixels(client); // drawable before the window first shows
-    const QSize outer(client.width(), client.height() + menuBarPixels());
     if (fixedBorder_)
-        setFixedSize(outer);
+        setFixedSize(shown);
     else
-        resize(outer);
+        resize(shown);
+}
+
+void Window::setScrollsBeyondScreen(bool on)
+{
+    scrollsBeyondScreen_ = on;
+    fitFrameToClient();
+}
+
+void Window::setScrolling(bool on)
+{
+    if (on == Scrolls())
+        return;
+    if (on) {
+        takeCentralWidget();
+        scroller_ = new QScrollArea(this);
+        scroller_->setFrameShape(QFrame::NoFrame);
+        scroller_->setWidgetResizable(false);
+        scroller_->setWidget(client_);
+        setCentralWidget(scroller_);
+    } else {
+        scroller_->takeWidget();
+        QScrollArea *scroller = scroller_;
+        scroller_ = nullptr;
+        setCentralWidget(client_);
+        delete scroller;
+    }
+    client_->show();
 }
 
 // The user (or the window system) resized the window: the client area's pixels count.
 void Window::clientResized()
 {
-    if (!isVisible())
+    if (!isVisible() || Scrolls())
         return;
     const QSize pixels = client_->size();
     if (pixels == PixelSize(clientSize_) && pixels == notifiedSize_)

@@ -22,6 +22,7 @@
 #include <vector>
 
 class QPainter;
+class QScrollArea;
 
 namespace rt {
 
@@ -46,6 +47,10 @@ struct NominalFrame {
 // The screen's size in twips.
 double ScreenWidth();
 double ScreenHeight();
+
+// The largest size in pixels a window of the given screen area can take with its nominal frame
+// (title bar and borders) inside it.
+QSize RoomForWindow(const QRect &availableArea);
 
 class Window : public QMainWindow {
 public:
@@ -87,6 +92,13 @@ public:
     double ClientTop() const;
     void setClientPosition(double left, double top);
     void setClientGeometry(double left, double top, double width, double height);
+
+    // Whether the client area is larger than the screen lets the window be: the window then
+    // takes the screen's available area and its client area scrolls inside it.
+    bool Scrolls() const { return scroller_ != nullptr; }
+    // A window that sizes itself to the screen and lays its controls out to its own size (the
+    // blackboard display) keeps its client area as the window, whatever its size.
+    void setScrollsBeyondScreen(bool on);
 
     // Outer sizes and places, through NominalFrame.
     double OuterWidth() const { return ClientWidth() + NominalFrame::Width(); }
@@ -133,6 +145,9 @@ private:
     void load();
     void unload(UnloadMode mode);
     void fitFrameToClient();
+    // Shows the client area inside a scroll area, for a window larger than the screen, or not.
+    void setScrolling(bool on);
+    void moveIntoScreen();
     void clientResized();
     void notifyResize();
     void applyWindowFlags();
@@ -140,6 +155,7 @@ private:
 
     ClientArea *area_;
     QWidget *client_;
+    QScrollArea *scroller_ = nullptr;
     QSizeF clientSize_;
     QPointF clientPos_;
     QSize notifiedSize_;
@@ -149,6 +165,7 @@ private:
     bool fixedBorder_ = false;
     bool topmost_ = false;
     bool keyPreview_ = false;
+    bool scrollsBeyondScreen_ = true;
 };
 
 // One instance per window class.

@@ -1,7 +1,6 @@
 // Building the condition panel: every control at its place with its design state.
 #include "generation/condition_panel.h"
 
-#include "common/label_fit.h"
 
 #include "common/colors.h"
 #include "generation/condition_panel_rules.h"
@@ -14,11 +13,12 @@ using rt::VbYellow;
 
 // Window positions (twips) of the digit columns: hundreds, tens, ones.
 constexpr int ColumnLeft[3] = {1200, 2040, 2880};
-constexpr int DigitComboWidth = 735;
+// The boxes fill their columns but for a pixel, so that "00000" and "どちらも" show whole.
+constexpr int DigitComboWidth = 825;
 constexpr int RowATop = 6600;
 constexpr int RowBTop = 7200;
 constexpr int CarryRowTop = 6120;
-constexpr int CarryComboWidth = 810;
+constexpr int CarryComboWidth = 825;
 
 rt::ComboBox *DigitComboAt(QWidget *client, int number, int left, int top)
 {
@@ -117,7 +117,6 @@ void ConditionPanel::CreateOperatorAndCarryControls()
             carry->AddItem(choice);
         carry->setFontSize(8.25);
         carry->Move(ColumnLeft[2 - index], CarryRowTop, CarryComboWidth, 0);
-        rt::ShrinkFontToFit(*carry); // "どちらも" fits above its column
         Combo11.add(index, carry);
     }
     Label25 = AutoSizeLabelAt(client, QStringLiteral("くり上がり"), 360, 6195);

@@ -1,7 +1,6 @@
 // The fraction panel: its controls at their places and the handlers that keep them consistent.
 #include "generation/fraction_panel.h"
 
-#include "common/label_fit.h"
 
 #include "common/colors.h"
 #include "common/messagebox.h"
@@ -44,7 +43,6 @@ rt::ComboBox *DigitComboAt(QWidget *client, const QString &text, int left, int t
     combo->setFontNameAndSize(DigitFont, DigitFontSize);
     combo->setBackColor(rt::FromVbColor(rt::VbWhite));
     combo->Move(left, top, DigitComboWidth, ComboHeight);
-    rt::ShrinkFontToFit(*combo); // "RND" shows whole
     return combo;
 }
 

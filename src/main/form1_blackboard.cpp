@@ -109,7 +109,6 @@ void Form1::ShowOnBlackboard()
     display.Label1->setCaption(QString());
     display.Show();
     display.PlaceOverScreen();
-    display.dis1.setChecked(true);
     display.Label2->setVisible(false);
     const blackboard::DisplayTexts texts = blackboard::BuildDisplayTexts(rt::RowsOf(*List1), rt::RowsOf(*List2));
     display.Label1->setCaption(texts.problems);
@@ -126,7 +125,6 @@ void Form1::ShowSetOnVisibleBlackboard()
     Form18 &display = Display(*this);
     display.Label1->setVisible(true);
     display.Frame1->setVisible(true);
-    display.tmr.setChecked(true);
     display.Frame1->setLeft(display.Label2->Left());
     display.Label7->setVisible(false);
 }

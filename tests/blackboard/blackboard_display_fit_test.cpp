@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFontMetricsF>
+#include <algorithm>
 
 namespace {
 
@@ -47,6 +48,8 @@ const std::vector<BoardSet> &Sets()
          Numbered(10, QStringLiteral("4と（ 3/ %1）"))},
         {"36 eight-digit answers", Numbered(36, QStringLiteral("9876×543%1")),
          Numbered(36, QStringLiteral("＝1,0821,5212,6352,68%1"))},
+        {"10 long problems, short answers", Numbered(10, QStringLiteral("987654321÷12345678%1")),
+         Numbered(10, QStringLiteral("＝8あまり%1"))},
     };
     return sets;
 }
@@ -75,14 +78,17 @@ bool LinesInside(const rt::Label &label, double points)
     return true;
 }
 
-// Whether the label's text, laid out as the label lays it out without wrapping, lies inside
-// the part of the label that shows.
-bool LaidOutInside(const rt::Label &label, double points)
+// Whether the label's text, laid out as the label lays it out without wrapping and followed by
+// `gapEms` full-width blanks, lies inside the part of the label that shows, left of `endsBefore`.
+bool LaidOutInside(const rt::Label &label, double points, double gapEms = 0, double endsBefore = 1e9)
 {
     QFont font = label.font();
     font.setPointSizeF(points);
-    const QRectF shown = ShownPart(label);
-    const QRectF needed = QFontMetricsF(font).boundingRect(shown, Qt::AlignLeft | Qt::AlignTop, label.text().trimmed());
+    QRectF shown = ShownPart(label);
+    shown.setRight(std::min(shown.right(), endsBefore));
+    const QFontMetricsF metrics(font);
+    QRectF needed = metrics.boundingRect(shown, Qt::AlignLeft | Qt::AlignTop, label.text().trimmed());
+    needed.setWidth(needed.width() + gapEms * metrics.horizontalAdvance(QChar(0x3000)));
     return shown.contains(needed);
 }
 
@@ -133,6 +139,14 @@ protected:
             EXPECT_FALSE(label->wordWrap()) << "a line of the set stays one line";
             EXPECT_TRUE(LinesInside(*label, points)) << "at " << points << " pt";
         }
+        // A full-width blank at least between the widest problem and the answers.
+        const QFontMetricsF type(problems.font());
+        for (QString line : problems.text().split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            while (!line.isEmpty() && line.back().isSpace())
+                line.chop(1); // blanks at the end show nothing
+            const double laidOut = type.boundingRect(QRectF(0, 0, 1e6, 1e6), Qt::AlignLeft | Qt::AlignTop, line).width();
+            EXPECT_LE(problems.x() + laidOut + type.horizontalAdvance(QChar(0x3000)), answers.x()) << line.toStdString();
+        }
         // Answer k on problem k's baseline.
         EXPECT_EQ(answers.y(), problems.y());
         const QFontMetricsF problemMetrics(problems.font());
@@ -142,7 +156,7 @@ protected:
         // Not smaller than it need be: a quarter point more, laid out as the labels lay out
         // their texts, and the set no longer shows whole.
         if (points < Formula(display)) {
-            EXPECT_FALSE(LaidOutInside(problems, points + 0.25) && LaidOutInside(answers, points + 0.25))
+            EXPECT_FALSE(LaidOutInside(problems, points + 0.25, 1, answers.x()) && LaidOutInside(answers, points + 0.25))
                 << points << " pt is not the largest that fits";
         }
     }

@@ -146,9 +146,10 @@ TEST_F(BlackboardDisplayTest, AfterTheAnswersReplaceTheTimerTheViewMenuFollowsTh
     Form18 &display = Display();
     display.Show();
     display.PlaceOverScreen();
-    display.dis1_Click();
+    display.Label2->setVisible(false); // the problems alone, as the main window shows a set
     display.tmr_Click();
     ASSERT_TRUE(display.Frame1->Visible());
+    ASSERT_TRUE(display.tmr.Checked());
     PickTarget(display, QStringLiteral("0:30"));
     display.Command1_Click();
     Steps(display, 30);
@@ -288,9 +289,8 @@ TEST_F(BlackboardDisplayTest, TheViewMenuSwitchesProblemsAnswersAndTimer)
     display.Show();
     display.PlaceOverScreen();
     display.Label1->setVisible(true);
+    display.Label2->setVisible(false);
     display.Frame1->setVisible(true);
-    display.dis1.setChecked(true);
-    display.tmr.setChecked(true);
     for (const Step &step : steps) {
         const QString name = QString::fromUtf8(step.item);
         rt::MenuItem &item = name == QStringLiteral("dis1") ? display.dis1 : name == QStringLiteral("dis2") ? display.dis2 : display.tmr;

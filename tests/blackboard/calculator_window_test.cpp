@@ -191,12 +191,20 @@ TEST_F(CalculatorWindowTest, AnswersButtonShowsAnswersAddedWhileHidden)
 // columns take a smaller type together, also after a resize, and every answer stays on the line
 // of its expression; an answer too long even for the smallest type goes under the date column
 // rather than through its figures.
+// The history never takes a type smaller than reads on a board; an answer never runs under the
+// date column: the columns take a smaller type first, and where even the smallest leaves an
+// answer under it, the date column makes way while the answers need its room.
 TEST_F(CalculatorWindowTest, AnswersKeepApartFromTheDateColumn)
 {
+    constexpr double SmallestOnABoard = 12;
     const rt::Label *dateColumn[] = {form->Label5, form->Label8, form->Label9, form->Label11, form->Label15};
     auto answersEndBeforeTheDate = [&] {
-        for (const rt::Label *date : dateColumn)
-            EXPECT_LE(form->Label7->Left() + form->Label7->Width(), date->Left()) << date->Caption().toStdString();
+        for (const rt::Label *date : dateColumn) {
+            if (date->Visible()) {
+                EXPECT_LE(form->Label7->Left() + form->Label7->Width(), date->Left()) << date->Caption().toStdString();
+            }
+        }
+        EXPECT_GE(form->Label6->FontSize(), SmallestOnABoard);
         EXPECT_EQ(form->Label7->FontSize(), form->Label6->FontSize());
         EXPECT_EQ(form->Label7->Height(), form->Label6->Height());
         EXPECT_EQ(form->Label7->Left(), form->Label6->Width() + 500);
@@ -204,26 +212,33 @@ TEST_F(CalculatorWindowTest, AnswersKeepApartFromTheDateColumn)
     Type("12+34=");
     Press(AnswersButton);
     const double normal = form->Label6->FontSize();
+    for (const rt::Label *date : dateColumn)
+        EXPECT_TRUE(date->Visible()) << "short answers leave the date column in place";
     Type("9999999*9999999=100000000/3=123456789*987654321=");
     answersEndBeforeTheDate();
     EXPECT_LT(form->Label6->FontSize(), normal);
-    form->setOuterWidth(form->OuterWidth() - 600);
-    answersEndBeforeTheDate();
-    form->setOuterWidth(form->OuterWidth() + 600);
+    const double wide = form->OuterWidth();
+    for (double width : {wide - 600, 4500.0, wide}) {
+        form->setOuterWidth(width);
+        answersEndBeforeTheDate();
+    }
 
     Press(EraseButton);
     Type("12+34=");
     EXPECT_NEAR(form->Label6->FontSize(), normal, 0.01) << "a short history takes the full size again";
     EXPECT_NEAR(form->Label7->FontSize(), normal, 0.01);
 
-    for (int entry = 2; entry <= 6; ++entry)
+    for (int entry = 2; entry <= 50; ++entry)
         Type("123456789012345678*123456789012345678=");
+    answersEndBeforeTheDate();
     for (int step = 0; step < 9; ++step) // the history down beside the date column
         QTest::keyClick(form, Qt::Key_PageDown);
     const QImage shown = form->grab().toImage();
     // The answers' yellow, also where the type's edges blend it into the green.
     auto isAnswerInk = [](QColor pixel) { return pixel.red() > 100 && pixel.blue() < 80; };
     for (const rt::Label *date : dateColumn) {
+        if (!date->Visible())
+            continue;
         const QRect place(date->mapTo(form, QPoint(0, 0)), date->size());
         int answerPixels = 0;
         for (int y = place.top(); y <= place.bottom(); ++y)
@@ -231,6 +246,9 @@ TEST_F(CalculatorWindowTest, AnswersKeepApartFromTheDateColumn)
                 answerPixels += isAnswerInk(shown.pixelColor(x, y)) ? 1 : 0;
         EXPECT_EQ(answerPixels, 0) << date->Caption().toStdString();
     }
+    Press(AnswersButton);
+    for (const rt::Label *date : dateColumn)
+        EXPECT_TRUE(date->Visible()) << "with the answers hidden the date comes back";
 }
 
 TEST_F(CalculatorWindowTest, TypeSizesFollowTheWindowsShareOfTheScreenHeight)

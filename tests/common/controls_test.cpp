@@ -194,9 +194,13 @@ TEST(ComboLook, FamilyAndSizeSetTogetherAreBothTaken)
     EXPECT_DOUBLE_EQ(combo.lineEdit()->font().pointSizeF(), 17);
 }
 
-// A box too narrow for its widest entry takes the largest size, in steps down from its own,
-// at which the entry fits its text field.
-TEST(ComboLook, ShrinkingToFitSetsTheLargestFittingSize)
+// The width a box's line edit gives its text without scrolling it (two pixels either side and
+// one for the cursor).
+int TextRoom(const rt::ComboBox &combo) { return combo.lineEdit()->contentsRect().width() - 5; }
+
+// A box too narrow for its widest entry takes, when it shows, the largest size in steps down from
+// its own at which the entry fits its text field.
+TEST(ComboLook, ABoxTooNarrowForAnEntryTakesTheLargestFittingSize)
 {
     QWidget parent;
     rt::ComboBox combo(&parent, "RND");
@@ -206,26 +210,23 @@ TEST(ComboLook, ShrinkingToFitSetsTheLargestFittingSize)
     combo.AddItem(QStringLiteral("RND"));
     combo.AddItem(widest);
     parent.show();
-    rt::ShrinkFontToFit(combo);
     EXPECT_LT(combo.FontSize(), 12);
-    constexpr int TextMargins = 4;
-    const int room = combo.lineEdit()->width();
-    EXPECT_LE(QFontMetrics(combo.font()).horizontalAdvance(widest) + TextMargins, room);
+    EXPECT_LE(QFontMetrics(combo.font()).horizontalAdvance(widest), TextRoom(combo));
     QFont stepLarger = combo.font();
     stepLarger.setPointSizeF(combo.FontSize() + 0.75);
-    EXPECT_GT(QFontMetrics(stepLarger).horizontalAdvance(widest) + TextMargins, room);
+    EXPECT_GT(QFontMetrics(stepLarger).horizontalAdvance(widest), TextRoom(combo));
 }
 
 // Boxes alike share the size found for them; a box of another width finds its own.
 TEST(ComboLook, BoxesAlikeFitAlikeAndAWiderBoxKeepsALargerSize)
 {
     QWidget parent;
+    parent.show();
     auto fittedSize = [&parent](double width) {
         auto *combo = new rt::ComboBox(&parent, "RND");
         combo->setFontSize(12);
         combo->Move(0, 0, width, 300);
         combo->AddItem(QStringLiteral("00000000"));
-        rt::ShrinkFontToFit(*combo);
         return combo->FontSize();
     };
     const double narrow = fittedSize(1200);
@@ -236,21 +237,49 @@ TEST(ComboLook, BoxesAlikeFitAlikeAndAWiderBoxKeepsALargerSize)
     EXPECT_DOUBLE_EQ(fittedSize(1800), wide);
 }
 
-// A box refitted as the teacher types, many texts over, still takes the size that fits.
+// A box refitted as the teacher types, many texts over, still takes the size that fits, and
+// its own size again for a short text.
 TEST(ComboLook, ABoxRefittedForManyTypedTextsStillFits)
 {
     QWidget parent;
+    parent.show();
     rt::ComboBox combo(&parent, "");
     combo.setFontSize(12);
     combo.Move(0, 0, 1200, 300);
-    rt::KeepTextFitting(combo);
     for (int typed = 0; typed < 600; ++typed)
         combo.setText(QString::number(typed));
     EXPECT_DOUBLE_EQ(combo.FontSize(), 12);
     combo.setText(QStringLiteral("0000000000"));
     EXPECT_LT(combo.FontSize(), 12);
-    constexpr int TextMargins = 4;
-    EXPECT_LE(QFontMetrics(combo.font()).horizontalAdvance(combo.Text()) + TextMargins, combo.lineEdit()->width());
+    EXPECT_LE(QFontMetrics(combo.font()).horizontalAdvance(combo.Text()), TextRoom(combo));
+    combo.setText(QStringLiteral("7"));
+    EXPECT_DOUBLE_EQ(combo.FontSize(), 12);
+}
+
+// A list that takes six registrations shows all six whole, without a scroll bar, in a smaller
+// type where its own would not hold them (too low for six rows, too narrow for an entry), and
+// its own type again once they are gone.
+TEST(ListLook, AListOfRegistrationsShowsThemAllWithoutScrolling)
+{
+    QWidget parent;
+    parent.show();
+    rt::ListBox list(&parent);
+    list.Move(0, 0, 1500, 1800);
+    list.setFontSize(12);
+    list.setMostRows(6);
+    EXPECT_DOUBLE_EQ(list.FontSize(), 12) << "six rows fit its height";
+    list.setMostRows(9);
+    EXPECT_LT(list.FontSize(), 12) << "nine do not";
+    list.setMostRows(6);
+    for (int row = 0; row < 6; ++row)
+        list.AddItem(QStringLiteral("1000ｇ（針と数字）"));
+    QCoreApplication::processEvents();
+    EXPECT_LT(list.FontSize(), 12);
+    EXPECT_FALSE(list.verticalScrollBar()->isVisible());
+    EXPECT_FALSE(list.horizontalScrollBar()->isVisible());
+    EXPECT_TRUE(list.viewport()->rect().contains(list.visualItemRect(list.item(5))));
+    list.Clear();
+    EXPECT_DOUBLE_EQ(list.FontSize(), 12);
 }
 
 // A box made quickly (its list built when first opened) completes nothing the teacher types

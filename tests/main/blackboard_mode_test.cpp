@@ -153,6 +153,30 @@ TEST_F(BlackboardModeTest, APatternClickRefreshesTheDisplayWithTheTimerBesideThe
     ExpectStrip();
 }
 
+// The view menu follows what the display shows, whichever way it changed: after a new set from
+// the strip hides the answers, "リスト２" is no longer checked and its first click shows them.
+TEST_F(BlackboardModeTest, TheViewMenuFollowsWhatANewSetFromTheStripShows)
+{
+    GenerateSet();
+    ClickBlackboardIcon();
+    Form18 &display = Display();
+    Trigger(display.dis2);
+    ASSERT_TRUE(display.Label2->Visible());
+    ASSERT_TRUE(display.dis2.Checked());
+
+    Main().Label1_Click(1);
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(display.dis1.Checked(), display.Label1->Visible());
+        EXPECT_EQ(display.dis2.Checked(), display.Label2->Visible());
+        EXPECT_EQ(display.tmr.Checked(), display.Frame1->Visible());
+        if (round == 0) {
+            ASSERT_FALSE(display.Label2->Visible());
+            Trigger(display.dis2);
+            EXPECT_TRUE(display.Label2->Visible()) << "the first click shows the answers";
+        }
+    }
+}
+
 // The board always shows the set in the lists, fraction sets included.
 TEST_F(BlackboardModeTest, APatternClickInFractionModeRefreshesTheDisplayToo)
 {

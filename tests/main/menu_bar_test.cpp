@@ -11,6 +11,7 @@ using MenuBarTest = MainWindowTest;
 
 TEST_F(MenuBarTest, EveryTopMenuShowsWithALongUserNameAndLongOperationNames)
 {
+    Main().setScrollsBeyondScreen(false); // at its own width, whatever the test screen's
     Main().Show();
     for (int operation = 0; operation < 9; ++operation)
         Main().OperationMenuItem(operation).setCaption(QStringLiteral("フリー%1").arg(QChar(0xFF11 + operation)));

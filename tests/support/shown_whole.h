@@ -4,18 +4,31 @@
 // character, an option's circle or a check box's box inside the control and standing out from
 // its back colour.
 
+#include "common/colors.h"
+
 #include <QAbstractButton>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace testsupport {
+
+// The pixels in which two pictures of a control differ.
+inline QRect InkBetween(const QImage &with, const QImage &without)
+{
+    QRect ink;
+    for (int y = 0; y < with.height(); ++y)
+        for (int x = 0; x < with.width(); ++x)
+            if (with.pixel(x, y) != without.pixel(x, y))
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
 
 // The pixels the label's caption adds to the label as it is drawn, border and background alike.
 inline QRect CaptionInk(QLabel &label)
@@ -25,29 +38,44 @@ inline QRect CaptionInk(QLabel &label)
     label.setText(QString());
     const QImage without = label.grab().toImage();
     label.setText(shown);
-    QRect ink;
-    for (int y = 0; y < withCaption.height(); ++y)
-        for (int x = 0; x < withCaption.width(); ++x)
-            if (withCaption.pixel(x, y) != without.pixel(x, y))
-                ink |= QRect(x, y, 1, 1);
-    return ink;
+    return InkBetween(withCaption, without);
 }
 
-// A one-line caption shows whole: its ink is as wide and as high as its glyphs, none of it
-// wrapped out of sight, clipped, or hidden under a border; in a bordered label it stands clear
-// of the bottom border.
+// The size of the ink of a one-line text in a font, drawn where nothing can cut it.
+inline QSize TextInk(const QFont &font, const QString &text)
+{
+    const QFontMetrics metrics(font);
+    QImage image(QSize(metrics.horizontalAdvance(text) + 2 * metrics.height(), 3 * metrics.height()),
+                 QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QPoint(metrics.height(), 2 * metrics.height()), text);
+    painter.end();
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) != 0)
+                ink |= QRect(x, y, 1, 1);
+    return ink.size();
+}
+
+// A one-line caption shows whole: its ink is as wide and as high as the same text drawn where
+// nothing can cut it, none of it wrapped out of sight, clipped, or hidden under a border; in a
+// bordered label it stands clear of the bottom border.
 inline ::testing::AssertionResult ShowsWholeCaption(QLabel &label)
 {
     const QRect ink = CaptionInk(label);
-    const QRect glyphs = QFontMetrics(label.font()).tightBoundingRect(label.text());
+    const QSize whole = TextInk(label.font(), label.text());
     if (label.frameWidth() > 0 && ink.bottom() >= label.contentsRect().bottom())
         return ::testing::AssertionFailure() << '"' << label.text().toStdString() << "\" reaches its bottom border";
-    // Anti-aliasing may take away a faint pixel row or column at an edge.
-    constexpr int Faint = 1;
-    if (ink.width() >= glyphs.width() - Faint && ink.height() >= glyphs.height() - Faint)
+    // Anti-aliasing may take away a faint pixel row or column at either edge.
+    constexpr int Faint = 2;
+    if (ink.width() >= whole.width() - Faint && ink.height() >= whole.height() - Faint)
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << '"' << label.text().toStdString() << "\" drawn " << ink.width() << 'x'
-                                         << ink.height() << " of its " << glyphs.width() << 'x' << glyphs.height()
+                                         << ink.height() << " of its " << whole.width() << 'x' << whole.height()
                                          << " at " << label.font().pointSizeF() << " pt in " << label.width() << 'x'
                                          << label.height();
 }
@@ -89,18 +117,18 @@ inline ::testing::AssertionResult IndicatorInside(const QAbstractButton &button)
                                          << " in its height of " << button.height();
 }
 
-// Unticked, the indicator still shows on the control's back colour: a good part of it differs
-// from that colour by more than a third of the lightness scale.
+// The indicator shows on the control's back colour, ticked or not: at least a ring's worth of
+// its pixels (its rim or its face) has a contrast of 3 : 1 with that colour.
 inline ::testing::AssertionResult IndicatorStandsOut(QAbstractButton &button)
 {
     const QRect indicator = IndicatorRect(button);
     const QImage image = button.grab().toImage();
-    const int back = button.palette().color(button.backgroundRole()).lightness();
+    const QColor back = button.palette().color(button.backgroundRole());
     int standingOut = 0;
     for (int y = indicator.top(); y <= indicator.bottom(); ++y)
         for (int x = indicator.left(); x <= indicator.right(); ++x)
-            standingOut += std::abs(image.pixelColor(x, y).lightness() - back) > 255 / 3 ? 1 : 0;
-    if (standingOut * 4 >= indicator.width() * indicator.height())
+            standingOut += rt::ContrastRatio(image.pixelColor(x, y), back) >= rt::LegibleContrast ? 1 : 0;
+    if (standingOut >= indicator.width() + indicator.height())
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << '"' << button.text().toStdString() << "\": " << standingOut << " of "
                                          << indicator.width() * indicator.height()

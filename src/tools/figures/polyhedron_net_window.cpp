@@ -2,7 +2,6 @@
 
 #include "common/colors.h"
 #include "common/drawing/printer.h"
-#include "common/label_fit.h"
 #include "common/messagebox.h"
 #include "common/scale_place.h"
 #include "tools/figures/polyhedron_net_sheet.h"
@@ -65,7 +64,6 @@ rt::TextBox *PlaceEdgeBox(QWidget *parent, double top)
     box->setFontName(BoxFont);
     box->setFontSize(15.75);
     box->setAlignment(Qt::AlignCenter);
-    rt::KeepTextFitting(*box); // "-500" shows whole in a smaller type
     return box;
 }
 

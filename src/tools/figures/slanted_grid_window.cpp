@@ -1,7 +1,6 @@
 #include "tools/figures/slanted_grid_window.h"
 
 #include "common/drawing/scale.h"
-#include "common/label_fit.h"
 #include "common/messagebox.h"
 #include "common/twips.h"
 #include "tools/figures/slanted_grid_sheet.h"
@@ -29,7 +28,6 @@ rt::TextBox *PlaceEntry(QWidget *parent, const QString &text, double left)
     rt::TextBox *entry = rt::PlaceControl<rt::TextBox>(parent, text, left, 240, EntryWidth, 495);
     entry->setFontName(QStringLiteral("ＭＳ Ｐゴシック"));
     entry->setFontSize(18);
-    rt::KeepTextFitting(*entry);
     return entry;
 }
 

@@ -1,6 +1,5 @@
 #include "tools/measuring/angle_window.h"
 
-#include <QFontMetrics>
 #include <initializer_list>
 #include <optional>
 
@@ -25,26 +24,6 @@ constexpr double ChoiceHeight = 255;
 // A little smaller than the window's text; entries too wide for the list at this size, such as
 // " 12.5度（図形表示）", take a smaller one.
 constexpr double ListPoints = 8.25;
-constexpr double SmallestListPoints = 5.25;
-constexpr double ListPointsStep = 0.75;
-
-// Whether every entry stands whole in the list and six rows fit its height, with no scroll bar
-// taking room from either.
-bool ShowsAllRegistrationsWhole(const rt::ListBox &list)
-{
-    const QRect room = list.contentsRect();
-    const int rowHeight = QFontMetrics(list.font()).height();
-    return list.sizeHintForColumn(0) <= room.width()
-        && rowHeight * measuring::AngleRegistrations::MaxItems <= room.height();
-}
-
-// The largest type, from the list's own size down, that shows every registration whole.
-void FitListType(rt::ListBox &list)
-{
-    list.setFontSize(ListPoints);
-    while (!ShowsAllRegistrationsWhole(list) && list.FontSize() - ListPointsStep >= SmallestListPoints)
-        list.setFontSize(list.FontSize() - ListPointsStep);
-}
 
 rt::OptionButton *Choice(rt::Frame *frame, const QString &caption, double left, double top, double width)
 {
@@ -83,6 +62,7 @@ void Form14::CreateControls()
     List1 = new rt::ListBox(area);
     List1->Move(4440, 600, 1455, 1140);
     List1->setFontSize(ListPoints);
+    List1->setMostRows(measuring::AngleRegistrations::MaxItems);
     Command3 = rt::PlaceControl<rt::CommandButton>(area, QStringLiteral("印刷"), 4440, 1800, 1455, 375);
     CreateSheetChoice();
     CreateAngleInputs();
@@ -244,7 +224,6 @@ void Form14::Command1_Click()
     if (!Items.Register(SideLength, StartAngle, AngleDegrees, AngleDisplayMode))
         return;
     List1->AddItem(measuring::AngleListEntry(AngleDegrees, AngleDisplayMode));
-    FitListType(*List1);
 }
 
 // Clicking an entry removes it; a click that chose no entry removes nothing.
@@ -255,7 +234,6 @@ void Form14::List1_Click()
         return;
     List1->RemoveItem(index);
     Items.RemoveAt(index);
-    FitListType(*List1);
 }
 
 // The print only reads the window: the registered angles stay, whether or not it went through.

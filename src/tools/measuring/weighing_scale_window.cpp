@@ -50,6 +50,7 @@ void Form9::CreateControls()
     Label1->setFontSize(GramPoints);
     List1 = new rt::ListBox(area);
     List1->Move(240, 840, 1095, 960);
+    List1->setMostRows(measuring::WeightRegistrations::MaxItems);
     Command2 = rt::PlaceControl<rt::CommandButton>(area, QStringLiteral("登録"), 240, 1920, 1095, 615);
     Command3 = rt::PlaceControl<rt::CommandButton>(area, QStringLiteral("登録削除"), 240, 2640, 1095, 495);
     CreateChoices();

@@ -75,7 +75,6 @@ void Form12::CreateFraction()
     Combo1->Move(2760, 1440, DenominatorWidth, 0);
     for (int n = 2; n <= strip::MaxTick; ++n)
         Combo1->AddItem(QString::number(n));
-    rt::KeepTextFitting(*Combo1);
     Label3 = rt::PlaceTransparentLabel(area, QStringLiteral("目盛設定"), 2760, 2160, 855, 255);
 }
 

@@ -1,0 +1,313 @@
+#pragma once
+// One sweep over a shown window's controls, found by walking its widgets: every caption, text
+// box, combo box, list, option and check box, with the values the control accepts at their
+// extremes, judged from what it draws. A control shows its whole value (a caption all of its
+// ink, a text box without scrolling, a combo box each entry inside its text field, a list that
+// takes a number of registrations all of them without a scroll bar), option circles and check
+// boxes stand out on their back colour in both states, every text has a contrast of at least
+// 3 : 1 with its background, and the window fits the screen's available area.
+
+#include "common/colors.h"
+#include "common/controls.h"
+#include "common/window.h"
+#include "support/shown_whole.h"
+
+#include <QGuiApplication>
+#include <QHash>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyleOptionComboBox>
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+// What a teacher can type into a box at the extremes: signs, decimals, full-width digits, and
+// the longest text the box takes.
+inline QStringList ExtremeTexts(const rt::TextBox &box)
+{
+    QStringList texts = {QStringLiteral("-359.75"), QStringLiteral("-99999"), QStringLiteral("99999"),
+                         QStringLiteral("１２３４５"), QStringLiteral("0")};
+    if (box.MaxLength() > 0) {
+        for (QString &text : texts)
+            text.truncate(box.MaxLength());
+        texts.append(QString(box.MaxLength(), QChar(0xFF18))); // "８", as wide as a digit gets
+    }
+    return texts;
+}
+
+class WindowSweep {
+public:
+    explicit WindowSweep(rt::Window &window) : m_window(window) {}
+
+    // Every fault found, each naming the window and the control.
+    std::vector<std::string> Run()
+    {
+        checkFitsScreen();
+        checkAll();
+        for (rt::ComboBox *combo : controls<rt::ComboBox>())
+            sweepCombo(*combo);
+        for (rt::TextBox *box : controls<rt::TextBox>())
+            sweepTextBox(*box);
+        for (rt::OptionButton *option : controls<rt::OptionButton>())
+            sweepOption(*option);
+        for (rt::CheckBox *check : controls<rt::CheckBox>())
+            sweepCheckBox(*check);
+        for (rt::ListBox *list : controls<rt::ListBox>())
+            sweepRegistrations(*list);
+        return m_faults;
+    }
+
+private:
+    template <class T>
+    std::vector<T *> controls() const
+    {
+        std::vector<T *> found;
+        for (QWidget *widget : m_window.findChildren<QWidget *>()) {
+            auto *control = dynamic_cast<T *>(widget);
+            if (control && control->isVisibleTo(&m_window) && control->isEnabled())
+                found.push_back(control);
+        }
+        return found;
+    }
+
+    std::string name(const QWidget &control) const
+    {
+        const auto *label = qobject_cast<const QLabel *>(&control);
+        const auto *button = qobject_cast<const QAbstractButton *>(&control);
+        const QString text = label ? label->text() : button ? button->text() : QString();
+        return m_window.windowTitle().toStdString() + ": " + control.metaObject()->className() + " \"" +
+               text.left(20).toStdString() + "\" at " + std::to_string(control.x()) + "," + std::to_string(control.y());
+    }
+
+    void fault(const QWidget &control, const std::string &what) { m_faults.push_back(name(control) + ": " + what); }
+
+    void expect(const QWidget &control, const ::testing::AssertionResult &result)
+    {
+        if (!result)
+            fault(control, result.message());
+    }
+
+    void checkFitsScreen()
+    {
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        const QSize outer(m_window.width() + rt::TwipsToPixels(rt::NominalFrame::Width()),
+                          m_window.height() + rt::TwipsToPixels(rt::NominalFrame::Height(false)));
+        if (outer.width() > available.width() || outer.height() > available.height())
+            m_faults.push_back(m_window.windowTitle().toStdString() + ": " + std::to_string(outer.width()) + "x" +
+                               std::to_string(outer.height()) + " beyond the screen's " +
+                               std::to_string(available.width()) + "x" + std::to_string(available.height()));
+    }
+
+    // Every caption, box and list as the window shows it now.
+    void checkAll()
+    {
+        for (QWidget *control : m_window.findChildren<QWidget *>()) {
+            if (control->isVisibleTo(&m_window))
+                checkContrast(*control);
+        }
+        for (rt::Label *label : controls<rt::Label>())
+            checkCaption(*label);
+        for (rt::TextBox *box : controls<rt::TextBox>())
+            expect(*box, ShowsWholeText(*box));
+        for (rt::ComboBox *combo : controls<rt::ComboBox>())
+            checkCombo(*combo);
+    }
+
+    // Captions whose text, size or font changed since they were last looked at, after a value
+    // set elsewhere in the window (a count, a reading, a city's time).
+    void checkChangedCaptions()
+    {
+        for (rt::Label *label : controls<rt::Label>()) {
+            if (m_captionsSeen.value(label) != Look(*label)) {
+                checkCaption(*label);
+                checkContrast(*label);
+            }
+        }
+    }
+
+    // What a caption shows depends on: its text, its font and its size.
+    static QString Look(const QLabel &label)
+    {
+        return label.text() + QChar(0) + label.font().key() + QChar(0) + QString::number(label.width()) + QChar(0) +
+               QString::number(label.height());
+    }
+
+    void checkCaption(rt::Label &label)
+    {
+        if (label.text().trimmed().isEmpty())
+            return;
+        m_captionsSeen.insert(&label, Look(label));
+        if (label.text().contains(QLatin1Char('\n')))
+            return; // several lines: each wrapped on purpose
+        if (label.wordWrap() &&
+            QFontMetrics(label.font()).horizontalAdvance(label.text()) > label.contentsRect().width()) {
+            // A caption meant to wrap: its ink must stay inside the label.
+            const QRect ink = CaptionInk(label);
+            if (!label.contentsRect().contains(ink) ||
+                QFontMetrics(label.font())
+                        .boundingRect(label.contentsRect(), Qt::TextWordWrap, label.text())
+                        .height() > label.contentsRect().height())
+                fault(label, "wrapped caption runs beyond its " + std::to_string(label.height()) + " pixels");
+            return;
+        }
+        expect(label, ShowsWholeCaption(label));
+    }
+
+    // The text the style draws in a combo box, found as the pixels it adds to the box showing
+    // nothing, lies inside the text field and is as wide as its glyphs.
+    void checkCombo(rt::ComboBox &combo)
+    {
+        if (combo.isEditable()) {
+            expect(combo, ShowsWholeText(*combo.lineEdit()));
+            return;
+        }
+        const int index = combo.currentIndex();
+        if (index < 0 || combo.currentText().trimmed().isEmpty())
+            return;
+        const QImage shown = combo.grab().toImage();
+        combo.blockSignals(true);
+        combo.setCurrentIndex(-1);
+        const QImage blank = combo.grab().toImage();
+        combo.setCurrentIndex(index);
+        combo.blockSignals(false);
+        const QRect ink = InkBetween(shown, blank);
+        QStyleOptionComboBox option;
+        option.initFrom(&combo);
+        const QRect field = combo.style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                          QStyle::SC_ComboBoxEditField, &combo);
+        const int glyphs = QFontMetrics(combo.font()).tightBoundingRect(combo.currentText()).width();
+        if (!field.adjusted(-1, -1, 1, 1).contains(ink) || ink.width() < glyphs - 1)
+            fault(combo, "\"" + combo.currentText().toStdString() + "\" drawn " + std::to_string(ink.width()) +
+                             " of its " + std::to_string(glyphs) + " pixels in a field of " +
+                             std::to_string(field.width()));
+    }
+
+    void sweepCombo(rt::ComboBox &combo)
+    {
+        const QString kept = combo.Text();
+        for (int i = 0; i < combo.ListCount(); ++i) {
+            combo.setListIndex(i);
+            checkCombo(combo);
+            checkChangedCaptions();
+        }
+        combo.setText(kept);
+    }
+
+    void sweepTextBox(rt::TextBox &box)
+    {
+        if (box.isReadOnly())
+            return;
+        const QString kept = box.Text();
+        for (const QString &text : ExtremeTexts(box)) {
+            box.setText(text);
+            expect(box, ShowsWholeText(box));
+            checkChangedCaptions();
+        }
+        box.setText(kept);
+    }
+
+    void checkIndicator(QAbstractButton &button)
+    {
+        expect(button, IndicatorInside(button));
+        expect(button, IndicatorStandsOut(button));
+    }
+
+    void sweepOption(rt::OptionButton &option)
+    {
+        if (!option.isVisible())
+            return;
+        checkIndicator(option);
+        option.setValue(true);
+        checkIndicator(option);
+        checkChangedCaptions();
+    }
+
+    void sweepCheckBox(rt::CheckBox &check)
+    {
+        if (!check.isVisible())
+            return;
+        const int kept = check.Value();
+        for (int value : {1, 0}) {
+            check.setValue(value);
+            checkIndicator(check);
+            checkChangedCaptions();
+        }
+        check.setValue(kept);
+    }
+
+    // A list that takes a number of registrations shows that many of its widest entry, each
+    // whole, without a scroll bar.
+    void sweepRegistrations(rt::ListBox &list)
+    {
+        const int most = list.MostRows();
+        if (most <= 0)
+            return;
+        QStringList kept;
+        QString widest = QStringLiteral("９９９９．９９");
+        for (int i = 0; i < list.ListCount(); ++i) {
+            kept.append(list.List(i));
+            if (list.List(i).size() > widest.size())
+                widest = list.List(i);
+        }
+        list.Clear();
+        for (int i = 0; i < most; ++i)
+            list.AddItem(widest);
+        const bool scrolls = list.verticalScrollBar()->isVisible() || list.horizontalScrollBar()->isVisible();
+        const QRect lastRow = list.visualItemRect(list.item(most - 1));
+        if (scrolls || !list.viewport()->rect().contains(lastRow) ||
+            QFontMetrics(list.font()).horizontalAdvance(widest) > list.viewport()->width())
+            fault(list, std::to_string(most) + " rows of \"" + widest.toStdString() + "\" do not show whole at " +
+                            std::to_string(list.font().pointSizeF()) + " pt");
+        list.Clear();
+        for (const QString &row : kept)
+            list.AddItem(row);
+    }
+
+    // The text colour a control draws in and the colour it stands on.
+    static std::pair<QColor, QColor> TextAndBack(const QWidget &control)
+    {
+        const QPalette::ColorGroup group = control.isEnabled() ? QPalette::Active : QPalette::Disabled;
+        const QPalette &palette = control.palette();
+        if (qobject_cast<const QLineEdit *>(&control) || qobject_cast<const QListWidget *>(&control))
+            return {palette.color(group, QPalette::Text), palette.color(group, QPalette::Base)};
+        if (const auto *combo = qobject_cast<const QComboBox *>(&control)) {
+            if (combo->isEditable())
+                return {palette.color(group, QPalette::Text), palette.color(group, QPalette::Base)};
+            return {palette.color(group, QPalette::ButtonText), palette.color(group, QPalette::Button)};
+        }
+        if (qobject_cast<const QPushButton *>(&control))
+            return {palette.color(group, QPalette::ButtonText), palette.color(group, QPalette::Button)};
+        return {palette.color(group, control.foregroundRole()), rt::ShownBackColor(control)};
+    }
+
+    static bool ShowsText(const QWidget &control)
+    {
+        if (const auto *label = qobject_cast<const QLabel *>(&control))
+            return !label->text().trimmed().isEmpty() && !dynamic_cast<const rt::Image *>(&control);
+        if (const auto *button = qobject_cast<const QAbstractButton *>(&control))
+            return !button->text().trimmed().isEmpty();
+        if (const auto *frame = dynamic_cast<const rt::Frame *>(&control))
+            return !frame->Caption().isEmpty() && frame->BorderStyle() != rt::Border::None;
+        return qobject_cast<const QLineEdit *>(&control) || qobject_cast<const QComboBox *>(&control) ||
+               qobject_cast<const QListWidget *>(&control);
+    }
+
+    // Disabled controls are meant to read as greyed out.
+    void checkContrast(const QWidget &control)
+    {
+        if (!control.isEnabled() || !ShowsText(control))
+            return;
+        const auto [text, back] = TextAndBack(control);
+        const double ratio = rt::ContrastRatio(text, back);
+        if (ratio < 3.0)
+            fault(control, "text " + text.name().toStdString() + " on " + back.name().toStdString() +
+                               ", contrast " + std::to_string(ratio));
+    }
+
+    rt::Window &m_window;
+    std::vector<std::string> m_faults;
+    QHash<const QWidget *, QString> m_captionsSeen;
+};
+
+} // namespace testsupport
