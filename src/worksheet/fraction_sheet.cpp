@@ -175,7 +175,7 @@ void DrawFractionWorksheet(rt::Surface &surface, double pageWidth, const QString
 
     surface.Line(surface.ScaleWidth() - 600, 1200, 200, 1200);
     surface.Line(surface.ScaleWidth() - 600, 1210, 200, 1210);
-    PrintAt(surface, 230, 500, ProblemSize, title);
+    rt::PrintInRoom(surface, {230, 500}, title, ProblemSize, surface.ScaleWidth() - 600, rt::TitleBoxName);
 
     const int count = std::min<int>(rows.size(), SheetProblems);
     if (count > 0 && AllRatios(rows, count))

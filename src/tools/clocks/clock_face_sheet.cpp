@@ -29,7 +29,7 @@ constexpr double HourHandLength = 700;
 constexpr double TextPoints = 15;
 // A comment ends this far before the next face's comment begins (or at the printable edge).
 constexpr double CommentGap = 100;
-constexpr double MinuteNumberPoints = 5;
+constexpr double MinuteNumberPoints = rt::LegibleFloorPoints;
 constexpr double CentreDotPoints = 10;
 
 // The point at distance `length` from the centre in the direction `degrees`, counted
@@ -107,7 +107,7 @@ void DrawTexts(rt::Surface &surface, QPointF centre, const QString &belowFace, c
     PrintAt(surface, centre.x() - 700, centre.y() + 1800, belowFace);
     const QPointF commentAt(centre.x() - 1200, centre.y() - 2100);
     const double right = std::min(commentAt.x() + ColumnStep - CommentGap, rt::PrintableArea(surface).right());
-    rt::PrintInRoom(surface, commentAt, comment, TextPoints, right);
+    rt::PrintInRoom(surface, commentAt, comment, TextPoints, right, rt::CommentBoxName);
 }
 
 void DrawRegisteredTime(rt::Surface &surface, QPointF centre, const RegisteredTime &time)

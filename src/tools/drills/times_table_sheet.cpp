@@ -74,7 +74,9 @@ void DrawTimesTablePage(rt::Surface &surface, const TimesTableSheetInput &input,
     surface.SetDrawWidth(RuleWidthPixels);
     surface.Line(surface.ScaleWidth() - RuleRightMargin, RuleY, RuleLeft, RuleY);
     const QString title = page == TimesTablePage::Problems ? input.title : input.title + AnswerTitleSuffix;
-    PrintAt(surface, TitleAt, TitleAt, TitlePoints, title);
+    // The answer page's title is longer by its suffix: it, too, ends by the rule's right end.
+    rt::PrintInRoom(surface, {TitleAt, TitleAt}, title, TitlePoints, surface.ScaleWidth() - RuleRightMargin,
+                    rt::TitleBoxName);
     DrawSlots(surface, input, page);
     rt::MakerFooter(surface, FooterLeft, FooterTop, rt::FooterForm::TwoBlanksAfter);
 }

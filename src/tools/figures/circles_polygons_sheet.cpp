@@ -1,5 +1,6 @@
 #include "tools/figures/circles_polygons_sheet.h"
 
+#include "common/fit_to_room.h"
 #include "common/sheet_helpers.h"
 
 #include <cmath>
@@ -33,11 +34,58 @@ void DrawLayerOfAll(rt::Surface &surface, PolygonLayer layer, const std::vector<
         DrawLayer(surface, layer, figure, Black);
 }
 
-void DrawStackedFigures(rt::Surface &surface, const CirclesPolygonsSheetInput &input)
+// The figures laid out as the window asks, each centre and radius scaled by `factor` about
+// the layout's top-left corner, so that a set too large for the page still fits it whole.
+std::vector<RegularPolygon> StackedFigures(const CirclesPolygonsSheetInput &input, double factor)
 {
+    const QPointF anchor = StackedCentre(input.radius, 0) - QPointF(input.radius, input.radius);
     std::vector<RegularPolygon> figures;
     for (int f = 0; f < input.count; ++f)
-        figures.push_back({StackedCentre(input.radius, f), input.radius, input.n});
+        figures.push_back({rt::ScaledAbout(StackedCentre(input.radius, f), anchor, factor), input.radius * factor, input.n});
+    return figures;
+}
+
+RegularPolygon ChordFigure(const CirclesPolygonsSheetInput &input, double factor)
+{
+    const QPointF anchor = ChordCentre(input.radius) - QPointF(input.radius, input.radius);
+    return {rt::ScaledAbout(ChordCentre(input.radius), anchor, factor), input.radius * factor, input.n};
+}
+
+// The box the figures cover, their dots' marks (whose size does not scale) included.
+QRectF FiguresExtent(const std::vector<RegularPolygon> &figures, QSizeF halfMark)
+{
+    QRectF extent;
+    for (const RegularPolygon &figure : figures) {
+        const QPointF corner(figure.radius, figure.radius);
+        extent |= QRectF(figure.centre - corner, figure.centre + corner);
+    }
+    return extent.adjusted(-halfMark.width(), -halfMark.height(), halfMark.width(), halfMark.height());
+}
+
+// Half the size of a dot's mark, or nothing when no dots are printed.
+QSizeF HalfDotMark(rt::Surface &surface, const CirclesPolygonsSheetInput &input)
+{
+    if (input.chordMode || !input.layers.dots)
+        return QSizeF(0, 0);
+    surface.SetFontSize(input.dotSize);
+    return QSizeF(surface.TextWidth(DotMark) / 2, surface.TextHeight(DotMark) / 2);
+}
+
+// The factor that keeps every figure on the page: 1 when they fit as laid out.
+double FiguresFactor(rt::Surface &surface, const CirclesPolygonsSheetInput &input)
+{
+    const QSizeF halfMark = HalfDotMark(surface, input);
+    const QRectF page = rt::PrintableArea(surface);
+    return rt::ScaleToFit([&](double factor) {
+        const std::vector<RegularPolygon> figures =
+            input.chordMode ? std::vector<RegularPolygon>{ChordFigure(input, factor)} : StackedFigures(input, factor);
+        return rt::InsideRoom(FiguresExtent(figures, halfMark), page);
+    });
+}
+
+void DrawStackedFigures(rt::Surface &surface, const CirclesPolygonsSheetInput &input, double factor)
+{
+    const std::vector<RegularPolygon> figures = StackedFigures(input, factor);
     if (input.layers.dots)
         PrintDots(surface, figures, input.dotSize);
     surface.SetDrawWidth(StackedFigureLineWidth);
@@ -53,7 +101,7 @@ void DrawStackedFigures(rt::Surface &surface, const CirclesPolygonsSheetInput &i
 
 QString SheetRefusal(const CirclesPolygonsSheetInput &input)
 {
-    if (!(input.radius > 0) || !std::isfinite(input.radius))
+    if (!(input.radius > 0 && input.radius <= MaxRadius))
         return BadRadiusMessage;
     if (TooManyVertices(input.n))
         return TooManyVerticesMessage;
@@ -71,14 +119,13 @@ void DrawCirclesPolygonsSheet(rt::Surface &surface, const CirclesPolygonsSheetIn
 {
     surface.SetForeColor(Black);
     rt::PrintHeaderBox(surface, rt::HeaderBoxForm::MillimetrePortrait, CirclesPolygonsTitle);
-    surface.SetFontSize(TextFontSize);
-    surface.SetCurrentX(30);
-    surface.SetCurrentY(30);
-    surface.Print(input.instruction);
+    rt::PrintInRoom(surface, {30, 30}, input.instruction, TextFontSize, rt::PrintableArea(surface).right(),
+                    InstructionBoxName);
+    const double factor = FiguresFactor(surface, input);
     if (input.chordMode)
-        DrawChordPattern(surface, {ChordCentre(input.radius), input.radius, input.n}, input.chordColour);
+        DrawChordPattern(surface, ChordFigure(input, factor), input.chordColour);
     else
-        DrawStackedFigures(surface, input);
+        DrawStackedFigures(surface, input, factor);
 }
 
 } // namespace figures

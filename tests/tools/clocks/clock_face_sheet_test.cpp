@@ -118,7 +118,7 @@ TEST(ClockFaceSheet, FaceMarksStandWhereTheirAnglesPutThem)
     EXPECT_EQ(three.fontSize, 15);
     const DrawRecord fifteen = TextsOf(log, QStringLiteral(" 15")).at(0);
     ExpectPoint(fifteen.points.at(0), 2500 - 70 + 1800, 3500 - 50, "minute 15");
-    EXPECT_EQ(fifteen.fontSize, 5);
+    EXPECT_EQ(fifteen.fontSize, 6);
     // Numeral 12 straight above the centre.
     ExpectPoint(TextsOf(log, QStringLiteral(" 12")).at(0).points.at(0), 2500 - 200, 3500 - 100 - 1350, "numeral 12");
 

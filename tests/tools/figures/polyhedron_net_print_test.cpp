@@ -147,6 +147,37 @@ TEST_F(PolyhedronNetPrint, SideBeyondSinglePrecisionStartsNoJob)
     EXPECT_EQ(boxes.texts(), QStringList{NumberTooLargeMessage});
 }
 
+// A side whose net would leave the page (the octahedron's at 60, cut at the top and the right),
+// or no side at all, starts no job; the teacher is told which sides work, and the largest of
+// them prints whole.
+TEST_F(PolyhedronNetPrint, SideWhoseNetWouldLeaveThePageStartsNoJobAndTellsTheRange)
+{
+    const QSizeF landscape = printer().PrintableTwips(rt::Printer::Landscape) * (25.4 / 1440);
+    for (rt::OptionButton *Form17::*solid : {&Form17::Option1, &Form17::Option2, &Form17::Option3}) {
+        Choose(form->*solid);
+        for (const char *side : {"60", "-10", "0"}) {
+            SCOPED_TRACE(side);
+            const qsizetype told = boxes.texts().size();
+            form->Combo1->setText(QString::fromLatin1(side));
+            ClickPrint();
+            EXPECT_TRUE(Jobs().empty());
+            ASSERT_EQ(boxes.texts().size(), told + 1);
+            EXPECT_TRUE(boxes.texts().back().startsWith(QStringLiteral("１辺の長さは0より大きく、")))
+                << boxes.texts().back().toStdString();
+        }
+        const QString largest = boxes.texts().back().section(QStringLiteral("、"), 1).section(QStringLiteral("mm"), 0, 0);
+        const qsizetype told = boxes.texts().size();
+        form->Combo1->setText(largest);
+        const rt::DrawingLog &page = PrintPage();
+        EXPECT_EQ(boxes.texts().size(), told);
+        QRectF extent;
+        for (const DrawRecord &line : page.ofKind(DrawKind::Line))
+            extent |= QRectF(line.points[0], line.points[1]).normalized();
+        EXPECT_TRUE(QRectF(QPointF(0, 0), landscape).contains(extent)) << largest.toStdString();
+        printer().ClearRecordedDocuments();
+    }
+}
+
 // A printer that is missing or fails amid the net: nothing comes out, the teacher is told, the
 // window stays as it was, and the next try prints.
 class PolyhedronNetPrintFailure : public PolyhedronNetPrint, public ::testing::WithParamInterface<int> {};
