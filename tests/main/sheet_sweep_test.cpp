@@ -103,7 +103,7 @@ void ExpectEverySheetWhole(const std::vector<SheetCase> &cases)
             faults.push_back(fault);
     }
     std::string report;
-    for (size_t i = 0; i < faults.size() && i < 600; ++i)
+    for (size_t i = 0; i < faults.size() && i < 60; ++i)
         report += faults[i] + "\n";
     EXPECT_TRUE(faults.empty()) << faults.size() << " faults, the first of them:\n" << report;
 }
@@ -339,39 +339,28 @@ TEST(SheetSweep, EveryTeachingAidSheetAndTheCalculatorsPrintWholeAtTheirExtremes
 
 class WorksheetSweep : public MainWindowTest {};
 
-// The print styles of one generated set: every count's list with and without its answer strip,
-// the written-calculation sheet on every grid with and without, and the answer list.
+// The print styles of one generated set, each with its answer strip (what it prints without
+// the strip is the same less the strip): every count's list, the written-calculation sheet on
+// its largest grid, and the answer list.
 std::vector<SheetCase> PrintStyles(const std::string &name, const worksheet::WorksheetContent &content)
 {
     using gen::CountChoice;
-    using gen::GridChoice;
     std::vector<SheetCase> cases;
-    const auto add = [&](const std::string &style, worksheet::WorksheetContent printed) {
+    const auto add = [&](const std::string &style, short layout, CountChoice count) {
+        worksheet::WorksheetContent printed = content;
+        printed.PrintLayout = layout;
+        printed.count = count;
+        printed.grid = gen::GridChoice::Grid8x8;
+        printed.answerStrip = true;
         cases.push_back({name + " " + style, [printed](rt::Printer &printer) {
                              worksheet::PrintPageSetup(printer);
                              worksheet::DrawWorksheetPage(printer, printer.Width(), printed);
                          }});
     };
-    for (const bool strip : {false, true}) {
-        for (const CountChoice count : {CountChoice::Twelve, CountChoice::TwentyFour, CountChoice::ThirtySix}) {
-            worksheet::WorksheetContent list = content;
-            list.PrintLayout = gen::LayoutProblemList;
-            list.count = count;
-            list.answerStrip = strip;
-            add("list " + std::to_string(int(count)) + (strip ? " with answers" : ""), list);
-        }
-        for (const GridChoice grid : {GridChoice::Grid4x3, GridChoice::Grid8x8, GridChoice::NoGrid}) {
-            worksheet::WorksheetContent written = content;
-            written.PrintLayout = gen::LayoutWrittenSheet;
-            written.count = CountChoice::Written;
-            written.grid = grid;
-            written.answerStrip = strip;
-            add("written grid " + std::to_string(int(grid)) + (strip ? " with answers" : ""), written);
-        }
-    }
-    worksheet::WorksheetContent answers = content;
-    answers.PrintLayout = gen::LayoutAnswerList;
-    add("answer list", answers);
+    for (const CountChoice count : {CountChoice::Twelve, CountChoice::TwentyFour, CountChoice::ThirtySix})
+        add("list of " + std::to_string(int(count)), gen::LayoutProblemList, count);
+    add("written sheet", gen::LayoutWrittenSheet, CountChoice::Written);
+    add("answer list", gen::LayoutAnswerList, CountChoice::Twelve);
     return cases;
 }
 

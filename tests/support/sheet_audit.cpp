@@ -3,11 +3,14 @@
 #include "common/drawing/arc.h"
 #include "common/fit_to_room.h"
 
+#include <QFont>
 #include <QFontMetricsF>
+#include <QPainterPath>
 #include <QPolygonF>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace testsupport {
 
@@ -15,6 +18,8 @@ namespace {
 
 // A device pixel of rounding either way is not a breach.
 constexpr double PixelTolerance = 1.0;
+// Texts are measured this many times their size, where a screen pixel is a small part of a glyph.
+constexpr double OutlineScale = 20;
 // Points along a drawn arc when its extent is measured.
 constexpr int ArcSamples = 72;
 
@@ -41,11 +46,17 @@ QRectF TextExtent(rt::Surface &surface, const rt::DrawRecord &text)
     qsizetype leading = 0;
     while (leading < visible.size() && visible.at(leading).isSpace())
         ++leading;
-    const QFontMetricsF metrics(surface.CurrentFont());
+    // The outlines, measured large and unhinted: a glyph's box at screen size is rounded to
+    // whole screen pixels, several device pixels at 600 dpi.
+    QFont font = surface.CurrentFont();
+    font.setPointSizeF(font.pointSizeF() * OutlineScale);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    const QFontMetricsF metrics(font);
     const double pixelsPerMetric =
         surface.TextWidth(visible) * PixelsPerUnit(surface) / std::max(metrics.horizontalAdvance(visible), 1e-9);
-    const QRectF ink = metrics.tightBoundingRect(visible.mid(leading))
-                           .translated(metrics.horizontalAdvance(visible.left(leading)), 0);
+    QPainterPath outline;
+    outline.addText(metrics.horizontalAdvance(visible.left(leading)), 0, font, visible.mid(leading));
+    const QRectF ink = outline.boundingRect();
     surface.SetFontName(keptName);
     surface.SetFontSize(keptSize);
     surface.SetFontBold(keptBold);
@@ -120,6 +131,40 @@ bool Overlap(const QRectF &a, const QRectF &b)
            a.top() + PixelTolerance < b.bottom() && b.top() + PixelTolerance < a.bottom();
 }
 
+// The line box of a text's visible part, which holds its ink: quick to measure, so that the
+// ink is measured only where line boxes meet or reach beyond the page.
+QRectF LineBox(rt::Surface &surface, const rt::DrawRecord &text)
+{
+    const QString keptName = surface.FontName();
+    const double keptSize = surface.FontSize();
+    const bool keptBold = surface.FontBold();
+    surface.SetFontName(text.fontName);
+    surface.SetFontSize(text.fontSize);
+    surface.SetFontBold(text.fontBold);
+    QString visible = text.text;
+    while (!visible.isEmpty() && visible.back().isSpace())
+        visible.chop(1);
+    const double perUnit = PixelsPerUnit(surface);
+    const QSizeF size(surface.TextWidth(visible) * perUnit, surface.TextHeight(visible) * perUnit);
+    surface.SetFontName(keptName);
+    surface.SetFontSize(keptSize);
+    surface.SetFontBold(keptBold);
+    return QRectF(text.toDevice.map(text.points.at(0)), size);
+}
+
+struct AuditedText {
+    const rt::DrawRecord *record;
+    QRectF lineBox;
+    std::optional<QRectF> ink;
+
+    const QRectF &Ink(rt::Surface &surface)
+    {
+        if (!ink)
+            ink = TextExtent(surface, *record);
+        return *ink;
+    }
+};
+
 } // namespace
 
 QRectF DeviceExtent(rt::Surface &surface, const rt::DrawRecord &record)
@@ -136,23 +181,30 @@ std::vector<QString> PageFaults(rt::Surface &surface, const rt::DrawingLog &page
 {
     const QRectF printable(QPointF(0, 0), printablePixels);
     std::vector<QString> faults;
-    std::vector<std::pair<const rt::DrawRecord *, QRectF>> texts;
+    std::vector<AuditedText> texts;
     for (const rt::DrawRecord &record : page.records()) {
         if (!Visible(record))
             continue;
-        const QRectF extent = DeviceExtent(surface, record);
-        if (!Inside(extent, printable))
-            faults.push_back(Describe(record) + QStringLiteral(" leaves the printable area: ") + Where(extent));
-        if (record.kind != rt::DrawKind::Text || figureMarks.contains(record.text))
+        if (record.kind != rt::DrawKind::Text) {
+            const QRectF extent = DeviceExtent(surface, record);
+            if (!Inside(extent, printable))
+                faults.push_back(Describe(record) + QStringLiteral(" leaves the printable area: ") + Where(extent));
+            continue;
+        }
+        AuditedText text{&record, LineBox(surface, record), std::nullopt};
+        if (!Inside(text.lineBox, printable) && !Inside(text.Ink(surface), printable))
+            faults.push_back(Describe(record) + QStringLiteral(" leaves the printable area: ") + Where(text.Ink(surface)));
+        if (figureMarks.contains(record.text))
             continue;
         if (record.fontSize < rt::LegibleFloorPoints)
             faults.push_back(Describe(record) + QStringLiteral(" is under the legible floor"));
-        for (const auto &[other, otherExtent] : texts) {
-            if (Overlap(extent, otherExtent))
-                faults.push_back(Describe(*other) + QStringLiteral(" and ") + Describe(record) +
-                                 QStringLiteral(" overlap"));
+        for (AuditedText &other : texts) {
+            if (Overlap(text.lineBox, other.lineBox) && Overlap(text.Ink(surface), other.Ink(surface)))
+                faults.push_back(Describe(*other.record) + QStringLiteral(" ") + Where(other.Ink(surface)) +
+                                 QStringLiteral(" and ") + Describe(record) + QStringLiteral(" ") +
+                                 Where(text.Ink(surface)) + QStringLiteral(" overlap"));
         }
-        texts.emplace_back(&record, extent);
+        texts.push_back(std::move(text));
     }
     return faults;
 }

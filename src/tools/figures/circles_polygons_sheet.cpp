@@ -3,6 +3,7 @@
 #include "common/fit_to_room.h"
 #include "common/sheet_helpers.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace figures {
@@ -34,21 +35,31 @@ void DrawLayerOfAll(rt::Surface &surface, PolygonLayer layer, const std::vector<
         DrawLayer(surface, layer, figure, Black);
 }
 
-// The figures laid out as the window asks, each centre and radius scaled by `factor` about
-// the layout's top-left corner, so that a set too large for the page still fits it whole.
-std::vector<RegularPolygon> StackedFigures(const CirclesPolygonsSheetInput &input, double factor)
+// How the figures are fitted to the page: scaled by `factor` about their layout's top-left
+// corner, then moved by `shift` (only dots larger than the page's margin need a shift).
+struct FigureFit {
+    double factor = 1;
+    QPointF shift;
+};
+
+QPointF LayoutCorner(const CirclesPolygonsSheetInput &input)
 {
-    const QPointF anchor = StackedCentre(input.radius, 0) - QPointF(input.radius, input.radius);
-    std::vector<RegularPolygon> figures;
-    for (int f = 0; f < input.count; ++f)
-        figures.push_back({rt::ScaledAbout(StackedCentre(input.radius, f), anchor, factor), input.radius * factor, input.n});
-    return figures;
+    const QPointF centre = input.chordMode ? ChordCentre(input.radius) : StackedCentre(input.radius, 0);
+    return centre - QPointF(input.radius, input.radius);
 }
 
-RegularPolygon ChordFigure(const CirclesPolygonsSheetInput &input, double factor)
+// The figures laid out as the window asks, each centre and radius fitted as `fit` says, so
+// that a set too large for the page still fits it whole.
+std::vector<RegularPolygon> FittedFigures(const CirclesPolygonsSheetInput &input, const FigureFit &fit)
 {
-    const QPointF anchor = ChordCentre(input.radius) - QPointF(input.radius, input.radius);
-    return {rt::ScaledAbout(ChordCentre(input.radius), anchor, factor), input.radius * factor, input.n};
+    const QPointF anchor = LayoutCorner(input);
+    const int count = input.chordMode ? 1 : input.count;
+    std::vector<RegularPolygon> figures;
+    for (int f = 0; f < count; ++f) {
+        const QPointF centre = input.chordMode ? ChordCentre(input.radius) : StackedCentre(input.radius, f);
+        figures.push_back({rt::ScaledAbout(centre, anchor, fit.factor) + fit.shift, input.radius * fit.factor, input.n});
+    }
+    return figures;
 }
 
 // The box the figures cover, their dots' marks (whose size does not scale) included.
@@ -71,21 +82,24 @@ QSizeF HalfDotMark(rt::Surface &surface, const CirclesPolygonsSheetInput &input)
     return QSizeF(surface.TextWidth(DotMark) / 2, surface.TextHeight(DotMark) / 2);
 }
 
-// The factor that keeps every figure on the page: 1 when they fit as laid out.
-double FiguresFactor(rt::Surface &surface, const CirclesPolygonsSheetInput &input)
+// What keeps every figure on the page: as laid out when they fit; else moved clear of the top
+// and left edges by what their dots need, and scaled down until the rest fits.
+FigureFit FitFigures(rt::Surface &surface, const CirclesPolygonsSheetInput &input)
 {
     const QSizeF halfMark = HalfDotMark(surface, input);
     const QRectF page = rt::PrintableArea(surface);
-    return rt::ScaleToFit([&](double factor) {
-        const std::vector<RegularPolygon> figures =
-            input.chordMode ? std::vector<RegularPolygon>{ChordFigure(input, factor)} : StackedFigures(input, factor);
-        return rt::InsideRoom(FiguresExtent(figures, halfMark), page);
+    const QPointF corner = LayoutCorner(input);
+    const QPointF shift(std::max(0.0, page.left() + halfMark.width() - corner.x()),
+                        std::max(0.0, page.top() + halfMark.height() - corner.y()));
+    const double factor = rt::ScaleToFit([&](double f) {
+        return rt::InsideRoom(FiguresExtent(FittedFigures(input, {f, shift}), halfMark), page);
     });
+    return {factor, shift};
 }
 
-void DrawStackedFigures(rt::Surface &surface, const CirclesPolygonsSheetInput &input, double factor)
+void DrawStackedFigures(rt::Surface &surface, const CirclesPolygonsSheetInput &input, const FigureFit &fit)
 {
-    const std::vector<RegularPolygon> figures = StackedFigures(input, factor);
+    const std::vector<RegularPolygon> figures = FittedFigures(input, fit);
     if (input.layers.dots)
         PrintDots(surface, figures, input.dotSize);
     surface.SetDrawWidth(StackedFigureLineWidth);
@@ -121,11 +135,11 @@ void DrawCirclesPolygonsSheet(rt::Surface &surface, const CirclesPolygonsSheetIn
     rt::PrintHeaderBox(surface, rt::HeaderBoxForm::MillimetrePortrait, CirclesPolygonsTitle);
     rt::PrintInRoom(surface, {30, 30}, input.instruction, TextFontSize, rt::PrintableArea(surface).right(),
                     InstructionBoxName);
-    const double factor = FiguresFactor(surface, input);
+    const FigureFit fit = FitFigures(surface, input);
     if (input.chordMode)
-        DrawChordPattern(surface, ChordFigure(input, factor), input.chordColour);
+        DrawChordPattern(surface, FittedFigures(input, fit).front(), input.chordColour);
     else
-        DrawStackedFigures(surface, input, factor);
+        DrawStackedFigures(surface, input, fit);
 }
 
 } // namespace figures
