@@ -21,6 +21,10 @@
 #include "tools/papers/bar_graph_sheet.h"
 #include "tools/papers/dot_paper_sheet.h"
 #include "tools/papers/fraction_strip_sheet.h"
+#include "tools/papers/graph_forms.h"
+#include "tools/papers/graph_forms_sheet.h"
+#include "tools/papers/grid_paper.h"
+#include "tools/papers/grid_paper_sheet.h"
 #include "tools/papers/number_line_sheet.h"
 #include "worksheet/fraction_sheet.h"
 #include "worksheet/worksheet_print.h"
@@ -251,6 +255,36 @@ std::vector<SheetCase> PaperCases()
                                      DrawBarGraphSheet(printer, input);
                                  }});
             }
+        }
+    }
+    for (const GraphKind kind : {GraphKind::Band, GraphKind::Circle, GraphKind::Bar}) {
+        for (const QString &item : GraphSizeItems(kind)) {
+            const std::optional<GraphSize> size = GraphSizeFor(kind, item);
+            if (!size)
+                continue;
+            const GraphFormInput input{kind, *size};
+            cases.push_back({"graph form " + std::to_string(int(kind)) + " " + item.toStdString(),
+                             [input](rt::Printer &printer) {
+                                 SetUpGraphFormPage(printer);
+                                 DrawGraphFormSheet(printer, input);
+                             }});
+        }
+    }
+    const QSizeF printableTwips = rt::Printer::Instance().PrintableTwips(rt::Printer::Portrait);
+    for (const int columns : {GridMinColumns, GridStartColumns, GridMaxColumns}) {
+        for (const int length : {SurelyLegible, TooLongText}) {
+            const std::optional<GridFigures> figures = GridFiguresFor(QString::number(columns), 0, printableTwips);
+            if (!figures)
+                continue;
+            GridPaperSheetInput input;
+            input.figures = *figures;
+            input.title = FullWidth(length);
+            cases.push_back({"grid paper " + std::to_string(columns) + " columns, title of " + std::to_string(length),
+                             [input](rt::Printer &printer) {
+                                 SetUpGridPaperPage(printer);
+                                 DrawGridPaperSheet(printer, input);
+                             },
+                             MayRefuse(length)});
         }
     }
     for (const TickFineness fineness : {TickFineness::Whole, TickFineness::Half, TickFineness::Tenth}) {

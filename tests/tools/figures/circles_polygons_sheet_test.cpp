@@ -105,7 +105,7 @@ TEST_P(StackedColumnTest, FiguresStandInOneColumnFiveMillimetresApart)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, StackedColumnTest,
-                         ::testing::Values(StackCase{40, 3, {90, 175, 260}}, // the third runs off the page
+                         ::testing::Values(StackCase{40, 2, {90, 175}}, // a third would leave the page (below)
                                            StackCase{40, 1, {90}}, StackCase{20, 5, {70, 115, 160, 205, 250}},
                                            StackCase{45.5, 2, {95.5, 191.5}}));
 
@@ -171,7 +171,8 @@ TEST_P(DotMarkTest, EachMarkIsCentredOnItsPointByItsMeasuredSize)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, DotMarkTest, ::testing::Values(1.0, 3.0, 20.0, 100.0));
+// Up to a mark as wide as the page's margin beside the figures (a larger one moves them clear).
+INSTANTIATE_TEST_SUITE_P(Sizes, DotMarkTest, ::testing::Values(1.0, 3.0, 20.0, 60.0));
 
 // Width 3 and the slider colour, whatever the layers and the count.
 TEST(CirclesPolygonsSheetTest, ChordModeDrawsOnePatternInItsColour)

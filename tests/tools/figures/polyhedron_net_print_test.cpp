@@ -155,7 +155,9 @@ TEST_F(PolyhedronNetPrint, SideWhoseNetWouldLeaveThePageStartsNoJobAndTellsTheRa
     const QSizeF landscape = printer().PrintableTwips(rt::Printer::Landscape) * (25.4 / 1440);
     for (rt::OptionButton *Form17::*solid : {&Form17::Option1, &Form17::Option2, &Form17::Option3}) {
         Choose(form->*solid);
-        for (const char *side : {"60", "-10", "0"}) {
+        // 60 already for the octahedron and the icosahedron; the tetrahedron's net is smaller
+        const char *tooLarge = solid == &Form17::Option1 ? "100" : "60";
+        for (const char *side : {tooLarge, "-10", "0"}) {
             SCOPED_TRACE(side);
             const qsizetype told = boxes.texts().size();
             form->Combo1->setText(QString::fromLatin1(side));
