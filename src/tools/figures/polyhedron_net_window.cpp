@@ -397,6 +397,10 @@ void Form17::PrintCuboidSheet()
         rt::MsgBox(NumberTooLargeMessage);
         return;
     }
+    if (!EdgesPositive(*edges)) {
+        rt::MsgBox(CuboidEdgeRangeMessage);
+        return;
+    }
     m_printLineWidth = *width;
     m_edges = *edges;
     PrintSheet(rt::PrintFailureTail::EndQuietly,

@@ -137,6 +137,27 @@ TEST_F(PolyhedronNetPrint, CuboidWidthAndEdgesFromItsOwnControls)
     EXPECT_EQ(form->Edges().a, 80);
 }
 
+// An edge of 0 or below would fold the net off the page's top or left edge: no job, and the
+// teacher is told which edges work.
+TEST_F(PolyhedronNetPrint, CuboidEdgeNotAboveZeroStartsNoJob)
+{
+    Choose(form->Option4);
+    for (rt::TextBox *edge : {form->Text1, form->Text2, form->Text3}) {
+        form->Text1->setText(QStringLiteral("50"));
+        form->Text2->setText(QStringLiteral("50"));
+        form->Text3->setText(QStringLiteral("50"));
+        for (const char *text : {"-30", "0"}) {
+            SCOPED_TRACE(text);
+            const qsizetype told = boxes.texts().size();
+            edge->setText(QString::fromLatin1(text));
+            ClickPrint();
+            EXPECT_TRUE(Jobs().empty());
+            ASSERT_EQ(boxes.texts().size(), told + 1);
+            EXPECT_EQ(boxes.texts().back(), CuboidEdgeRangeMessage);
+        }
+    }
+}
+
 TEST_F(PolyhedronNetPrint, SideBeyondSinglePrecisionStartsNoJob)
 {
     form->Combo1->setText(QStringLiteral("1e39"));
