@@ -17,6 +17,10 @@
 #include "tools/figures/circles_polygons_sheet.h"
 #include "tools/figures/polyhedron_net_sheet.h"
 #include "tools/figures/shape_drawing_sheet.h"
+#include "tools/measuring/angle.h"
+#include "tools/measuring/angle_sheet.h"
+#include "tools/measuring/ruler.h"
+#include "tools/measuring/ruler_sheet.h"
 #include "tools/measuring/weighing_scale_sheet.h"
 #include "tools/papers/bar_graph_sheet.h"
 #include "tools/papers/dot_paper_sheet.h"
@@ -341,6 +345,46 @@ std::vector<SheetCase> ClockAndScaleCases()
     return cases;
 }
 
+// Angles of every side length and start line, at the extreme sizes a box takes, six
+// registered; the ruler's lengths at the limits of their boxes.
+std::vector<SheetCase> MeasuringCases()
+{
+    using namespace measuring;
+    std::vector<SheetCase> cases;
+    for (const QString &side : SideLengthChoices()) {
+        for (const QString &start : StartLineChoices()) {
+            AngleSheetInput input;
+            const float degrees[] = {1, 45, 179.5f, 270, 359.9f, -359.9f};
+            for (int item = 0; item < AngleRegistrations::MaxItems; ++item)
+                input.angles.Register(*SideLengthOf(side), StartAngleOf(start), degrees[item], float(item % 2));
+            cases.push_back({"angles " + side.toStdString() + " from " + start.toStdString(),
+                             [input](rt::Printer &printer) {
+                                 rt::PrintPageSetup(printer, rt::Printer::Portrait, rt::ScaleTwips, 3);
+                                 DrawAngleSheet(printer, input);
+                             }});
+        }
+    }
+    for (const AngleSheetBody body : {AngleSheetBody::Protractors360, AngleSheetBody::Protractors180}) {
+        const AngleSheetInput input{body, {}};
+        cases.push_back({"protractors " + std::to_string(int(body)), [input](rt::Printer &printer) {
+                             rt::PrintPageSetup(printer, rt::Printer::Portrait, rt::ScaleTwips, 3);
+                             DrawAngleSheet(printer, input);
+                         }});
+    }
+    for (const RulerLength length : {RulerLength::TenCm, RulerLength::TwentyFiveCm}) {
+        RulerSheetInput input{length, true, {}};
+        for (int k = 0; k < LengthProblemCount; ++k) {
+            const double limit = LengthLimit(k < ProblemsPerTable ? BoxTable::FirstThree : BoxTable::LastThree, length);
+            input.problems[k] = {QStringLiteral("0"), QString::number(limit - 0.5 * k)};
+        }
+        cases.push_back({"ruler " + std::to_string(int(length)), [input](rt::Printer &printer) {
+                             rt::PrintPageSetup(printer, rt::Printer::Landscape, rt::ScaleMillimeters, 3);
+                             DrawRulerSheet(printer, input);
+                         }});
+    }
+    return cases;
+}
+
 // Expressions as the history writes them, operands of `digits` digits; the longest are refused
 // rather than printed under the floor.
 std::vector<SheetCase> CalculatorCases()
@@ -364,7 +408,7 @@ std::vector<SheetCase> CalculatorCases()
 TEST(SheetSweep, EveryTeachingAidSheetAndTheCalculatorsPrintWholeAtTheirExtremes)
 {
     for (const auto &cases : {TimesTableCases(), HundredCellCases(), CirclesPolygonsCases(), PolyhedronNetCases(),
-                              PaperCases(), ClockAndScaleCases(), CalculatorCases()}) {
+                              PaperCases(), ClockAndScaleCases(), MeasuringCases(), CalculatorCases()}) {
         ExpectEverySheetWhole(cases);
     }
 }
