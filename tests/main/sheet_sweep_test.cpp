@@ -17,6 +17,8 @@
 #include "tools/figures/circles_polygons_sheet.h"
 #include "tools/figures/polyhedron_net_sheet.h"
 #include "tools/figures/shape_drawing_sheet.h"
+#include "tools/figures/slanted_grid.h"
+#include "tools/figures/slanted_grid_sheet.h"
 #include "tools/measuring/angle.h"
 #include "tools/measuring/angle_sheet.h"
 #include "tools/measuring/ruler.h"
@@ -215,6 +217,22 @@ std::vector<SheetCase> PolyhedronNetCases()
             continue;
         cases.push_back({"cuboid net " + std::to_string(edges.a) + " " + std::to_string(edges.b),
                          [=](rt::Printer &printer) { PrintCuboidNet(printer, edges, MaxLineWidth); }});
+    }
+    // Slanted grids of the sizes and angles the window takes (refused ones start no job).
+    for (const SlantedGridEntry entry : {SlantedGridEntry{10, 30}, SlantedGridEntry{5, 60}, SlantedGridEntry{50, 10},
+                                         SlantedGridEntry{100, 80}}) {
+        const SlantedGridValues values = SingleValues(entry);
+        const CellCounts counts = SheetCounts(values);
+        if (SlantedGridRefusal(entry, counts))
+            continue;
+        for (const SlantedLines lines : {SlantedLines::Vertical, SlantedLines::VerticalAndHorizontal, SlantedLines::SlantedOnly}) {
+            const SlantedGridSheetInput input{PitchOf(values), BoundedCells(counts).value_or(CellRange{}), lines};
+            cases.push_back({"slanted grid " + std::to_string(entry.cellSize) + " at " + std::to_string(entry.crossingAngle),
+                             [input](rt::Printer &printer) {
+                                 SetUpSlantedGridPage(printer);
+                                 DrawSlantedGridSheet(printer, input);
+                             }});
+        }
     }
     for (const float divisor : {1.0f, 2.0f, 3.0f})
         cases.push_back({"dodecahedron net " + std::to_string(divisor),
