@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace blackboard {
 
@@ -14,7 +15,8 @@ namespace {
 
 constexpr double FooterX = 9500;
 constexpr double FooterY = 100;
-constexpr double FooterTypeSize = 5;
+// The workshop name at the legible floor, the smallest size any sheet prints.
+constexpr double FooterTypeSize = rt::LegibleFloorPoints;
 constexpr double BandInset = 200;
 constexpr double BandTop = 900;
 constexpr double BandBottom = 1000;
@@ -30,6 +32,7 @@ constexpr double ColumnPitch = 2650;
 constexpr double RowPitch = 400;
 // What a problem's visible text may take of its column, leaving a gap before the next one.
 constexpr double ProblemRoom = ColumnPitch - 50;
+const QString ProblemBoxName = QStringLiteral("計算式");
 
 constexpr double GridLeft = 30;
 constexpr double GridTop = 2800;
@@ -49,10 +52,12 @@ QString VisiblePart(const QString &text)
 }
 
 // The type size at which the text fits its column: 15 points, or less for a long expression
-// (quarter points down from the proportional size, as widths do not scale exactly).
+// (quarter points down from the proportional size, as widths do not scale exactly); refused
+// when it would need less than the legible floor.
 double ProblemTypeSize(rt::Surface &surface, const QString &printed)
 {
-    return rt::FontSizeToFit(surface, VisiblePart(printed), ProblemSheetTypeSize, ProblemRoom);
+    return rt::LegibleSizeToFit(surface, VisiblePart(printed), ProblemSheetTypeSize,
+                                QSizeF(ProblemRoom, std::numeric_limits<double>::max()), ProblemBoxName);
 }
 
 void PrintProblems(rt::Surface &surface, const QStringList &expressions)

@@ -23,7 +23,7 @@ QStringList ProblemSheetExpressions(const CalculatorHistory &history);
 void SetUpProblemSheetPage(rt::Printer &printer);
 
 // Draws on a surface set up in twips, W being its width:
-// - "TAKIBI工房  " in 5 points at (9500, 100);
+// - "TAKIBI工房  " in 6 points (the legible floor) at (9500, 100);
 // - a box 5 pixels wide from (W - 200, 900) to (200, 1000);
 // - "名前" in 20 points at (W / 2 + 500, 230);
 // - in 15 points (less for one that would run into the next column) expression k without its

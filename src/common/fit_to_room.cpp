@@ -12,15 +12,14 @@ namespace {
 
 // Coordinates computed by scaling may miss an edge by a rounding error.
 constexpr double Tolerance = 1e-6;
-// Type sizes go down in quarter points, never below one point.
+// Type sizes go down in quarter points.
 constexpr double SizeStep = 0.25;
-constexpr double MinimumPoints = 1;
 // The search ends when the factor is known to within this.
 constexpr double FactorPrecision = 0.001;
 
 } // namespace
 
-QRectF TextBox(const Surface &surface, QPointF at, const QString &text)
+QRectF TextExtent(const Surface &surface, QPointF at, const QString &text)
 {
     return {at, QSizeF(surface.TextWidth(text), surface.TextHeight(text))};
 }
@@ -31,14 +30,20 @@ double TextAscent(const Surface &surface)
     return surface.TextHeight(QStringLiteral("A")) * metrics.ascent() / metrics.height();
 }
 
+// The smallest size a fitted text may take: the legible floor, or the text's own size where
+// a sheet prints it smaller than that already.
+double FloorFor(double size) { return std::min(size, LegibleFloorPoints); }
+
 double FontSizeToFit(Surface &surface, const QString &text, double size, double room)
 {
-    const double full = size;
+    const double floor = FloorFor(size);
     surface.SetFontSize(size);
-    if (const double width = surface.TextWidth(text); width > room)
-        size = std::floor(4 * full * room / width) / 4;
-    for (surface.SetFontSize(size); surface.TextWidth(text) > room && size > 1; surface.SetFontSize(size))
-        size -= 0.25;
+    if (const double width = surface.TextWidth(text); width > room) {
+        const double proportional = std::floor(4 * size * std::max(room, 0.0) / width) / 4;
+        size = std::max(floor, proportional);
+    }
+    for (surface.SetFontSize(size); surface.TextWidth(text) > room && size - SizeStep >= floor; surface.SetFontSize(size))
+        size -= SizeStep;
     return size;
 }
 
@@ -52,7 +57,7 @@ double FontSizeToFit(Surface &surface, const QString &text, double size, QSizeF 
         return size;
     // From the proportional guess down until it fits, then up while a quarter point more does.
     double fitted = FontSizeToFit(surface, text, size, room.width());
-    while (!fits(fitted) && fitted > MinimumPoints)
+    while (!fits(fitted) && fitted - SizeStep >= FloorFor(size))
         fitted -= SizeStep;
     while (fitted + SizeStep < size && fits(fitted + SizeStep))
         fitted += SizeStep;
@@ -60,9 +65,38 @@ double FontSizeToFit(Surface &surface, const QString &text, double size, QSizeF 
     return fitted;
 }
 
-double PrintInRoom(Surface &surface, QPointF at, const QString &text, double size, double right)
+bool FitsLegibly(Surface &surface, const QString &text, double size, QSizeF room)
 {
-    const double fitted = FontSizeToFit(surface, text, size, QSizeF(right - at.x(), std::numeric_limits<double>::max()));
+    const double kept = surface.FontSize();
+    surface.SetFontSize(FloorFor(size));
+    const bool fits = surface.TextWidth(text) <= room.width() && surface.TextHeight(text) <= room.height();
+    surface.SetFontSize(kept);
+    return fits;
+}
+
+IllegibleTextError::IllegibleTextError(const QString &box)
+    : DrawError(IllegibleTextMessage(box))
+    , m_message(IllegibleTextMessage(box))
+{
+}
+
+QString IllegibleTextMessage(const QString &box)
+{
+    return QStringLiteral("「%1」の文字が多すぎて、読める大きさで印刷できません。短くしてください。").arg(box);
+}
+
+double LegibleSizeToFit(Surface &surface, const QString &text, double size, QSizeF room, const QString &box)
+{
+    if (!FitsLegibly(surface, text, size, room))
+        throw IllegibleTextError(box);
+    return FontSizeToFit(surface, text, size, room);
+}
+
+double PrintInRoom(Surface &surface, QPointF at, const QString &text, double size, double right, const QString &box,
+                   std::optional<double> bottom)
+{
+    const double height = bottom ? *bottom - at.y() : std::numeric_limits<double>::max();
+    const double fitted = LegibleSizeToFit(surface, text, size, QSizeF(right - at.x(), height), box);
     surface.SetCurrentX(at.x());
     surface.SetCurrentY(at.y());
     surface.Print(text);

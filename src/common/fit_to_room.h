@@ -11,6 +11,7 @@
 #include <QSizeF>
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace rt {
 
@@ -18,25 +19,62 @@ namespace rt {
 
 // The box a one-line text takes with its top-left corner at `at`, in the surface's current
 // font and units.
-QRectF TextBox(const Surface &surface, QPointF at, const QString &text);
+QRectF TextExtent(const Surface &surface, QPointF at, const QString &text);
 
 // The height of the current font's line above its baseline, in the surface's units: letters
 // stand on the baseline, so a text whose baseline is above a line stands above it.
 double TextAscent(const Surface &surface);
 
+// No printed text is smaller than this many points: a text that would need less to fit its
+// room is refused before the job (or its box takes no more characters).
+inline constexpr double LegibleFloorPoints = 6;
+
 // The type size at which `text` is no wider than `room`: `size`, or less for a long text
-// (quarter points down from the proportional size, as widths do not scale exactly; never
-// below 1 point). Leaves the surface's font at the size returned.
+// (quarter points down from the proportional size, as widths do not scale exactly), never
+// below the legible floor (nor below `size` when that is smaller already): a text that needs
+// less comes back at the floor, wider than its room, and FitsLegibly says so beforehand.
+// Any room, however narrow, empty or negative, gives a size. Leaves the surface's font at the
+// size returned.
 double FontSizeToFit(Surface &surface, const QString &text, double size, double room);
 
 // The type size at which `text`, on one line, is no wider than room.width() and no taller
-// than room.height(): `size`, or the largest size below it in quarter points that fits (never
-// below 1 point). Leaves the surface's font at the size returned.
+// than room.height(): `size`, or the largest size below it in quarter points that fits, with
+// the same floor. Leaves the surface's font at the size returned.
 double FontSizeToFit(Surface &surface, const QString &text, double size, QSizeF room);
 
+// Whether `text` fits its room at `size` or at a smaller size no less than the legible floor.
+// The surface's font size is left as it was.
+bool FitsLegibly(Surface &surface, const QString &text, double size, QSizeF room);
+
+// A text that would fit its room only under the legible floor: the print is refused before
+// anything comes out, and the teacher is told which box holds too much.
+class IllegibleTextError : public DrawError {
+public:
+    explicit IllegibleTextError(const QString &box);
+    const QString &message() const { return m_message; }
+
+private:
+    QString m_message;
+};
+
+// The names by which the teacher is told which box holds too much.
+inline const QString TitleBoxName = QStringLiteral("タイトル");
+inline const QString CommentBoxName = QStringLiteral("コメント");
+inline const QString MessageBoxName = QStringLiteral("メッセージ");
+
+// What the teacher is told when the text of `box` cannot be printed legibly in its room.
+QString IllegibleTextMessage(const QString &box);
+
+// The size FontSizeToFit gives; throws IllegibleTextError naming `box` when the text fits its
+// room only under the legible floor. Leaves the surface's font at the size returned.
+double LegibleSizeToFit(Surface &surface, const QString &text, double size, QSizeF room, const QString &box);
+
 // Prints `text` on one line with its top-left corner at `at`, at `size`, or at the largest
-// smaller size at which it ends by `right`. Returns the size printed at.
-double PrintInRoom(Surface &surface, QPointF at, const QString &text, double size, double right);
+// smaller size at which it ends by `right` (and, when given, stays above `bottom`); throws
+// IllegibleTextError naming `box` when that is under the legible floor. Returns the size
+// printed at.
+double PrintInRoom(Surface &surface, QPointF at, const QString &text, double size, double right,
+                   const QString &box, std::optional<double> bottom = std::nullopt);
 
 // The printable area in the surface's current units: a printer draws from the printable
 // area's top-left corner, so this is the whole drawable area.

@@ -1,5 +1,6 @@
 #include "common/sheet_helpers.h"
 
+#include "common/fit_to_room.h"
 #include "common/messagebox.h"
 #include "common/twips.h"
 
@@ -81,6 +82,7 @@ enum class PrintOutcome { RanThrough, KeptWhatWasDrawn, Abandoned };
 struct PrintResult {
     PrintOutcome outcome = PrintOutcome::RanThrough;
     QString failure; // what the teacher is told when the print is abandoned
+    bool refused = false; // a text too long to print legibly: nothing comes out, whatever the tail
 };
 
 // A PDF that could not be saved, or a job the print system refused, says what and why; any
@@ -139,6 +141,9 @@ PrintResult runPrint(Printer &printer, PrintFailureTail tail, const std::functio
         draw();
         printer.EndDoc();
         return {PrintOutcome::RanThrough, QString()};
+    } catch (const IllegibleTextError &refusal) {
+        printer.KillDoc();
+        return {PrintOutcome::Abandoned, refusal.message(), true};
     } catch (const DrawError &error) {
         return runTail(printer, tail, FailureMessage(error), closing);
     } catch (...) {
@@ -227,7 +232,10 @@ void PrintWindowImage(Printer &printer, Window &window)
 bool RunPrint(Printer &printer, PrintFailureTail tail, const std::function<void()> &draw,
               const std::function<void()> &closing)
 {
-    return runPrint(printer, tail, draw, closing).outcome == PrintOutcome::RanThrough;
+    const PrintResult result = runPrint(printer, tail, draw, closing);
+    if (result.refused)
+        MsgBox(result.failure);
+    return result.outcome == PrintOutcome::RanThrough;
 }
 
 void PrintPageSetup(Printer &printer, int orientation, int scaleMode, std::optional<int> lineWidth)

@@ -93,8 +93,10 @@ enum class PrintFailureTail {
 // ended after it). A drawing or printer failure (DrawError) inside it is handled by the tail;
 // `closing`, when given, runs before the job is ended with KeepWhatWasDrawn (a sheet's last
 // texts), and only when a page was begun. A failure of the tail itself abandons the job
-// quietly. Any other exception abandons the job and passes on. Afterwards no job is left
-// open. Returns true when the print ran through.
+// quietly. A text too long to print legibly (IllegibleTextError) abandons the job whatever
+// the tail, and the teacher is told which box holds too much. Any other exception abandons
+// the job and passes on. Afterwards no job is left open. Returns true when the print ran
+// through.
 bool RunPrint(Printer &printer, PrintFailureTail tail, const std::function<void()> &draw,
               const std::function<void()> &closing = {});
 
@@ -107,9 +109,9 @@ void PrintPageSetup(Printer &printer, int orientation, int scaleMode, std::optio
 
 // Prints one sheet: `draw` sets the page up and draws; the job is ended after it. A failed
 // print is abandoned and the teacher is told PrinterNotSetMessage (or, when the job's PDF
-// could not be saved, where and why), whatever the tail, except
-// that with KeepWhatWasDrawn a page already begun comes out (after `closing`) without a
-// message. Returns whether a page came out.
+// could not be saved, where and why; or which box holds a text too long to print legibly),
+// whatever the tail, except that with KeepWhatWasDrawn a page already begun comes out (after
+// `closing`) without a message (never one refused for a text too long). Returns whether a page came out.
 bool PrintSheet(Printer &printer, PrintFailureTail tail, const std::function<void(Printer &)> &draw,
                 const std::function<void(Printer &)> &closing = {});
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace worksheet {
 
@@ -21,6 +22,7 @@ constexpr double RatioSize = 30;
 constexpr double StripSize = 10;
 constexpr double StripPitch = 1200;
 constexpr double StripEntryRoom = StripPitch - 100; // a gap before the next entry
+const QString AnswerBoxName = QStringLiteral("答え");
 
 // Cells of the problem grid: two columns of five rows.
 constexpr double ColumnPitch = 6000;
@@ -145,7 +147,8 @@ void DrawRatioLines(rt::Surface &surface, const gen::FractionRows &rows, int cou
 // "(1)4と（ 1/ 6）" are wider than the strip's pitch at size 10 and would run into it.
 double StripEntrySize(rt::Surface &surface, const QString &entry)
 {
-    return rt::FontSizeToFit(surface, entry.trimmed(), StripSize, StripEntryRoom);
+    return rt::LegibleSizeToFit(surface, entry.trimmed(), StripSize,
+                                QSizeF(StripEntryRoom, std::numeric_limits<double>::max()), AnswerBoxName);
 }
 
 void DrawAnswerStrip(rt::Surface &surface, const gen::FractionRows &rows, int count)
@@ -175,7 +178,7 @@ void DrawFractionWorksheet(rt::Surface &surface, double pageWidth, const QString
 
     surface.Line(surface.ScaleWidth() - 600, 1200, 200, 1200);
     surface.Line(surface.ScaleWidth() - 600, 1210, 200, 1210);
-    PrintAt(surface, 230, 500, ProblemSize, title);
+    rt::PrintInRoom(surface, {230, 500}, title, ProblemSize, surface.ScaleWidth() - 600, rt::TitleBoxName);
 
     const int count = std::min<int>(rows.size(), SheetProblems);
     if (count > 0 && AllRatios(rows, count))

@@ -1,5 +1,6 @@
 #include "worksheet/grid_sheet.h"
 
+#include "common/fit_to_room.h"
 #include "worksheet/sheet_texts.h"
 
 namespace worksheet {
@@ -11,6 +12,8 @@ constexpr int PageColumns = 3;
 constexpr double TextFontSize = 20;
 constexpr int GridLineWidth = 3;
 constexpr double DoubledLineGap = 10;
+constexpr double ProblemGap = 100;
+const QString ProblemBoxName = QStringLiteral("問題");
 
 struct GridPlace {
     double left;
@@ -69,10 +72,11 @@ void PrintProblemTexts(rt::Surface &surface, const QStringList &problems)
             const int number = PageColumns * row + column + 1;
             surface.SetDrawWidth(GridLineWidth);
             surface.SetDrawStyle(rt::DrawSolid);
-            surface.SetFontSize(TextFontSize);
-            surface.SetCurrentX(ProblemTextLeft + GridPitch * column);
-            surface.SetCurrentY(ProblemTextTop + GridPitch * row);
-            surface.Print(ProblemNumber(number) + problems.value(number - 1));
+            // Each problem ends before the next one across, the last by the printable area's edge.
+            const QPointF at(ProblemTextLeft + GridPitch * column, ProblemTextTop + GridPitch * row);
+            const double right = column + 1 < PageColumns ? at.x() + GridPitch - ProblemGap : rt::PrintableArea(surface).right();
+            rt::PrintInRoom(surface, at, ProblemNumber(number) + problems.value(number - 1), TextFontSize, right,
+                            ProblemBoxName);
         }
     }
 }

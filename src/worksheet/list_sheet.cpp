@@ -1,7 +1,11 @@
 #include "worksheet/list_sheet.h"
 
+#include "common/fit_to_room.h"
 #include "common/sheet_helpers.h"
 #include "worksheet/sheet_texts.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace worksheet {
 
@@ -10,6 +14,12 @@ namespace {
 constexpr double TitleFontSize = 20;
 constexpr double AnswerListFontSize = 30;
 constexpr int AnswerListRows = 12;
+constexpr double CornerTextLeft = 9500;
+// Between a text and whatever stands after it on its line.
+constexpr double TextGap = 100;
+
+const QString ProblemBoxName = QStringLiteral("問題");
+const QString AnswerBoxName = QStringLiteral("答え");
 
 void PrintAt(rt::Surface &surface, double x, double y, const QString &text)
 {
@@ -33,16 +43,82 @@ void OutlineBox(rt::Surface &surface, double x1, double y1, double x2, double y2
     surface.SetFillStyle(fillStyle);
 }
 
+// A problem ends before the next column's number, the last column's by the printable area's edge.
+double ProblemRight(const rt::Surface &surface, const ListLayout &layout, size_t column)
+{
+    if (column + 1 < layout.columns.size())
+        return layout.columns[column + 1].numberX - TextGap;
+    return rt::PrintableArea(surface).right();
+}
+
+// The strip's entries in order, up to the first empty or missing answer.
+QStringList StripEntries(const StripLayout &layout, const QStringList &answers)
+{
+    QStringList entries;
+    for (int index = 0; index < layout.answers; ++index) {
+        const std::optional<QString> entry = AnswerStripEntry(index + 1, answers.value(index));
+        if (!entry)
+            break;
+        entries << *entry;
+    }
+    return entries;
+}
+
+double WidestEntry(rt::Surface &surface, const QStringList &entries, double size)
+{
+    surface.SetFontSize(size);
+    double widest = 0;
+    for (const QString &entry : entries)
+        widest = std::max(widest, surface.TextWidth(entry));
+    return widest;
+}
+
+struct FittedStrip {
+    StripLayout layout;
+    double fontSize = StripFontSize;
+};
+
+// Whether `lines` lines of the strip, the last one whole, stand above the printable area's foot.
+bool LinesFit(rt::Surface &surface, const StripLayout &layout, int lines, double linePitch)
+{
+    return layout.top + linePitch * (lines - 1) + surface.TextHeight(QStringLiteral("0")) <= rt::PrintableArea(surface).bottom();
+}
+
+// The strip as laid out when every entry fits its place at the strip's size. Otherwise (long
+// answers such as decimal quotients) the largest size, down to the legible floor, at which the
+// entries, in equal places across the printable width and in lines closer by the same measure,
+// all fit the page below the strip's top. Refused when none does.
+FittedStrip FitStrip(rt::Surface &surface, const StripLayout &layout, const QStringList &entries)
+{
+    const double right = rt::PrintableArea(surface).right();
+    const int laidOutLines = (static_cast<int>(entries.size()) + layout.perLine - 1) / layout.perLine;
+    const double widest = WidestEntry(surface, entries, StripFontSize);
+    if (widest <= layout.xPitch && layout.left + layout.xPitch * (layout.perLine - 1) + widest <= right &&
+        LinesFit(surface, layout, laidOutLines, layout.linePitch))
+        return {layout, StripFontSize};
+    for (double size = StripFontSize; size >= rt::LegibleFloorPoints; size -= 0.25) {
+        const int perLine = std::min(layout.answers, static_cast<int>((right - layout.left) / WidestEntry(surface, entries, size)));
+        if (perLine < 1)
+            continue;
+        const int lines = (static_cast<int>(entries.size()) + perLine - 1) / perLine;
+        const double linePitch = std::max(layout.linePitch * size / StripFontSize, surface.TextHeight(QStringLiteral("0")));
+        if (LinesFit(surface, layout, lines, linePitch))
+            return {{layout.answers, perLine, layout.left, (right - layout.left) / perLine, layout.top, linePitch}, size};
+    }
+    throw rt::IllegibleTextError(AnswerBoxName);
+}
+
 } // namespace
 
 void DrawPageFrame(rt::Surface &surface, const QString &title)
 {
-    rt::MakerFooter(surface, 9500, 100, rt::FooterForm::TwoBlanksAfter, 10);
+    rt::MakerFooter(surface, CornerTextLeft, 100, rt::FooterForm::TwoBlanksAfter, 10);
     surface.SetDrawWidth(5);
     const double width = surface.ScaleWidth();
     OutlineBox(surface, width - 200, 1200, 200, 1300);
     OutlineBox(surface, width - 190, 1210, 210, 1310);
-    PrintAt(surface, 230, 230, TitleFontSize, title);
+    // The title (with its name field) ends before the workshop name in the corner.
+    rt::PrintInRoom(surface, {230, 230}, title, TitleFontSize, CornerTextLeft - TextGap, rt::TitleBoxName);
     surface.SetDrawWidth(3);
 }
 
@@ -72,8 +148,8 @@ void DrawProblemList(rt::Surface &surface, const ListLayout &layout, const QStri
             const int number = columns * row + column + 1;
             PrintAt(surface, at.numberX, layout.numberTop + layout.rowPitch * row, ProblemNumberFontSize,
                     ProblemNumber(number));
-            PrintAt(surface, at.problemX, layout.problemTop + layout.rowPitch * row, layout.problemFontSize,
-                    problems.value(number - 1));
+            rt::PrintInRoom(surface, {at.problemX, layout.problemTop + layout.rowPitch * row}, problems.value(number - 1),
+                            layout.problemFontSize, ProblemRight(surface, layout, column), ProblemBoxName);
         }
     }
 }
@@ -99,16 +175,16 @@ std::optional<StripLayout> ListStripOf(gen::CountChoice count)
 
 bool DrawAnswerStrip(rt::Surface &surface, const StripLayout &layout, const QStringList &answers)
 {
-    surface.SetFontSize(StripFontSize);
-    for (int index = 0; index < layout.answers; ++index) {
-        const std::optional<QString> entry = AnswerStripEntry(index + 1, answers.value(index));
-        if (!entry)
-            return false;
-        const int line = index / layout.perLine;
-        const int place = index % layout.perLine;
-        PrintAt(surface, layout.left + layout.xPitch * place, layout.top + layout.linePitch * line, *entry);
+    const QStringList entries = StripEntries(layout, answers);
+    const FittedStrip strip = entries.isEmpty() ? FittedStrip{layout} : FitStrip(surface, layout, entries);
+    surface.SetFontSize(strip.fontSize);
+    for (int index = 0; index < entries.size(); ++index) {
+        const int line = index / strip.layout.perLine;
+        const int place = index % strip.layout.perLine;
+        PrintAt(surface, strip.layout.left + strip.layout.xPitch * place, strip.layout.top + strip.layout.linePitch * line,
+                entries[index]);
     }
-    return true;
+    return entries.size() == layout.answers;
 }
 
 bool DrawAnswerList(rt::Surface &surface, const QStringList &answers)
@@ -119,7 +195,7 @@ bool DrawAnswerList(rt::Surface &surface, const QStringList &answers)
         const std::optional<QString> answer = PrintedAnswer(answers.value(index));
         if (!answer)
             return false;
-        PrintAt(surface, 1500, y, AnswerListFontSize, *answer);
+        rt::PrintInRoom(surface, {1500, y}, *answer, AnswerListFontSize, rt::PrintableArea(surface).right(), AnswerBoxName);
     }
     return true;
 }

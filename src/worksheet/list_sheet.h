@@ -15,8 +15,8 @@ namespace worksheet {
 
 // ---- page frame
 
-// The workshop name at the top right, the double band under the title and the title;
-// leaves the line width at 3.
+// The workshop name at the top right, the double band under the title and the title, which
+// ends before the workshop name (smaller when long); leaves the line width at 3.
 void DrawPageFrame(rt::Surface &surface, const QString &title);
 
 // ---- problem lists
@@ -41,7 +41,8 @@ inline constexpr double ProblemNumberFontSize = 15;
 // count selected lists none (no columns).
 ListLayout ListLayoutOf(gen::CountChoice count, double pageWidth);
 
-// Problem n (from 1) is List1 row n - 1, a missing row printing as its number alone.
+// Problem n (from 1) is List1 row n - 1, a missing row printing as its number alone. A problem
+// too long for its column is printed smaller, ending before the next column's number.
 void DrawProblemList(rt::Surface &surface, const ListLayout &layout, const QStringList &problems);
 
 // ---- answer strip
@@ -63,7 +64,9 @@ std::optional<StripLayout> ListStripOf(gen::CountChoice count);
 inline constexpr StripLayout WrittenSheetStrip{12, 9, 200, 930, 15500, 300};
 
 // Prints the entries in order and stops before the first empty or missing answer row;
-// false when it stopped there.
+// false when it stopped there. Entries that fit their places print as laid out; longer ones
+// take a smaller size and fewer places a line, all inside the printable area (refused with
+// IllegibleTextError when that would need less than the legible floor).
 bool DrawAnswerStrip(rt::Surface &surface, const StripLayout &layout, const QStringList &answers);
 
 // ---- answer list

@@ -78,7 +78,7 @@ TEST(CalculatorSheetTest, HeadsTheSheetWithTheWorkshopNameTheBandAndTheNameField
     const std::optional<DrawRecord> footer = page.log().findText(QStringLiteral("TAKIBI工房  "));
     ASSERT_TRUE(footer);
     EXPECT_EQ(footer->points[0], QPointF(9500, 100));
-    EXPECT_DOUBLE_EQ(footer->fontSize, 5);
+    EXPECT_DOUBLE_EQ(footer->fontSize, 6) << "no printed text under the legible floor";
 
     const std::vector<DrawRecord> boxes = page.log().ofKind(DrawKind::Box);
     ASSERT_EQ(boxes.size(), 1u);
@@ -134,7 +134,7 @@ TEST(CalculatorSheetTest, ALongProblemPrintsSmallerSoItStaysInItsColumn)
     ASSERT_EQ(problems.size(), 3u);
     EXPECT_DOUBLE_EQ(problems[0].fontSize, 15);
     EXPECT_LT(problems[1].fontSize, 15);
-    EXPECT_GT(problems[1].fontSize, 5);
+    EXPECT_GE(problems[1].fontSize, 6);
     const QString visible = longProblem.chopped(1); // the ideographic blank at its end prints nothing
     page.SetFontSize(problems[1].fontSize);
     EXPECT_LE(problems[1].points[0].x() + page.TextWidth(visible), problems[2].points[0].x());

@@ -17,7 +17,7 @@ const QString LongComment = QStringLiteral("みぎがわのとけいにもなが
 TEST(TextInRoom, ATextWiderThanItsRoomIsPrintedSmallerOnOneLineAndEndsInIt)
 {
     testsupport::PortraitMillimetrePage page;
-    const double size = rt::PrintInRoom(page, {20, 30}, LongComment, 20, 100);
+    const double size = rt::PrintInRoom(page, {20, 30}, LongComment, 20, 100, rt::CommentBoxName);
 
     const auto printed = page.log().findText(LongComment);
     ASSERT_TRUE(printed);
@@ -33,13 +33,54 @@ TEST(TextInRoom, ATextWiderThanItsRoomIsPrintedSmallerOnOneLineAndEndsInIt)
 TEST(TextInRoom, ATextThatFitsIsPrintedAtItsOwnSizeAndPlace)
 {
     testsupport::PortraitMillimetrePage page;
-    const double size = rt::PrintInRoom(page, {20, 30}, QStringLiteral("とけい"), 20, 100);
+    const double size = rt::PrintInRoom(page, {20, 30}, QStringLiteral("とけい"), 20, 100, rt::CommentBoxName);
 
     EXPECT_EQ(size, 20);
     const auto printed = page.log().findText(QStringLiteral("とけい"));
     ASSERT_TRUE(printed);
     EXPECT_EQ(printed->fontSize, 20);
     EXPECT_EQ(printed->points.at(0), QPointF(20, 30));
+}
+
+// However narrow the room, the fit gives a size at the legible floor or above, and never
+// fails: a text that needs less is refused by the print, naming its box, not printed smaller.
+TEST(TextInRoom, NoRoomIsTooNarrowForTheFitAndNoSizeIsUnderTheFloor)
+{
+    testsupport::PortraitMillimetrePage page;
+    const QString longComment = LongComment.repeated(17); // about 400 characters
+    for (const double room : {100.0, 0.5, 0.1, 0.0, -3.0}) {
+        SCOPED_TRACE(room);
+        for (const QString &text : {longComment, QStringLiteral("とけい")}) {
+            double width = 0;
+            ASSERT_NO_THROW(width = rt::FontSizeToFit(page, text, 20, room));
+            EXPECT_GE(width, rt::LegibleFloorPoints);
+            double both = 0;
+            ASSERT_NO_THROW(both = rt::FontSizeToFit(page, text, 20, QSizeF(room, room)));
+            EXPECT_GE(both, rt::LegibleFloorPoints);
+            EXPECT_EQ(rt::FitsLegibly(page, text, 20, QSizeF(room, 1000)), room == 100.0 && text.size() < 10);
+        }
+    }
+    EXPECT_EQ(rt::FontSizeToFit(page, LongComment, 4, 1.0), 4) << "a text printed smaller already is left so";
+}
+
+TEST(TextInRoom, ATextThatFitsOnlyUnderTheFloorIsRefusedNamingItsBoxAndNothingIsPrinted)
+{
+    testsupport::PortraitMillimetrePage page;
+    const QString longComment = LongComment.repeated(17);
+    EXPECT_FALSE(rt::FitsLegibly(page, longComment, 20, QSizeF(180, 50)));
+    try {
+        rt::PrintInRoom(page, {20, 30}, longComment, 20, 200, rt::CommentBoxName);
+        FAIL() << "printed";
+    } catch (const rt::IllegibleTextError &refusal) {
+        EXPECT_TRUE(refusal.message().contains(QStringLiteral("「コメント」"))) << refusal.message().toStdString();
+    }
+    EXPECT_TRUE(page.log().texts().empty());
+
+    // The longest text that still fits at the floor is printed at it.
+    QString longest = LongComment;
+    while (rt::FitsLegibly(page, longest + QStringLiteral("あ"), 20, QSizeF(180, 50)))
+        longest += QStringLiteral("あ");
+    EXPECT_EQ(rt::PrintInRoom(page, {20, 30}, longest, 20, 200, rt::CommentBoxName), rt::LegibleFloorPoints);
 }
 
 TEST(TextInRoom, ATextTooTallForItsBandTakesASizeThatFitsBothWays)

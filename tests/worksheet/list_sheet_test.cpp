@@ -4,6 +4,7 @@
 #include "worksheet/sheet_texts.h"
 #include "worksheet/worksheet_print.h"
 #include "worksheet_fixtures.h"
+#include "support/sheet_audit.h"
 
 #include <QRectF>
 #include <gtest/gtest.h>
@@ -287,6 +288,38 @@ TEST(AnswerList, ATenAnswerSetPrintsTheEleventhNumberAndStops)
     ASSERT_EQ(texts.size(), 21u);
     EXPECT_EQ(texts[19], QStringLiteral(" 5/ 6")) << "a fraction answer prints whole";
     EXPECT_EQ(texts[20], QStringLiteral("(11)"));
+}
+
+// ---- long answers
+
+// Decimal quotients ("(2)0.0795454545454545", about 104 points at a 60-point pitch) and large
+// written-calculation answers ("(10)251600") no longer fit their places: the strip takes a
+// smaller size and fewer places a line, every entry whole, none overlapping, all on the page.
+TEST(AnswerStrip, LongAnswersAreReflowedWholeInsideThePage)
+{
+    struct Case {
+        const char *name;
+        worksheet::StripLayout layout;
+        QString answer;
+    };
+    for (const Case &c : {Case{"36 decimal quotients", *worksheet::ListStripOf(CountChoice::ThirtySix),
+                               QStringLiteral("＝0.0795454545454545")},
+                          Case{"24 decimal quotients", *worksheet::ListStripOf(CountChoice::TwentyFour),
+                               QStringLiteral("＝0.0795454545454545")},
+                          Case{"12 decimal quotients", *worksheet::ListStripOf(CountChoice::Twelve),
+                               QStringLiteral("＝0.0795454545454545")},
+                          Case{"written, large numbers", worksheet::WrittenSheetStrip, QStringLiteral("＝251600")}}) {
+        SCOPED_TRACE(c.name);
+        auto surface = A4Surface();
+        const rt::DrawingLog &log = surface->log();
+        EXPECT_TRUE(worksheet::DrawAnswerStrip(*surface, c.layout, QStringList(c.layout.answers, c.answer)));
+        ASSERT_EQ(log.texts().size(), static_cast<size_t>(c.layout.answers));
+        const QSizeF page(PrintableWidth / 1440 * Dpi, PrintableHeight / 1440 * Dpi);
+        EXPECT_EQ(testsupport::PageFaults(*surface, log, page), std::vector<QString>{});
+        EXPECT_GE(log.records().front().fontSize, 6);
+        EXPECT_LE(log.records().front().fontSize, worksheet::StripFontSize);
+        EXPECT_NE(log.records()[1].points[0].x(), c.layout.left + c.layout.xPitch) << "the places are wider";
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QPointF>
 #include <QString>
+#include <QTransform>
 #include <optional>
 #include <vector>
 
@@ -39,6 +40,7 @@ struct DrawRecord {
     QString fontName;
     double fontSize = 0;
     bool fontBold = false;
+    QTransform toDevice; // the surface's units to device pixels when it was drawn
 };
 
 class DrawingLog {

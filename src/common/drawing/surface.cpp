@@ -232,6 +232,9 @@ DrawRecord Surface::makeRecord(DrawKind kind, std::vector<QPointF> points, const
     record.fontName = m_fontName;
     record.fontSize = m_fontSize;
     record.fontBold = m_fontBold;
+    const ScaleMapping map = mapping();
+    const QPointF origin = map.toDevice(0, 0);
+    record.toDevice = QTransform(map.pixelsPerUnitX(), 0, 0, map.pixelsPerUnitY(), origin.x(), origin.y());
     return record;
 }
 

@@ -29,8 +29,13 @@ constexpr double HourHandLength = 700;
 constexpr double TextPoints = 15;
 // A comment ends this far before the next face's comment begins (or at the printable edge).
 constexpr double CommentGap = 100;
-constexpr double MinuteNumberPoints = 5;
+constexpr double MinuteNumberPoints = rt::LegibleFloorPoints;
 constexpr double CentreDotPoints = 10;
+constexpr double MinuteNumberRadius = 1800;
+constexpr double MinuteNumberRaise = -50; // a number's top from its point on the ring
+// The time text or answer blank under the face stands below the ring of minute numbers, whose
+// lowest ones reach about 1920 twips below the centre at the legible floor.
+constexpr double BelowFaceTop = 2000;
 
 // The point at distance `length` from the centre in the direction `degrees`, counted
 // clockwise from 3 o'clock on the page (y grows downwards).
@@ -85,8 +90,8 @@ void DrawNumbers(rt::Surface &surface, QPointF centre)
     }
     surface.SetFontSize(MinuteNumberPoints);
     for (int n = 1; n <= 60; ++n) {
-        const QPointF at = PagePoint(centre, 1800, (n - 15) * 6.0);
-        PrintAt(surface, at.x() - 70, at.y() - 50, rt::Str(n));
+        const QPointF at = PagePoint(centre, MinuteNumberRadius, (n - 15) * 6.0);
+        PrintAt(surface, at.x() - 70, at.y() + MinuteNumberRaise, rt::Str(n));
     }
 }
 
@@ -104,10 +109,10 @@ void DrawHands(rt::Surface &surface, QPointF centre, const RegisteredTime &time)
 void DrawTexts(rt::Surface &surface, QPointF centre, const QString &belowFace, const QString &comment)
 {
     surface.SetFontSize(TextPoints);
-    PrintAt(surface, centre.x() - 700, centre.y() + 1800, belowFace);
+    PrintAt(surface, centre.x() - 700, centre.y() + BelowFaceTop, belowFace);
     const QPointF commentAt(centre.x() - 1200, centre.y() - 2100);
     const double right = std::min(commentAt.x() + ColumnStep - CommentGap, rt::PrintableArea(surface).right());
-    rt::PrintInRoom(surface, commentAt, comment, TextPoints, right);
+    rt::PrintInRoom(surface, commentAt, comment, TextPoints, right, rt::CommentBoxName);
 }
 
 void DrawRegisteredTime(rt::Surface &surface, QPointF centre, const RegisteredTime &time)

@@ -15,6 +15,11 @@ constexpr double GridLeft = 10;
 constexpr double GridTop = 25;
 constexpr int GridColumns = 10; // the header column and nine problem columns
 constexpr double TitleFontSize = 15;
+constexpr double TitleLeft = 13;
+constexpr double TitleTop = 7;
+constexpr double TitleBoxTop = 5;
+constexpr double TitleBoxBottom = 20;
+constexpr double TitleGap = 1; // between the title's end and the box's right side
 constexpr double AnswerFontSize = 10;
 constexpr double AnswerTableLeft = 10;
 constexpr double AnswerTableTop = 205;
@@ -88,6 +93,14 @@ void PrintAnswerTable(rt::Surface &surface, const HundredCellDrill &drill)
     }
 }
 
+// The title stands in its box above the grid, ending before the box's right side; a longer
+// one is printed smaller.
+void PrintTitle(rt::Surface &surface, const QString &title, int w)
+{
+    const QRectF room(QPointF(TitleLeft, TitleTop), QPointF(GridLeft + GridColumns * w - TitleGap, TitleBoxBottom));
+    rt::PrintInRoom(surface, room.topLeft(), title, TitleFontSize, room.right(), rt::TitleBoxName, room.bottom());
+}
+
 } // namespace
 
 void SetUpHundredCellPage(rt::Printer &printer)
@@ -104,11 +117,11 @@ void DrawHundredCellSheet(rt::Surface &surface, const HundredCellSheetInput &inp
     const CellSize size = CellSizeOf(settings.widthText);
     const int rows = drill.ProblemRows();
 
-    surface.SetFontSize(TitleFontSize);
-    PrintAt(surface, 13, 7, settings.title);
+    PrintTitle(surface, settings.title, size.width);
     surface.SetDrawStyle(rt::DrawSolid);
     surface.SetFontSize(size.headerFontSize);
-    surface.Line(GridLeft, 5, GridLeft + GridColumns * size.width, 20, std::nullopt, rt::LineBox::Box);
+    surface.Line(GridLeft, TitleBoxTop, GridLeft + GridColumns * size.width, TitleBoxBottom, std::nullopt,
+                 rt::LineBox::Box);
     DrawGrid(surface, size.width, rows);
     if (settings.headerOrder != HeaderOrder::None) {
         PrintHeaders(surface, drill, size.width, rows);

@@ -21,7 +21,8 @@ inline constexpr int HundredCellLineWidth = 3;
 void SetUpHundredCellPage(rt::Printer &printer);
 
 // Draws on a surface set up in millimetres, w being the cell width and n the problem rows:
-// - the title at (13, 7) in 15 points, in a box from (10, 5) to (10 + 10w, 20);
+// - the title at (13, 7) in 15 points (smaller when it would reach the box's right side), in
+//   a box from (10, 5) to (10 + 10w, 20);
 // - the grid of 10 columns and n + 1 rows of w × w cells from (10, 25), with one more
 //   vertical at x = 9 + w and one more horizontal at y = 24 + w (the header column and row
 //   set off by double lines);

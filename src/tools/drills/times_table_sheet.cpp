@@ -4,6 +4,8 @@
 #include "common/sheet_helpers.h"
 #include "tools/drills/times_table.h"
 
+#include <limits>
+
 namespace drills {
 
 namespace {
@@ -23,6 +25,7 @@ constexpr double TextLeft = 700;
 constexpr double TextPoints = 30;
 // The room of a slot's text: up to the next column's number, 200 twips short of it.
 constexpr double TextRoom = ColumnPitch - (TextLeft - NumberLeft) - 200;
+const QString ProblemBoxName = QStringLiteral("問題");
 constexpr double FooterLeft = 9500;
 constexpr double FooterTop = 16000;
 
@@ -45,7 +48,8 @@ QString SlotText(const TimesTableSheetInput &input, TimesTablePage page, int slo
 // the page.
 double TextPointsToFit(rt::Surface &surface, const QString &text)
 {
-    return rt::FontSizeToFit(surface, text, TextPoints, TextRoom);
+    return rt::LegibleSizeToFit(surface, text, TextPoints, QSizeF(TextRoom, std::numeric_limits<double>::max()),
+                                ProblemBoxName);
 }
 
 void DrawSlots(rt::Surface &surface, const TimesTableSheetInput &input, TimesTablePage page)
@@ -74,7 +78,9 @@ void DrawTimesTablePage(rt::Surface &surface, const TimesTableSheetInput &input,
     surface.SetDrawWidth(RuleWidthPixels);
     surface.Line(surface.ScaleWidth() - RuleRightMargin, RuleY, RuleLeft, RuleY);
     const QString title = page == TimesTablePage::Problems ? input.title : input.title + AnswerTitleSuffix;
-    PrintAt(surface, TitleAt, TitleAt, TitlePoints, title);
+    // The answer page's title is longer by its suffix: it, too, ends by the rule's right end.
+    rt::PrintInRoom(surface, {TitleAt, TitleAt}, title, TitlePoints, surface.ScaleWidth() - RuleRightMargin,
+                    rt::TitleBoxName);
     DrawSlots(surface, input, page);
     rt::MakerFooter(surface, FooterLeft, FooterTop, rt::FooterForm::TwoBlanksAfter);
 }

@@ -1,7 +1,9 @@
 #include "tools/figures/circles_polygons_sheet.h"
 
+#include "common/fit_to_room.h"
 #include "common/sheet_helpers.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace figures {
@@ -33,11 +35,71 @@ void DrawLayerOfAll(rt::Surface &surface, PolygonLayer layer, const std::vector<
         DrawLayer(surface, layer, figure, Black);
 }
 
-void DrawStackedFigures(rt::Surface &surface, const CirclesPolygonsSheetInput &input)
+// How the figures are fitted to the page: scaled by `factor` about their layout's top-left
+// corner, then moved by `shift` (only dots larger than the page's margin need a shift).
+struct FigureFit {
+    double factor = 1;
+    QPointF shift;
+};
+
+QPointF LayoutCorner(const CirclesPolygonsSheetInput &input)
 {
+    const QPointF centre = input.chordMode ? ChordCentre(input.radius) : StackedCentre(input.radius, 0);
+    return centre - QPointF(input.radius, input.radius);
+}
+
+// The figures laid out as the window asks, each centre and radius fitted as `fit` says, so
+// that a set too large for the page still fits it whole.
+std::vector<RegularPolygon> FittedFigures(const CirclesPolygonsSheetInput &input, const FigureFit &fit)
+{
+    const QPointF anchor = LayoutCorner(input);
+    const int count = input.chordMode ? 1 : input.count;
     std::vector<RegularPolygon> figures;
-    for (int f = 0; f < input.count; ++f)
-        figures.push_back({StackedCentre(input.radius, f), input.radius, input.n});
+    for (int f = 0; f < count; ++f) {
+        const QPointF centre = input.chordMode ? ChordCentre(input.radius) : StackedCentre(input.radius, f);
+        figures.push_back({rt::ScaledAbout(centre, anchor, fit.factor) + fit.shift, input.radius * fit.factor, input.n});
+    }
+    return figures;
+}
+
+// The box the figures cover, their dots' marks (whose size does not scale) included.
+QRectF FiguresExtent(const std::vector<RegularPolygon> &figures, QSizeF halfMark)
+{
+    QRectF extent;
+    for (const RegularPolygon &figure : figures) {
+        const QPointF corner(figure.radius, figure.radius);
+        extent |= QRectF(figure.centre - corner, figure.centre + corner);
+    }
+    return extent.adjusted(-halfMark.width(), -halfMark.height(), halfMark.width(), halfMark.height());
+}
+
+// Half the size of a dot's mark, or nothing when no dots are printed.
+QSizeF HalfDotMark(rt::Surface &surface, const CirclesPolygonsSheetInput &input)
+{
+    if (input.chordMode || !input.layers.dots)
+        return QSizeF(0, 0);
+    surface.SetFontSize(input.dotSize);
+    return QSizeF(surface.TextWidth(DotMark) / 2, surface.TextHeight(DotMark) / 2);
+}
+
+// What keeps every figure on the page: as laid out when they fit; else moved clear of the top
+// and left edges by what their dots need, and scaled down until the rest fits.
+FigureFit FitFigures(rt::Surface &surface, const CirclesPolygonsSheetInput &input)
+{
+    const QSizeF halfMark = HalfDotMark(surface, input);
+    const QRectF page = rt::PrintableArea(surface);
+    const QPointF corner = LayoutCorner(input);
+    const QPointF shift(std::max(0.0, page.left() + halfMark.width() - corner.x()),
+                        std::max(0.0, page.top() + halfMark.height() - corner.y()));
+    const double factor = rt::ScaleToFit([&](double f) {
+        return rt::InsideRoom(FiguresExtent(FittedFigures(input, {f, shift}), halfMark), page);
+    });
+    return {factor, shift};
+}
+
+void DrawStackedFigures(rt::Surface &surface, const CirclesPolygonsSheetInput &input, const FigureFit &fit)
+{
+    const std::vector<RegularPolygon> figures = FittedFigures(input, fit);
     if (input.layers.dots)
         PrintDots(surface, figures, input.dotSize);
     surface.SetDrawWidth(StackedFigureLineWidth);
@@ -53,7 +115,7 @@ void DrawStackedFigures(rt::Surface &surface, const CirclesPolygonsSheetInput &i
 
 QString SheetRefusal(const CirclesPolygonsSheetInput &input)
 {
-    if (!(input.radius > 0) || !std::isfinite(input.radius))
+    if (!(input.radius > 0 && input.radius <= MaxRadius))
         return BadRadiusMessage;
     if (TooManyVertices(input.n))
         return TooManyVerticesMessage;
@@ -71,14 +133,13 @@ void DrawCirclesPolygonsSheet(rt::Surface &surface, const CirclesPolygonsSheetIn
 {
     surface.SetForeColor(Black);
     rt::PrintHeaderBox(surface, rt::HeaderBoxForm::MillimetrePortrait, CirclesPolygonsTitle);
-    surface.SetFontSize(TextFontSize);
-    surface.SetCurrentX(30);
-    surface.SetCurrentY(30);
-    surface.Print(input.instruction);
+    rt::PrintInRoom(surface, {30, 30}, input.instruction, TextFontSize, rt::PrintableArea(surface).right(),
+                    InstructionBoxName);
+    const FigureFit fit = FitFigures(surface, input);
     if (input.chordMode)
-        DrawChordPattern(surface, {ChordCentre(input.radius), input.radius, input.n}, input.chordColour);
+        DrawChordPattern(surface, FittedFigures(input, fit).front(), input.chordColour);
     else
-        DrawStackedFigures(surface, input);
+        DrawStackedFigures(surface, input, fit);
 }
 
 } // namespace figures

@@ -12,6 +12,8 @@
 namespace figures {
 
 inline const QString CirclesPolygonsTitle = QStringLiteral("円と多角形");
+// The box of the instruction printed under the title, as the teacher is told of it.
+inline const QString InstructionBoxName = QStringLiteral("説明文");
 // The line width the sheet is set up with; the chord pattern and the title box are drawn in it.
 inline constexpr int CirclesPolygonsSheetLineWidth = 3;
 // The width of the circles, spokes and sides of the stacked figures.
@@ -36,11 +38,13 @@ struct CirclesPolygonsSheetInput {
     QColor chordColour = Qt::black;
 };
 
-inline const QString BadRadiusMessage = QStringLiteral("半径は0より大きい数にしてください");
+// A radius beyond this many millimetres would be scaled down past recognition to fit the page.
+inline constexpr double MaxRadius = 1000;
+inline const QString BadRadiusMessage = QStringLiteral("半径は0より大きく、1000以下の数にしてください");
 inline const QString BadDotSizeMessage = QStringLiteral("ドットの大きさは100以下の正の数にしてください");
 inline constexpr double MaxDotSize = 100;
 
-// Why the sheet cannot be drawn from this input (a radius that is not a positive number, too
+// Why the sheet cannot be drawn from this input (a radius not above 0 or above MaxRadius, too
 // many vertices, or, when dots are printed, a dot size not within 0 .. 100 points), or an
 // empty text when it can.
 QString SheetRefusal(const CirclesPolygonsSheetInput &input);
@@ -52,9 +56,11 @@ QPointF StackedCentre(double radius, int f);
 QPointF ChordCentre(double radius);
 
 // Draws the sheet on a surface set up in millimetres at CirclesPolygonsSheetLineWidth:
-// the title box with the pupil's name field, the instruction at (30, 30) in 20 points, then
-// the figures: in polygon mode the dots of every figure as "●" centred on their points, the
-// circles, the spokes and the sides, each pass over all figures; in chord mode one pattern.
+// the title box with the pupil's name field, the instruction at (30, 30) in 20 points (smaller
+// when it would run past the printable area), then the figures: in polygon mode the dots of
+// every figure as "●" centred on their points, the circles, the spokes and the sides, each
+// pass over all figures; in chord mode one pattern. Figures that would leave the printable
+// area are scaled down together about their layout's top-left corner until they fit.
 void DrawCirclesPolygonsSheet(rt::Surface &surface, const CirclesPolygonsSheetInput &input);
 
 } // namespace figures

@@ -137,6 +137,8 @@ std::optional<CuboidEdges> ReadCuboidEdges(const QString &textA, const QString &
 
 bool TooHigh(const CuboidEdges &edges) { return edges.a + edges.b >= 140.0f; }
 
+bool EdgesPositive(const CuboidEdges &edges) { return edges.a > 0 && edges.b > 0 && edges.c > 0; }
+
 bool TooWide(const CuboidEdges &edges, double printableWidth)
 {
     // The net starts 5 mm in from the printable area's left edge.

@@ -72,6 +72,10 @@ std::optional<CuboidEdges> ReadCuboidEdges(const QString &textA, const QString &
 // pair that makes it too high (a + b ≥ 140) or too wide (2b + c ≥ 200, or the net wider than
 // the printable width in millimetres), in single precision.
 bool TooHigh(const CuboidEdges &edges);
+// An edge of 0 or less draws a net folded back over itself, off the page's top or left edge:
+// the print refuses it with this message.
+bool EdgesPositive(const CuboidEdges &edges);
+inline const QString CuboidEdgeRangeMessage = QStringLiteral("辺の長さは0より大きい数にしてください");
 bool TooWide(const CuboidEdges &edges, double printableWidth);
 
 // ---- constructions

@@ -1,6 +1,10 @@
 #include "tools/figures/polyhedron_net_sheet.h"
 
+#include "common/drawing/recording_surface.h"
+#include "common/fit_to_room.h"
 #include "common/sheet_helpers.h"
+
+#include <cmath>
 
 namespace figures {
 
@@ -10,6 +14,32 @@ void DrawTriangleNetSheet(rt::Surface &surface, TriangleNet kind, float side)
     const double x0 = side / 2.0 + 10;
     const double y0 = 150.0 - side;
     DrawTriangleNet(surface, kind, side, x0, y0, TetrahedronBaseY, std::nullopt);
+}
+
+QRectF TriangleNetExtent(TriangleNet kind, float side)
+{
+    rt::RecordingSurface measure(QSizeF(1, 1), rt::Printer::PdfDpi);
+    measure.SetScaleMode(rt::ScaleMillimeters);
+    rt::DrawingLog lines;
+    measure.SetRecorder(&lines);
+    DrawTriangleNetSheet(measure, kind, side);
+    QRectF extent;
+    for (const rt::DrawRecord &line : lines.records())
+        extent |= QRectF(line.points.at(0), line.points.at(1)).normalized();
+    return extent;
+}
+
+QString TriangleSideRefusal(TriangleNet kind, float side, QSizeF printable)
+{
+    const QRectF page(QPointF(0, 0), printable);
+    const auto fits = [&](double s) { return s > 0 && rt::InsideRoom(TriangleNetExtent(kind, float(s)), page); };
+    if (fits(side))
+        return {};
+    // The net grows with its side from a fixed corner: the largest whole side that fits.
+    int largest = 0;
+    while (fits(largest + 1))
+        ++largest;
+    return QStringLiteral("１辺の長さは0より大きく、%1mm以下の数にしてください").arg(largest);
 }
 
 void DrawCuboidNetSheet(rt::Surface &surface, const CuboidEdges &edges)

@@ -8,12 +8,23 @@
 #include "common/drawing/surface.h"
 #include "tools/figures/polyhedron_net.h"
 
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+
 namespace figures {
 
 // The tetrahedron, octahedron or icosahedron of the given side: the octahedron and the
 // icosahedron begin at x = 10 with their origin at (side/2 + 10, 150 - side); the
 // tetrahedron's base lies on y = 140 from x = side/2 + 10.
 void DrawTriangleNetSheet(rt::Surface &surface, TriangleNet kind, float side);
+
+// The box the triangle net of `side` covers on its landscape sheet, in millimetres.
+QRectF TriangleNetExtent(TriangleNet kind, float side);
+// Why the net of `side` cannot be printed on a landscape printable area of `printable`
+// millimetres (a side not above 0, or a net that would leave the area), saying which sides
+// work; an empty text when it can.
+QString TriangleSideRefusal(TriangleNet kind, float side, QSizeF printable);
 
 // A cross 2b + c wide and 2a + 2b high from (5, 5): a column c wide of faces a, b, a and b
 // high, with a flap b wide on each side of the third face. Nine lines.

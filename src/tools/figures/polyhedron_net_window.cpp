@@ -357,7 +357,15 @@ std::optional<int> Form17::CheckedLineWidth(const rt::ComboBox &combo)
     return width;
 }
 
-// The prompt prints like 10; a side beyond single precision starts no job.
+// The printable area of a landscape page in millimetres, as the print system last gave it.
+QSizeF Form17::PrintableLandscapeMillimetres()
+{
+    constexpr double MillimetresPerTwip = 25.4 / 1440;
+    return rt::Printer::Instance().PrintableTwips(rt::Printer::Landscape) * MillimetresPerTwip;
+}
+
+// The prompt prints like 10; a side beyond single precision, or one whose net would leave the
+// page, starts no job.
 void Form17::PrintTriangleNetSheet()
 {
     const std::optional<TriangleNet> kind = ChosenTriangleNet();
@@ -367,6 +375,10 @@ void Form17::PrintTriangleNetSheet()
     const std::optional<float> side = ToSingle(ReadSide(Combo1->Text(), PrintPromptSide));
     if (!side) {
         rt::MsgBox(NumberTooLargeMessage);
+        return;
+    }
+    if (const QString refusal = TriangleSideRefusal(*kind, *side, PrintableLandscapeMillimetres()); !refusal.isEmpty()) {
+        rt::MsgBox(refusal);
         return;
     }
     PrintSheet(rt::PrintFailureTail::EndQuietly,
@@ -381,6 +393,10 @@ void Form17::PrintCuboidSheet()
     const std::optional<CuboidEdges> edges = ReadCuboidEdges(Text1->Text(), Text2->Text(), Text3->Text());
     if (!edges) {
         rt::MsgBox(NumberTooLargeMessage);
+        return;
+    }
+    if (!EdgesPositive(*edges)) {
+        rt::MsgBox(CuboidEdgeRangeMessage);
         return;
     }
     m_printLineWidth = *width;

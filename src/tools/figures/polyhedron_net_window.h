@@ -11,6 +11,7 @@
 #include "common/tool_window.h"
 #include "tools/figures/polyhedron_net.h"
 
+#include <QSizeF>
 #include <optional>
 
 class Form17 : public rt::ToolWindow {
@@ -95,6 +96,7 @@ private:
 
     std::optional<figures::TriangleNet> ChosenTriangleNet() const;
     void PrintTriangleNetSheet();
+    static QSizeF PrintableLandscapeMillimetres();
     void PrintCuboidSheet();
     void PrintDodecahedronSheet();
     // The width a combo gives, or nothing (the teacher told) when it is outside 1 to 20.

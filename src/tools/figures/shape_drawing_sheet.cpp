@@ -146,7 +146,7 @@ QPointF ShapeCellOrigin(int slot) { return {slot % 2 == 0 ? 10.0 : 110.0, 30.0 +
 
 void DrawShapeSheet(rt::Surface &surface, const ShapeSheetInput &input)
 {
-    rt::PrintInRoom(surface, {10, 10}, input.title, TitleFontSize, rt::PrintableArea(surface).right());
+    rt::PrintInRoom(surface, {10, 10}, input.title, TitleFontSize, rt::PrintableArea(surface).right(), rt::TitleBoxName);
 
     const Pass passes[] = {{TriangleKind, DrawTriangle},
                            {QuadrilateralKind, DrawQuadrilateral},

@@ -20,7 +20,8 @@ void SetUpSlantedGridPage(rt::Printer &printer);
 
 // Draws on a surface in millimetres: the box (5, 260)-(200, 275) in the surface's current line
 // width, "TAKIBI工房  " at (20, 280) in 10 points, then at width 1 every cell, row by row, its
-// segments in the order the lines ask.
+// segments in the order the lines ask; a column that would reach beyond the printable area's
+// right edge is left out.
 void DrawSlantedGridSheet(rt::Surface &surface, const SlantedGridSheetInput &input);
 
 } // namespace figures

@@ -111,10 +111,10 @@ AngleFigure LayOutAngle(rt::Surface &surface, QPointF vertex, const AngleItem &i
     const AngleSides sides = AngleSideEnds(vertex, item.startAngle, item.size, StartLineLength, SecondSideScale * item.side);
     const auto scaled = [&](QPointF point) { return rt::ScaledAbout(point, vertex, scale); };
     AngleFigure figure{vertex, {scaled(sides.startLineEnd), scaled(sides.secondSideEnd)}, {}, {}, {}};
-    figure.letterO = rt::TextBox(surface, scaled(letters.startLineEnd), QStringLiteral("O"));
+    figure.letterO = rt::TextExtent(surface, scaled(letters.startLineEnd), QStringLiteral("O"));
     if (item.figure)
-        figure.letterB = rt::TextBox(surface, scaled(letters.secondSideEnd), QStringLiteral("B"));
-    figure.letterA = PlaceLetterA(figure, rt::TextBox(surface, scaled(letterA), QStringLiteral("A")));
+        figure.letterB = rt::TextExtent(surface, scaled(letters.secondSideEnd), QStringLiteral("B"));
+    figure.letterA = PlaceLetterA(figure, rt::TextExtent(surface, scaled(letterA), QStringLiteral("A")));
     return figure;
 }
 
@@ -151,8 +151,8 @@ void DrawRegisteredAngle(rt::Surface &surface, const AngleRegistrations &angles,
     const QString sizeText = angle.figure ? AngleAnswerBlank : AngleText(angle.size);
     PrintAt(surface, corner + CellNumberAt, number);
     PrintAt(surface, corner + SizeTextAt, sizeText);
-    const std::vector<QRectF> cellTexts{rt::TextBox(surface, corner + CellNumberAt, number),
-                                        rt::TextBox(surface, corner + SizeTextAt, sizeText)};
+    const std::vector<QRectF> cellTexts{rt::TextExtent(surface, corner + CellNumberAt, number),
+                                        rt::TextExtent(surface, corner + SizeTextAt, sizeText)};
 
     const QPointF vertex = SheetAngleVertex(item);
     const QRectF room = FigureRoom(surface, item);

@@ -94,7 +94,7 @@ QRectF ProtractorExtent(rt::Surface &surface, QPointF centre, ProtractorKind kin
     surface.SetFontSize(NumeralPoints);
     for (const Numeral &numeral : Numerals) {
         if (Shown(numeral, kind))
-            extent |= rt::TextBox(surface, NumeralPlace(numeral, centre, scale), QString::fromUtf16(numeral.text));
+            extent |= rt::TextExtent(surface, NumeralPlace(numeral, centre, scale), QString::fromUtf16(numeral.text));
     }
     return extent;
 }

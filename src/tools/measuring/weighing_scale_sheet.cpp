@@ -19,7 +19,7 @@ constexpr int TitleLineLength = 15;
 constexpr double NameBoxLeft = 4900;
 constexpr double TitleGap = 100;
 constexpr double CentreDotPoints = 10;
-constexpr double CaptionPoints = 5;
+constexpr double CaptionPoints = rt::LegibleFloorPoints;
 constexpr double NumeralPoints = 15;
 constexpr double ReadingPoints = 15;
 
@@ -54,9 +54,9 @@ void ForEveryDial(Draw &&draw)
 void DrawTitle(rt::Surface &surface, const QString &title)
 {
     const double right = NameBoxLeft - TitleGap;
-    rt::PrintInRoom(surface, {230, 400}, title.left(TitleLineLength), TitlePoints, right);
+    rt::PrintInRoom(surface, {230, 400}, title.left(TitleLineLength), TitlePoints, right, rt::TitleBoxName);
     if (title.size() > TitleLineLength)
-        rt::PrintInRoom(surface, {230, 800}, title.mid(TitleLineLength), TitlePoints, right);
+        rt::PrintInRoom(surface, {230, 800}, title.mid(TitleLineLength), TitlePoints, right, rt::TitleBoxName);
 }
 
 void DrawRimAndCentre(rt::Surface &surface, QPointF centre, const ScaleGraduation *graduation)

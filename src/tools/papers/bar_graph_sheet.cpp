@@ -48,7 +48,7 @@ void SetUpBarGraphPage(rt::Printer &printer)
 
 void DrawBarGraphSheet(rt::Surface &surface, const BarGraphSheetInput &input)
 {
-    rt::PrintInRoom(surface, {1, 1}, input.title, TitlePoints, rt::PrintableArea(surface).right());
+    rt::PrintInRoom(surface, {1, 1}, input.title, TitlePoints, rt::PrintableArea(surface).right(), rt::TitleBoxName);
     DrawTable(surface, input.itemCount);
     DrawGrid(surface, BarGraphGridOf(input.itemCount, input.tickCount, input.axis), input.dotted);
 }

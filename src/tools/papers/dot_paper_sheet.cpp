@@ -26,8 +26,13 @@ void DrawDots(rt::Surface &surface, const DotPaperSheetInput &input)
     if (!grid)
         return;
     const int fontSize = DotFontSize(*grid, input.size);
-    for (int i = 0; i < grid->columns; ++i) {
-        for (int j = 0; j < grid->rows; ++j) {
+    // A column or row whose dots would stand beyond the printable area is left out, as a
+    // printer would leave it: no dot is printed cut.
+    surface.SetFontSize(fontSize);
+    const QRectF page = rt::PrintableArea(surface);
+    const QSizeF dot(surface.TextWidth(Dot), surface.TextHeight(Dot));
+    for (int i = 0; i < grid->columns && 10 + i * grid->spacing + dot.width() <= page.right(); ++i) {
+        for (int j = 0; j < grid->rows && 50 + j * grid->spacing + dot.height() <= page.bottom(); ++j) {
             surface.SetFontSize(fontSize);
             PrintAt(surface, 10 + i * grid->spacing, 50 + j * grid->spacing, Dot);
         }
@@ -45,10 +50,10 @@ void DrawDotPaperSheet(rt::Surface &surface, const DotPaperSheetInput &input)
 {
     surface.Line(10, 10, surface.ScaleWidth() - 10, 30, QColor(Qt::black), rt::LineBox::Box);
     DrawDots(surface, input);
-    rt::PrintInRoom(surface, {20, 15}, input.title, HeadingPoints, NameX - TitleGap);
+    rt::PrintInRoom(surface, {20, 15}, input.title, HeadingPoints, NameX - TitleGap, rt::TitleBoxName);
     rt::PupilNameField(surface, NameX, 15);
     rt::PrintInRoom(surface, {20, 35}, QStringLiteral("＊") + input.message, HeadingPoints,
-                    rt::PrintableArea(surface).right());
+                    rt::PrintableArea(surface).right(), rt::MessageBoxName);
     rt::MakerFooter(surface, surface.ScaleWidth() - 30, surface.ScaleHeight() - 10);
 }
 

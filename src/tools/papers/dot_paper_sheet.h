@@ -23,8 +23,9 @@ void SetUpDotPaperPage(rt::Printer &printer);
 
 // Draws on a surface in millimetres, in its current line width: the box (10, 10) to
 // (ScaleWidth - 10, 30) in black; column by column each "●" with its top-left corner at
-// (10 + i × spacing, 50 + j × spacing), its font size set before it; at 20 points the title at
-// (20, 15), "名前" at (100, 15) and "＊" with the message at (20, 35); "TAKIBI工房" at
+// (10 + i × spacing, 50 + j × spacing), its font size set before it (a column or row that would
+// stand beyond the printable area left out); at 20 points (smaller for a long text) the title
+// at (20, 15), "名前" at (100, 15) and "＊" with the message at (20, 35); "TAKIBI工房" at
 // (ScaleWidth - 30, ScaleHeight - 10) in 10 points.
 void DrawDotPaperSheet(rt::Surface &surface, const DotPaperSheetInput &input);
 

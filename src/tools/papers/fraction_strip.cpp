@@ -10,8 +10,7 @@ namespace papers {
 std::optional<short> StripDenominatorOf(const QString &text)
 {
     const std::optional<long> number = rt::ReadWholeNumber(text);
-    if (!number || *number == 0 || *number < std::numeric_limits<short>::min()
-        || *number > std::numeric_limits<short>::max())
+    if (!number || *number < 1 || *number > std::numeric_limits<short>::max())
         return std::nullopt;
     return static_cast<short>(*number);
 }

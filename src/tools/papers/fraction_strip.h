@@ -17,10 +17,11 @@ inline constexpr short LoadBandWidth = 10;
 inline constexpr int MaxBandWidth = 10;
 
 inline const QString DenominatorRefusedMessage =
-    QStringLiteral("分母には-32768から32767までの、0以外の整数を入力してください");
+    QStringLiteral("分母には1から32767までの整数を入力してください");
 
-// The denominator a strip takes from the typed text: a whole number from -32768 to 32767
-// other than 0 (blanks around it allowed); nothing for any other text, which the strip refuses.
+// The denominator a strip takes from the typed text: a whole number from 1 to 32767 (blanks
+// around it allowed); nothing for any other text, which the strip refuses. A denominator of
+// 0 or below cuts a strip into no parts: its sheet would print empty strips.
 std::optional<short> StripDenominatorOf(const QString &text);
 
 // A strip's caption: "1/" and the typed text as it stands.

@@ -1,5 +1,6 @@
 #include "tools/papers/graph_forms_sheet.h"
 
+#include "common/fit_to_room.h"
 #include "common/sheet_helpers.h"
 
 namespace papers {
@@ -7,7 +8,7 @@ namespace papers {
 namespace {
 
 constexpr int HeaderWidth = 3;
-constexpr double KindNamePoints = 5;
+constexpr double KindNamePoints = rt::LegibleFloorPoints;
 constexpr int BandWidth = 5;
 const QString CentreMark = QStringLiteral("･");
 

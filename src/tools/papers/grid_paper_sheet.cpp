@@ -47,12 +47,13 @@ void DrawTitle(rt::Surface &surface, const QString &title, double gridTop)
         return;
     }
     const double titleRight = NameX - TitleGap;
-    const double titleSize = rt::FontSizeToFit(surface, title, TitlePoints, QSizeF(titleRight - TitleX, gridTop));
+    const double titleSize =
+        rt::LegibleSizeToFit(surface, title, TitlePoints, QSizeF(titleRight - TitleX, gridTop), rt::TitleBoxName);
     const double top = std::clamp(gridTop - surface.TextHeight(title), 0.0, TitleY);
-    rt::PrintInRoom(surface, {TitleX, top}, title, titleSize, titleRight);
+    rt::PrintInRoom(surface, {TitleX, top}, title, titleSize, titleRight, rt::TitleBoxName);
     const QString name = rt::PupilNameText(rt::NameLabel::Kanji);
     const double nameSize = rt::FontSizeToFit(surface, name, NamePoints, QSizeF(rt::PrintableArea(surface).right() - NameX, gridTop - top));
-    rt::PrintInRoom(surface, {NameX, top}, name, nameSize, rt::PrintableArea(surface).right());
+    rt::PrintInRoom(surface, {NameX, top}, name, nameSize, rt::PrintableArea(surface).right(), name);
 }
 
 // Each line is drawn between its two ends, never traced there and back, so that a dotted

@@ -118,7 +118,7 @@ TEST(ClockFaceSheet, FaceMarksStandWhereTheirAnglesPutThem)
     EXPECT_EQ(three.fontSize, 15);
     const DrawRecord fifteen = TextsOf(log, QStringLiteral(" 15")).at(0);
     ExpectPoint(fifteen.points.at(0), 2500 - 70 + 1800, 3500 - 50, "minute 15");
-    EXPECT_EQ(fifteen.fontSize, 5);
+    EXPECT_EQ(fifteen.fontSize, 6);
     // Numeral 12 straight above the centre.
     ExpectPoint(TextsOf(log, QStringLiteral(" 12")).at(0).points.at(0), 2500 - 200, 3500 - 100 - 1350, "numeral 12");
 
@@ -154,7 +154,7 @@ TEST(ClockFaceSheet, ThreeOClockHandsOnlyGetsHandsBlankAndComment)
     ExpectPoint(hands[0].points.at(1), 2500, 2000, "minute hand straight up");
     EXPECT_EQ(hands[1].width, 20);
     ExpectPoint(hands[1].points.at(1), 3200, 3500, "hour hand to the right");
-    ExpectText(log, AnswerBlank, 1800, 5300, 15);
+    ExpectText(log, AnswerBlank, 1800, 5500, 15);
     ExpectText(log, QStringLiteral("おやつ"), 1300, 1400, 15);
     EXPECT_TRUE(TextsOf(log, QStringLiteral(" 3時 0分")).empty());
 }
@@ -166,7 +166,7 @@ TEST(ClockFaceSheet, HalfPastTwelveBothGetsTextAndHandHalfwayToOne)
     const QPointF centre = FaceCentre(1);
     ASSERT_EQ(centre, QPointF(8500, 3500));
 
-    ExpectText(log, QStringLiteral(" 12時 30分"), 8500 - 700, 3500 + 1800, 15);
+    ExpectText(log, QStringLiteral(" 12時 30分"), 8500 - 700, 3500 + 2000, 15);
     ExpectText(log, QStringLiteral("ひるやすみ"), 8500 - 1200, 3500 - 2100, 15);
     const std::vector<DrawRecord> hands = HandsFrom(log, centre);
     ASSERT_EQ(hands.size(), 2u);
@@ -182,7 +182,7 @@ TEST(ClockFaceSheet, TimeTextOnlyPrintsNoHands)
     const rt::DrawingLog &log = surface->log();
     EXPECT_TRUE(HandsFrom(log, FaceCentre(0)).empty());
     EXPECT_TRUE(LinesOfWidth(log, 20).empty());
-    ExpectText(log, QStringLiteral(" 7時 45分"), 1800, 5300, 15);
+    ExpectText(log, QStringLiteral(" 7時 45分"), 1800, 5500, 15);
     ExpectText(log, QStringLiteral("下校"), 1300, 1400, 15);
 }
 
@@ -191,7 +191,7 @@ TEST(ClockFaceSheet, SixthPlaceGoesBottomRight)
     std::vector<RegisteredTime> times(6, {6, 0, QString(), HandsOnly});
     times[5] = {9, 0, QStringLiteral("last"), TimeTextOnly};
     const auto surface = Drawn(times);
-    ExpectText(surface->log(), QStringLiteral(" 9時 0分"), 8500 - 700, 13500 + 1800, 15);
+    ExpectText(surface->log(), QStringLiteral(" 9時 0分"), 8500 - 700, 13500 + 2000, 15);
     ExpectText(surface->log(), QStringLiteral("last"), 8500 - 1200, 13500 - 2100, 15);
     EXPECT_EQ(TextsOf(surface->log(), AnswerBlank).size(), 5u);
 }

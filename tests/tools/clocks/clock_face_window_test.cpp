@@ -345,7 +345,7 @@ TEST_F(ClockWindow, PrintingTwiceGivesTheSameSheetAndResetsTheTime)
     EXPECT_TRUE(SameRecords(page, Jobs()[1].pages.at(0)));
     const std::optional<rt::DrawRecord> blank = page.findText(AnswerBlank);
     ASSERT_TRUE(blank);
-    EXPECT_EQ(blank->points.at(0), QPointF(1800, 5300));
+    EXPECT_EQ(blank->points.at(0), QPointF(1800, 5500));
     EXPECT_TRUE(boxes.shown().empty());
     EXPECT_EQ(printer().Orientation(), rt::Printer::Portrait);
     EXPECT_EQ(printer().DrawWidth(), 1);

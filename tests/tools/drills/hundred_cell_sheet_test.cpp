@@ -153,6 +153,31 @@ TEST(HundredCellSheetTest, TitleStandsInFifteenPointsInsideItsBox)
     EXPECT_EQ(surface.texts().front().text, Title);
 }
 
+// A long title (21 characters crossed the box's right side, 37 ran off the page) is printed
+// smaller and ends inside its box at every cell width.
+TEST(HundredCellSheetTest, ALongTitleEndsInsideItsBoxAtEveryWidth)
+{
+    const QString longTitle = QStringLiteral("九九のひゃくますけいさんにちょうせんしよう").repeated(2).left(37);
+    for (const QString &width : {WideCells, NormalCells, NarrowCells}) {
+        for (const int length : {21, 37}) {
+            SCOPED_TRACE(width.toStdString() + " " + std::to_string(length));
+            SheetSurface surface;
+            HundredCellSheetInput input;
+            input.settings = {longTitle.left(length), width, HeaderOrder::Ordered, TimesSign, false};
+            input.drill.PrepareForPrint(input.settings, [] { return 0.0; });
+            DrawHundredCellSheet(surface, input);
+            const auto title = surface.log().findText(longTitle.left(length));
+            ASSERT_TRUE(title);
+            EXPECT_EQ(title->points[0], QPointF(13, 7));
+            EXPECT_GE(title->fontSize, 6);
+            surface.SetFontSize(title->fontSize);
+            const double boxRight = 10 + 10 * CellSizeOf(width).width;
+            EXPECT_LT(13 + surface.TextWidth(title->text), boxRight);
+            EXPECT_LE(7 + surface.TextHeight(title->text), 20);
+        }
+    }
+}
+
 TEST(HundredCellSheetTest, HeaderColumnAndRowAreSetOffByOneExtraLineEach)
 {
     struct Case {

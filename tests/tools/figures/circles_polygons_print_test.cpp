@@ -39,10 +39,18 @@ TEST_F(CirclesPolygonsPrintTest, StackedPrintTakesTheCountOfTheLabel)
     Click(form->Command2);
     Click(form->Label5);
     Print();
+    // The label offers three of radius 40, which laid out as they stand would end at 300 mm:
+    // the column is scaled about its top-left corner (12, 50) to end on the page.
     const std::vector<DrawRecord> circles = LastSheet(DrawKind::Circle);
-    EXPECT_EQ(CentreYs(circles), (std::vector<double>{90, 175, 260}));
+    ASSERT_EQ(circles.size(), 3u);
+    const DrawRecord &first = circles.front();
+    EXPECT_NEAR(first.points.at(0).x() - first.radius, 12, 1e-6);
+    EXPECT_NEAR(first.points.at(0).y() - first.radius, 50, 1e-6);
+    const DrawRecord &last = circles.back();
+    EXPECT_LE(last.points.at(0).y() + last.radius, printer().ScaleHeight());
+    EXPECT_GT(last.points.at(0).y() + last.radius, printer().ScaleHeight() - 1);
     for (const DrawRecord &circle : circles) {
-        EXPECT_DOUBLE_EQ(circle.points.at(0).x(), 52);
+        EXPECT_DOUBLE_EQ(circle.points.at(0).x(), first.points.at(0).x());
         EXPECT_EQ(circle.width, 2);
     }
     EXPECT_TRUE(boxes.texts().isEmpty());

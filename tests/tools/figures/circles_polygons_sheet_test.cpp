@@ -105,7 +105,7 @@ TEST_P(StackedColumnTest, FiguresStandInOneColumnFiveMillimetresApart)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, StackedColumnTest,
-                         ::testing::Values(StackCase{40, 3, {90, 175, 260}}, // the third runs off the page
+                         ::testing::Values(StackCase{40, 2, {90, 175}}, // a third would leave the page (below)
                                            StackCase{40, 1, {90}}, StackCase{20, 5, {70, 115, 160, 205, 250}},
                                            StackCase{45.5, 2, {95.5, 191.5}}));
 
@@ -171,7 +171,8 @@ TEST_P(DotMarkTest, EachMarkIsCentredOnItsPointByItsMeasuredSize)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, DotMarkTest, ::testing::Values(1.0, 3.0, 20.0, 100.0));
+// Up to a mark as wide as the page's margin beside the figures (a larger one moves them clear).
+INSTANTIATE_TEST_SUITE_P(Sizes, DotMarkTest, ::testing::Values(1.0, 3.0, 20.0, 60.0));
 
 // Width 3 and the slider colour, whatever the layers and the count.
 TEST(CirclesPolygonsSheetTest, ChordModeDrawsOnePatternInItsColour)
@@ -223,6 +224,43 @@ CirclesPolygonsSheetInput With(CirclesPolygonsSheetInput input, void (*change)(C
     return input;
 }
 
+// Figures too large for the page together (two of a radius the window lists, a typed radius
+// of 100) are scaled down about their layout's top-left corner until the last one fits; the
+// instruction, as long as the box takes it, ends inside the printable width.
+TEST(CirclesPolygonsFit, FiguresTooLargeForThePageAreScaledAboutTheirCornerToFitIt)
+{
+    const struct {
+        const char *name;
+        CirclesPolygonsSheetInput input;
+        QPointF corner;
+    } cases[] = {{"two of radius 60", AllLayers(60, 6, 2), {12, 50}}, {"chords of radius 100", Chords(100, 12, Black), {35, 60}}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        SheetSurface surface;
+        CirclesPolygonsSheetInput input = c.input;
+        input.instruction = QStringLiteral("点を直線でつないで、いろいろな多角形をかいてみましょう。できたらいろをぬりましょう");
+        DrawCirclesPolygonsSheet(surface, input);
+        const QRectF page(0, 0, surface.ScaleWidth(), surface.ScaleHeight());
+        QRectF extent;
+        for (const DrawRecord &record : FigureRecords(surface)) {
+            if (record.kind == DrawKind::Line)
+                extent |= QRectF(record.points[0], record.points[1]).normalized();
+            if (record.kind == DrawKind::Circle)
+                extent |= QRectF(record.points[0] - QPointF(record.radius, record.radius),
+                                 record.points[0] + QPointF(record.radius, record.radius));
+        }
+        EXPECT_TRUE(page.contains(extent)) << extent.bottom() << " " << extent.right();
+        EXPECT_NEAR(extent.left(), c.corner.x(), 0.5);
+        EXPECT_NEAR(extent.top(), c.corner.y(), 0.5);
+        EXPECT_GT(std::max(extent.bottom(), extent.right()), std::min(page.bottom(), page.right()) - 2)
+            << "no smaller than it must";
+        const std::optional<DrawRecord> instruction = surface.log().findText(input.instruction);
+        ASSERT_TRUE(instruction);
+        surface.SetFontSize(instruction->fontSize);
+        EXPECT_LE(instruction->points[0].x() + surface.TextWidth(input.instruction), page.right());
+    }
+}
+
 class SheetRefusalTest : public ::testing::TestWithParam<RefusalCase> {};
 
 TEST_P(SheetRefusalTest, NamesWhatWouldSpoilTheDrawing)
@@ -239,6 +277,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"zeroRadius", With(Usual, [](auto &in) { in.radius = 0; }), BadRadiusMessage},
         RefusalCase{"negativeRadius", With(Usual, [](auto &in) { in.radius = -5; }), BadRadiusMessage},
         RefusalCase{"infiniteRadius", With(Usual, [](auto &in) { in.radius = HUGE_VAL; }), BadRadiusMessage},
+        RefusalCase{"largestRadius", With(Usual, [](auto &in) { in.radius = MaxRadius; }), QString()},
+        RefusalCase{"radiusAboveTheLargest", With(Usual, [](auto &in) { in.radius = MaxRadius + 0.5; }), BadRadiusMessage},
         RefusalCase{"hundredVertices", With(Usual, [](auto &in) { in.n = 100; }), QString()},
         RefusalCase{"tooManyVertices", With(Usual, [](auto &in) { in.n = 101; }), TooManyVerticesMessage},
         RefusalCase{"tooManyChordVertices", With(Chords(50, 150, Black), [](auto &) {}), TooManyVerticesMessage},

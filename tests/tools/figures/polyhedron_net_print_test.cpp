@@ -137,6 +137,27 @@ TEST_F(PolyhedronNetPrint, CuboidWidthAndEdgesFromItsOwnControls)
     EXPECT_EQ(form->Edges().a, 80);
 }
 
+// An edge of 0 or below would fold the net off the page's top or left edge: no job, and the
+// teacher is told which edges work.
+TEST_F(PolyhedronNetPrint, CuboidEdgeNotAboveZeroStartsNoJob)
+{
+    Choose(form->Option4);
+    for (rt::TextBox *edge : {form->Text1, form->Text2, form->Text3}) {
+        form->Text1->setText(QStringLiteral("50"));
+        form->Text2->setText(QStringLiteral("50"));
+        form->Text3->setText(QStringLiteral("50"));
+        for (const char *text : {"-30", "0"}) {
+            SCOPED_TRACE(text);
+            const qsizetype told = boxes.texts().size();
+            edge->setText(QString::fromLatin1(text));
+            ClickPrint();
+            EXPECT_TRUE(Jobs().empty());
+            ASSERT_EQ(boxes.texts().size(), told + 1);
+            EXPECT_EQ(boxes.texts().back(), CuboidEdgeRangeMessage);
+        }
+    }
+}
+
 TEST_F(PolyhedronNetPrint, SideBeyondSinglePrecisionStartsNoJob)
 {
     form->Combo1->setText(QStringLiteral("1e39"));
@@ -145,6 +166,39 @@ TEST_F(PolyhedronNetPrint, SideBeyondSinglePrecisionStartsNoJob)
 
     EXPECT_TRUE(Jobs().empty());
     EXPECT_EQ(boxes.texts(), QStringList{NumberTooLargeMessage});
+}
+
+// A side whose net would leave the page (the octahedron's at 60, cut at the top and the right),
+// or no side at all, starts no job; the teacher is told which sides work, and the largest of
+// them prints whole.
+TEST_F(PolyhedronNetPrint, SideWhoseNetWouldLeaveThePageStartsNoJobAndTellsTheRange)
+{
+    const QSizeF landscape = printer().PrintableTwips(rt::Printer::Landscape) * (25.4 / 1440);
+    for (rt::OptionButton *Form17::*solid : {&Form17::Option1, &Form17::Option2, &Form17::Option3}) {
+        Choose(form->*solid);
+        // 60 already for the octahedron and the icosahedron; the tetrahedron's net is smaller
+        const char *tooLarge = solid == &Form17::Option1 ? "100" : "60";
+        for (const char *side : {tooLarge, "-10", "0"}) {
+            SCOPED_TRACE(side);
+            const qsizetype told = boxes.texts().size();
+            form->Combo1->setText(QString::fromLatin1(side));
+            ClickPrint();
+            EXPECT_TRUE(Jobs().empty());
+            ASSERT_EQ(boxes.texts().size(), told + 1);
+            EXPECT_TRUE(boxes.texts().back().startsWith(QStringLiteral("１辺の長さは0より大きく、")))
+                << boxes.texts().back().toStdString();
+        }
+        const QString largest = boxes.texts().back().section(QStringLiteral("、"), 1).section(QStringLiteral("mm"), 0, 0);
+        const qsizetype told = boxes.texts().size();
+        form->Combo1->setText(largest);
+        const rt::DrawingLog &page = PrintPage();
+        EXPECT_EQ(boxes.texts().size(), told);
+        QRectF extent;
+        for (const DrawRecord &line : page.ofKind(DrawKind::Line))
+            extent |= QRectF(line.points[0], line.points[1]).normalized();
+        EXPECT_TRUE(QRectF(QPointF(0, 0), landscape).contains(extent)) << largest.toStdString();
+        printer().ClearRecordedDocuments();
+    }
 }
 
 // A printer that is missing or fails amid the net: nothing comes out, the teacher is told, the

@@ -56,7 +56,7 @@ TEST_F(SlantedGridPrint, PortraitMillimetrePageWithTheBoxAtTheStartUpWidth)
     EXPECT_EQ(box.width, 1);
     EXPECT_EQ(box.style, rt::DrawSolid);
     EXPECT_EQ(page.texts(), std::vector<QString>{QStringLiteral("TAKIBI工房  ")});
-    EXPECT_EQ(page.ofKind(DrawKind::Line).size(), 25u * 12u * 6u);
+    EXPECT_EQ(page.ofKind(DrawKind::Line).size(), 25u * 11u * 6u);
 }
 
 TEST_F(SlantedGridPrint, BoxKeepsTheWidthTheLastPrintLeft)
@@ -79,7 +79,7 @@ TEST_F(SlantedGridPrint, PrintsTheCurrentTextsWithoutASample)
 
     const rt::DrawingLog &page = PrintPage();
 
-    EXPECT_EQ(page.ofKind(DrawKind::Line).size(), 25u * 36u * 4u);
+    EXPECT_EQ(page.ofKind(DrawKind::Line).size(), 25u * 34u * 4u);
     EXPECT_EQ(form->CrossingAngle(), 30);
     EXPECT_EQ(form->SampleRows(), 0);
     EXPECT_EQ(form->ClientHeight(), 1695);
@@ -104,7 +104,7 @@ TEST_P(SlantedGridPrintFailure, NothingOutAndTheWindowKept)
     EXPECT_EQ(form->surface().image(), sample);
 
     printer().SimulateFailure(std::nullopt);
-    EXPECT_EQ(PrintPage().ofKind(DrawKind::Line).size(), 25u * 12u * 6u);
+    EXPECT_EQ(PrintPage().ofKind(DrawKind::Line).size(), 25u * 11u * 6u);
 }
 
 INSTANTIATE_TEST_SUITE_P(FailurePoints, SlantedGridPrintFailure, ::testing::Values(0, 2, 500));

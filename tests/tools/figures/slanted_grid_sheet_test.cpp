@@ -68,17 +68,18 @@ TEST(SlantedGridSheetDrawing, BoxInTheCurrentWidthThenTheNameThenTheGrid)
     }
 }
 
-// 25 rows of 12 cells: the centre vertical, the four sides and the left vertical of each.
+// 25 rows of 11 cells (a twelfth would end at 207.8 mm, beyond the printable width): the centre
+// vertical, the four sides and the left vertical of each.
 TEST(SlantedGridSheetDrawing, VerticalLinesReachHalfACellBelowTheLastRow)
 {
     SheetSurface surface;
     DrawSlantedGridSheet(surface, InputFor({10, 60}, SlantedLines::Vertical));
 
     const std::vector<DrawRecord> lines = GridLines(surface.log());
-    EXPECT_EQ(lines.size(), 25u * 12u * 6u);
+    EXPECT_EQ(lines.size(), 25u * 11u * 6u);
     EXPECT_EQ(Lowest(lines), 255);
-    EXPECT_NEAR(Rightmost(lines), 207.846, 1e-3);
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), IsVertical), 25 * 12 * 2);
+    EXPECT_NEAR(Rightmost(lines), 11 * 17.3205, 1e-3);
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), IsVertical), 25 * 11 * 2);
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(), IsHorizontal), 0);
     // The first cell: its centre vertical first, its left vertical last.
     EXPECT_NEAR(lines[0].points[0].x(), 8.66, 1e-3);
@@ -91,13 +92,13 @@ TEST(SlantedGridSheetDrawing, WithHorizontalsTheLastRowHasNoLeftVerticals)
     DrawSlantedGridSheet(surface, InputFor({10, 60}, SlantedLines::VerticalAndHorizontal));
 
     const std::vector<DrawRecord> lines = GridLines(surface.log());
-    EXPECT_EQ(lines.size(), 25u * 12u * 7u + 24u * 12u);
+    EXPECT_EQ(lines.size(), 25u * 11u * 7u + 24u * 11u);
     EXPECT_EQ(Lowest(lines), 250);
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), IsHorizontal), 25 * 12 * 2);
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), IsHorizontal), 25 * 11 * 2);
     // The last cell ends with its bottom horizontal; the one above it with its left vertical.
     EXPECT_TRUE(IsHorizontal(lines.back()));
     EXPECT_EQ(lines.back().points[0].y(), 250);
-    const DrawRecord &aboveLast = lines[lines.size() - 7 * 12 - 1];
+    const DrawRecord &aboveLast = lines[lines.size() - 7 * 11 - 1];
     EXPECT_TRUE(IsVertical(aboveLast));
     EXPECT_EQ(aboveLast.points[1].y(), 245);
 }
@@ -108,12 +109,12 @@ TEST(SlantedGridSheetDrawing, SlantedOnlyDrawsTheFourSides)
     DrawSlantedGridSheet(surface, InputFor({10, 30}, SlantedLines::SlantedOnly));
 
     const std::vector<DrawRecord> lines = GridLines(surface.log());
-    EXPECT_EQ(lines.size(), 25u * 36u * 4u);
+    EXPECT_EQ(lines.size(), 25u * 34u * 4u); // 36 counted, two beyond the printable width
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const DrawRecord &line) {
                   return IsVertical(line) || IsHorizontal(line);
               }),
               0);
-    EXPECT_NEAR(Rightmost(lines), 36 * 5.7735, 1e-3);
+    EXPECT_NEAR(Rightmost(lines), 34 * 5.7735, 1e-3);
 }
 
 // A cell size beyond the page, a negative one, or an obtuse angle: the box and the name only.

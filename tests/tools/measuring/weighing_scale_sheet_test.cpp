@@ -155,7 +155,7 @@ TEST(WeighingScaleSheet, ThreeFiveGramWeightsNumberTheFirstThreeDialsOnly)
         for (const DrawRecord &t : texts) {
             if (t.text == QStringLiteral("最小目盛　５g")) {
                 EXPECT_TRUE(Near(t.points[0], c + QPointF(-250, 200)));
-                EXPECT_EQ(t.fontSize, 5);
+                EXPECT_EQ(t.fontSize, 6);
             }
             if (t.text == QStringLiteral("1000ｇ")) {
                 EXPECT_TRUE(Near(t.points[0], c + QPointF(-350, -1300 - 150))) << "at the top";

@@ -92,7 +92,8 @@ TEST_P(DotPaperGrid, ColumnsOfRowsFromTenFifty)
 
 INSTANTIATE_TEST_SUITE_P(Spacings, DotPaperGrid,
                          ::testing::Values(GridCase{20, DotSize::Standard, 10, 12, {190, 270}, 3},
-                                           GridCase{15, DotSize::Large, 14, 16, {205, 275}, 5},
+                                           // the fourteenth column (x 205) lies beyond the printable width
+                                           GridCase{15, DotSize::Large, 13, 16, {190, 275}, 5},
                                            GridCase{10, DotSize::Small, 19, 23, {190, 270}, 1}));
 
 TEST(DotPaperSheet, BoxTitleNameMessageAndWorkshop)

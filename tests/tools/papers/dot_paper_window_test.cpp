@@ -122,7 +122,7 @@ TEST_P(DotPaperChoice, SpacingAndSizeOnPaper)
 INSTANTIATE_TEST_SUITE_P(Choices, DotPaperChoice,
                          ::testing::Values(ChoiceCase{"TenSmall", 1, 9, 10, 19 * 23, 1},
                                            ChoiceCase{"TenStandard", 1, 8, 10, 19 * 23, 1},
-                                           ChoiceCase{"FifteenLarge", 2, 7, 15, 14 * 16, 5},
+                                           ChoiceCase{"FifteenLarge", 2, 7, 15, 13 * 16, 5},
                                            ChoiceCase{"BackToTwentySmall", 3, 9, 20, 10 * 12, 2}),
                          [](const auto &info) { return std::string(info.param.name); });
 

@@ -15,16 +15,17 @@ struct DenominatorCase {
     std::optional<short> denominator;
 };
 
-TEST(StripDenominator, OnlyAWholeNumberOtherThanZeroWithinSixteenBitsIsTaken)
+TEST(StripDenominator, OnlyAWholeNumberFromOneToTheSixteenBitLimitIsTaken)
 {
     for (const DenominatorCase &c : {
              DenominatorCase{"10", 10},
              DenominatorCase{"2", 2},
              DenominatorCase{"12", 12},
              DenominatorCase{" 7 ", 7},
-             DenominatorCase{"-3", -3},
+             DenominatorCase{"1", 1},
              DenominatorCase{"32767", 32767},
-             DenominatorCase{"-32768", -32768},
+             DenominatorCase{"-5", std::nullopt},
+             DenominatorCase{"-32768", std::nullopt},
              DenominatorCase{"0", std::nullopt},
              DenominatorCase{"-0", std::nullopt},
              DenominatorCase{"abc", std::nullopt},

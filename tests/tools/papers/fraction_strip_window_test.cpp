@@ -184,27 +184,27 @@ TEST_P(FractionStripRefusal, TellsTheTeacherAndChangesNothing)
     Click(w.Command2);
 
     EXPECT_EQ(boxes.texts(),
-              QStringList(2, QStringLiteral("分母には-32768から32767までの、0以外の整数を入力してください")));
+              QStringList(2, QStringLiteral("分母には1から32767までの整数を入力してください")));
     EXPECT_EQ(Captions(w), (QStringList{"1/4", "1/10", "1/10", "1/10", "1/10", "1/10"}));
     EXPECT_EQ(Denominators(w), (std::vector<short>{4, 10, 10, 10, 10, 10}));
     EXPECT_EQ(Colours(w), (std::vector<QRgb>{Pink.rgb(), Green.rgb(), Green.rgb(), Green.rgb(), Green.rgb(), Green.rgb()}));
     EXPECT_EQ(TickYs(w).size(), 5u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, FractionStripRefusal, ::testing::Values("0", "abc", "2.5", "", "40000"));
+INSTANTIATE_TEST_SUITE_P(Texts, FractionStripRefusal, ::testing::Values("0", "-5", "-32768", "abc", "2.5", "", "40000"));
 
-TEST_F(FractionStripWindow, ANegativeDenominatorPrintsAStripWithoutTicks)
+// A negative denominator is refused (above), so every printed strip is cut into its parts.
+TEST_F(FractionStripWindow, EveryPrintedStripHasItsTicks)
 {
     Form12 &w = Window();
     Type(w, QStringLiteral("-2"));
     Click(w.Label5[0]);
-    EXPECT_EQ(w.Label5[0]->Caption(), QStringLiteral("1/-2"));
+    EXPECT_EQ(w.Label5[0]->Caption(), QStringLiteral("1/10"));
 
     Click(w.Command1);
     ASSERT_EQ(Jobs().size(), 1u);
     EXPECT_EQ(PrintedBoxes().size(), 6u);
-    EXPECT_EQ(Jobs()[0].pages[0].ofKind(DrawKind::Line).size(), 5 * 11u);
-    EXPECT_TRUE(boxes.shown().empty());
+    EXPECT_EQ(Jobs()[0].pages[0].ofKind(DrawKind::Line).size(), 6 * 11u);
 }
 
 // ---- the thickness

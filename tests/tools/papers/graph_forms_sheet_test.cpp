@@ -61,7 +61,7 @@ TEST_P(GraphFormTop, HeaderNameAndFooter)
     ASSERT_GE(texts.size(), 3u);
     EXPECT_EQ(texts[0].text, GraphKindName(kind));
     EXPECT_EQ(texts[0].points.front(), QPointF(230, 200));
-    EXPECT_EQ(texts[0].fontSize, 5);
+    EXPECT_EQ(texts[0].fontSize, 6);
     EXPECT_EQ(texts[1].text, QStringLiteral("名前"));
     EXPECT_EQ(texts[1].points.front(), QPointF(5000, 400));
     EXPECT_EQ(texts[1].fontSize, 20);
@@ -81,7 +81,7 @@ TEST(CircleGraphForm, MiddleCircleWithItsRim)
     const auto mark = surface.log().findText(QStringLiteral("･"));
     ASSERT_TRUE(mark.has_value());
     EXPECT_EQ(mark->points.front(), QPointF(3500, 4000));
-    EXPECT_EQ(mark->fontSize, 5);
+    EXPECT_EQ(mark->fontSize, 6);
     EXPECT_EQ(surface.log().findText(QStringLiteral("TAKIBI工房  "))->text.size(), 10);
     const std::vector<DrawRecord> circles = surface.log().ofKind(DrawKind::Circle);
     ASSERT_EQ(circles.size(), 1u);

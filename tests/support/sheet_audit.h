@@ -1,0 +1,31 @@
+#pragma once
+// Checks a printed page against the rules every sheet keeps, whatever its input: every text
+// and every figure inside the printable area, no two texts overlapping, no text smaller than
+// the legible floor. A page is read from its drawing log, each record placed on the device by
+// the scale it was drawn in, so that a sheet may change its scale as it draws.
+
+#include "common/drawing/drawing_log.h"
+#include "common/drawing/surface.h"
+
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace testsupport {
+
+// The box a record covers on the device, in device pixels: a text's ink at its own font
+// (measured on `surface`, which has the device's resolution), a line's or box's corners, a
+// circle's or arc's drawn part, a picture's target.
+QRectF DeviceExtent(rt::Surface &surface, const rt::DrawRecord &record);
+
+// Every breach of the rules on one page drawn on a device of `printablePixels`, each as a
+// readable line: a text or figure beyond the printable area, two texts whose boxes overlap,
+// a text under the legible floor. Blank texts (nothing visible) are not counted. Texts among
+// `figureMarks` (a dot printed as "●") belong to a figure: they are held to the printable area
+// only.
+std::vector<QString> PageFaults(rt::Surface &surface, const rt::DrawingLog &page, QSizeF printablePixels,
+                                const QStringList &figureMarks = {});
+
+} // namespace testsupport
