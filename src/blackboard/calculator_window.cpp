@@ -5,8 +5,12 @@
 #include "common/clock.h"
 #include "common/maker_site.h"
 
+#include <QFontMetricsF>
 #include <QIcon>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <algorithm>
+#include <cmath>
 
 using namespace blackboard;
 
@@ -79,6 +83,58 @@ rt::Label *PlaceDateLabel(QWidget *parent, const QString &caption, double left, 
 // A type size from a multiple of the scale factor, never below 1 point.
 double TypeSize(double points) { return std::max(1.0, points); }
 
+// The width a sizing label's caption takes at another type size, in twips, measured on its
+// widest line rather than by laying the whole caption out again.
+class CaptionWidth {
+public:
+    explicit CaptionWidth(const rt::Label &label) : m_font(label.font())
+    {
+        const QFontMetricsF metrics(m_font);
+        double widest = 0;
+        for (const QString &line : label.text().split(u'\n')) {
+            const double width = metrics.horizontalAdvance(line);
+            if (width > widest) {
+                widest = width;
+                m_line = line;
+            }
+        }
+        m_beyondText = label.Width() - rt::PixelsToTwips(std::ceil(widest));
+    }
+
+    double At(double points) const
+    {
+        QFont font = m_font;
+        font.setPointSizeF(points);
+        return rt::PixelsToTwips(std::ceil(QFontMetricsF(font).horizontalAdvance(m_line))) + m_beyondText;
+    }
+
+private:
+    QFont m_font;
+    QString m_line;
+    double m_beyondText = 0; // the label's own margins
+};
+
+// The history's area is the board: its background green, and no focus, so that the keypad
+// keeps the keys.
+QScrollArea *PlaceHistoryArea(QWidget *parent)
+{
+    auto *area = new QScrollArea(parent);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(false);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff); // the page keys move the lines
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area->setFocusPolicy(Qt::NoFocus);
+    area->horizontalScrollBar()->setFocusPolicy(Qt::NoFocus);
+    QPalette palette = area->palette();
+    palette.setColor(QPalette::Window, BoardGreen);
+    palette.setColor(QPalette::Base, BoardGreen);
+    area->setPalette(palette);
+    auto *lines = new QWidget;
+    lines->setAutoFillBackground(true);
+    area->setWidget(lines);
+    return area;
+}
+
 } // namespace
 
 Form202::Form202() : rt::ToolWindow(true)
@@ -109,8 +165,11 @@ void Form202::CreateControls()
 void Form202::CreateHistory()
 {
     m_historyTypeSize = DesignedTypeSize;
-    Label6 = PlaceSizingLabel(client(), 480, 1920, Qt::white, DesignedTypeSize);
-    Label7 = PlaceSizingLabel(client(), 6000, 1920, AnswerYellow, DesignedTypeSize);
+    // The area starts at the client area's corner, so that the lines keep its coordinates.
+    HistoryArea = PlaceHistoryArea(client());
+    QWidget *lines = HistoryArea->widget();
+    Label6 = PlaceSizingLabel(lines, 480, 1920, Qt::white, DesignedTypeSize);
+    Label7 = PlaceSizingLabel(lines, 6000, 1920, AnswerYellow, DesignedTypeSize);
     for (rt::Label *column : {Label6, Label7}) {
         column->setTransparent(false);
         column->setBackColor(BoardGreen);
@@ -277,29 +336,52 @@ void Form202::SetHistoryTypeSize(double points)
 // The answers column ends before the date column: when an answer would run under it, both
 // columns take a smaller type together, so that every answer stays beside its expression.
 // Where even the smallest legible type leaves an answer under it, the date column makes way
-// for the answers while they need its room.
+// for the answers while they need its room, and the history scrolls sideways where they need
+// more.
 void Form202::PlaceAnswersBesideExpressions()
 {
-    double points = m_historyTypeSize;
-    auto setColumns = [&] {
-        Label6->setFontSize(points);
-        Label7->setFontSize(points);
-        Label7->setLeft(Label6->Width() + 500);
-    };
-    auto answersReachDate = [&] { return Label7->Left() + Label7->Width() > DateColumnLeft(); };
-    setColumns();
-    while (answersReachDate() && points - HistoryTypeStep >= SmallestHistoryTypeSize) {
-        points -= HistoryTypeStep;
-        setColumns();
-    }
-    const bool dateShown = !Label7->Visible() || !answersReachDate();
+    const double points = FittingHistoryTypeSize();
+    Label6->setFontSize(points);
+    Label7->setFontSize(points);
+    Label7->setLeft(Label6->Width() + 500);
+    const bool dateShown = !Label7->Visible() || !AnswersReachDate();
     for (rt::Label *date : {Label5, Label8, Label9, Label11, Label15})
         date->setVisible(dateShown);
+    FitHistoryArea();
 }
+
+// The largest size, in steps down from the history's own to the smallest legible one, at which
+// the answers end before the date column.
+double Form202::FittingHistoryTypeSize() const
+{
+    const CaptionWidth expressions(*Label6);
+    const CaptionWidth answers(*Label7);
+    const double room = DateColumnLeft() - 500;
+    double points = m_historyTypeSize;
+    while (expressions.At(points) + answers.At(points) > room && points - HistoryTypeStep >= SmallestHistoryTypeSize)
+        points -= HistoryTypeStep;
+    return points;
+}
+
+bool Form202::AnswersReachDate() const { return Label7->Left() + Label7->Width() > DateColumnLeft(); }
 
 double Form202::DateColumnLeft() const
 {
     return std::min({Label5->Left(), Label8->Left(), Label9->Left(), Label11->Left(), Label15->Left()});
+}
+
+// The history's area reaches down to the chalk tray and across to the date column, or to the
+// window's edge while the date makes way; its lines are as wide as the widest column.
+void Form202::FitHistoryArea()
+{
+    const double bottom = std::min({Label13->Top(), Image3->Top(), Image9->Top(), Image10->Top(), Image11->Top()});
+    const double right = Label5->Visible() ? DateColumnLeft() : ClientWidth();
+    HistoryArea->setGeometry(0, 0, rt::TwipsToPixels(right), rt::TwipsToPixels(bottom));
+    int linesRight = HistoryArea->viewport()->width();
+    for (const rt::Label *column : {Label6, Label7})
+        if (column->Visible())
+            linesRight = std::max(linesRight, column->geometry().right() + 1);
+    HistoryArea->widget()->resize(linesRight, HistoryArea->height());
 }
 
 void Form202::StepBack()

@@ -13,6 +13,8 @@
 #include "common/filedialog.h"
 #include "common/tool_window.h"
 
+class QScrollArea;
+
 class Form202 : public rt::ToolWindow {
 public:
     Form202();
@@ -54,7 +56,9 @@ public:
     rt::Image *Image6 = nullptr;
     rt::Line *Line1 = nullptr; // rule between the input area and the history
 
-    // The history.
+    // The history, in an area that ends before the date column and scrolls sideways where an
+    // answer at the smallest type is wider than the area.
+    QScrollArea *HistoryArea = nullptr;
     rt::Label *Label6 = nullptr; // expressions
     rt::Label *Label7 = nullptr; // answers, hidden at first
 
@@ -103,7 +107,10 @@ private:
     void PutHistoryUnderTheRule();
     void SetHistoryTypeSize(double points);
     void PlaceAnswersBesideExpressions();
+    double FittingHistoryTypeSize() const;
+    bool AnswersReachDate() const;
     double DateColumnLeft() const;
+    void FitHistoryArea();
 
     // The state of the calculator's own save and open dialogs.
     rt::CommonDialogState CommonDialog1;

@@ -14,6 +14,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace {
 
@@ -78,6 +80,53 @@ TEST_F(CalculatorFilesTest, SavesTheShownHistoryUnderTheSuggestedNameWithItsExte
               (QStringList{"(1)　 12　＋　 34　", "(2)　 6　×　 7　", "(3)　 9　÷　 4　", "", "　=　46", "　=　42",
                            "　=　2… 1", ""}));
     EXPECT_TRUE(boxes.shown().empty());
+}
+
+// A loaded answer wider than the board at the smallest legible type (1 ÷ 2^59 to its 59th
+// decimal place): at any window width the history scrolls sideways far enough to show the
+// answer's end, inside the window and never under the date column, each answer on its
+// expression's line and the type never under 12 pt.
+TEST_F(CalculatorFilesTest, ALoadedAnswerWiderThanTheBoardScrollsIntoViewWhole)
+{
+    constexpr double SmallestOnABoard = 12;
+    const QString exact = QStringLiteral("　=　0.00000000000000000173472347597680709441192448139190673828125");
+    WriteFile(QStringLiteral("exact.ebb"), {QStringLiteral("(1)　 7　＋　 8"),
+                                            QStringLiteral("(2)　 1　÷　 576460752303423488"), QString(),
+                                            QStringLiteral("　=　15"), exact, QString()});
+    Load(QStringLiteral("exact.ebb"));
+    Press(AnswersButton);
+    ASSERT_TRUE(form->Label7->Caption().contains(exact)) << form->Label7->Caption().toStdString();
+
+    QScrollArea &area = *form->HistoryArea;
+    QScrollBar &sideways = *area.horizontalScrollBar();
+    const rt::Label *dateColumn[] = {form->Label5, form->Label8, form->Label9, form->Label11, form->Label15};
+    auto historyEndsBeforeTheDate = [&] {
+        const int areaRight = area.mapTo(form, QPoint(area.viewport()->width(), 0)).x();
+        EXPECT_LE(areaRight, form->client()->mapTo(form, QPoint(form->client()->width(), 0)).x()) << "inside the window";
+        for (const rt::Label *date : dateColumn) {
+            if (date->Visible()) {
+                EXPECT_LE(areaRight, date->mapTo(form, QPoint(0, 0)).x()) << date->Caption().toStdString();
+            }
+        }
+    };
+    for (double width : {form->OuterWidth(), 6000.0, 3000.0}) {
+        form->setOuterWidth(width);
+        SCOPED_TRACE(width);
+        for (const rt::Label *column : {form->Label6, form->Label7})
+            EXPECT_GE(column->FontSize(), SmallestOnABoard);
+        EXPECT_EQ(form->Label7->Top(), form->Label6->Top());
+        EXPECT_EQ(form->Label7->height(), form->Label6->height());
+        historyEndsBeforeTheDate();
+        sideways.setValue(sideways.maximum());
+        const QRect answers(form->Label7->mapTo(area.viewport(), QPoint(0, 0)), form->Label7->size());
+        EXPECT_LE(answers.right(), area.viewport()->width() - 1) << "the answers' end scrolls into view";
+        EXPECT_GT(answers.right(), 0);
+        sideways.setValue(sideways.minimum());
+        EXPECT_EQ(form->Label6->mapTo(area.viewport(), QPoint(0, 0)).x(), form->Label6->x()) << "and back";
+    }
+    Press(AnswersButton);
+    EXPECT_TRUE(form->Label5->Visible()) << "with the answers hidden the date comes back";
+    historyEndsBeforeTheDate();
 }
 
 TEST_F(CalculatorFilesTest, SavesOnlyTheEntriesShownAfterStepsBack)
