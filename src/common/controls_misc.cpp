@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <algorithm>
+#include <limits>
 
 namespace rt {
 
@@ -128,11 +129,28 @@ void StatusBar::fitPanel(QLabel *label) const
 {
     constexpr double Step = 0.75;
     constexpr double SmallestPoints = 6.0;
-    QFont type = font();
-    const int room = label->contentsRect().width() - 2 * label->margin() - 2; // a pixel each side
-    while (QFontMetrics(type).horizontalAdvance(label->text()) > room && type.pointSizeF() - Step >= SmallestPoints)
-        type.setPointSizeF(type.pointSizeF() - Step);
-    label->setFont(type);
+    const int inset = label->margin() + 1; // a pixel each side
+    const QRect room = label->contentsRect().adjusted(inset, label->margin(), -inset, -label->margin());
+    const auto fits = [&](const QFont &type, bool wrapped) {
+        const QFontMetrics metrics(type);
+        if (!wrapped)
+            return metrics.horizontalAdvance(label->text()) <= room.width();
+        const QRect needed =
+            metrics.boundingRect(QRect(0, 0, room.width(), std::numeric_limits<int>::max() / 2), Qt::TextWordWrap, label->text());
+        return needed.width() <= room.width() && needed.height() <= room.height();
+    };
+    // One line in the largest type that fits; a text too long for one line even in the smallest
+    // type takes the lines the panel's height holds, in the largest type that fits them.
+    for (bool wrapped : {false, true}) {
+        QFont type = font();
+        while (!fits(type, wrapped) && type.pointSizeF() - Step >= SmallestPoints)
+            type.setPointSizeF(type.pointSizeF() - Step);
+        if (fits(type, wrapped) || wrapped) {
+            label->setWordWrap(wrapped);
+            label->setFont(type);
+            return;
+        }
+    }
 }
 
 void StatusBar::applyGeometry()

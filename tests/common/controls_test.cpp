@@ -939,6 +939,30 @@ TEST(StatusBars, ALongPanelTextShowsWholeInSmallerType)
     EXPECT_EQ(operationPanel->font().pointSizeF(), bar.font().pointSizeF()) << "a short text keeps the bar's type";
 }
 
+// A title too long for one line even in the smallest legible type shows whole on the lines the
+// panel's height holds, never under 6 points; a short text returns to one line.
+TEST(StatusBars, ATitleTooLongForOneLineShowsWholeOnTwo)
+{
+    QWidget client;
+    client.resize(913, 300);
+    rt::StatusBar bar(&client, 5);
+    bar.setHeight(495);
+    client.show();
+    QCoreApplication::processEvents();
+    const QString title = QStringLiteral("小数のわり算の練習プリント（第三回）よく見て計算しよう　名前");
+    bar.setPanelText(5, title);
+    const QLabel *titlePanel = bar.findChildren<QLabel *>()[4];
+    const QFontMetrics metrics(titlePanel->font());
+    ASSERT_GT(metrics.horizontalAdvance(title), titlePanel->contentsRect().width()) << "the case needs two lines";
+    EXPECT_GE(titlePanel->font().pointSizeF(), 6);
+    EXPECT_TRUE(titlePanel->wordWrap());
+    const QRect shown = metrics.boundingRect(QRect(0, 0, titlePanel->contentsRect().width() - 2, 1000), Qt::TextWordWrap, title);
+    EXPECT_LE(shown.height(), titlePanel->contentsRect().height());
+
+    bar.setPanelText(5, QStringLiteral("練習"));
+    EXPECT_FALSE(titlePanel->wordWrap());
+}
+
 TEST(StatusBars, CoverTheControlsBeneathThem)
 {
     QWidget client;
