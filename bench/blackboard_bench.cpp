@@ -5,8 +5,8 @@
 #include "blackboard/blackboard_file.h"
 #include "blackboard/calculator_window.h"
 #include "common/filedialog.h"
+#include "window_bench_main.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <benchmark/benchmark.h>
@@ -71,14 +71,4 @@ BENCHMARK(BM_CalculatorLoadAtTheBounds)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-// The window needs an application, alive while the benchmarks run.
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return RunWindowBenchmarks(argc, argv); }

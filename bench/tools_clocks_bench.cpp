@@ -2,8 +2,8 @@
 // shaded sectors on the kept drawing) in a window of 1920 x 1080 pixels.
 
 #include "tools/clocks/analog_clock_window.h"
+#include "window_bench_main.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -33,14 +33,4 @@ BENCHMARK(BM_WhatTimeForwardStep)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-// The window needs an application, alive while the benchmarks run.
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return RunWindowBenchmarks(argc, argv); }
