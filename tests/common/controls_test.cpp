@@ -919,15 +919,24 @@ TEST(StatusBars, PanelsCountFromOneAndDockAtTheBottom)
     EXPECT_EQ(bar.geometry(), QRect(0, 300 - 33, 400, 33));
 }
 
-// The sheet title with its blanks before "名前" shows whole in its fifth of the bar.
-TEST(StatusBars, ALongPanelTextShowsWholeInSmallerType)
-{
+// The main window's bar: five panels along a client of its width.
+class MainWindowBar : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        client.resize(913, 300);
+        bar.setHeight(495);
+        client.show();
+        QCoreApplication::processEvents();
+    }
+
     QWidget client;
-    client.resize(913, 300);
-    rt::StatusBar bar(&client, 5);
-    bar.setHeight(495);
-    client.show();
-    QCoreApplication::processEvents();
+    rt::StatusBar bar{&client, 5};
+};
+
+// The sheet title with its blanks before "名前" shows whole in its fifth of the bar.
+TEST_F(MainWindowBar, ALongPanelTextShowsWholeInSmallerType)
+{
     const QString title = QStringLiteral("たしざん練習") + QString(13, QChar(0x3000)) + QStringLiteral("名前");
     bar.setPanelText(5, title);
     bar.setPanelText(1, QStringLiteral("たし算"));
@@ -941,14 +950,8 @@ TEST(StatusBars, ALongPanelTextShowsWholeInSmallerType)
 
 // A title too long for one line even in the smallest legible type shows whole on the lines the
 // panel's height holds, never under 6 points; a short text returns to one line.
-TEST(StatusBars, ATitleTooLongForOneLineShowsWholeOnTwo)
+TEST_F(MainWindowBar, ATitleTooLongForOneLineShowsWholeOnTwo)
 {
-    QWidget client;
-    client.resize(913, 300);
-    rt::StatusBar bar(&client, 5);
-    bar.setHeight(495);
-    client.show();
-    QCoreApplication::processEvents();
     const QString title = QStringLiteral("小数のわり算の練習プリント（第三回）よく見て計算しよう　名前");
     bar.setPanelText(5, title);
     const QLabel *titlePanel = bar.findChildren<QLabel *>()[4];

@@ -29,20 +29,48 @@ double PixelsPerUnit(rt::Surface &surface)
     return std::fabs(surface.ToDevice(1, 0).x() - surface.ToDevice(0, 0).x());
 }
 
+// Sets a text record's font on the surface for as long as it lives, then puts the surface's own
+// font back.
+class RecordFont {
+public:
+    RecordFont(rt::Surface &surface, const rt::DrawRecord &text)
+        : m_surface(surface), m_name(surface.FontName()), m_size(surface.FontSize()), m_bold(surface.FontBold())
+    {
+        surface.SetFontName(text.fontName);
+        surface.SetFontSize(text.fontSize);
+        surface.SetFontBold(text.fontBold);
+    }
+    RecordFont(const RecordFont &) = delete;
+    RecordFont &operator=(const RecordFont &) = delete;
+    ~RecordFont()
+    {
+        m_surface.SetFontName(m_name);
+        m_surface.SetFontSize(m_size);
+        m_surface.SetFontBold(m_bold);
+    }
+
+private:
+    rt::Surface &m_surface;
+    QString m_name;
+    double m_size;
+    bool m_bold;
+};
+
+// A text without the blanks at its end, which print nothing.
+QString WithoutTrailingBlanks(QString text)
+{
+    while (!text.isEmpty() && text.back().isSpace())
+        text.chop(1);
+    return text;
+}
+
 // The ink of a text: where its glyphs put black, not the whole line box with its leading (a
 // fraction's bar stands between numerator and denominator whose line boxes overlap it).
 QRectF TextExtent(rt::Surface &surface, const rt::DrawRecord &text)
 {
-    const QString keptName = surface.FontName();
-    const double keptSize = surface.FontSize();
-    const bool keptBold = surface.FontBold();
-    surface.SetFontName(text.fontName);
-    surface.SetFontSize(text.fontSize);
-    surface.SetFontBold(text.fontBold);
+    const RecordFont recordFont(surface, text);
     // Blanks at either end print nothing: the ink begins after the leading ones.
-    QString visible = text.text;
-    while (!visible.isEmpty() && visible.back().isSpace())
-        visible.chop(1);
+    const QString visible = WithoutTrailingBlanks(text.text);
     qsizetype leading = 0;
     while (leading < visible.size() && visible.at(leading).isSpace())
         ++leading;
@@ -57,9 +85,6 @@ QRectF TextExtent(rt::Surface &surface, const rt::DrawRecord &text)
     QPainterPath outline;
     outline.addText(metrics.horizontalAdvance(visible.left(leading)), 0, font, visible.mid(leading));
     const QRectF ink = outline.boundingRect();
-    surface.SetFontName(keptName);
-    surface.SetFontSize(keptSize);
-    surface.SetFontBold(keptBold);
     const QPointF lineTop = text.toDevice.map(text.points.at(0));
     return QRectF(lineTop + QPointF(ink.left(), metrics.ascent() + ink.top()) * pixelsPerMetric,
                   ink.size() * pixelsPerMetric);
@@ -135,20 +160,10 @@ bool Overlap(const QRectF &a, const QRectF &b)
 // ink is measured only where line boxes meet or reach beyond the page.
 QRectF LineBox(rt::Surface &surface, const rt::DrawRecord &text)
 {
-    const QString keptName = surface.FontName();
-    const double keptSize = surface.FontSize();
-    const bool keptBold = surface.FontBold();
-    surface.SetFontName(text.fontName);
-    surface.SetFontSize(text.fontSize);
-    surface.SetFontBold(text.fontBold);
-    QString visible = text.text;
-    while (!visible.isEmpty() && visible.back().isSpace())
-        visible.chop(1);
+    const RecordFont recordFont(surface, text);
+    const QString visible = WithoutTrailingBlanks(text.text);
     const double perUnit = PixelsPerUnit(surface);
     const QSizeF size(surface.TextWidth(visible) * perUnit, surface.TextHeight(visible) * perUnit);
-    surface.SetFontName(keptName);
-    surface.SetFontSize(keptSize);
-    surface.SetFontBold(keptBold);
     return QRectF(text.toDevice.map(text.points.at(0)), size);
 }
 
