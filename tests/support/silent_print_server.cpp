@@ -18,13 +18,20 @@ namespace testsupport {
 
 namespace {
 
-int listenOn(const QString &path)
+// The address of a local socket at a path, cut to the room the address has.
+sockaddr_un LocalAddress(const QString &path)
 {
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     const QByteArray name = QFile::encodeName(path);
     std::copy_n(name.constData(), std::min<size_t>(name.size(), sizeof address.sun_path - 1), address.sun_path);
+    return address;
+}
+
+int listenOn(const QString &path)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address = LocalAddress(path);
     ::unlink(address.sun_path);
     if (::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0 || ::listen(fd, 16) != 0) {
         ::close(fd);
@@ -36,10 +43,7 @@ int listenOn(const QString &path)
 int connectTo(const QString &path)
 {
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    const QByteArray name = QFile::encodeName(path);
-    std::copy_n(name.constData(), std::min<size_t>(name.size(), sizeof address.sun_path - 1), address.sun_path);
+    sockaddr_un address = LocalAddress(path);
     if (::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0) {
         ::close(fd);
         return -1;
