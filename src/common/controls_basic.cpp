@@ -145,12 +145,9 @@ void Label::fitToCaption()
 
 // ---- TextBox
 
-// The smallest type a box takes to show its whole text.
-constexpr double SmallestBoxPoints = 6.0;
-
 TextBox::TextBox(QWidget *parent, const QString &text)
     : Control<QLineEdit>(parent),
-      fitting_(*this, SmallestBoxPoints,
+      fitting_(*this, SmallestControlPoints,
                [this](double points, double minimum) { return FittingPointSize(*this, points, minimum); })
 {
     QLineEdit::setText(text);

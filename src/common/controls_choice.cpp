@@ -145,12 +145,9 @@ void CheckBox::copyLookFrom(const CheckBox &other)
 
 // ---- ComboBox
 
-// The smallest type a combo box or a list takes to show its texts whole.
-constexpr double SmallestChoicePoints = 6.0;
-
 ComboBox::ComboBox(QWidget *parent, const QString &text)
     : Control<QComboBox>(parent),
-      fitting_(*this, SmallestChoicePoints,
+      fitting_(*this, SmallestControlPoints,
                [this](double points, double minimum) { return FittingPointSize(*this, points, minimum); })
 {
     for (auto rowsChanged : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
@@ -403,7 +400,7 @@ private:
 
 ListBox::ListBox(QWidget *parent)
     : Control<QListWidget>(parent),
-      fitting_(*this, SmallestChoicePoints,
+      fitting_(*this, SmallestControlPoints,
                [this](double points, double minimum) {
                    return mostRows_ > 0 ? FittingPointSize(*this, mostRows_, points, minimum) : points;
                })

@@ -1,5 +1,7 @@
 #include "common/controls_misc.h"
 
+#include "common/label_fit.h"
+
 #include <QHBoxLayout>
 #include <algorithm>
 #include <limits>
@@ -127,30 +129,29 @@ void StatusBar::setPanelText(int panel, const QString &text)
 
 void StatusBar::fitPanel(QLabel *label) const
 {
-    constexpr double Step = 0.75;
-    constexpr double SmallestPoints = 6.0;
     const int inset = label->margin() + 1; // a pixel each side
     const QRect room = label->contentsRect().adjusted(inset, label->margin(), -inset, -label->margin());
-    const auto fits = [&](const QFont &type, bool wrapped) {
-        const QFontMetrics metrics(type);
-        if (!wrapped)
-            return metrics.horizontalAdvance(label->text()) <= room.width();
-        const QRect needed =
-            metrics.boundingRect(QRect(0, 0, room.width(), std::numeric_limits<int>::max() / 2), Qt::TextWordWrap, label->text());
+    const auto onOneLine = [&](const QFont &type) {
+        return QFontMetrics(type).horizontalAdvance(label->text()) <= room.width();
+    };
+    const auto onLines = [&](const QFont &type) {
+        const QRect needed = QFontMetrics(type).boundingRect(
+            QRect(0, 0, room.width(), std::numeric_limits<int>::max() / 2), Qt::TextWordWrap, label->text());
         return needed.width() <= room.width() && needed.height() <= room.height();
     };
     // One line in the largest type that fits; a text too long for one line even in the smallest
     // type takes the lines the panel's height holds, in the largest type that fits them.
-    for (bool wrapped : {false, true}) {
-        QFont type = font();
-        while (!fits(type, wrapped) && type.pointSizeF() - Step >= SmallestPoints)
-            type.setPointSizeF(type.pointSizeF() - Step);
-        if (fits(type, wrapped) || wrapped) {
-            label->setWordWrap(wrapped);
-            label->setFont(type);
-            return;
-        }
+    const double points = font().pointSizeF();
+    double fitted = LargestFittingPointSize(font(), points, SmallestControlPoints, onOneLine);
+    QFont type = font();
+    type.setPointSizeF(fitted);
+    const bool wrapped = !onOneLine(type);
+    if (wrapped) {
+        fitted = LargestFittingPointSize(font(), points, SmallestControlPoints, onLines);
+        type.setPointSizeF(fitted);
     }
+    label->setWordWrap(wrapped);
+    label->setFont(type);
 }
 
 void StatusBar::applyGeometry()

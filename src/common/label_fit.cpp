@@ -88,19 +88,18 @@ bool Fits(const rt::ListBox &list, int rows, const QFont &font)
     return widest + RowMargins <= room.width() && metrics.height() * rows <= room.height();
 }
 
-// The size from `points` down at which `fits` holds for the font, or minimumPoints.
-template <class Fits>
-double LargestFitting(QFont font, double points, double minimumPoints, const Fits &fits)
-{
-    font.setPointSizeF(points);
-    while (!fits(font) && font.pointSizeF() - rt::FitStep >= minimumPoints)
-        font.setPointSizeF(font.pointSizeF() - rt::FitStep);
-    return font.pointSizeF();
-}
-
 } // namespace
 
 namespace rt {
+
+double LargestFittingPointSize(QFont font, double points, double minimumPoints,
+                               const std::function<bool(const QFont &)> &fits)
+{
+    font.setPointSizeF(points);
+    while (!fits(font) && font.pointSizeF() - FitStep >= minimumPoints)
+        font.setPointSizeF(font.pointSizeF() - FitStep);
+    return font.pointSizeF();
+}
 
 void ShrinkFontToFit(rt::Label &label, double minimumPoints)
 {
@@ -110,7 +109,7 @@ void ShrinkFontToFit(rt::Label &label, double minimumPoints)
 
 double FittingPointSize(const rt::TextBox &box, double points, double minimumPoints)
 {
-    return LargestFitting(box.font(), points, minimumPoints, [&box](const QFont &font) { return Fits(box, font); });
+    return LargestFittingPointSize(box.font(), points, minimumPoints, [&box](const QFont &font) { return Fits(box, font); });
 }
 
 // Boxes alike (a panel's rows of digit boxes) fit alike, so the size found is kept for the
@@ -125,7 +124,7 @@ double FittingPointSize(const rt::ComboBox &combo, double points, double minimum
         constexpr qsizetype MostKept = 256;
         if (fittedSizes.size() >= MostKept)
             fittedSizes.clear();
-        const double size = LargestFitting(combo.font(), points, minimumPoints,
+        const double size = LargestFittingPointSize(combo.font(), points, minimumPoints,
                                            [&combo](const QFont &font) { return Fits(combo, font); });
         fitted = fittedSizes.insert(key, size);
     }
@@ -134,7 +133,7 @@ double FittingPointSize(const rt::ComboBox &combo, double points, double minimum
 
 double FittingPointSize(const rt::ListBox &list, int rows, double points, double minimumPoints)
 {
-    return LargestFitting(list.font(), points, minimumPoints,
+    return LargestFittingPointSize(list.font(), points, minimumPoints,
                           [&list, rows](const QFont &font) { return Fits(list, rows, font); });
 }
 

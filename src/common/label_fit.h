@@ -6,6 +6,8 @@
 
 #include <functional>
 
+class QFont;
+
 class QEvent;
 class QWidget;
 
@@ -18,6 +20,13 @@ class TextBox;
 
 // The step in which a type is made smaller to fit.
 inline constexpr double FitStep = 0.75;
+// The smallest type a control takes to show its whole value.
+inline constexpr double SmallestControlPoints = 6.0;
+
+// The largest size from `points` down in steps of FitStep, not below minimumPoints, at which
+// `fits` holds for the font at that size; minimumPoints where none does.
+double LargestFittingPointSize(QFont font, double points, double minimumPoints,
+                               const std::function<bool(const QFont &)> &fits);
 
 // Lowers the label's font size in steps of FitStep, down to minimumPoints, until its caption,
 // wrapped to its width, fits its height.
