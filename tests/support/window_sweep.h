@@ -55,6 +55,8 @@ public:
             sweepCheckBox(*check);
         for (rt::ListBox *list : controls<rt::ListBox>())
             sweepRegistrations(*list);
+        for (rt::StatusBar *bar : controls<rt::StatusBar>())
+            sweepStatusBar(*bar);
         return m_faults;
     }
 
@@ -262,6 +264,27 @@ private:
         list.Clear();
         for (const QString &row : kept)
             list.AddItem(row);
+    }
+
+    // Every panel of a status bar shows a value as long as the longest it is given (a sheet title
+    // of thirty full-width characters and its name field) whole, on the lines the panel holds.
+    void sweepStatusBar(rt::StatusBar &bar)
+    {
+        const QString longest = QString(30, QChar(0x7DF4)) + QStringLiteral("　名前"); // "練"
+        const QList<QLabel *> panels = bar.findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
+        for (int panel = 1; panel <= bar.PanelCount(); ++panel) {
+            const QString kept = bar.PanelText(panel);
+            bar.setPanelText(panel, longest);
+            const QLabel &label = *panels[panel - 1];
+            const QRect room = label.contentsRect().adjusted(1, 0, -1, 0);
+            const int flags = label.wordWrap() ? Qt::TextWordWrap : 0;
+            const QRect needed = QFontMetrics(label.font()).boundingRect(QRect(0, 0, room.width(), 100000), flags, longest);
+            if (needed.width() > room.width() || needed.height() > room.height())
+                fault(label, "status bar panel " + std::to_string(panel) + " shows " + std::to_string(needed.width()) +
+                                 "x" + std::to_string(needed.height()) + " of text in " + std::to_string(room.width()) +
+                                 "x" + std::to_string(room.height()));
+            bar.setPanelText(panel, kept);
+        }
     }
 
     // The text colour a control draws in and the colour it stands on.
