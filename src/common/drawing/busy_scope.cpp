@@ -104,6 +104,9 @@ private:
 
 int openScopes = 0;
 InputFilter *filter = nullptr;
+// Whether the program ran its events inside the outermost scope (a wait, a message): input
+// may then have been queued after them that is still to be discarded.
+bool eventsRan = false;
 
 bool onGuiThread()
 {
@@ -119,6 +122,8 @@ BusyScope::BusyScope()
         return;
     if (openScopes++ == 0)
         filter = new InputFilter;
+    else
+        eventsRan = true;
 }
 
 BusyScope::~BusyScope()
@@ -129,8 +134,10 @@ BusyScope::~BusyScope()
         --openScopes;
         return;
     }
-    DiscardQueuedInput();
+    if (eventsRan)
+        DiscardQueuedInput();
     openScopes = 0;
+    eventsRan = false;
     const std::vector<QPointer<QWidget>> closing = filter->takeCloseRequests();
     delete filter;
     filter = nullptr;
@@ -143,8 +150,10 @@ BusyScope::~BusyScope()
 
 void BusyScope::DiscardQueuedInput()
 {
-    if (filter)
-        QCoreApplication::processEvents();
+    if (!filter)
+        return;
+    eventsRan = true;
+    QCoreApplication::processEvents();
 }
 
 bool BusyScope::Busy()
