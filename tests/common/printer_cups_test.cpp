@@ -537,6 +537,28 @@ TEST_F(ServerThatNeverAnswers, SheetBecomesThePdfWithinTheBoundWhileTheProgramRu
               savedInsteadMessage(QStringLiteral("印刷サーバー「%1」").arg(listener.fullServerName()), pdf));
 }
 
+// Where the sheet goes is asked once, when the print begins: drawing it (the page's size
+// read for its layout) never waits on the print system.
+TEST_F(ServerThatNeverAnswers, DrawingTheSheetNeverWaits)
+{
+    const rt::ScopedPrinterOutput output(rt::PrinterOutput::Automatic, folder.path());
+    qint64 readingThePageTook = -1;
+
+    EXPECT_TRUE(rt::PrintSheet(Printer::Instance(), rt::PrintFailureTail::ShowPrinterNotSet, [&](Printer &p) {
+        QElapsedTimer reading;
+        reading.start();
+        const double width = p.ScaleWidth();
+        const double height = p.ScaleHeight();
+        readingThePageTook = reading.elapsed();
+        rt::PrintPageSetup(p, Printer::Portrait, rt::ScaleTwips, 3);
+        p.Line(0, 0, width / 2, height / 2);
+    }));
+
+    EXPECT_GE(readingThePageTook, 0);
+    EXPECT_LT(readingThePageTook, 100);
+    EXPECT_EQ(boxes.shown().size(), 1u) << "the sheet was saved as a PDF";
+}
+
 TEST(NoPrintServer, SheetBecomesThePdfAndTheMessageSaysNoPrinterIsSet)
 {
     QTemporaryDir folder;
