@@ -16,17 +16,24 @@ if [ "${1:-}" = --pairs ]; then
 fi
 build="$(realpath "${1:-$(dirname "$0")/../build-bench}")"
 
+# Tells why the benchmark does not run, also in the skipped tests' log of test.sh when it keeps one.
+skip() {
+  echo "start_time: skipped, $1"
+  if [ -n "${SANSU_SKIP_LOG:-}" ]; then
+    echo "bench_start_time: 1 of 1 tests skipped: $1" >> "$SANSU_SKIP_LOG"
+  fi
+  exit 77
+}
+
 for tool in sansu-sheet bare-qt-window first-window-time write-default-patterns; do
   if [ ! -x "$build/$tool" ]; then
-    echo "start_time: skipped, $build/$tool is not built (needs -DSANSU_BENCH=ON and libxcb-damage0-dev)"
-    exit 77
+    skip "$build/$tool is not built (needs -DSANSU_BENCH=ON and libxcb-damage0-dev)"
   fi
 done
 
 if [ -z "${DISPLAY:-}" ]; then
   if ! command -v xvfb-run > /dev/null; then
-    echo "start_time: skipped, no X display and no xvfb-run"
-    exit 77
+    skip "no X display and no xvfb-run"
   fi
   echo "start_time: no X display, running on a private Xvfb"
   exec xvfb-run -a -s "-screen 0 1920x1080x24" "$0" --pairs "$pairs" "$build"

@@ -1,12 +1,17 @@
 // The printer with a real print system: pages printed through a private CUPS server arrive as
 // drawn, with lines as wide as in the program's own PDF; every outcome is told (refused,
-// canceled after it was taken, waiting in a paused queue); and a server that stops answering
-// at any request costs a bounded wait, during which the program keeps running, and gives the
-// PDF with a message that says so. The next print after the server recovers prints.
+// failed after it was taken, with its sheet saved then; waiting in a paused queue, once); a
+// printer that takes its time holds no one and says nothing; and a server that stops answering
+// at any moment costs a bounded wait, during which the program keeps running, and never loses
+// the sheet: the PDF with a message that says so, or the job printed. The next print after the
+// server recovers prints. One click is one job, and a window closed during a print closes after.
 
+#include "common/controls.h"
 #include "common/drawing/print_system.h"
 #include "common/drawing/printer.h"
 #include "common/sheet_helpers.h"
+#include "common/tool_window.h"
+#include "support/control_driving.h"
 #include "support/cups_printing_test.h"
 #include "support/gui_responsiveness.h"
 #include "support/loaded_libraries.h"
@@ -22,6 +27,9 @@
 #include <QFile>
 #include <QLocalServer>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
 #include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -60,6 +68,12 @@ QString savedInsteadMessage(const QString &who, const QString &pdf)
 {
     return QStringLiteral("%1が応答しなかったため、印刷した内容をPDFファイル「%2」に保存しました。")
         .arg(who, QDir::toNativeSeparators(pdf));
+}
+
+// Runs the program's events until the teacher has been told something, or a minute passed.
+bool awaitMessage(const rt::ScriptedMessageBoxes &boxes)
+{
+    return QTest::qWaitFor([&] { return !boxes.shown().empty(); }, 60000);
 }
 
 std::size_t completedJobs(const std::vector<testsupport::PrintJobRecord> &jobs)
@@ -155,24 +169,30 @@ TEST_F(CupsPrinting, LinesAreAsWideOnPaperAsInTheProgramsOwnPdf)
     EXPECT_TRUE(testsupport::SameDrawing(prints.ownPdf, prints.printedPdf, false, 1.0));
 }
 
-// A job the server takes and the printer then cancels is told, and the print counts as failed
-// so that the window keeps its data; nothing is saved in its place.
-TEST_F(CupsPrinting, JobCanceledAtThePrinterAfterItWasTakenIsTold)
+// A job the server took and the printer then failed: the print went through for the window
+// (its data may go), and when the failure is known the sheet is saved as a PDF and the teacher
+// told which file and why.
+TEST_F(CupsPrinting, JobFailedAtThePrinterAfterItWasTakenSavesItsSheetAndTellsWhy)
 {
-    const testsupport::FailingDefaultQueue failing(Server().Queue());
+    const testsupport::FailingDefaultQueue failing(Server());
     ASSERT_TRUE(failing.WhyNot().isEmpty()) << failing.WhyNot().toStdString();
     const rt::ScopedPrinterOutput output(rt::PrinterOutput::Automatic, dataFolder.path());
 
-    EXPECT_FALSE(printMarkedSheet(Printer::Portrait));
+    EXPECT_TRUE(printMarkedSheet(Printer::Landscape)) << "the printer took the sheet";
 
-    ASSERT_EQ(boxes.shown().size(), 1u);
+    ASSERT_TRUE(awaitMessage(boxes));
+    const QString pdf = pdfIn(dataFolder.path());
+    ASSERT_FALSE(pdf.isEmpty());
+    EXPECT_EQ(testsupport::PdfPageSize(pdf), QSizeF(842, 595));
     EXPECT_EQ(boxes.shown()[0].text,
-              QStringLiteral("プリンター「%1」は印刷を受け付けましたが、印刷できませんでした。(プリンターで取り消されました)")
-                  .arg(failing.Queue()));
-    EXPECT_TRUE(pdfIn(dataFolder.path()).isEmpty());
+              QStringLiteral("プリンター「%1」は印刷を受け付けましたが印刷できなかったため、印刷した内容をPDFファイル「%2」"
+                             "に保存しました。(プリンターで取り消されました)")
+                  .arg(failing.Queue(), QDir::toNativeSeparators(pdf)));
+    ASSERT_TRUE(AwaitFollowedJobs());
+    EXPECT_EQ(boxes.shown().size(), 1u);
 }
 
-// A job in a paused queue is told at once as waiting there, and prints when the queue goes on.
+// A job in a paused queue is told once as waiting there, and prints when the queue goes on.
 TEST_F(CupsPrinting, JobInAPausedQueueIsToldAsWaitingAndPrintsWhenItGoesOn)
 {
     const rt::ScopedPrinterOutput output(rt::PrinterOutput::Automatic, dataFolder.path());
@@ -184,28 +204,34 @@ TEST_F(CupsPrinting, JobInAPausedQueueIsToldAsWaitingAndPrintsWhenItGoesOn)
     const bool printed = printMarkedSheet(Printer::Portrait);
 
     const auto took = std::chrono::milliseconds(printing.elapsed());
-    ASSERT_TRUE(testsupport::ResumeQueue(Server().Queue()));
     EXPECT_TRUE(printed) << "the job is in the queue";
     EXPECT_LT(took, SilentPrintBound);
-    ASSERT_EQ(boxes.shown().size(), 1u);
+    const bool told = awaitMessage(boxes);
+    ASSERT_TRUE(testsupport::ResumeQueue(Server().Queue()));
+    ASSERT_TRUE(told);
     EXPECT_EQ(boxes.shown()[0].text,
               QStringLiteral("印刷はプリンター「%1」の順番待ちに入っています。(プリンターが一時停止しています)")
                   .arg(Server().Queue()));
     EXPECT_TRUE(pdfIn(dataFolder.path()).isEmpty());
+    ASSERT_TRUE(AwaitFollowedJobs());
+    EXPECT_EQ(boxes.shown().size(), 1u) << "told once";
     const auto jobs = Server().WaitForEndedJobs(jobsBefore + 1, std::chrono::seconds(60));
     ASSERT_EQ(jobs.size(), jobsBefore + 1);
     EXPECT_TRUE(jobs.back().completed()) << "job state " << jobs.back().state;
 }
 
 // The moments a print server may stop answering: before the print's first question, at the
-// job's creation, in the middle of its document. Each costs the bound, with the program
-// running meanwhile; the sheet is saved as a PDF naming who did not answer, and nothing of
-// it prints; the next print after the server recovers prints.
+// job's creation, in the middle of its document, before the document's end, and while its end
+// is being answered. Each costs the bound, with the program running meanwhile; the sheet is
+// saved as a PDF naming who did not answer. The job begun in the silence is canceled once the
+// server answers again, unless it printed already (the server had the whole document): no
+// job is left in the queue, and no sheet is lost. The next print after the recovery prints.
 struct SilentMoment {
     const char *name;
     int operation;
     int documentBytes;
-    bool printerNamed; // the printer that answered before, else the server
+    bool printerNamed;       // the printer that answered before, else the server
+    bool wholeDocumentSent;  // the server had the whole document: the job may print
 };
 
 void PrintTo(const SilentMoment &moment, std::ostream *out) { *out << moment.name; }
@@ -220,9 +246,11 @@ TEST_P(CupsSilentAt, SheetIsSavedWithinTheBoundTheProgramRunsOnAndTheNextPrintPr
     const rt::ScopedPrinterOutput output(rt::PrinterOutput::Automatic, dataFolder.path());
     if (moment.printerNamed) {
         ASSERT_TRUE(printMarkedSheet(Printer::Portrait)) << "the printer answered through the relay";
+        ASSERT_TRUE(AwaitFollowedJobs());
         ASSERT_TRUE(boxes.shown().empty());
     }
-    const std::size_t completedBefore = completedJobs(Server().Jobs());
+    const std::vector<testsupport::PrintJobRecord> jobsBefore =
+        Server().WaitForEndedJobs(Server().Jobs().size(), std::chrono::seconds(60));
     silent.FailAt(Fault::Silent, moment.operation, moment.documentBytes);
     QElapsedTimer printing;
     printing.start();
@@ -244,19 +272,31 @@ TEST_P(CupsSilentAt, SheetIsSavedWithinTheBoundTheProgramRunsOnAndTheNextPrintPr
     EXPECT_EQ(boxes.shown()[0].text, savedInsteadMessage(who, pdf));
 
     silent.Recover();
-    const std::size_t jobsBefore = Server().Jobs().size();
     EXPECT_TRUE(printMarkedSheet(Printer::Portrait));
-    const auto jobs = Server().WaitForEndedJobs(jobsBefore + 1, std::chrono::seconds(60));
-    EXPECT_EQ(completedJobs(jobs), completedBefore + 1) << "only the print after the recovery came out";
+    ASSERT_TRUE(AwaitFollowedJobs());
+    const std::size_t jobsNow = Server().Jobs().size();
+    const auto jobs = Server().WaitForEndedJobs(jobsNow, std::chrono::seconds(60));
+    EXPECT_EQ(std::size_t(std::count_if(jobs.begin(), jobs.end(), [](const auto &job) { return job.ended(); })),
+              jobsNow)
+        << "no job is left in the queue";
+    const std::size_t printedSince = completedJobs(jobs) - completedJobs(jobsBefore);
+    if (moment.wholeDocumentSent)
+        EXPECT_TRUE(printedSince == 1 || printedSince == 2) << printedSince << " jobs printed";
+    else
+        EXPECT_EQ(printedSince, 1u) << "only the print after the recovery came out";
     EXPECT_EQ(boxes.shown().size(), 1u) << "printed, not saved again";
 }
 
-INSTANTIATE_TEST_SUITE_P(Moments, CupsSilentAt,
-                         ::testing::Values(SilentMoment{"BeforeTheFirstAsk", testsupport::SilentPrintServer::AnyRequest, 0, false},
-                                           SilentMoment{"AfterTheAsk", testsupport::SilentPrintServer::AnyRequest, 0, true},
-                                           SilentMoment{"AtJobCreation", testsupport::SilentPrintServer::CreateJob, 0, true},
-                                           SilentMoment{"DuringTheDocument", testsupport::SilentPrintServer::SendDocument, 4096, true}),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Moments, CupsSilentAt,
+    ::testing::Values(
+        SilentMoment{"BeforeTheFirstAsk", testsupport::SilentPrintServer::AnyRequest, 0, false, false},
+        SilentMoment{"AfterTheAsk", testsupport::SilentPrintServer::AnyRequest, 0, true, false},
+        SilentMoment{"AtJobCreation", testsupport::SilentPrintServer::CreateJob, 0, true, false},
+        SilentMoment{"DuringTheDocument", testsupport::SilentPrintServer::SendDocument, 4096, true, false},
+        SilentMoment{"BeforeTheDocumentsEnd", testsupport::SilentPrintServer::DocumentEnd, 0, true, false},
+        SilentMoment{"WhileItsEndIsAnswered", testsupport::SilentPrintServer::DocumentEndAnswer, 0, true, true}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 // A window's own checks read the printable area the print system last told, at once, even
 // while the server is silent; and a print after them still asks afresh.
@@ -265,6 +305,7 @@ TEST_F(CupsPrinting, PrintableAreaIsKnownAtOnceWhileTheServerIsSilent)
     testsupport::SilentPrintServer silent;
     const rt::ScopedPrinterOutput output(rt::PrinterOutput::Automatic, dataFolder.path());
     ASSERT_TRUE(printMarkedSheet(Printer::Portrait));
+    ASSERT_TRUE(AwaitFollowedJobs());
     silent.FailAt(Fault::Silent, testsupport::SilentPrintServer::AnyRequest);
     QElapsedTimer asking;
     asking.start();
@@ -280,30 +321,168 @@ TEST_F(CupsPrinting, PrintableAreaIsKnownAtOnceWhileTheServerIsSilent)
     EXPECT_EQ(landscape, portrait.transposed());
     silent.Recover();
     EXPECT_TRUE(printMarkedSheet(Printer::Portrait));
+    ASSERT_TRUE(AwaitFollowedJobs());
     EXPECT_TRUE(boxes.shown().empty()) << "the check left no stale answer behind";
 }
 
-// A server that went away after the print began: the sheet is saved as a PDF, the message
-// names the printer and the cause.
-TEST_F(CupsPrinting, ServerGoneAtJobCreationGivesThePdfWithTheCause)
+// A server that drops the connection: at the print's first question (it takes the connection
+// and closes it at once), or at the job's creation. The sheet is saved as a PDF, and the
+// message names who could not be reached and why in the teacher's words.
+struct DroppedAt {
+    const char *name;
+    int operation;
+    bool printerNamed; // the printer that answered before, else the server
+};
+
+void PrintTo(const DroppedAt &moment, std::ostream *out) { *out << moment.name; }
+
+class CupsDroppedAt : public CupsPrintingTest, public ::testing::WithParamInterface<DroppedAt> {};
+
+TEST_P(CupsDroppedAt, SheetIsSavedAndTheMessageSaysTheServerCouldNotBeReached)
 {
+    const DroppedAt moment = GetParam();
     testsupport::SilentPrintServer gone;
     const rt::ScopedPrinterOutput output(rt::PrinterOutput::Automatic, dataFolder.path());
-    gone.FailAt(Fault::Gone, testsupport::SilentPrintServer::CreateJob);
+    gone.FailAt(Fault::Gone, moment.operation);
 
     EXPECT_TRUE(printMarkedSheet(Printer::Portrait));
 
     const QString pdf = pdfIn(dataFolder.path());
     ASSERT_FALSE(pdf.isEmpty());
+    const QString who = moment.printerNamed ? QStringLiteral("プリンター「%1」").arg(Server().Queue())
+                                            : QStringLiteral("印刷サーバー「%1」").arg(gone.Address());
     ASSERT_EQ(boxes.shown().size(), 1u);
-    const QString start = QStringLiteral("プリンター「%1」に接続できなかったため、印刷した内容をPDFファイル「%2」に保存しました。(")
-                              .arg(Server().Queue(), QDir::toNativeSeparators(pdf));
-    EXPECT_TRUE(boxes.shown()[0].text.startsWith(start)) << boxes.shown()[0].text.toStdString();
+    EXPECT_EQ(boxes.shown()[0].text,
+              QStringLiteral("%1に接続できなかったため、印刷した内容をPDFファイル「%2」に保存しました。"
+                             "(印刷サーバーとの接続が切れました)")
+                  .arg(who, QDir::toNativeSeparators(pdf)));
 }
 
-// A server that stops answering while the program follows a job it took: the job is told as
-// waiting in the queue, not lost, and prints.
-TEST_F(CupsPrinting, ServerSilentWhileTheJobIsFollowedToldAsWaiting)
+INSTANTIATE_TEST_SUITE_P(Moments, CupsDroppedAt,
+                         ::testing::Values(DroppedAt{"AtTheFirstAsk", testsupport::SilentPrintServer::AnyRequest, false},
+                                           DroppedAt{"AtJobCreation", testsupport::SilentPrintServer::CreateJob, true}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// A printer that takes its time holds no one: the print is over for the window once the
+// printer has the sheet, and nothing is said while it prints nor when it has printed.
+TEST_F(CupsPrinting, SlowPrinterHoldsNoOneAndSaysNothing)
+{
+    testsupport::SlowDefaultQueue slow(Server());
+    ASSERT_TRUE(slow.WhyNot().isEmpty()) << slow.WhyNot().toStdString();
+    const rt::ScopedPrinterOutput output(rt::PrinterOutput::Automatic, dataFolder.path());
+    QElapsedTimer printing;
+    printing.start();
+
+    EXPECT_TRUE(printMarkedSheet(Printer::Portrait));
+
+    EXPECT_LT(std::chrono::milliseconds(printing.elapsed()), SilentPrintBound);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const auto jobs = Server().Jobs(slow.Queue());
+            return !jobs.empty() && jobs.back().printing();
+        },
+        10000))
+        << "the printer is printing the job";
+    EXPECT_TRUE(boxes.shown().empty());
+    slow.Release();
+    ASSERT_TRUE(AwaitFollowedJobs());
+    EXPECT_TRUE(boxes.shown().empty());
+    const auto jobs = Server().Jobs(slow.Queue());
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_TRUE(jobs.back().completed()) << "job state " << jobs.back().state;
+}
+
+// A server that keeps no job history forgets a job as soon as it has printed it: the job is
+// known as printed, and nothing is said.
+TEST(CupsWithoutJobHistory, PrintedJobSaysNothing)
+{
+    testsupport::PrivatePrintServer server;
+    if (const QString why = server.Start({false}); !why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    QTemporaryDir folder;
+    const rt::ScopedPrinterOutput output(rt::PrinterOutput::Automatic, folder.path());
+    rt::Installed<rt::ScriptedMessageBoxes> boxes;
+
+    EXPECT_TRUE(printMarkedSheet(Printer::Portrait));
+
+    ASSERT_TRUE(QTest::qWaitFor([] { return rt::JobsFollowed() == 0; }, 60000));
+    EXPECT_TRUE(boxes.shown().empty());
+    EXPECT_EQ(server.OutputFiles().size(), 1u) << "the sheet was printed";
+    EXPECT_TRUE(pdfIn(folder.path()).isEmpty());
+}
+
+// A window whose 印刷 button prints the marked sheet.
+class PrintingWindow : public rt::ToolWindow {
+public:
+    PrintingWindow()
+    {
+        setOuterWidth(3000);
+        setOuterHeight(2000);
+        printButton = rt::PlaceControl<rt::CommandButton>(client(), QStringLiteral("印刷"), 120, 120, 1200, 500);
+        connect(printButton, &QPushButton::clicked, this, [this] {
+            ++prints;
+            printMarkedSheet(Printer::Portrait);
+            loadedWhenThePrintEnded = rt::Windows::isLoaded<PrintingWindow>() && isVisible();
+        });
+    }
+
+    rt::CommandButton *printButton = nullptr;
+    int prints = 0;
+    bool loadedWhenThePrintEnded = false;
+};
+
+// A double click on 印刷 and one more click, all queued before the first is taken: the clicks
+// that come while the sheet prints are discarded, not replayed. One job.
+TEST_F(CupsPrinting, ClicksQueuedWhileASheetPrintsGiveOneJob)
+{
+    const rt::ScopedPrinterOutput output(rt::PrinterOutput::Automatic, dataFolder.path());
+    auto &window = rt::Windows::show<PrintingWindow>();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const std::size_t jobsBefore = Server().Jobs().size();
+
+    for (int click = 0; click < 3; ++click)
+        testsupport::QueueClick(window.printButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.prints > 0; }, 10000));
+    QCoreApplication::processEvents();
+
+    ASSERT_TRUE(AwaitFollowedJobs());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.prints, 1);
+    EXPECT_EQ(Server().Jobs().size(), jobsBefore + 1);
+    EXPECT_TRUE(boxes.shown().empty());
+}
+
+// The window's close box clicked while its sheet prints: the window closes once the print has
+// ended, whether it printed or ended with a message (the sheet saved as a PDF).
+class CupsCloseDuringAPrint : public CupsPrintingTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(CupsCloseDuringAPrint, WindowClosesAfterThePrint)
+{
+    const bool endsWithAMessage = GetParam();
+    testsupport::SilentPrintServer silent;
+    if (endsWithAMessage)
+        silent.FailAt(Fault::Silent, testsupport::SilentPrintServer::CreateJob);
+    const rt::ScopedPrinterOutput output(rt::PrinterOutput::Automatic, dataFolder.path());
+    auto &window = rt::Windows::show<PrintingWindow>();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    // Taken at the print's first wait on the print server.
+    QTimer::singleShot(0, &window, [&window] { window.windowHandle()->close(); });
+
+    window.printButton->click();
+
+    EXPECT_TRUE(window.loadedWhenThePrintEnded) << "the window stayed while its sheet printed";
+    EXPECT_EQ(boxes.shown().size(), endsWithAMessage ? 1u : 0u);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !rt::Windows::isLoaded<PrintingWindow>(); }, 5000))
+        << "the window closed after the print";
+    ASSERT_TRUE(AwaitFollowedJobs());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, CupsCloseDuringAPrint, ::testing::Bool(),
+                         [](const auto &info) { return std::string(info.param ? "WithAMessage" : "Printed"); });
+
+// A server that stops answering while the program follows a job it took: the job is the
+// printer's, nothing is said, and the program asks again until the server answers; it prints.
+TEST_F(CupsPrinting, ServerSilentWhileTheJobIsFollowedSaysNothingAndTheJobPrints)
 {
     testsupport::SilentPrintServer silent;
     const rt::ScopedPrinterOutput output(rt::PrinterOutput::Automatic, dataFolder.path());
@@ -314,9 +493,10 @@ TEST_F(CupsPrinting, ServerSilentWhileTheJobIsFollowedToldAsWaiting)
     EXPECT_TRUE(printMarkedSheet(Printer::Portrait));
 
     EXPECT_LT(gui.LongestPause(), LongestPauseWhilePrinting);
-    ASSERT_EQ(boxes.shown().size(), 1u);
-    EXPECT_EQ(boxes.shown()[0].text,
-              QStringLiteral("印刷はプリンター「%1」の順番待ちに入っています。(印刷サーバーが応答しません)").arg(Server().Queue()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return silent.Failed(); }, 10000)) << "the job was asked about";
+    silent.Recover();
+    ASSERT_TRUE(AwaitFollowedJobs());
+    EXPECT_TRUE(boxes.shown().empty());
     EXPECT_TRUE(pdfIn(dataFolder.path()).isEmpty());
     const auto jobs = Server().WaitForEndedJobs(jobsBefore + 1, std::chrono::seconds(60));
     ASSERT_EQ(jobs.size(), jobsBefore + 1);
@@ -355,6 +535,28 @@ TEST_F(ServerThatNeverAnswers, SheetBecomesThePdfWithinTheBoundWhileTheProgramRu
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_EQ(boxes.shown()[0].text,
               savedInsteadMessage(QStringLiteral("印刷サーバー「%1」").arg(listener.fullServerName()), pdf));
+}
+
+// Where the sheet goes is asked once, when the print begins: drawing it (the page's size
+// read for its layout) never waits on the print system.
+TEST_F(ServerThatNeverAnswers, DrawingTheSheetNeverWaits)
+{
+    const rt::ScopedPrinterOutput output(rt::PrinterOutput::Automatic, folder.path());
+    qint64 readingThePageTook = -1;
+
+    EXPECT_TRUE(rt::PrintSheet(Printer::Instance(), rt::PrintFailureTail::ShowPrinterNotSet, [&](Printer &p) {
+        QElapsedTimer reading;
+        reading.start();
+        const double width = p.ScaleWidth();
+        const double height = p.ScaleHeight();
+        readingThePageTook = reading.elapsed();
+        rt::PrintPageSetup(p, Printer::Portrait, rt::ScaleTwips, 3);
+        p.Line(0, 0, width / 2, height / 2);
+    }));
+
+    EXPECT_GE(readingThePageTook, 0);
+    EXPECT_LT(readingThePageTook, 100);
+    EXPECT_EQ(boxes.shown().size(), 1u) << "the sheet was saved as a PDF";
 }
 
 TEST(NoPrintServer, SheetBecomesThePdfAndTheMessageSaysNoPrinterIsSet)

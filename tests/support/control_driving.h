@@ -3,11 +3,25 @@
 
 #include "common/controls.h"
 
+#include <QCoreApplication>
+#include <QMouseEvent>
 #include <QTest>
 
 namespace testsupport {
 
 inline void Click(QWidget *control) { QTest::mouseClick(control, Qt::LeftButton); }
+
+// A click put in the event queue, taken when the program next runs its events, as a click
+// the teacher made while the program was busy.
+inline void QueueClick(QWidget *control)
+{
+    const QPointF at = QRectF(control->rect()).center();
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+        QCoreApplication::postEvent(
+            control, new QMouseEvent(type, at, control->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier));
+    }
+}
 
 // An option is clicked on its round box, at its left.
 inline void Choose(rt::OptionButton *option)

@@ -1,9 +1,11 @@
 #include "support/cups_printing_test.h"
 
+#include "common/drawing/print_system.h"
 #include "common/drawing/printer.h"
 #include "common/window.h"
 
 #include <QDir>
+#include <QTest>
 #include <memory>
 
 namespace testsupport {
@@ -56,9 +58,15 @@ void CupsPrintingTest::SetUp()
 
 void CupsPrintingTest::TearDown()
 {
+    EXPECT_TRUE(AwaitFollowedJobs()) << "a job printed by the test was still followed";
     rt::Windows::unloadAll();
     if (!m_previousFolder.isEmpty())
         QDir::setCurrent(m_previousFolder);
+}
+
+bool CupsPrintingTest::AwaitFollowedJobs()
+{
+    return QTest::qWaitFor([] { return rt::JobsFollowed() == 0; }, int(JobBound.count()));
 }
 
 PrivatePrintServer &CupsPrintingTest::Server()
@@ -86,6 +94,7 @@ CupsPrintingTest::TwoPrints CupsPrintingTest::PrintBothWays(const std::function<
         const rt::ScopedPrinterOutput output(rt::PrinterOutput::Automatic, dataFolder.path());
         print();
     }
+    AwaitFollowedJobs();
     const std::vector<PrintJobRecord> jobs = Server().WaitForEndedJobs(jobsBefore + 1, JobBound);
     result.newJobs.assign(jobs.begin() + std::ptrdiff_t(std::min(jobsBefore, jobs.size())), jobs.end());
     for (const QString &file : Server().OutputFiles()) {

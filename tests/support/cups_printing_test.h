@@ -1,8 +1,8 @@
 #pragma once
 // Tests that print through a private CUPS server (support/private_print_server.h), started
 // once for the suite. Where the server cannot start, every test of the suite is skipped
-// with the reason. Each test runs in its own empty data folder (the current folder), and the
-// windows it opened are unloaded after it.
+// with the reason. Each test runs in its own empty data folder (the current folder); after it,
+// the jobs it printed have been followed to their end and the windows it opened are unloaded.
 
 #include "support/private_print_server.h"
 #include "support/scripted_services.h"
@@ -32,6 +32,10 @@ protected:
     // Runs the print once into the program's own PDF, then once with the automatic output
     // (the default printer), and waits for the server to end the job.
     TwoPrints PrintBothWays(const std::function<void()> &print);
+
+    // Runs the program's events until no accepted job is followed any more (each has ended
+    // and told what it had to), or a minute has passed; whether none is followed.
+    static bool AwaitFollowedJobs();
 
     QTemporaryDir dataFolder;
     rt::Installed<rt::ScriptedMessageBoxes> boxes;

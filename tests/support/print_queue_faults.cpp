@@ -1,6 +1,5 @@
 #include "support/print_queue_faults.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -9,7 +8,6 @@ namespace testsupport {
 
 namespace {
 
-const QString CupsPdfPpd = QStringLiteral("/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd");
 constexpr int ToolBoundMs = 10000;
 
 // Runs a CUPS administration tool on the server CUPS_SERVER names; why it failed, or empty.
@@ -24,6 +22,20 @@ QString runTool(const QString &program, const QStringList &arguments)
     return QString();
 }
 
+// A filter run before the printer's own, as the server's user: it holds the job until the
+// file ($RELEASED) is there, then passes the document on.
+const QString HoldingFilter = QStringLiteral("#!/bin/sh\n"
+                                             "while [ ! -e '%1' ]; do sleep 0.05; done\n"
+                                             "if [ -n \"$6\" ]; then exec cat \"$6\"; else exec cat; fi\n");
+
+bool writeFile(const QString &path, const QByteArray &bytes, QFileDevice::Permissions permissions = {})
+{
+    QFile file(path);
+    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+    file.close();
+    return written && (!permissions || file.setPermissions(permissions));
+}
+
 } // namespace
 
 bool PauseQueue(const QString &queue)
@@ -36,32 +48,58 @@ bool ResumeQueue(const QString &queue)
     return runTool(QStringLiteral("cupsenable"), {queue}).isEmpty();
 }
 
-FailingDefaultQueue::FailingDefaultQueue(const QString &previousDefault)
-    : m_previousDefault(previousDefault)
-    , m_queue(QStringLiteral("sansu-fails-%1").arg(QCoreApplication::applicationPid()))
+DefaultTestQueue::DefaultTestQueue(PrivatePrintServer &server, const QString &kind)
+    : m_server(server)
+    , m_kind(kind)
 {
-    // cups-pdf reads its output folder from this file; a folder under /dev/null cannot be made.
-    const QString settings = QStringLiteral("/etc/cups/cups-pdf-%1.conf").arg(m_queue);
-    QFile file(settings);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        file.write("Out /dev/null/out\nAnonDirName /dev/null/out\n") < 0) {
-        m_whyNot = QStringLiteral("cannot write %1").arg(settings);
-        return;
-    }
-    m_settings = settings;
-    m_whyNot = runTool(QStringLiteral("lpadmin"), {QStringLiteral("-p"), m_queue, QStringLiteral("-E"),
-                                                   QStringLiteral("-v"), QStringLiteral("cups-pdf:/") + m_queue,
-                                                   QStringLiteral("-P"), CupsPdfPpd});
-    if (m_whyNot.isEmpty())
-        m_whyNot = runTool(QStringLiteral("lpadmin"), {QStringLiteral("-d"), m_queue});
 }
 
-FailingDefaultQueue::~FailingDefaultQueue()
+void DefaultTestQueue::Add(const QString &description, const QString &outputFolder)
 {
-    runTool(QStringLiteral("lpadmin"), {QStringLiteral("-d"), m_previousDefault});
-    runTool(QStringLiteral("lpadmin"), {QStringLiteral("-x"), m_queue});
-    if (!m_settings.isEmpty())
-        QFile::remove(m_settings);
+    m_whyNot = m_server.AddQueue(m_kind, description, outputFolder);
+}
+
+DefaultTestQueue::~DefaultTestQueue()
+{
+    m_server.RemoveQueue(m_kind);
+}
+
+// cups-pdf cannot make a folder under /dev/null.
+FailingDefaultQueue::FailingDefaultQueue(PrivatePrintServer &server)
+    : DefaultTestQueue(server, QStringLiteral("fails"))
+{
+    Add(server.PrinterDescription(), QStringLiteral("/dev/null/out"));
+}
+
+SlowDefaultQueue::SlowDefaultQueue(PrivatePrintServer &server)
+    : DefaultTestQueue(server, QStringLiteral("slow"))
+    , m_released(QDir(server.Folder()).filePath(QStringLiteral("slow-queue-released")))
+{
+    const QString filter = QDir(server.Folder()).filePath(QStringLiteral("slow-queue-filter"));
+    const QString description = QDir(server.Folder()).filePath(QStringLiteral("slow-queue.ppd"));
+    QFile own(server.PrinterDescription());
+    const bool written =
+        own.open(QIODevice::ReadOnly) &&
+        writeFile(filter, HoldingFilter.arg(m_released).toUtf8(),
+                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
+                      QFile::ReadOther | QFile::ExeOther) &&
+        writeFile(description, own.readAll() + QStringLiteral("*cupsPreFilter: \"application/pdf 0 %1\"\n").arg(filter).toUtf8());
+    if (!written) {
+        m_whyNot = QStringLiteral("cannot write the slow queue's filter and description in %1").arg(server.Folder());
+        return;
+    }
+    QFile::remove(m_released);
+    Add(description, server.OutputFolder());
+}
+
+SlowDefaultQueue::~SlowDefaultQueue()
+{
+    Release();
+}
+
+void SlowDefaultQueue::Release()
+{
+    writeFile(m_released, QByteArray());
 }
 
 } // namespace testsupport

@@ -1,6 +1,9 @@
 #pragma once
 // Queues of the private CUPS server (support/private_print_server.h) that do not simply
-// print: one paused, and one whose printer cancels every job after the server took it.
+// print: one paused, one whose printer cancels every job after the server took it, and one
+// whose printer holds each job until the test lets it go (a slow printer).
+
+#include "support/private_print_server.h"
 
 #include <QString>
 
@@ -10,24 +13,47 @@ namespace testsupport {
 bool PauseQueue(const QString &queue);
 bool ResumeQueue(const QString &queue);
 
-// A cups-pdf queue that cannot write its output: the server takes each job, and the printer
-// then cancels it. It is the default printer for its lifetime; the given queue is again after.
-class FailingDefaultQueue {
+// A queue of the server that is the default printer for its lifetime; the server's own queue
+// is again after.
+class DefaultTestQueue {
 public:
-    explicit FailingDefaultQueue(const QString &previousDefault);
-    ~FailingDefaultQueue();
-    FailingDefaultQueue(const FailingDefaultQueue &) = delete;
-    FailingDefaultQueue &operator=(const FailingDefaultQueue &) = delete;
+    ~DefaultTestQueue();
+    DefaultTestQueue(const DefaultTestQueue &) = delete;
+    DefaultTestQueue &operator=(const DefaultTestQueue &) = delete;
 
     // Why the queue could not be set up, or an empty text.
     QString WhyNot() const { return m_whyNot; }
-    QString Queue() const { return m_queue; }
+    QString Queue() const { return m_server.Queue() + QLatin1Char('-') + m_kind; }
+
+protected:
+    DefaultTestQueue(PrivatePrintServer &server, const QString &kind);
+    void Add(const QString &description, const QString &outputFolder);
+
+    PrivatePrintServer &m_server;
+    QString m_whyNot;
 
 private:
-    QString m_previousDefault;
-    QString m_queue;
-    QString m_settings;
-    QString m_whyNot;
+    QString m_kind;
+};
+
+// A cups-pdf queue that cannot write its output: the server takes each job, and the printer
+// then cancels it.
+class FailingDefaultQueue : public DefaultTestQueue {
+public:
+    explicit FailingDefaultQueue(PrivatePrintServer &server);
+};
+
+// A queue whose printer holds each job, printing, until Release(); then it prints them as the
+// server's own queue does.
+class SlowDefaultQueue : public DefaultTestQueue {
+public:
+    explicit SlowDefaultQueue(PrivatePrintServer &server);
+    ~SlowDefaultQueue();
+
+    void Release();
+
+private:
+    QString m_released; // the file whose presence lets the jobs go
 };
 
 } // namespace testsupport

@@ -31,12 +31,20 @@ constexpr std::chrono::milliseconds PollInterval{20};
 const QString QueuePrefix = QStringLiteral("sansu-test-");
 const QString FolderPrefix = QStringLiteral("sansu-print-server-");
 
-// Waits for the test program ($1) to end, then kills cupsd's process group ($2: cupsd and the
-// filters it started) and removes the queue's settings ($3) and the server's folder ($4).
-const QString GuardScript = QStringLiteral("tail --pid=\"$1\" -s 0.2 -f /dev/null\n"
-                                           "kill -KILL -- \"-$2\" 2>/dev/null\n"
-                                           "rm -f -- \"$3\"\n"
-                                           "rm -rf -- \"$4\"\n");
+// Ends a server: kills cupsd's process group ($2) and the filters and backends of its jobs
+// (each in a process group of its own, known by the server folder cupsd gives them), then
+// removes the settings of its queues ($3.conf, $3-*.conf) and the server's folder ($4).
+const QString CleanUpScript = QStringLiteral(
+    "if [ \"${2:-0}\" -gt 1 ]; then kill -KILL -- \"-$2\" 2>/dev/null; fi\n"
+    "for environment in /proc/[0-9]*/environ; do\n"
+    "  if grep -qzxF -- \"CUPS_SERVERROOT=$4\" \"$environment\" 2>/dev/null; then\n"
+    "    pid=${environment#/proc/}; kill -KILL \"${pid%/environ}\" 2>/dev/null\n"
+    "  fi\n"
+    "done\n"
+    "if [ -n \"$3\" ]; then rm -f -- \"$3.conf\" \"$3\"-*.conf; fi\n"
+    "rm -rf -- \"$4\"\n");
+// Waits for the test program ($1) to end, then cleans up after its server.
+const QString GuardScript = QStringLiteral("tail --pid=\"$1\" -s 0.2 -f /dev/null\n") + CleanUpScript;
 
 bool writeText(const QString &path, const QString &text)
 {
@@ -70,7 +78,8 @@ qint64 leadingProcessId(const QString &text)
     return text.left(digits).toLongLong();
 }
 
-// Removes the queue settings and the folders of servers whose test program has ended without
+// Removes the queue settings (of every queue a test made: "sansu-test-<pid>" and
+// "sansu-test-<pid>-<kind>") and the folders of servers whose test program has ended without
 // stopping them and without its guard cleaning up after it.
 void removeLeftoversOfEndedRuns()
 {
@@ -132,8 +141,9 @@ QString PrivatePrintServer::OutputFolder() const
     return path(QStringLiteral("out"));
 }
 
-QString PrivatePrintServer::Start()
+QString PrivatePrintServer::Start(Options options)
 {
+    m_options = options;
     const QString whyNot = startWhyNot();
     if (!whyNot.isEmpty())
         Stop();
@@ -171,7 +181,7 @@ QString PrivatePrintServer::startWhyNot()
         QThread::msleep(PollInterval.count());
     }
     m_address = std::make_unique<ScopedPrintServerAddress>(socket);
-    return addDefaultQueue();
+    return addQueueAsDefault(m_queue, path(QStringLiteral("test-printer.ppd")));
 }
 
 QString PrivatePrintServer::startCupsd()
@@ -191,6 +201,7 @@ QString PrivatePrintServer::startCupsd()
                            QStringLiteral("-s"), path(QStringLiteral("cups-files.conf"))});
     if (!m_cupsd->waitForStarted(int(StartBound.count())))
         return QStringLiteral("no private print server: cupsd did not start: %1").arg(m_cupsd->errorString());
+    m_cupsdPid = m_cupsd->processId();
     return QString();
 }
 
@@ -201,8 +212,8 @@ void PrivatePrintServer::startGuard()
     QProcess guard;
     guard.setProgram(QStringLiteral("/bin/sh"));
     guard.setArguments({QStringLiteral("-c"), GuardScript, QStringLiteral("sansu-print-server-guard"),
-                        QString::number(QCoreApplication::applicationPid()), QString::number(m_cupsd->processId()),
-                        m_queueSettings, m_folder->path()});
+                        QString::number(QCoreApplication::applicationPid()), QString::number(m_cupsdPid),
+                        m_settingsStem, m_folder->path()});
     guard.setStandardInputFile(QProcess::nullDevice());
     guard.setStandardOutputFile(QProcess::nullDevice());
     guard.setStandardErrorFile(QProcess::nullDevice());
@@ -234,11 +245,12 @@ QString PrivatePrintServer::writeConfiguration()
                                          "Printcap %1/printcap\nSandboxing relaxed\nFileDevice No\n")
                               .arg(m_folder->path());
     const QString server = QStringLiteral("Listen %1/cups.sock\nLogLevel info\nBrowsing No\nWebInterface No\n"
-                                          "DefaultAuthType None\nJobRetryLimit 0\nPreserveJobFiles Yes\n"
+                                          "DefaultAuthType None\nJobRetryLimit 0\nPreserveJobFiles Yes\n%2"
                                           "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
                                           "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n"
                                           "</Policy>\n")
-                               .arg(m_folder->path());
+                               .arg(m_folder->path(), m_options.keepsJobHistory ? QString()
+                                                                                : QStringLiteral("PreserveJobHistory No\n"));
     QFile original(CupsPdfPpd);
     if (!original.open(QIODevice::ReadOnly))
         return QStringLiteral("no private print server: cannot read %1").arg(CupsPdfPpd);
@@ -247,16 +259,23 @@ QString PrivatePrintServer::writeConfiguration()
         !writeText(path(QStringLiteral("test-printer.ppd")), testPrinterDescription(QString::fromUtf8(original.readAll()))))
         return QStringLiteral("no private print server: cannot write its settings in %1").arg(m_folder->path());
 
+    // A second server of the same test program gets queues of other names.
+    static int servers = 0;
     m_queue = QueuePrefix + QString::number(QCoreApplication::applicationPid());
-    m_queueSettings = QDir(CupsSettingsFolder).filePath(QStringLiteral("cups-pdf-%1.conf").arg(m_queue));
-    const QString pdfSettings = QStringLiteral("Out %1/out\nAnonDirName %1/out\nSpool %1/cups-pdf-spool\nLog %1/log\n")
-                                    .arg(m_folder->path());
-    if (!writeText(m_queueSettings, pdfSettings)) {
-        const QString why = QStringLiteral("no private print server: cannot write %1").arg(m_queueSettings);
-        m_queueSettings.clear();
-        return why;
-    }
+    if (++servers > 1)
+        m_queue += QStringLiteral("-%1").arg(servers);
+    m_settingsStem = QDir(CupsSettingsFolder).filePath(QStringLiteral("cups-pdf-") + m_queue);
+    if (!writeQueueSettings(m_queue, OutputFolder()))
+        return QStringLiteral("no private print server: cannot write %1.conf").arg(m_settingsStem);
     return QString();
+}
+
+// cups-pdf's settings for a queue: its output folder, and its spool and log in the server's folder.
+bool PrivatePrintServer::writeQueueSettings(const QString &queue, const QString &outputFolder) const
+{
+    const QString settings = QStringLiteral("Out %1\nAnonDirName %1\nSpool %2/cups-pdf-spool\nLog %2/log\n")
+                                 .arg(outputFolder, m_folder->path());
+    return writeText(QDir(CupsSettingsFolder).filePath(QStringLiteral("cups-pdf-%1.conf").arg(queue)), settings);
 }
 
 QString PrivatePrintServer::runAdminTool(const QString &program, const QStringList &arguments) const
@@ -274,16 +293,31 @@ QString PrivatePrintServer::runAdminTool(const QString &program, const QStringLi
     return QString();
 }
 
-QString PrivatePrintServer::addDefaultQueue()
+QString PrivatePrintServer::addQueueAsDefault(const QString &queue, const QString &description) const
 {
     const QString added = runAdminTool(QStringLiteral("lpadmin"),
-                                       {QStringLiteral("-p"), m_queue, QStringLiteral("-E"), QStringLiteral("-v"),
-                                        QStringLiteral("cups-pdf:/") + m_queue, QStringLiteral("-P"),
-                                        path(QStringLiteral("test-printer.ppd"))});
+                                       {QStringLiteral("-p"), queue, QStringLiteral("-E"), QStringLiteral("-v"),
+                                        QStringLiteral("cups-pdf:/") + queue, QStringLiteral("-P"), description});
     if (!added.isEmpty())
         return QStringLiteral("no private print server: ") + added;
-    const QString chosen = runAdminTool(QStringLiteral("lpadmin"), {QStringLiteral("-d"), m_queue});
+    const QString chosen = runAdminTool(QStringLiteral("lpadmin"), {QStringLiteral("-d"), queue});
     return chosen.isEmpty() ? QString() : QStringLiteral("no private print server: ") + chosen;
+}
+
+QString PrivatePrintServer::AddQueue(const QString &kind, const QString &description, const QString &outputFolder)
+{
+    const QString queue = m_queue + QLatin1Char('-') + kind;
+    if (!writeQueueSettings(queue, outputFolder))
+        return QStringLiteral("cannot write the settings of %1 in %2").arg(queue, CupsSettingsFolder);
+    return addQueueAsDefault(queue, description);
+}
+
+void PrivatePrintServer::RemoveQueue(const QString &kind)
+{
+    const QString queue = m_queue + QLatin1Char('-') + kind;
+    runAdminTool(QStringLiteral("lpadmin"), {QStringLiteral("-d"), m_queue});
+    runAdminTool(QStringLiteral("lpadmin"), {QStringLiteral("-x"), queue});
+    QFile::remove(QDir(CupsSettingsFolder).filePath(QStringLiteral("cups-pdf-%1.conf").arg(queue)));
 }
 
 void PrivatePrintServer::Stop()
@@ -297,15 +331,17 @@ void PrivatePrintServer::Stop()
             m_cupsd->waitForFinished(int(StartBound.count()));
         }
     }
+    if (m_folder)
+        QProcess::execute(QStringLiteral("/bin/sh"),
+                          {QStringLiteral("-c"), CleanUpScript, QStringLiteral("sansu-print-server-stop"), QString(),
+                           QString::number(m_cupsdPid), m_settingsStem, m_folder->path()});
     m_cupsd.reset();
-    if (!m_queueSettings.isEmpty())
-        QFile::remove(m_queueSettings);
-    m_queueSettings.clear();
+    m_settingsStem.clear();
     m_folder.reset();
     stopGuard();
 }
 
-std::vector<PrintJobRecord> PrivatePrintServer::Jobs() const
+std::vector<PrintJobRecord> PrivatePrintServer::Jobs(const QString &queue) const
 {
     std::vector<PrintJobRecord> records;
     const rt::CupsLibrary &cups = *rt::Cups();
@@ -314,7 +350,8 @@ std::vector<PrintJobRecord> PrivatePrintServer::Jobs() const
     if (!http)
         return records;
     cups_job_t *jobs = nullptr;
-    const int count = cups.cupsGetJobs2(http, &jobs, m_queue.toUtf8().constData(), 0, CUPS_WHICHJOBS_ALL);
+    const int count =
+        cups.cupsGetJobs2(http, &jobs, (queue.isEmpty() ? m_queue : queue).toUtf8().constData(), 0, CUPS_WHICHJOBS_ALL);
     for (int i = 0; i < count; ++i)
         records.push_back({jobs[i].id, int(jobs[i].state)});
     cups.cupsFreeJobs(count, jobs);

@@ -8,11 +8,12 @@
 //       GTEST_SKIP() << why.toStdString();
 //
 // cups-pdf reads the folder it writes to from /etc/cups/cups-pdf-<queue>.conf (its per-queue
-// settings), so the server adds that file for its own queue, under a name of its own, and
-// removes it when it stops. Nothing is left behind when the test program ends without stopping
-// it (a crash, a sanitizer abort, SIGKILL, a time-out): cupsd is killed with the program, a
-// detached guard removes the settings file and the folder once the program has ended, and what
-// an earlier run left all the same is removed at the next start.
+// settings), so the server adds that file for each of its queues, under names of its own, with
+// cups-pdf's spool and log in the server's folder, and removes them when it stops, with the
+// filters and backends of its jobs. Nothing is left behind when the test program ends without
+// stopping it (a crash, a sanitizer abort, SIGKILL, a time-out): cupsd is killed with the
+// program, a detached guard then kills its jobs' processes and removes the settings files and
+// the folder, and what an earlier run left all the same is removed at the next start.
 
 #include <QByteArray>
 #include <QProcess>
@@ -42,7 +43,12 @@ struct PrintJobRecord {
     int id = 0;
     int state = 0; // IPP job state: 3 pending ... 7 canceled, 8 aborted, 9 completed
     bool ended() const { return state >= 7; }
+    bool printing() const { return state == 5; }
     bool completed() const { return state == 9; }
+};
+
+struct PrintServerOptions {
+    bool keepsJobHistory = true; // false: a job is forgotten as soon as it ends
 };
 
 class PrivatePrintServer {
@@ -57,16 +63,27 @@ public:
     PrivatePrintServer(const PrivatePrintServer &) = delete;
     PrivatePrintServer &operator=(const PrivatePrintServer &) = delete;
 
+    using Options = PrintServerOptions;
     // Starts the server with its queue as the default printer. Returns why it could not, or
     // an empty text.
-    QString Start();
+    QString Start(Options options = {});
     void Stop();
 
     QString Queue() const { return m_queue; }
     QString OutputFolder() const;
+    // The description of the server's own printer (cups-pdf at the tests' resolution and area).
+    QString PrinterDescription() const { return path(QStringLiteral("test-printer.ppd")); }
+    // A folder of the server's own, for what a test's queue needs beside it.
+    QString Folder() const { return m_folder->path(); }
 
-    // The queue's jobs, oldest first.
-    std::vector<PrintJobRecord> Jobs() const;
+    // Adds a cups-pdf queue named Queue() + "-" + kind, of the given description, writing into
+    // the given folder, as the default printer; why it could not, or an empty text. Removing
+    // it makes the server's own queue the default again.
+    QString AddQueue(const QString &kind, const QString &description, const QString &outputFolder);
+    void RemoveQueue(const QString &kind);
+
+    // The jobs of the queue (the server's own by default), oldest first.
+    std::vector<PrintJobRecord> Jobs(const QString &queue = QString()) const;
     // Waits until the given number of jobs have ended (completed, aborted or canceled), or
     // the time is up; returns the jobs.
     std::vector<PrintJobRecord> WaitForEndedJobs(std::size_t count, std::chrono::milliseconds within) const;
@@ -88,7 +105,8 @@ private:
     QString startCupsd();
     void startGuard();
     void stopGuard();
-    QString addDefaultQueue();
+    bool writeQueueSettings(const QString &queue, const QString &outputFolder) const;
+    QString addQueueAsDefault(const QString &queue, const QString &description) const;
     QString runAdminTool(const QString &program, const QStringList &arguments) const;
     QString path(const QString &name) const;
 
@@ -96,7 +114,9 @@ private:
     std::unique_ptr<QProcess> m_cupsd;
     std::unique_ptr<ScopedPrintServerAddress> m_address;
     QString m_queue;
-    QString m_queueSettings;
+    QString m_settingsStem; // cups-pdf's settings of the server's queues: this + ".conf", + "-<kind>.conf"
+    Options m_options;
+    qint64 m_cupsdPid = 0;
     qint64 m_guard = 0;
     bool m_frozen = false;
 };

@@ -79,6 +79,7 @@ struct Link {
     bool chunked = false;
     qint64 left = 0; // bytes left of the body (Content-Length) or of the chunk and its CRLF
     bool lastChunk = false;
+    int operation = 0; // the IPP operation of the request being relayed
 
     ~Link()
     {
@@ -169,6 +170,7 @@ struct SilentPrintServer::Relay {
                 if (link.held.size() < at + 4)
                     return;
                 const int op = (uchar(link.held[at + 2]) << 8) | uchar(link.held[at + 3]);
+                link.operation = op;
                 if (armed && op == operation) {
                     link.relay(std::min<qsizetype>(link.held.size(), documentBytes > 0 ? at + documentBytes : 0));
                     strike(fault);
@@ -185,8 +187,15 @@ struct SilentPrintServer::Relay {
         }
     }
 
+    // Whether the fault strikes at the document's end: before its last chunk passes, or once
+    // it has passed (the server's answer to it is then withheld).
+    bool strikesAtDocumentEnd(const Link &link, int moment) const
+    {
+        return armed && operation == moment && link.operation == SendDocument;
+    }
+
     // Relays what the client sent of the body; true when the body has ended.
-    static bool relayBody(Link &link)
+    bool relayBody(Link &link)
     {
         if (!link.chunked) {
             const qsizetype bytes = std::min<qsizetype>(link.held.size(), link.left);
@@ -202,6 +211,10 @@ struct SilentPrintServer::Relay {
             if (lineEnd < 0)
                 return false;
             const qint64 size = link.held.left(lineEnd).split(';').front().trimmed().toLongLong(nullptr, 16);
+            if (size == 0 && strikesAtDocumentEnd(link, DocumentEnd)) {
+                strike(fault);
+                return false;
+            }
             link.relay(lineEnd + 2);
             link.lastChunk = size == 0;
             link.left = size + 2;
@@ -211,8 +224,11 @@ struct SilentPrintServer::Relay {
         link.left -= bytes;
         if (link.left > 0)
             return false;
-        if (link.lastChunk)
+        if (link.lastChunk) {
             link.part = Link::Part::Headers;
+            if (strikesAtDocumentEnd(link, DocumentEndAnswer))
+                strike(fault);
+        }
         return true;
     }
 

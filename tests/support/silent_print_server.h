@@ -37,6 +37,10 @@ public:
     static constexpr int CreateJob = 0x0005;
     static constexpr int SendDocument = 0x0006;
     static constexpr int GetJobAttributes = 0x0009;
+    // Moments of Send-Document rather than operations: before the document's last chunk passes
+    // (all that comes before it passes), and once it has passed (its answer is withheld).
+    static constexpr int DocumentEnd = -2;
+    static constexpr int DocumentEndAnswer = -3;
 
     SilentPrintServer();
     ~SilentPrintServer();
@@ -46,8 +50,9 @@ public:
     QString Address() const { return m_socket; }
     bool Listening() const;
 
-    // From the first request of the operation on (AnyRequest: the next request), the server
-    // fails as said; with `documentBytes`, the request's first bytes of body still pass.
+    // From the first request of the operation on (AnyRequest: the next request; DocumentEnd,
+    // DocumentEndAnswer: that moment of a document), the server fails as said; with
+    // `documentBytes`, the request's first bytes of body still pass.
     void FailAt(Fault fault, int operation, int documentBytes = 0);
     // Relays every request again, on new connections.
     void Recover();

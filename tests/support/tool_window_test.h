@@ -31,6 +31,10 @@ protected:
     void TearDown() override
     {
         rt::Windows::unloadAll();
+        // The unloaded windows are hidden and gone before the next test (a window shown and
+        // exposed while the test ran events would otherwise still count as exposed there).
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
         printer().SimulateFailure(std::nullopt);
         printer().RestoreDefaults();
         printer().ClearRecordedDocuments();

@@ -34,7 +34,9 @@ std::optional<CupsLibrary> load()
         resolve(library, c.cupsFreeOptions, "cupsFreeOptions") && resolve(library, c.cupsCreateJob, "cupsCreateJob") &&
         resolve(library, c.cupsStartDocument, "cupsStartDocument") &&
         resolve(library, c.cupsWriteRequestData, "cupsWriteRequestData") &&
-        resolve(library, c.cupsFinishDocument, "cupsFinishDocument") &&
+        resolve(library, c.httpFlushWrite, "httpFlushWrite") &&
+        resolve(library, c.cupsGetResponse, "cupsGetResponse") &&
+        resolve(library, c.ippGetStatusCode, "ippGetStatusCode") &&
         resolve(library, c.cupsCancelJob2, "cupsCancelJob2") && resolve(library, c.cupsGetJobs2, "cupsGetJobs2") &&
         resolve(library, c.cupsFreeJobs, "cupsFreeJobs") &&
         resolve(library, c.cupsCopyDestInfo, "cupsCopyDestInfo") &&

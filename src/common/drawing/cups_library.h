@@ -25,7 +25,9 @@ struct CupsLibrary {
     decltype(&::cupsCreateJob) cupsCreateJob;
     decltype(&::cupsStartDocument) cupsStartDocument;
     decltype(&::cupsWriteRequestData) cupsWriteRequestData;
-    decltype(&::cupsFinishDocument) cupsFinishDocument;
+    decltype(&::httpFlushWrite) httpFlushWrite;
+    decltype(&::cupsGetResponse) cupsGetResponse;
+    decltype(&::ippGetStatusCode) ippGetStatusCode;
     decltype(&::cupsCancelJob2) cupsCancelJob2;
     decltype(&::cupsGetJobs2) cupsGetJobs2;
     decltype(&::cupsFreeJobs) cupsFreeJobs;

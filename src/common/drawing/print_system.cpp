@@ -3,8 +3,9 @@
 #include "common/drawing/cups_library.h"
 #include "common/drawing/within_bound.h"
 
-#include <QDeadlineTimer>
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <atomic>
 #include <memory>
 #include <sys/socket.h>
@@ -20,8 +21,12 @@ namespace {
 constexpr int WriteChunkBytes = 64 * 1024;
 // Time the server is given to take a document in, beyond its answer: a megabyte a second.
 constexpr qint64 SentBytesPerMillisecond = 1024;
-constexpr std::chrono::milliseconds JobPollInterval{200};
+// How often a followed job is asked about, and a cancel the server did not answer tried again.
+constexpr std::chrono::milliseconds AskAgainInterval{200};
 constexpr double PointsPerHundredthMillimetre = 72.0 / 2540.0;
+
+const QString ConnectionRefused = QStringLiteral("印刷サーバーが接続を受け付けませんでした");
+const QString ConnectionDropped = QStringLiteral("印刷サーバーとの接続が切れました");
 
 // Notes whether a wait for the server ran out; telling the library to give up then.
 struct WaitOutcome {
@@ -58,6 +63,24 @@ Connection connectBounded(const CupsLibrary &cups, const QByteArray &server, Wai
     return http;
 }
 
+// No print server runs on this machine: its local socket is missing, or nothing listens on
+// the local port.
+bool noLocalServer(const QByteArray &server)
+{
+    if (server.startsWith('/'))
+        return !QFileInfo::exists(QString::fromLocal8Bit(server));
+    return server == "localhost";
+}
+
+// Whether the last request failed with the server's own answer (rather than a connection
+// that failed on the way, or a status left from an earlier request).
+bool serverSaidNo(const CupsLibrary &cups)
+{
+    const ipp_status_t status = cups.cupsLastError();
+    return status > IPP_STATUS_OK_EVENTS_COMPLETE && status != IPP_STATUS_ERROR_SERVICE_UNAVAILABLE &&
+           status != IPP_STATUS_ERROR_INTERNAL;
+}
+
 QString lastError(const CupsLibrary &cups)
 {
     return QString::fromUtf8(cups.cupsLastErrorString());
@@ -79,35 +102,55 @@ std::optional<QMarginsF> printableA4Margins(const CupsLibrary &cups, http_t *htt
     return QMarginsF(size.left, size.top, size.right, size.bottom) * PointsPerHundredthMillimetre;
 }
 
+// Why no default printer came: the server answers that none is set, or it did not answer.
+DefaultPrinterAnswer whyNoDefaultPrinter(const CupsLibrary &cups, http_t *http, const WaitOutcome &outcome)
+{
+    using State = DefaultPrinterAnswer::State;
+    ipp_t *answer = outcome.ranOut ? nullptr : cups.cupsDoRequest(http, cups.ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/");
+    const std::optional<ipp_status_t> status =
+        answer && !outcome.ranOut ? std::optional(cups.ippGetStatusCode(answer)) : std::nullopt;
+    cups.ippDelete(answer);
+    if (outcome.ranOut)
+        return {State::NoAnswer, {}, {}, {}};
+    if (!status)
+        return {State::Unreachable, {}, {}, ConnectionDropped};
+    if (*status == IPP_STATUS_ERROR_NOT_FOUND)
+        return {State::NoPrinter, {}, {}, {}};
+    return {State::Unreachable, {}, {}, lastError(cups)};
+}
+
 DefaultPrinterAnswer askDefaultPrinter(const CupsLibrary &cups, const QByteArray &server)
 {
     using State = DefaultPrinterAnswer::State;
+    if (noLocalServer(server))
+        return {State::NoPrinter, {}, {}, {}};
     WaitOutcome outcome;
     const Connection http = connectBounded(cups, server, outcome);
     if (!http)
-        return {outcome.ranOut ? State::NoAnswer : State::NoPrinter, {}, {}};
+        return outcome.ranOut ? DefaultPrinterAnswer{State::NoAnswer, {}, {}, {}}
+                               : DefaultPrinterAnswer{State::Unreachable, {}, {}, ConnectionRefused};
     cups_dest_t *dest = cups.cupsGetNamedDest(http.get(), nullptr, nullptr);
     if (!dest)
-        return {outcome.ranOut ? State::NoAnswer : State::NoPrinter, {}, {}};
-    DefaultPrinterAnswer answer{State::Printer, QString::fromUtf8(dest->name), {}};
+        return whyNoDefaultPrinter(cups, http.get(), outcome);
+    DefaultPrinterAnswer answer{State::Printer, QString::fromUtf8(dest->name), {}, {}};
     answer.margins = printableA4Margins(cups, http.get(), dest);
     cups.cupsFreeDests(1, dest);
     if (outcome.ranOut)
-        return {State::NoAnswer, {}, {}};
+        return {State::NoAnswer, {}, {}, {}};
     return answer;
 }
 
 // ---- sending a job
 
-// Why a request failed: the server's own answer, or no way to reach it.
-JobSubmission failedSubmission(const CupsLibrary &cups, const WaitOutcome &outcome)
+// Why a request failed: the server's own answer, no answer in time, or a connection lost.
+JobSubmission failedSubmission(const CupsLibrary &cups, const WaitOutcome &outcome, int jobId = 0)
 {
     using State = JobSubmission::State;
     if (outcome.ranOut)
-        return {State::NoAnswer, 0, QString()};
-    const ipp_status_t status = cups.cupsLastError();
-    const bool unreachable = status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE || status == IPP_STATUS_ERROR_INTERNAL;
-    return {unreachable ? State::Unreachable : State::Refused, 0, lastError(cups)};
+        return {State::NoAnswer, jobId, QString()};
+    if (serverSaidNo(cups))
+        return {State::Refused, jobId, lastError(cups)};
+    return {State::Unreachable, jobId, ConnectionDropped};
 }
 
 // Options as Qt's own CUPS print engine sends them for an A4 page.
@@ -122,7 +165,23 @@ int jobOptions(const CupsLibrary &cups, const PrintJobRequest &job, cups_option_
     return count;
 }
 
-bool sendDocument(const CupsLibrary &cups, http_t *http, const PrintJobRequest &job, int jobId, const QByteArray &pdf)
+// The server's answer to the end of the document, read fresh: true only when it confirmed
+// the document within the wait.
+bool documentEndConfirmed(const CupsLibrary &cups, http_t *http, const QByteArray &printer, const WaitOutcome &outcome)
+{
+    const QByteArray resource = "/printers/" + printer;
+    if (outcome.ranOut)
+        return false;
+    cups.httpFlushWrite(http);
+    ipp_t *answer = cups.cupsGetResponse(http, resource.constData());
+    const bool confirmed =
+        answer && !outcome.ranOut && cups.ippGetStatusCode(answer) <= IPP_STATUS_OK_CONFLICTING;
+    cups.ippDelete(answer);
+    return confirmed;
+}
+
+bool sendDocument(const CupsLibrary &cups, http_t *http, const PrintJobRequest &job, int jobId, const QByteArray &pdf,
+                  const WaitOutcome &outcome)
 {
     const QByteArray printer = job.printer.toUtf8();
     const QByteArray title = job.title.toUtf8();
@@ -134,28 +193,34 @@ bool sendDocument(const CupsLibrary &cups, http_t *http, const PrintJobRequest &
         if (cups.cupsWriteRequestData(http, pdf.constData() + at, length) != HTTP_STATUS_CONTINUE)
             return false;
     }
-    return cups.cupsFinishDocument(http, printer.constData()) <= IPP_STATUS_OK_CONFLICTING;
+    return documentEndConfirmed(cups, http, printer, outcome);
 }
 
-// Cancels a job the program no longer waits for, on a connection of its own.
-void cancelJob(const CupsLibrary &cups, const QByteArray &server, const QString &printer, int jobId)
+// Cancels a job that is not the printer's, on connections of its own, until the server
+// answers (whatever it answers: the job may have ended meanwhile) or the program ends.
+void cancelUntilAnswered(const CupsLibrary &cups, const QByteArray &server, const QString &printer, int jobId)
 {
-    WaitOutcome outcome;
-    if (const Connection http = connectBounded(cups, server, outcome))
-        cups.cupsCancelJob2(http.get(), printer.toUtf8().constData(), jobId, 0);
+    const QByteArray name = printer.toUtf8();
+    for (;;) {
+        WaitOutcome outcome;
+        if (const Connection http = connectBounded(cups, server, outcome)) {
+            const ipp_status_t status = cups.cupsCancelJob2(http.get(), name.constData(), jobId, 0);
+            if (!outcome.ranOut && (status <= IPP_STATUS_OK_EVENTS_COMPLETE || serverSaidNo(cups)))
+                return;
+        }
+        std::this_thread::sleep_for(AskAgainInterval);
+    }
 }
 
-// Sends the job; a job begun but not wanted any more (the caller stopped waiting, or the
-// document did not get through) is canceled, so that it never prints beside the PDF saved
-// in its place.
+// Sends the job. A job begun whose document the server did not confirm is canceled.
 JobSubmission submitPdfJob(const CupsLibrary &cups, const QByteArray &server, const PrintJobRequest &job,
-                           const QByteArray &pdf, const std::atomic<bool> &abandoned)
+                           const QByteArray &pdf)
 {
     WaitOutcome outcome;
     const Connection http = connectBounded(cups, server, outcome);
     if (!http)
         return outcome.ranOut ? JobSubmission{JobSubmission::State::NoAnswer, 0, QString()}
-                              : JobSubmission{JobSubmission::State::Unreachable, 0, lastError(cups)};
+                              : JobSubmission{JobSubmission::State::Unreachable, 0, ConnectionRefused};
     cups_option_t *options = nullptr;
     const int optionCount = jobOptions(cups, job, &options);
     const int jobId = cups.cupsCreateJob(http.get(), job.printer.toUtf8().constData(), job.title.toUtf8().constData(),
@@ -163,14 +228,10 @@ JobSubmission submitPdfJob(const CupsLibrary &cups, const QByteArray &server, co
     cups.cupsFreeOptions(optionCount, options);
     if (jobId <= 0)
         return failedSubmission(cups, outcome);
-    if (!sendDocument(cups, http.get(), job, jobId, pdf)) {
-        const JobSubmission failed = failedSubmission(cups, outcome);
-        cancelJob(cups, server, job.printer, jobId);
+    if (!sendDocument(cups, http.get(), job, jobId, pdf, outcome)) {
+        const JobSubmission failed = failedSubmission(cups, outcome, jobId);
+        cancelUntilAnswered(cups, server, job.printer, jobId);
         return failed;
-    }
-    if (abandoned) {
-        cancelJob(cups, server, job.printer, jobId);
-        return {JobSubmission::State::NoAnswer, jobId, QString()};
     }
     return {JobSubmission::State::Accepted, jobId, QString()};
 }
@@ -179,6 +240,7 @@ JobSubmission submitPdfJob(const CupsLibrary &cups, const QByteArray &server, co
 
 struct JobState {
     bool answered = false;
+    bool known = true; // false: the server no longer keeps the job
     ipp_jstate_t state = IPP_JSTATE_PENDING;
     QString message;             // the printer's or backend's last word on the job
     bool printerStopped = false; // the queue is paused
@@ -207,12 +269,23 @@ std::optional<int> enumOf(const CupsLibrary &cups, ipp_t *response, const char *
     return attribute ? std::optional<int>(cups.ippGetInteger(attribute, 0)) : std::nullopt;
 }
 
-JobState askJobState(const CupsLibrary &cups, http_t *http, const QString &printer, int jobId)
+JobState askJobState(const CupsLibrary &cups, const QByteArray &server, const QString &printer, int jobId)
 {
     JobState job;
-    ipp_t *response = askAbout(cups, http, IPP_OP_GET_JOB_ATTRIBUTES, printer, jobId);
-    if (!response)
+    WaitOutcome outcome;
+    const Connection http = connectBounded(cups, server, outcome);
+    if (!http)
         return job;
+    ipp_t *response = askAbout(cups, http.get(), IPP_OP_GET_JOB_ATTRIBUTES, printer, jobId);
+    const ipp_status_t status = response ? cups.ippGetStatusCode(response) : cups.cupsLastError();
+    if (!outcome.ranOut && status == IPP_STATUS_ERROR_NOT_FOUND) {
+        cups.ippDelete(response);
+        return {true, false, IPP_JSTATE_COMPLETED, {}, false};
+    }
+    if (!response || outcome.ranOut) {
+        cups.ippDelete(response);
+        return job;
+    }
     const std::optional<int> state = enumOf(cups, response, "job-state");
     job.answered = state.has_value();
     job.state = static_cast<ipp_jstate_t>(state.value_or(IPP_JSTATE_PENDING));
@@ -220,16 +293,14 @@ JobState askJobState(const CupsLibrary &cups, http_t *http, const QString &print
     cups.ippDelete(response);
     if (job.state != IPP_JSTATE_PENDING)
         return job;
-    ipp_t *printerAnswer = askAbout(cups, http, IPP_OP_GET_PRINTER_ATTRIBUTES, printer);
-    job.answered = printerAnswer != nullptr;
+    ipp_t *printerAnswer = askAbout(cups, http.get(), IPP_OP_GET_PRINTER_ATTRIBUTES, printer);
+    job.answered = printerAnswer != nullptr && !outcome.ranOut;
     if (printerAnswer) {
         job.printerStopped = enumOf(cups, printerAnswer, "printer-state") == IPP_PSTATE_STOPPED;
         cups.ippDelete(printerAnswer);
     }
     return job;
 }
-
-const QString NoAnswerReason = QStringLiteral("印刷サーバーが応答しません");
 
 QString failureReason(const JobState &job)
 {
@@ -239,37 +310,43 @@ QString failureReason(const JobState &job)
                                             : QStringLiteral("プリンターで中止されました");
 }
 
-// Why a job that has not ended waits, or nothing while it may still end soon.
-std::optional<QString> waitingReason(const JobState &job, bool timeUp)
+// Why a job that has not ended waits on something other than printing, or nothing.
+std::optional<QString> waitingReason(const JobState &job)
 {
     if (job.state == IPP_JSTATE_HELD)
         return QStringLiteral("印刷が保留されています");
     if (job.printerStopped || job.state == IPP_JSTATE_STOPPED)
         return QStringLiteral("プリンターが一時停止しています");
-    if (timeUp)
-        return QStringLiteral("プリンターがまだ印刷を終えていません");
     return std::nullopt;
 }
 
-JobOutcome followJob(const CupsLibrary &cups, const QByteArray &server, const QString &printer, int jobId)
+std::atomic<int> followedJobs{0};
+
+// Runs on the GUI thread, after what was posted before it.
+void onGuiThread(std::function<void()> call)
 {
-    using State = JobOutcome::State;
-    const QDeadlineTimer deadline(JobFollowWait);
-    WaitOutcome outcome;
-    const Connection http = connectBounded(cups, server, outcome);
-    if (!http)
-        return {State::Waiting, NoAnswerReason};
+    if (QCoreApplication *app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(app, std::move(call), Qt::QueuedConnection);
+}
+
+void followJob(const CupsLibrary &cups, const QByteArray &server, const QString &printer, int jobId,
+               const std::function<void(const JobOutcome &)> &told)
+{
+    bool toldWaiting = false;
     for (;;) {
-        const JobState job = askJobState(cups, http.get(), printer, jobId);
-        if (!job.answered)
-            return {State::Waiting, NoAnswerReason};
-        if (job.state == IPP_JSTATE_COMPLETED)
-            return {State::Printed, QString()};
-        if (job.state == IPP_JSTATE_CANCELED || job.state == IPP_JSTATE_ABORTED)
-            return {State::Failed, failureReason(job)};
-        if (const std::optional<QString> why = waitingReason(job, deadline.hasExpired()))
-            return {State::Waiting, *why};
-        std::this_thread::sleep_for(JobPollInterval);
+        const JobState job = askJobState(cups, server, printer, jobId);
+        if (job.answered && (!job.known || job.state == IPP_JSTATE_COMPLETED))
+            return;
+        if (job.answered && (job.state == IPP_JSTATE_CANCELED || job.state == IPP_JSTATE_ABORTED)) {
+            onGuiThread([told, outcome = JobOutcome{JobOutcome::State::Failed, failureReason(job)}] { told(outcome); });
+            return;
+        }
+        const std::optional<QString> why = job.answered ? waitingReason(job) : std::nullopt;
+        if (why && !toldWaiting) {
+            toldWaiting = true;
+            onGuiThread([told, outcome = JobOutcome{JobOutcome::State::Waiting, *why}] { told(outcome); });
+        }
+        std::this_thread::sleep_for(AskAgainInterval);
     }
 }
 
@@ -279,11 +356,11 @@ DefaultPrinterAnswer AskDefaultPrinter()
 {
     const CupsLibrary *cups = Cups();
     if (!cups)
-        return {DefaultPrinterAnswer::State::NoPrinter, {}, {}};
+        return {DefaultPrinterAnswer::State::NoPrinter, {}, {}, {}};
     const QByteArray server = PrintServerName().toUtf8();
     return ResultWithin<DefaultPrinterAnswer>([cups, server] { return askDefaultPrinter(*cups, server); },
                                               PrintSystemWait)
-        .value_or(DefaultPrinterAnswer{DefaultPrinterAnswer::State::NoAnswer, {}, {}});
+        .value_or(DefaultPrinterAnswer{DefaultPrinterAnswer::State::NoAnswer, {}, {}, {}});
 }
 
 QString PrintServerName()
@@ -296,26 +373,35 @@ JobSubmission SubmitPdfJob(const PrintJobRequest &job, const QByteArray &pdf)
 {
     const CupsLibrary *cups = Cups();
     if (!cups)
-        return {JobSubmission::State::Unreachable, 0, QStringLiteral("the CUPS client library cannot be loaded")};
+        return {JobSubmission::State::Unreachable, 0, QStringLiteral("印刷システムのライブラリを読み込めませんでした")};
     const QByteArray server = PrintServerName().toUtf8();
-    auto abandoned = std::make_shared<std::atomic<bool>>(false);
     const auto bound = PrintSystemWait + std::chrono::milliseconds(pdf.size() / SentBytesPerMillisecond);
-    const std::optional<JobSubmission> sent = ResultWithin<JobSubmission>(
-        [cups, server, job, pdf, abandoned] { return submitPdfJob(*cups, server, job, pdf, *abandoned); }, bound);
-    if (!sent)
-        *abandoned = true;
-    return sent.value_or(JobSubmission{JobSubmission::State::NoAnswer, 0, QString()});
+    // A job the server accepted after the bound is not the printer's: the sheet is saved instead.
+    const auto cancelLate = [cups, server, printer = job.printer](const JobSubmission &late) {
+        if (late.jobId > 0 && late.state == JobSubmission::State::Accepted)
+            cancelUntilAnswered(*cups, server, printer, late.jobId);
+    };
+    return ResultWithin<JobSubmission>([cups, server, job, pdf] { return submitPdfJob(*cups, server, job, pdf); },
+                                       bound, cancelLate)
+        .value_or(JobSubmission{JobSubmission::State::NoAnswer, 0, QString()});
 }
 
-JobOutcome FollowJob(const QString &printer, int jobId)
+void FollowJobInBackground(const QString &printer, int jobId, std::function<void(const JobOutcome &)> told)
 {
     const CupsLibrary *cups = Cups();
     if (!cups)
-        return {JobOutcome::State::Waiting, NoAnswerReason};
+        return;
     const QByteArray server = PrintServerName().toUtf8();
-    return ResultWithin<JobOutcome>([cups, server, printer, jobId] { return followJob(*cups, server, printer, jobId); },
-                                    JobFollowWait + PrintSystemWait)
-        .value_or(JobOutcome{JobOutcome::State::Waiting, NoAnswerReason});
+    ++followedJobs;
+    std::thread([cups, server, printer, jobId, told = std::move(told)] {
+        followJob(*cups, server, printer, jobId, told);
+        onGuiThread([] { --followedJobs; });
+    }).detach();
+}
+
+int JobsFollowed()
+{
+    return followedJobs;
 }
 
 } // namespace rt

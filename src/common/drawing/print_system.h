@@ -8,25 +8,26 @@
 #include <QMarginsF>
 #include <QString>
 #include <chrono>
+#include <functional>
 #include <optional>
 
 namespace rt {
 
 // How long the program waits for the print server to answer one exchange.
 inline constexpr std::chrono::milliseconds PrintSystemWait{3000};
-// How long a print follows its accepted job before telling that it waits in the queue.
-inline constexpr std::chrono::milliseconds JobFollowWait{10000};
 
 struct DefaultPrinterAnswer {
     enum class State {
-        Printer,   // a default printer is set: `printer` is its name, `margins` its printable area
-        NoPrinter, // no print server, or a server without a default printer
-        NoAnswer,  // the server took the connection but did not answer in time
+        Printer,     // a default printer is set: `printer` is its name, `margins` its printable area
+        NoPrinter,   // no print server, or a server that answered that no default printer is set
+        NoAnswer,    // the server took the connection but did not answer in time
+        Unreachable, // the server refused the connection or dropped it: `reason` says why
     };
     State state = State::NoPrinter;
     QString printer;
     // The unprintable edges of a portrait A4 page in points, when the printer tells them.
     std::optional<QMarginsF> margins;
+    QString reason;
 };
 
 // Asks the print server for its default printer and that printer's printable A4 area.
@@ -44,31 +45,38 @@ struct PrintJobRequest {
 
 struct JobSubmission {
     enum class State {
-        Accepted,    // the server took the job: `jobId` is its number
+        Accepted,    // the server confirmed the end of the whole document: `jobId` is the job
         Refused,     // the server answered no: `reason` says why, in its words
-        Unreachable, // the server could not be reached: `reason` says why
-        NoAnswer,    // the server stopped answering on the way (a job begun is canceled)
+        Unreachable, // the server refused the connection or dropped it: `reason` says why
+        NoAnswer,    // the server did not answer in time
     };
     State state = State::NoAnswer;
     int jobId = 0;
     QString reason;
 };
 
-// Sends a PDF document to the printer as one job.
+// Sends a PDF document to the printer as one job. Only a job whose whole document the server
+// confirmed within the bound is accepted; a job begun but not accepted is canceled, on a thread
+// of its own, tried again until the server answers.
 JobSubmission SubmitPdfJob(const PrintJobRequest &job, const QByteArray &pdf);
 
 struct JobOutcome {
     enum class State {
-        Printed, // the job completed
         Failed,  // the job ended canceled or aborted
-        Waiting, // the job is held, its printer paused, or it had not ended within the bound
+        Waiting, // the job is held, or its printer paused
     };
     State state = State::Waiting;
     QString reason; // why it failed or waits, for the teacher
 };
 
-// Follows an accepted job until it ends, is held or waits on a paused printer, or until
-// JobFollowWait has passed.
-JobOutcome FollowJob(const QString &printer, int jobId);
+// Follows an accepted job on a thread of its own until it ends (or the program does), holding
+// nothing of the caller's. `told` runs on the GUI thread once when the job is found held or its
+// printer paused, and once when it ended canceled or aborted. A job pending or printing, one
+// that completed and one the server no longer knows (it keeps no history) say nothing; while
+// the server does not answer, the job is asked about again.
+void FollowJobInBackground(const QString &printer, int jobId, std::function<void(const JobOutcome &)> told);
+
+// How many accepted jobs are still followed (or have something still to tell).
+int JobsFollowed();
 
 } // namespace rt

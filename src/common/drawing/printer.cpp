@@ -25,7 +25,7 @@ QPageLayout::Orientation pageOrientation(int orientation)
     return orientation == Printer::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
 }
 
-// Who did not answer: the printer that last answered on this print server, else the server.
+// Who did not answer, or could not be reached: the printer that last answered on this print server, else the server.
 QString silentPrinterName(const QString &lastPrinter, const QString &lastPrinterServer)
 {
     if (lastPrinter.isEmpty() || lastPrinterServer != PrintServerName())
@@ -41,9 +41,9 @@ QString didNotAnswer(const QString &who)
     return QStringLiteral("%1が応答しなかったため").arg(who);
 }
 
-QString couldNotReach(const QString &printer)
+QString couldNotReach(const QString &who)
 {
-    return QStringLiteral("プリンター「%1」に接続できなかったため").arg(printer);
+    return QStringLiteral("%1に接続できなかったため").arg(who);
 }
 
 QString pdfNotice(const QString &path, const QString &whyPdf, const QString &cause)
@@ -53,9 +53,9 @@ QString pdfNotice(const QString &path, const QString &whyPdf, const QString &cau
     return cause.isEmpty() ? notice : notice + QStringLiteral("(%1)").arg(cause);
 }
 
-QString jobFailedMessage(const QString &printer, const QString &cause)
+QString jobFailedReason(const QString &printer)
 {
-    return QStringLiteral("プリンター「%1」は印刷を受け付けましたが、印刷できませんでした。(%2)").arg(printer, cause);
+    return QStringLiteral("プリンター「%1」は印刷を受け付けましたが印刷できなかったため").arg(printer);
 }
 
 QString jobWaitingMessage(const QString &printer, const QString &cause)
@@ -198,30 +198,33 @@ QSizeF Printer::PrintableTwips(int orientation) const
 
 void Printer::BeginPrint()
 {
-    m_printing = true;
+    if (m_busy)
+        return;
+    m_busy = std::make_unique<BusyScope>();
+    if (!m_job)
+        m_destination = outputDestination();
 }
 
 void Printer::EndPrint()
 {
-    m_printing = false;
     if (!m_job)
         m_destination.reset();
+    m_busy.reset();
 }
 
-const Printer::Destination &Printer::destination() const
+// Where a job goes; for the automatic output, as the print system answers now.
+Printer::Destination Printer::outputDestination()
 {
-    if (!m_destination) {
-        switch (m_output) {
-        case PrinterOutput::Recording: m_destination = Destination{Target::Recording, {}, PdfMargins, {}}; break;
-        case PrinterOutput::Pdf: m_destination = Destination{Target::Pdf, {}, PdfMargins, {}}; break;
-        case PrinterOutput::Automatic: m_destination = askPrintSystem(); break;
-        }
+    switch (m_output) {
+    case PrinterOutput::Recording: return {Target::Recording, {}, PdfMargins, {}, {}};
+    case PrinterOutput::Pdf: return {Target::Pdf, {}, PdfMargins, {}, {}};
+    case PrinterOutput::Automatic: break;
     }
-    return *m_destination;
+    return askPrintSystem();
 }
 
 // The default printer when the print system names one; a PDF otherwise, saying why.
-Printer::Destination Printer::askPrintSystem() const
+Printer::Destination Printer::askPrintSystem()
 {
     const DefaultPrinterAnswer answer = AskDefaultPrinter();
     switch (answer.state) {
@@ -229,14 +232,17 @@ Printer::Destination Printer::askPrintSystem() const
         m_printerName = answer.printer;
         m_printerServer = PrintServerName();
         m_printerMargins = answer.margins.value_or(PdfMargins);
-        return {Target::SystemPrinter, answer.printer, *m_printerMargins, {}};
+        return {Target::SystemPrinter, answer.printer, *m_printerMargins, {}, {}};
     case DefaultPrinterAnswer::State::NoAnswer:
-        return {Target::Pdf, {}, PdfMargins, didNotAnswer(silentPrinterName(m_printerName, m_printerServer))};
+        return {Target::Pdf, {}, PdfMargins, didNotAnswer(silentPrinterName(m_printerName, m_printerServer)), {}};
+    case DefaultPrinterAnswer::State::Unreachable:
+        return {Target::Pdf, {}, PdfMargins, couldNotReach(silentPrinterName(m_printerName, m_printerServer)),
+                answer.reason};
     case DefaultPrinterAnswer::State::NoPrinter:
         break;
     }
     m_printerMargins.reset();
-    return {Target::Pdf, {}, PdfMargins, NoPrinterSet};
+    return {Target::Pdf, {}, PdfMargins, NoPrinterSet, {}};
 }
 
 // The printable area the print system last told, for the automatic output.
@@ -267,8 +273,8 @@ Printer::PageGeometry Printer::geometry() const
 {
     if (m_job)
         return m_job->page;
-    if (m_printing || m_destination)
-        return geometryOf(destination().margins, m_orientation);
+    if (m_destination)
+        return geometryOf(m_destination->margins, m_orientation);
     return geometryOf(knownMargins(), m_orientation);
 }
 
@@ -303,8 +309,11 @@ void Printer::failJob(const QString &why)
 
 void Printer::openDocument()
 {
+    // A job begun outside a print decides where it goes as a print does when it begins.
+    if (!m_destination)
+        m_destination = outputDestination();
     auto job = std::make_unique<Job>();
-    job->destination = destination();
+    job->destination = *m_destination;
     job->page = geometryOf(job->destination.margins, m_orientation);
     job->orientation = m_orientation;
     switch (job->destination.target) {
@@ -372,7 +381,8 @@ void Printer::NewPage()
 void Printer::closeJob()
 {
     m_job.reset();
-    m_destination.reset();
+    if (!m_busy)
+        m_destination.reset();
     resetCurrentPoint();
 }
 
@@ -397,24 +407,25 @@ void Printer::EndDoc()
     if (destination.target == Target::SystemPrinter)
         sendToSystemPrinter(pdf, destination.printerName, orientation);
     else
-        finishPdf(pdf, destination.whyPdf);
+        finishPdf(pdf, destination.whyPdf, destination.cause);
 }
 
-// A job the print system refuses is told; one that cannot reach it, or that it does not
-// answer for, goes to a PDF instead. An accepted job is followed until it ends.
+// A job the print system refuses is told; one that cannot reach it, or whose document it does
+// not confirm, goes to a PDF instead. An accepted job is the printer's, followed in the
+// background.
 void Printer::sendToSystemPrinter(const QByteArray &pdf, const QString &printerName, int orientation)
 {
     const PrintJobRequest job{printerName, ApplicationTitle, orientation == Landscape, m_colorMode == Monochrome};
     const JobSubmission sent = SubmitPdfJob(job, pdf);
     switch (sent.state) {
     case JobSubmission::State::Accepted:
-        followJob(printerName, sent.jobId);
+        followInBackground(printerName, sent.jobId, pdf);
         return;
     case JobSubmission::State::Refused:
         throw PrintJobRefusedError(QStringLiteral("プリンター「%1」が印刷を受け付けませんでした。(%2)")
                                        .arg(printerName, sent.reason));
     case JobSubmission::State::Unreachable:
-        finishPdf(pdf, couldNotReach(printerName), sent.reason);
+        finishPdf(pdf, couldNotReach(QStringLiteral("プリンター「%1」").arg(printerName)), sent.reason);
         return;
     case JobSubmission::State::NoAnswer:
         finishPdf(pdf, didNotAnswer(QStringLiteral("プリンター「%1」").arg(printerName)));
@@ -422,26 +433,36 @@ void Printer::sendToSystemPrinter(const QByteArray &pdf, const QString &printerN
     }
 }
 
-// A printed job says nothing; one canceled or aborted after it was taken fails the print, so
-// the window keeps its data; one still waiting in the queue is told and counts as printed
-// (it comes out when the queue moves on).
-void Printer::followJob(const QString &printerName, int jobId)
+// The job is the printer's: the print is over for the window. The sheet stays with the follower
+// until the job ends, so that a job that fails later still leaves its PDF.
+void Printer::followInBackground(const QString &printerName, int jobId, const QByteArray &pdf)
 {
-    const JobOutcome outcome = FollowJob(printerName, jobId);
-    switch (outcome.state) {
-    case JobOutcome::State::Printed:
-        return;
-    case JobOutcome::State::Failed:
-        throw PrintJobRefusedError(jobFailedMessage(printerName, outcome.reason));
-    case JobOutcome::State::Waiting:
+    const QString pdfFolder = QDir(m_pdfFolder.isEmpty() ? RunningFolderPath() : m_pdfFolder).absolutePath();
+    FollowJobInBackground(printerName, jobId, [this, printerName, pdf, pdfFolder](const JobOutcome &outcome) {
+        tellFollowedJob(outcome, printerName, pdf, pdfFolder);
+    });
+}
+
+// Told whatever the windows have done since the print: a job held or waiting on a paused
+// printer, or one that failed, whose sheet is saved as a PDF.
+void Printer::tellFollowedJob(const JobOutcome &outcome, const QString &printerName, const QByteArray &pdf,
+                              const QString &pdfFolder)
+{
+    if (outcome.state == JobOutcome::State::Waiting) {
         MsgBox(jobWaitingMessage(printerName, outcome.reason), MsgButtons::Ok, MsgIcon::Information);
         return;
     }
+    try {
+        finishPdf(pdf, jobFailedReason(printerName), outcome.reason, pdfFolder);
+    } catch (const PdfSaveError &error) {
+        MsgBox(error.message());
+    }
 }
 
-void Printer::finishPdf(const QByteArray &pdf, const QString &whyPdf, const QString &cause)
+void Printer::finishPdf(const QByteArray &pdf, const QString &whyPdf, const QString &cause, const QString &pdfFolder)
 {
-    m_lastPdfPath = writeNewPdf(m_pdfFolder, Now(), pdf);
+    m_lastPdfPath = writeNewPdf(pdfFolder.isEmpty() ? m_pdfFolder : pdfFolder, Now(), pdf);
+    BusyScope::DiscardQueuedInput();
     MsgBox(pdfNotice(m_lastPdfPath, whyPdf, cause), MsgButtons::Ok, MsgIcon::Information);
 }
 

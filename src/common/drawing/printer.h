@@ -7,21 +7,27 @@
 // (so a line is as wide in points on paper as in the program's own PDF), on A4 within the
 // printable area of the device it goes to.
 //
-// Each print asks the print system afresh where it goes (common/drawing/print_system.h, never
-// waiting beyond its bound): to the system's default printer when one is set, handed over as
-// one job and followed until it ends; otherwise the job is saved as a PDF file (240-twip hard
-// margins, like a typical printer) named from the date and time, in the folder the program
-// runs in, never over an existing file, and the teacher is told the file's name and why
-// (no printer set, or which printer or server did not answer or could not be reached). A job
-// the printer takes but that then waits in its queue (held, paused printer, slow printer) is
-// told too. Tests can send jobs to a PDF folder of their own or only record them.
+// Each print asks the print system afresh, once when it begins, where it goes
+// (common/drawing/print_system.h, never waiting beyond its bound): to the system's default
+// printer when one is set, handed over as one job; otherwise the job is saved as a PDF file
+// (240-twip hard margins, like a typical printer) named from the date and time, in the folder
+// the program runs in, never over an existing file, and the teacher is told the file's name
+// and why (no printer set, or which printer or server did not answer or could not be reached).
+// A job is the printer's once the server confirmed its whole document; anything less saves the
+// sheet as a PDF. An accepted job is followed in the background: one that then waits in its
+// queue (held, paused printer) is told once, and one that ends canceled or aborted saves its
+// sheet as a PDF then and says so. During a print the teacher's input is discarded
+// (common/drawing/busy_scope.h). Tests can send jobs to a PDF folder of their own or only
+// record them.
 //
 // A failure of the printer itself (a job that cannot start or be written) abandons the job
-// and throws PrinterError; nothing is left open. A job the print system refuses, or takes and
-// then cancels or aborts, throws PrintJobRefusedError, which names the printer and the cause.
+// and throws PrinterError; nothing is left open. A job the print system refuses throws
+// PrintJobRefusedError, which names the printer and the cause.
 // Coordinates start at the top-left corner of the printable area; ScaleWidth and ScaleHeight
 // are its size, Width and Height the paper's.
 
+#include "common/drawing/busy_scope.h"
+#include "common/drawing/print_system.h"
 #include "common/drawing/surface.h"
 #include "common/fonts.h"
 
@@ -80,8 +86,9 @@ public:
     QSizeF PrintableTwips(int orientation) const;
 
     // A print runs from BeginPrint to EndPrint (common/sheet_helpers.h's RunPrint brackets every
-    // print): its first need of the page asks the print system where it goes, and the answer
-    // holds until its job ends. Outside a print, the page is the last one the print system told.
+    // print): BeginPrint asks the print system where it goes, and the answer holds until its job
+    // ends; the teacher's input is discarded until EndPrint. Outside a print, the page is the
+    // last one the print system told. No getter asks the print system.
     void BeginPrint();
     void EndPrint();
 
@@ -121,6 +128,7 @@ private:
         QString printerName;   // the system printer
         QMarginsF margins;     // unprintable edges of the portrait page, in points
         QString whyPdf;        // why a job for the automatic output becomes a PDF
+        QString cause;         // the server's or the connection's word on it
     };
     struct PageGeometry {
         double dpi = PdfDpi;
@@ -130,8 +138,8 @@ private:
     struct Job;
 
     Printer();
-    const Destination &destination() const;
-    Destination askPrintSystem() const;
+    Destination outputDestination();
+    Destination askPrintSystem();
     PageGeometry geometry() const;
     QPageLayout pageLayout(const QMarginsF &margins, int orientation) const;
     PageGeometry geometryOf(const QMarginsF &margins, int orientation) const;
@@ -139,8 +147,11 @@ private:
     void checkOperation();
     void openDocument();
     void sendToSystemPrinter(const QByteArray &pdf, const QString &printerName, int orientation);
-    void followJob(const QString &printerName, int jobId);
-    void finishPdf(const QByteArray &pdf, const QString &whyPdf, const QString &cause = QString());
+    void followInBackground(const QString &printerName, int jobId, const QByteArray &pdf);
+    void tellFollowedJob(const JobOutcome &outcome, const QString &printerName, const QByteArray &pdf,
+                         const QString &pdfFolder);
+    void finishPdf(const QByteArray &pdf, const QString &whyPdf, const QString &cause = QString(),
+                   const QString &pdfFolder = QString());
     void closeJob();
     [[noreturn]] void failJob(const QString &why);
 
@@ -149,14 +160,14 @@ private:
     QString m_lastPdfPath;
     int m_orientation = Portrait;
     int m_colorMode = Colour;
-    bool m_printing = false;
-    // The destination of the print under way, asked at its first need.
-    mutable std::optional<Destination> m_destination;
+    // The print under way: the teacher's input discarded, and where it goes.
+    std::unique_ptr<BusyScope> m_busy;
+    std::optional<Destination> m_destination;
     // What the print system last told: the default printer, its server and its printable
     // area. The printer is named when the server later does not answer.
-    mutable QString m_printerName;
-    mutable QString m_printerServer;
-    mutable std::optional<QMarginsF> m_printerMargins;
+    QString m_printerName;
+    QString m_printerServer;
+    std::optional<QMarginsF> m_printerMargins;
     std::unique_ptr<Job> m_job;
     std::vector<RecordedDocument> m_recordedDocuments;
     std::optional<int> m_operationsBeforeFailure;

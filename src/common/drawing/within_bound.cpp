@@ -1,10 +1,10 @@
 #include "common/drawing/within_bound.h"
 
+#include "common/drawing/busy_scope.h"
+
 #include <QCoreApplication>
-#include <QCursor>
 #include <QDeadlineTimer>
 #include <QEventLoop>
-#include <QGuiApplication>
 #include <QThread>
 #include <QTimer>
 #include <condition_variable>
@@ -19,7 +19,8 @@ namespace {
 struct WorkState {
     std::mutex mutex;
     std::condition_variable ended;
-    bool done = false;
+    bool done = false;     // the work ended while the waiting side still waited
+    bool givenUp = false;  // the waiting side stopped waiting first
     QEventLoop *waitingLoop = nullptr; // touched on the GUI thread only
 };
 
@@ -29,29 +30,8 @@ bool onGuiThread()
     return app && QThread::currentThread() == app->thread();
 }
 
-// The teacher sees that the program is busy; it still paints.
-class BusyCursor {
-public:
-    BusyCursor()
-        : m_shown(qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr)
-    {
-        if (m_shown)
-            QGuiApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
-    }
-    ~BusyCursor()
-    {
-        if (m_shown)
-            QGuiApplication::restoreOverrideCursor();
-    }
-    BusyCursor(const BusyCursor &) = delete;
-    BusyCursor &operator=(const BusyCursor &) = delete;
-
-private:
-    bool m_shown;
-};
-
-// Runs the GUI thread's events, except the teacher's input, until the worker ends or the
-// deadline passes.
+// Runs the GUI thread's events until the worker ends or the deadline passes; the teacher's
+// input is discarded meanwhile.
 void runEventsUntil(const std::shared_ptr<WorkState> &state, const QDeadlineTimer &deadline)
 {
     QEventLoop loop;
@@ -62,27 +42,37 @@ void runEventsUntil(const std::shared_ptr<WorkState> &state, const QDeadlineTime
         state->waitingLoop = &loop;
     }
     QTimer::singleShot(std::max<qint64>(deadline.remainingTime(), 0), &loop, &QEventLoop::quit);
-    const BusyCursor busy;
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    const BusyScope busy;
+    loop.exec();
     state->waitingLoop = nullptr;
+}
+
+// The worker's end: counts when the waiting side still waits; false when it gave up first.
+bool endWithinBound(const std::shared_ptr<WorkState> &state)
+{
+    {
+        const std::lock_guard lock(state->mutex);
+        if (state->givenUp)
+            return false;
+        state->done = true;
+    }
+    state->ended.notify_all();
+    if (QCoreApplication *app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(
+            app, [state] { if (state->waitingLoop) state->waitingLoop->quit(); }, Qt::QueuedConnection);
+    return true;
 }
 
 } // namespace
 
-bool RunOffThreadWithin(std::function<void()> work, std::chrono::milliseconds bound)
+bool RunOffThreadWithin(std::function<void()> work, std::chrono::milliseconds bound, std::function<void()> late)
 {
     const QDeadlineTimer deadline(bound);
     auto state = std::make_shared<WorkState>();
-    std::thread([state, work = std::move(work)] {
+    std::thread([state, work = std::move(work), late = std::move(late)] {
         work();
-        {
-            const std::lock_guard lock(state->mutex);
-            state->done = true;
-        }
-        state->ended.notify_all();
-        if (QCoreApplication *app = QCoreApplication::instance())
-            QMetaObject::invokeMethod(
-                app, [state] { if (state->waitingLoop) state->waitingLoop->quit(); }, Qt::QueuedConnection);
+        if (!endWithinBound(state) && late)
+            late();
     }).detach();
 
     if (onGuiThread())
@@ -90,6 +80,8 @@ bool RunOffThreadWithin(std::function<void()> work, std::chrono::milliseconds bo
     std::unique_lock lock(state->mutex);
     state->ended.wait_for(lock, std::chrono::milliseconds(std::max<qint64>(deadline.remainingTime(), 0)),
                           [&] { return state->done; });
+    if (!state->done)
+        state->givenUp = true;
     return state->done;
 }
 

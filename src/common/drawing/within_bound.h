@@ -1,10 +1,12 @@
 #pragma once
 // Work that may wait on another program (the print server), run on a thread of its own so
 // that the calling thread never waits longer than a bound. While the GUI thread waits, its
-// windows keep painting and its timers keep running; the teacher's clicks and keys wait
-// under a busy cursor until the answer or the bound, so that no second print or closed
-// window can start inside the first. A result that comes after the bound is dropped, and the
-// thread ends on its own once its work returns.
+// windows keep painting and its timers keep running; the teacher's clicks and keys are
+// discarded under a busy cursor (common/drawing/busy_scope.h), so that no second print starts
+// inside the first and none is replayed after it. Whether the work ended within the bound is
+// decided once, under one lock, for the waiting side and the work alike: a result that comes
+// after the bound is dropped (handed to `late` on the work's thread, to undo what it began),
+// and the thread ends on its own once its work returns.
 
 #include <chrono>
 #include <functional>
@@ -13,15 +15,22 @@
 
 namespace rt {
 
-// Runs `work` on a new thread; returns whether it ended within the bound.
-bool RunOffThreadWithin(std::function<void()> work, std::chrono::milliseconds bound);
+// Runs `work` on a new thread; returns whether it ended within the bound. When it did not,
+// `late` (when given) runs on the work's thread once `work` has returned.
+bool RunOffThreadWithin(std::function<void()> work, std::chrono::milliseconds bound,
+                        std::function<void()> late = {});
 
-// The result of `work`, or nothing when it did not end within the bound.
+// The result of `work`, or nothing when it did not end within the bound; a result that comes
+// later goes to `dropped` (when given), on the work's thread.
 template <typename Result>
-std::optional<Result> ResultWithin(std::function<Result()> work, std::chrono::milliseconds bound)
+std::optional<Result> ResultWithin(std::function<Result()> work, std::chrono::milliseconds bound,
+                                   std::function<void(Result)> dropped = {})
 {
     auto result = std::make_shared<std::optional<Result>>();
-    if (!RunOffThreadWithin([work = std::move(work), result] { *result = work(); }, bound))
+    std::function<void()> late;
+    if (dropped)
+        late = [result, dropped = std::move(dropped)] { dropped(std::move(**result)); };
+    if (!RunOffThreadWithin([work = std::move(work), result] { *result = work(); }, bound, std::move(late)))
         return std::nullopt;
     return std::move(*result);
 }
