@@ -39,10 +39,12 @@ void UnitControls::CreateControls()
             Combo8->AddItem(unit);
     }
     Combo8->AddItem(NoUnit);
+    Combo8->setAcceptsListTexts();
 
     Combo9 = new rt::ComboBox(client);
     Combo9->Move(3960, 7440, 615, 300);
     Combo9->setVisible(false);
+    Combo9->setAccepts(*Combo8->Accepts()); // its list is a family of Combo8's
 
     Command4 = new rt::CommandButton(client, QStringLiteral("単位\n削除"));
     Command4->Move(3960, 6960, 615, 470);

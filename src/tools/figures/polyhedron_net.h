@@ -6,11 +6,12 @@
 // Here too: reading the window's boxes and combos, and the cuboid's size limits.
 
 #include "common/drawing/surface.h"
+#include "common/input_range.h"
+
+#include "tools/figures/figure_messages.h"
 
 #include <QColor>
 #include <QPointF>
-#include "tools/figures/figure_messages.h"
-
 #include <QString>
 
 #include <optional>
@@ -27,6 +28,8 @@ inline const QString SidePrompt = QStringLiteral("１辺の長さ");
 inline const QString LineWidthPrompt = QStringLiteral("線の太さ");
 inline const QString SizePrompt = QStringLiteral("大きさ");
 inline const QString LineWidthRangeMessage = QStringLiteral("線の太さは1～20の数にしてください");
+// The line width boxes take whole printer dots from 1 to 20.
+inline const rt::InputRange LineWidthRange = rt::InputRange::Number(1, 20);
 inline const QString GluingNote = QStringLiteral("左の図と右の図の1辺が重なるように台紙に貼りつけてください");
 
 // ---- reading the boxes
@@ -72,10 +75,11 @@ std::optional<CuboidEdges> ReadCuboidEdges(const QString &textA, const QString &
 // pair that makes it too high (a + b ≥ 140) or too wide (2b + c ≥ 200, or the net wider than
 // the printable width in millimetres), in single precision.
 bool TooHigh(const CuboidEdges &edges);
-// An edge of 0 or less draws a net folded back over itself, off the page's top or left edge:
-// the print refuses it with this message.
+// An edge of 0 or less draws a net folded back over itself, off the page's top or left edge.
 bool EdgesPositive(const CuboidEdges &edges);
-inline const QString CuboidEdgeRangeMessage = QStringLiteral("辺の長さは0より大きい数にしてください");
+// So each edge box takes 0.1 to 199.9 mm to a tenth (the widest net has c below 200); the
+// pairs that make the net too high or too wide are refused by the print.
+inline const rt::InputRange EdgeRange = rt::InputRange::Number(0.1, 199.9, 1);
 bool TooWide(const CuboidEdges &edges, double printableWidth);
 
 // ---- constructions

@@ -230,29 +230,17 @@ TEST_P(SlantedGridRefusal, PrintStartsNoJob)
     EXPECT_EQ(form->CellSize(), 0);
 }
 
-const char *const Zero = "０は設定できません";
-const char *const TooFine = "桝目が細かすぎます。桝目サイズか交差角度を大きくしてください。";
+const char *const Size = "「桝目サイズ」には 5 から 100 までの数（小数第1位まで）を入れてください。";
+const char *const Angle = "「交差角度」には 10 から 80 までの数（小数第1位まで）を入れてください。";
 
 INSTANTIATE_TEST_SUITE_P(Cases, SlantedGridRefusal,
-                         ::testing::Values(RefusalCase{"ZeroSize", "0", "60", Zero},
-                                           RefusalCase{"ZeroAngle", "10", "0", Zero},
-                                           RefusalCase{"EmptySize", "", "60", Zero},
-                                           RefusalCase{"WordAngle", "10", "abc", Zero},
-                                           RefusalCase{"HalfMillimetre", "0.5", "60", TooFine}),
+                         ::testing::Values(RefusalCase{"ZeroSize", "0", "60", Size},
+                                           RefusalCase{"ZeroAngle", "10", "0", Angle},
+                                           RefusalCase{"EmptySize", "", "60", Size},
+                                           RefusalCase{"WordAngle", "10", "abc", Angle},
+                                           RefusalCase{"HalfMillimetre", "0.5", "60", Size},
+                                           RefusalCase{"NegativeShift", "-1234", "60", Size},
+                                           RefusalCase{"FlatAngle", "10", "0.01", Angle}),
                          [](const auto &info) { return std::string(info.param.name); });
-
-// A flat angle is refused only by the print: the sample keeps as many columns as rows.
-TEST_F(SlantedGridWindowTest, FlatAngleSamplesButDoesNotPrint)
-{
-    Type(form->Text2, QStringLiteral("0.01"));
-
-    Click(form->Command3);
-    EXPECT_EQ(form->SampleColumns(), 10);
-    EXPECT_TRUE(boxes.shown().empty());
-
-    Click(form->Command2);
-    EXPECT_EQ(boxes.texts(), QStringList{QString::fromUtf8(TooFine)});
-    EXPECT_TRUE(Jobs().empty());
-}
 
 } // namespace
