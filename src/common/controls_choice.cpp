@@ -354,7 +354,7 @@ void ComboBox::setAcceptsListTexts()
     qsizetype longest = std::max<qsizetype>(1, currentText().size());
     for (int i = 0; i < count(); ++i)
         longest = std::max(longest, itemText(i).size());
-    setAccepts(InputRange::Text(int(longest)));
+    setAccepts(InputRange::ListRows(int(longest)));
 }
 
 void ComboBox::makeEditable()

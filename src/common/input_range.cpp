@@ -31,6 +31,13 @@ InputRange InputRange::Text(int characters)
     return range;
 }
 
+InputRange InputRange::ListRows(int characters)
+{
+    InputRange range = Text(characters);
+    range.listRows_ = true;
+    return range;
+}
+
 InputRange InputRange::Number(double least, double most, int places)
 {
     InputRange range;

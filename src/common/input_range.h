@@ -16,8 +16,11 @@ public:
     static InputRange Text(int characters);
     // A number from `least` to `most`, with at most `places` decimals.
     static InputRange Number(double least, double most, int places = 0);
+    // A row of the box's list, typed or picked: a text as long as its longest row.
+    static InputRange ListRows(int characters);
 
     bool IsNumber() const { return number_; }
+    bool IsListRows() const { return listRows_; }
     double Least() const { return least_; }
     double Most() const { return most_; }
     int Places() const { return places_; }
@@ -41,6 +44,7 @@ private:
     InputRange() = default;
 
     bool number_ = false;
+    bool listRows_ = false;
     int characters_ = 0;
     double least_ = 0;
     double most_ = 0;

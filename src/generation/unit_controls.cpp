@@ -33,7 +33,8 @@ void UnitControls::CreateControls()
     Frame12 = rt::PlaceControl<rt::Frame>(client, QStringLiteral("単位変換"), 6360, 4440, 975, 945);
 
     Combo8 = new rt::ComboBox(client);
-    Combo8->Move(3960, 6600, 615, 300);
+    // Wide enough for its row "なし" at the smallest type, short of the frame at its right.
+    Combo8->Move(3960, 6600, 690, 300);
     for (gen::UnitFamily family : {gen::UnitFamily::Length, gen::UnitFamily::Mass, gen::UnitFamily::Volume}) {
         for (const QString &unit : gen::UnitsOf(family))
             Combo8->AddItem(unit);

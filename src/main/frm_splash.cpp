@@ -14,8 +14,8 @@
 
 namespace {
 
-// A user name takes as many characters as its boxes show whole.
-constexpr int UserNameCharacters = 20;
+// A user name takes as many characters as the menu bar shows whole beside the longest menu names.
+constexpr int UserNameCharacters = 5;
 
 constexpr double Width = 5010;
 
@@ -75,7 +75,7 @@ void frmSplash::CreateControls()
     Combo1->setFont(rt::MakeFont(GothicFont, 12));
     Combo1->setBackColor(rt::FromVbColor(0x80FF80));
     Combo1->Move(360, 720, 3015, 360);
-    Combo1->setAccepts(rt::InputRange::Text(UserNameCharacters));
+    Combo1->setAcceptsListTexts();
     Combo1->Click.connect(this, [this] { Combo1_Click(); });
     Command2 = ButtonAt(area, QStringLiteral("スキップ"), 3600, 720, 1215, 375, 0xFFFF00);
     Command2->Click.connect(this, [this] { ShowMainWindowAndClose(); });
@@ -119,6 +119,7 @@ void frmSplash::Form_Load()
     m_userListFound = names.has_value();
     for (const QString &name : names.value_or(QStringList()))
         Combo1->AddItem(name);
+    Combo1->setAcceptsListTexts(); // a name registered earlier stays whole
     if (!m_userListRefusal.isEmpty())
         rt::MsgBox(QStringLiteral("%1 を読み込めないため、登録したユーザーを表示できません。（%2）")
                        .arg(UserListFile, m_userListRefusal),

@@ -10,7 +10,7 @@
 namespace {
 
 // A menu name takes as many characters as the menu bar shows whole with every name that long.
-constexpr int MenuNameCharacters = 4;
+constexpr int MenuNameCharacters = 5;
 
 constexpr double EditorWidth = 9855;
 constexpr double EditorHeight = 2100;

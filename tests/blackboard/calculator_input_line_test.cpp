@@ -44,7 +44,7 @@ TEST_F(CalculatorWindowTest, AtItsSmallestTheToolbarAndTheInstructionStayWhole)
     form->resize(100, 100);
     ASSERT_GE(form->width(), form->minimumWidth());
 
-    const QRect lastButton = form->Toolbar1->PositionRect(CalculatorToolbar::PositionCount);
+    const QRect lastButton = form->Toolbar1->PositionRect(blackboard::CalculatorToolbar::PositionCount);
     EXPECT_LE(form->Toolbar1->mapTo(form, lastButton.bottomRight()).x(), form->width() - 1);
     EXPECT_TRUE(testsupport::ShowsWholeCaption(*form->Label12));
     EXPECT_TRUE(InsideClient(*form, *form->Label12));

@@ -226,7 +226,7 @@ TEST_F(Shown, AComboDeclaredToTakeItsRowsTakesTheLongestRowOrItsPrompt)
     combo.Move(0, 0, 3000, 375);
     combo.AddItem(QStringLiteral("12"));
     combo.setAcceptsListTexts();
-    EXPECT_EQ(combo.Accepts(), rt::InputRange::Text(6));
+    EXPECT_EQ(combo.Accepts(), rt::InputRange::ListRows(6));
     combo.setAccepts(rt::InputRange::Number(1, 20));
     EXPECT_EQ(combo.Text(), QStringLiteral("ユーザー選択")) << "the prompt stays whole";
     combo.setText(QString());

@@ -170,15 +170,15 @@ std::vector<SheetCase> CirclesPolygonsCases()
     using namespace figures;
     std::vector<SheetCase> cases;
     const PolygonLayers all{true, true, true, true};
-    for (const QString &radius : RadiusList()) {
+    const double pageHeight = rt::Printer::Instance().PrintableTwips(rt::Printer::Portrait).height() * 25.4 / 1440;
+    for (const QString &radius : RadiusList() + QStringList{RadiusRange.LeastText(), RadiusRange.MostText()}) {
         const double r = radius.toDouble();
-        // the count the window offers, and one more, as the teacher may pick it
-        for (const int count : {FittingCount(r), FittingCount(r) + 1}) {
-            const CirclesPolygonsSheetInput input{FullWidth(36), r, 12, 20, count, false, all, Qt::black};
-            cases.push_back(CirclesPolygonsCase("radius " + radius.toStdString() + " x" + std::to_string(count), input));
-        }
+        // the count the window offers for the radius
+        const int count = StackedCount(r, pageHeight);
+        const CirclesPolygonsSheetInput input{FullWidth(36), r, 12, 20, count, false, all, Qt::black};
+        cases.push_back(CirclesPolygonsCase("radius " + radius.toStdString() + " x" + std::to_string(count), input));
     }
-    for (const double r : {100.0, MaxRadius}) {
+    for (const double r : {RadiusRange.Least(), RadiusRange.Most()}) {
         cases.push_back(CirclesPolygonsCase("chords of radius " + std::to_string(r),
                                             {FullWidth(36), r, MaxVertices, 3, 1, true, {}, Qt::black}));
         cases.push_back(CirclesPolygonsCase("polygon of radius " + std::to_string(r),

@@ -199,9 +199,10 @@ private:
             return;
         }
         const QString kept = input.text();
-        for (const QString &text : DeclaredExtremes(*accepts)) {
+        for (const QString &text : input.extremes()) {
             input.setText(text);
-            if (input.text() != text)
+            // a row picked may stand for something else in the box ("なし": no unit, empty)
+            if (input.text() != text && !accepts->IsListRows())
                 fault(input.widget(), "declares \"" + text.toStdString() + "\" but holds \"" + input.text().toStdString() + "\"");
             expect(input.widget(), ShowsWholeText(input.editor()));
             checkChangedCaptions();

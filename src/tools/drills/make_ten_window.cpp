@@ -10,7 +10,7 @@ using namespace drills;
 namespace {
 
 // The title prints whole at the legible floor from the window's image.
-constexpr int TitleCharacters = 12;
+constexpr int TitleCharacters = 50;
 
 const QString CardFont = QStringLiteral("ＭＳ Ｐゴシック");
 constexpr double NumberFontSize = 48;

@@ -9,7 +9,7 @@ using namespace drills;
 namespace {
 
 // The title prints whole at the legible floor from the window's image, in either size.
-constexpr int TitleCharacters = 30;
+constexpr int TitleCharacters = 45;
 
 const QString CardFont = QStringLiteral("ＭＳ Ｐゴシック");
 constexpr double CardFontSize = 21.75;

@@ -44,10 +44,10 @@ inline constexpr double MaxRadius = 80;
 inline const QString RadiusCaption = QStringLiteral("半径");
 inline const rt::InputRange RadiusRange = rt::InputRange::Number(1, MaxRadius, 1);
 inline const QString BadRadiusMessage = rt::OutOfRangeMessage(RadiusCaption, RadiusRange);
-// The dots' size in points.
-inline constexpr double MaxDotSize = 100;
+// The dots' size in points: whole, and two digits, which is what the narrow box shows.
+inline constexpr double MaxDotSize = 99;
 inline const QString DotSizeCaption = QStringLiteral("ドットの大きさ");
-inline const rt::InputRange DotSizeRange = rt::InputRange::Number(1, MaxDotSize, 1);
+inline const rt::InputRange DotSizeRange = rt::InputRange::Number(1, MaxDotSize);
 inline const QString BadDotSizeMessage = rt::OutOfRangeMessage(DotSizeCaption, DotSizeRange);
 
 // Why the sheet cannot be drawn from this input (a radius, a number of vertices or, when dots

@@ -12,7 +12,7 @@ using namespace figures;
 namespace {
 
 // The instruction shows whole in its box and prints on one line.
-constexpr int InstructionCharacters = 30;
+constexpr int InstructionCharacters = 32;
 
 const QColor Black(Qt::black);
 const QColor Red(Qt::red);

@@ -77,9 +77,11 @@ std::optional<CuboidEdges> ReadCuboidEdges(const QString &textA, const QString &
 bool TooHigh(const CuboidEdges &edges);
 // An edge of 0 or less draws a net folded back over itself, off the page's top or left edge.
 bool EdgesPositive(const CuboidEdges &edges);
-// So each edge box takes 0.1 to 199.9 mm to a tenth (the widest net has c below 200); the
-// pairs that make the net too high or too wide are refused by the print.
-inline const rt::InputRange EdgeRange = rt::InputRange::Number(0.1, 199.9, 1);
+// So each edge box takes from 0.1 mm, to a tenth, up to where no other edge in its range makes
+// the net too high (a + b below 140) or too wide for an A4 page (2b + c + 5 inside it).
+inline const rt::InputRange EdgeARange = rt::InputRange::Number(0.1, 89.9, 1);
+inline const rt::InputRange EdgeBRange = rt::InputRange::Number(0.1, 50, 1);
+inline const rt::InputRange EdgeCRange = rt::InputRange::Number(0.1, 96, 1);
 bool TooWide(const CuboidEdges &edges, double printableWidth);
 
 // ---- constructions

@@ -154,8 +154,9 @@ void Form17::CreateCuboidControls()
     Label4.add(1, PlaceUnit(area, 5760, 1680));
     Combo3 = PlacePromptCombo(area, LineWidthPrompt, LineWidths, 4920, 2040, 1215);
     Combo3->setAccepts(LineWidthRange);
-    for (rt::TextBox *edge : {Text1, Text2, Text3})
-        edge->setAccepts(EdgeRange);
+    Text1->setAccepts(EdgeARange);
+    Text2->setAccepts(EdgeBRange);
+    Text3->setAccepts(EdgeCRange);
     Command3 = rt::PlaceControl<rt::CommandButton>(area, QStringLiteral("初期値"), 4920, 2520, 1215, 495);
     SetVisible({Label1, Label2, Label3, Text1, Text2, Text3, Label4[0], Label4[2], Label4[1], Combo3, Command3}, false);
 }
@@ -417,11 +418,11 @@ void Form17::PrintCuboidSheet()
                [this](rt::Printer &printer) { PrintCuboidNet(printer, m_edges, m_printLineWidth); });
 }
 
-// Tells of the first edge box, by its name, whose number is beyond EdgeRange.
+// Tells of the first edge box, by its name, whose number is beyond its range.
 bool Form17::EdgeRefused() const
 {
     for (const auto &[name, box] : {std::pair{Label1, Text1}, std::pair{Label2, Text2}, std::pair{Label3, Text3}}) {
-        if (rt::RefuseOutOfRange(name->Caption(), EdgeRange, LeadingNumber(box->Text())))
+        if (rt::RefuseOutOfRange(name->Caption(), *box->Accepts(), LeadingNumber(box->Text())))
             return true;
     }
     return false;

@@ -1,6 +1,7 @@
 #include "tools/measuring/angle_window.h"
 
 #include "common/input_refusal.h"
+#include "common/numbers.h"
 
 #include <initializer_list>
 #include <optional>
@@ -226,7 +227,7 @@ AngleSheetBody Form14::ChosenSheet() const
 // An angle beyond the box's range is refused with it, before it is registered.
 void Form14::Command1_Click()
 {
-    if (const std::optional<float> typed = measuring::AngleDegreesOf(Text1->Text());
+    if (const std::optional<double> typed = rt::NumericValue(Text1->Text());
         typed && rt::RefuseOutOfRange(measuring::AngleCaption, measuring::AngleRange, *typed))
         return;
     if (!Items.Register(SideLength, StartAngle, AngleDegrees, AngleDisplayMode))

@@ -3,7 +3,7 @@
 namespace {
 
 // The title shows whole in its box and prints on one line.
-constexpr int TitleCharacters = 30;
+constexpr int TitleCharacters = 28;
 
 } // namespace
 

@@ -7,7 +7,7 @@ using namespace papers;
 namespace {
 
 // The message shows whole in its box and prints on one line.
-constexpr int MessageCharacters = 30;
+constexpr int MessageCharacters = 21;
 
 const QString FigureTitle = QStringLiteral("図形");
 

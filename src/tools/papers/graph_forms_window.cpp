@@ -55,7 +55,7 @@ void Form19::CreateControls()
     Option2 = rt::PlaceControl<rt::OptionButton>(Frame1, GraphKindName(GraphKind::Circle), 1320, 360, 975, 255);
     Option3 = rt::PlaceControl<rt::OptionButton>(Frame1, GraphKindName(GraphKind::Bar), 2520, 360, 975, 255);
     Combo1 = rt::PlaceControl<rt::ComboBox>(client(), QStringLiteral("モード選択"), 360, 1320, 1695, 300);
-    Combo1->setAccepts(rt::InputRange::Text(LongestSizeText()));
+    Combo1->setAccepts(rt::InputRange::ListRows(LongestSizeText()));
     Command1->SetFocus();
 }
 

@@ -34,7 +34,7 @@ double NumberLineStart(const QString &text);
 // Every number of the sheet (start + ten steps of up to 1000) is then written exactly and
 // each differs from the next; the box shows it whole.
 inline const QString StartCaption = QStringLiteral("初期値");
-inline const rt::InputRange StartRange = rt::InputRange::Number(-9999999, 9999999, 1);
+inline const rt::InputRange StartRange = rt::InputRange::Number(-9999999.9, 9999999.9, 1);
 
 // The number at position i (0..2) of line j (0..4): each line goes on two steps from the
 // one above, so its first number repeats the last number of the line above.

@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{"tooManyVertices", "50", "150", "3", TooManyVerticesMessage},
                       RefusedCase{"zeroDots", "50", "6", "0", BadDotSizeMessage},
                       RefusedCase{"wordDots", "50", "6", "大", BadDotSizeMessage},
-                      RefusedCase{"hugeDots", "50", "6", "200", BadDotSizeMessage}),
+                      RefusedCase{"negativeDots", "50", "6", "-5", BadDotSizeMessage}),
     [](const ::testing::TestParamInfo<RefusedCase> &info) { return std::string(info.param.name); });
 
 TEST_F(CirclesPolygonsPrintTest, ADotSizeMattersOnlyWhenDotsArePrinted)

@@ -142,7 +142,8 @@ TEST_F(PolyhedronNetPrint, CuboidWidthAndEdgesFromItsOwnControls)
 TEST_F(PolyhedronNetPrint, CuboidEdgeNotAboveZeroStartsNoJob)
 {
     Choose(form->Option4);
-    for (const auto &[name, edge] : {std::pair{"a", form->Text1}, std::pair{"b", form->Text2}, std::pair{"c", form->Text3}}) {
+    for (const auto &[name, edge, most] : {std::tuple{"a", form->Text1, "89.9"}, std::tuple{"b", form->Text2, "50"},
+                                           std::tuple{"c", form->Text3, "96"}}) {
         form->Text1->setText(QStringLiteral("50"));
         form->Text2->setText(QStringLiteral("50"));
         form->Text3->setText(QStringLiteral("50"));
@@ -154,7 +155,8 @@ TEST_F(PolyhedronNetPrint, CuboidEdgeNotAboveZeroStartsNoJob)
             EXPECT_TRUE(Jobs().empty());
             ASSERT_EQ(boxes.texts().size(), told + 1);
             EXPECT_EQ(boxes.texts().back(),
-                      QStringLiteral("「%1」には 0.1 から 199.9 までの数（小数第1位まで）を入れてください。").arg(QLatin1String(name)));
+                      QStringLiteral("「%1」には 0.1 から %2 までの数（小数第1位まで）を入れてください。")
+                          .arg(QLatin1String(name), QLatin1String(most)));
         }
     }
 }

@@ -10,6 +10,9 @@
 
 namespace {
 
+const char *const Size = "「桝目サイズ」には 5 から 100 までの数（小数第1位まで）を入れてください。";
+const char *const Angle = "「交差角度」には 10 から 80 までの数（小数第1位まで）を入れてください。";
+
 using testsupport::Choose;
 using testsupport::Click;
 using namespace figures;
@@ -147,25 +150,22 @@ TEST_F(SlantedGridWindowTest, DefaultsButtonPutsBackTheTextsOnly)
     EXPECT_EQ(Sample(), sample);
 }
 
-// A negative size clears the old sample and shows nothing.
-TEST_F(SlantedGridWindowTest, NegativeSizeLeavesAnEmptySample)
+// A negative size, or an angle whose tangent is no number at all, is refused with its box's
+// range and the old sample stays.
+TEST_F(SlantedGridWindowTest, NegativeSizeAndUnboundedAngleAreRefusedWithTheirRanges)
 {
     Click(form->Command3);
+    const QImage sample = Sample();
     Type(form->Text1, QStringLiteral("-10"));
     Click(form->Command3);
-
-    EXPECT_EQ(form->SampleRows(), -11);
-    EXPECT_TRUE(Blank(Sample()));
-}
-
-// An angle whose tangent is no number at all leaves its segments out and draws nothing else.
-TEST_F(SlantedGridWindowTest, AngleBeyondAnyTangentDrawsNoSides)
-{
+    Type(form->Text1, QStringLiteral("10"));
     form->Text2->setText(QString(60, QLatin1Char('9')));
+    EXPECT_EQ(form->Text2->Text(), QStringLiteral("9999")) << "the box takes its longest value";
     Click(form->Command3);
 
+    EXPECT_EQ(boxes.texts(), (QStringList{QString::fromUtf8(Size), QString::fromUtf8(Angle)}));
     EXPECT_EQ(form->SampleRows(), 10);
-    EXPECT_TRUE(Blank(Sample()));
+    EXPECT_EQ(Sample(), sample);
 }
 
 struct RefusalCase {
@@ -229,9 +229,6 @@ TEST_P(SlantedGridRefusal, PrintStartsNoJob)
     ExpectRefused(GetParam());
     EXPECT_EQ(form->CellSize(), 0);
 }
-
-const char *const Size = "「桝目サイズ」には 5 から 100 までの数（小数第1位まで）を入れてください。";
-const char *const Angle = "「交差角度」には 10 から 80 までの数（小数第1位まで）を入れてください。";
 
 INSTANTIATE_TEST_SUITE_P(Cases, SlantedGridRefusal,
                          ::testing::Values(RefusalCase{"ZeroSize", "0", "60", Size},

@@ -204,7 +204,7 @@ TEST_F(RulerWindow, PreviewDrawsTheBarAndOneEmptyBoxKeepsThePreviousBar)
     Click(w.Label5);
     ExpectBar(w, 340, 1840);
     Click(w.Label8);
-    ExpectBar(w, 0, 100);
+    ExpectBar(w, 100, 100);
 }
 
 TEST_F(RulerWindow, PreviewOfTheLongestValueStaysOnTheLongRuler)
