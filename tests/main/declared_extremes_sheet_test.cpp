@@ -170,8 +170,16 @@ protected:
             input.setText(text);
             typed << text;
         }
-        for (rt::CommandButton *registration : testsupport::ButtonsCaptioned(window, QStringLiteral("登録")))
-            QTest::mouseClick(registration, Qt::LeftButton);
+        // every layer the window draws switched on ("…描画"; a value typed switches them off)
+        for (rt::CommandButton *button : window.findChildren<rt::CommandButton *>()) {
+            if (button->Caption().endsWith(QStringLiteral("描画")) && button->isVisibleTo(&window))
+                QTest::mouseClick(button, Qt::LeftButton);
+        }
+        // what was typed goes onto the sheet: registered, or given to every strip
+        for (const QString &caption : {QStringLiteral("登録"), QStringLiteral("全てに登録")}) {
+            for (rt::CommandButton *registration : testsupport::ButtonsCaptioned(window, caption))
+                QTest::mouseClick(registration, Qt::LeftButton);
+        }
         return typed;
     }
 
@@ -214,7 +222,7 @@ protected:
             if (!fault.contains(QStringLiteral(" overlap")))
                 faults << fault;
         }
-        const QString name = QString::fromLatin1(window.metaObject()->className());
+        const QString name = QString::fromLatin1(ToolWindowTable().at(GetParam()).window);
         const std::vector<InputControl> inputs = testsupport::InputControls(window);
         if (name == QStringLiteral("Form3") && !inputs.empty())
             faults << NumberLineFaults(page, inputs.front().text());

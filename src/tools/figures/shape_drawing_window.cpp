@@ -1,6 +1,7 @@
 #include "tools/figures/shape_drawing_window.h"
 
 #include "common/colors.h"
+#include "common/input_refusal.h"
 #include "common/messagebox.h"
 #include "common/numbers.h"
 #include "common/twips.h"
@@ -328,7 +329,7 @@ std::optional<int> Form10::TypedWholeNumber(const rt::TextBox *box)
     return static_cast<int>(rt::RoundHalfEven(*value));
 }
 
-std::optional<QPointF> Form10::ReadTypedPair(const rt::TextBox *first, const rt::TextBox *second)
+std::optional<QPointF> Form10::ReadTypedPair(const rt::TextBox *first, const rt::TextBox *second) const
 {
     const std::optional<double> x = ReadTypedNumber(first->Text());
     const std::optional<double> y = ReadTypedNumber(second->Text());
@@ -336,7 +337,22 @@ std::optional<QPointF> Form10::ReadTypedPair(const rt::TextBox *first, const rt:
         rt::MsgBox(NumberTooLargeMessage);
         return std::nullopt;
     }
+    if (rt::RefuseOutOfRange(CaptionOf(first), *first->Accepts(), *x) ||
+        rt::RefuseOutOfRange(CaptionOf(second), *second->Accepts(), *y))
+        return std::nullopt;
     return QPointF(*x, *y);
+}
+
+// The caption over a typed box, by which a refusal names it.
+QString Form10::CaptionOf(const rt::TextBox *box) const
+{
+    const std::pair<const rt::TextBox *, const rt::Label *> captions[] = {
+        {Text1, Label1}, {Text2, Label2}, {Text3, Label3}, {Text4, Label4}, {Text5, Label7}, {Text6, Label8}};
+    for (const auto &[typed, caption] : captions) {
+        if (typed == box)
+            return caption->Caption();
+    }
+    return QString();
 }
 
 std::optional<SideSettings> Form10::ReadSides() const
