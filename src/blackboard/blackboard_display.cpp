@@ -161,6 +161,7 @@ void Form18::CreateTimerFrame()
     Combo1->Move(360, 3480, 3255, 480);
     for (const QString &target : blackboard::TimerTargets())
         Combo1->AddItem(target);
+    Combo1->setAcceptsListTexts();
 
     Command1 = rt::PlaceControl<rt::CommandButton>(Frame1, StartCaption, 3720, 3480, 1095, 495);
     Command2 = rt::PlaceControl<rt::CommandButton>(Frame1, QStringLiteral("リセット"), 4920, 3480, 1215, 495);

@@ -3,6 +3,7 @@
 #include "blackboard/calculator_help_window.h"
 #include "blackboard/calculator_pictures.h"
 #include "common/clock.h"
+#include "common/label_fit.h"
 #include "common/maker_site.h"
 
 #include <QFontMetricsF>
@@ -32,6 +33,13 @@ constexpr double EnlargedHistoryTypeSize = 36;
 // date column: the smallest that still reads on a classroom board.
 constexpr double SmallestHistoryTypeSize = 12;
 constexpr double HistoryTypeStep = 0.75;
+
+// The input lines end this far before the client area's right edge; each label adds its
+// margins to its text. Below the smallest type the window's minimum width keeps them.
+constexpr double InputLineMargin = 120;
+constexpr double InputLabelMargins = 60;
+constexpr double SmallestInputTypeSize = 6;
+constexpr double MinimumHistoryHeight = 1500;
 
 // Pictures of the answers button.
 constexpr int AnswersHiddenPicture = 6;
@@ -147,6 +155,20 @@ Form202::Form202() : rt::ToolWindow(true)
     CreateControls();
     WireEvents();
     setKeyPreview(true);
+    KeepToolbarAndInstructionWhole();
+}
+
+// The window narrows and shortens only as far as its toolbar and the instruction over the
+// input line stay whole, with the input area and the chalk tray apart.
+void Form202::KeepToolbarAndInstructionWhole()
+{
+    const int toolbar = Toolbar1->PositionRect(CalculatorToolbar::PositionCount).right() + 1;
+    const int caption = QFontMetrics(Label12->font()).horizontalAdvance(Label12->Caption());
+    const int instruction = rt::TwipsToPixels(Label12->Left() + InputLineMargin) +
+                            std::max(caption, rt::TwipsToPixels(Label12->Width()));
+    const int height = rt::TwipsToPixels(Label18->Top() + Label18->Height() + 2 * Label13->Height() + MinimumHistoryHeight);
+    const int menuBar = menuWidget() ? menuWidget()->sizeHint().height() : 0;
+    setMinimumSize(std::max(toolbar, instruction), height + menuBar);
 }
 
 // ---- building
@@ -249,11 +271,8 @@ void Form202::Form_Resize()
     m_scaleFactor = screenHeight > 0 ? height / screenHeight : 1;
 
     SetHistoryTypeSize(HistoryTypeSize * m_scaleFactor);
-    for (rt::Label *line : {Label1, Label2, Label3})
-        line->setFontSize(TypeSize(InputTypeSize * m_scaleFactor));
     Line1->setX2(width - 300);
-    Label1_Change(); // the input lines side by side at their new size
-    Label2_Change();
+    FitInputLine();
 
     Label13->Move(0, height - 1.5 * Label13->Height(), width, Label13->Height());
     Label18->setWidth(width);
@@ -303,6 +322,25 @@ void Form202::ShowInput()
     Label1->setCaption(input.first);
     Label2->setCaption(input.sign);
     Label3->setCaption(input.second);
+    FitInputLine();
+}
+
+// The input lines side by side in the window's type, or the largest smaller one at which the
+// last ends before the client area's right edge: every digit the keypad takes shows.
+void Form202::FitInputLine()
+{
+    const double room = ClientWidth() - InputLineMargin - Label1->Left();
+    const double designed = TypeSize(InputTypeSize * m_scaleFactor);
+    QString line;
+    for (const rt::Label *part : {Label1, Label2, Label3})
+        line += part->Caption();
+    const double points = rt::LargestFittingPointSize(Label1->font(), designed, SmallestInputTypeSize, [&](const QFont &font) {
+        return rt::PixelsToTwips(std::ceil(QFontMetricsF(font).horizontalAdvance(line))) + 3 * InputLabelMargins <= room;
+    });
+    for (rt::Label *part : {Label1, Label2, Label3})
+        part->setFontSize(points);
+    Label1_Change();
+    Label2_Change();
 }
 
 // ---- history

@@ -105,6 +105,8 @@ private:
     void ShowHistory();
     void ScrollHistory(double by);
     void PutHistoryUnderTheRule();
+    void FitInputLine();
+    void KeepToolbarAndInstructionWhole();
     void SetHistoryTypeSize(double points);
     void PlaceAnswersBesideExpressions();
     double FittingHistoryTypeSize() const;

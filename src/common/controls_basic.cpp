@@ -194,6 +194,12 @@ bool TextBox::setMaxLength(int length)
     return true;
 }
 
+void TextBox::setAccepts(const InputRange &range)
+{
+    accepts_ = range;
+    setMaxLength(range.Characters());
+}
+
 bool TextBox::keyPressHook(QKeyEvent *event)
 {
     int code = 0;

@@ -2,6 +2,7 @@
 // Labels, text boxes, command buttons, frames and images.
 
 #include "common/controls_base.h"
+#include "common/input_range.h"
 #include "common/label_fit.h"
 
 #include <QLabel>
@@ -75,6 +76,11 @@ public:
     int MaxLength() const { return maxLength_; }
     bool setMaxLength(int length);
 
+    // What the box accepts (nothing declared: no limit); declaring it limits MaxLength to the
+    // longest accepted value.
+    const std::optional<InputRange> &Accepts() const { return accepts_; }
+    void setAccepts(const InputRange &range);
+
     Event<> Change;
     // The typed character's code (Enter 13, Backspace 8); a handler that sets it to 0 swallows the key,
     // another code types that character instead.
@@ -88,6 +94,7 @@ protected:
 
 private:
     int maxLength_ = 0;
+    std::optional<InputRange> accepts_;
     detail::TextFitting fitting_;
 };
 

@@ -336,6 +336,27 @@ bool ComboBox::eventFilter(QObject *watched, QEvent *event)
 // which makes a box several times slower to create; the list is built when first opened, and
 // a typed text is never completed. Qt gives a line edit a completer unless it has one
 // already, so the new one holds a stand-in until it is in place.
+void ComboBox::setAccepts(const InputRange &range)
+{
+    accepts_ = range;
+    if (lineEdit())
+        lineEdit()->setMaxLength(TypedLength());
+}
+
+// The longest accepted value, or the prompt the box shows when it is declared, whichever is longer.
+int ComboBox::TypedLength() const
+{
+    return std::max(accepts_->Characters(), int(currentText().size()));
+}
+
+void ComboBox::setAcceptsListTexts()
+{
+    qsizetype longest = std::max<qsizetype>(1, currentText().size());
+    for (int i = 0; i < count(); ++i)
+        longest = std::max(longest, itemText(i).size());
+    setAccepts(InputRange::ListRows(int(longest)));
+}
+
 void ComboBox::makeEditable()
 {
     auto *editor = new QLineEdit(this);
@@ -344,6 +365,8 @@ void ComboBox::makeEditable()
     editor->setCompleter(&standIn);
     setLineEdit(editor);
     editor->setCompleter(nullptr);
+    if (accepts_)
+        editor->setMaxLength(TypedLength());
     wireEditor();
 }
 

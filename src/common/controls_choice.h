@@ -5,6 +5,7 @@
 // assignment and only when the state changes; the exceptions are spelled out per setter.
 
 #include "common/controls_base.h"
+#include "common/input_range.h"
 #include "common/label_fit.h"
 
 #include <QCheckBox>
@@ -94,6 +95,14 @@ public:
     void setStyle(ComboStyle style);
     using Control<QComboBox>::setStyle;
 
+    // What the teacher may type into the box (nothing declared: any text); declaring it limits
+    // the typed text to the longest accepted value (or to the prompt it shows, when longer).
+    const std::optional<InputRange> &Accepts() const { return accepts_; }
+    void setAccepts(const InputRange &range);
+    // Declares that the box takes a row of its list: typed text as long as its longest row (or
+    // its text now, a prompt such as "ユーザー選択").
+    void setAcceptsListTexts();
+
     QString Text() const { return currentText(); }
     // Returns false when a pick-only box refuses the text.
     bool setText(const QString &text);
@@ -135,7 +144,9 @@ private:
     // The row a pick-only box shows for a text: -1 for "", -2 when no row has the text.
     int rowForText(const QString &text) const;
     int dropDownWidth() const;
+    int TypedLength() const;
 
+    std::optional<InputRange> accepts_;
     detail::TextFitting fitting_;
 };
 

@@ -68,11 +68,8 @@ void printWindowPage(Printer &printer, QSize pixels, const std::function<void(do
     {
         const KeptScale kept(printer);
         printer.SetScaleMode(ScaleTwips);
-        const double width = pixels.width() * double(TwipsPerPixel);
-        const double height = pixels.height() * double(TwipsPerPixel);
-        const double shrink = std::min({1.0, printer.ScaleWidth() / std::max(width, 1.0),
-                                        printer.ScaleHeight() / std::max(height, 1.0)});
-        paintAt(width * shrink, height * shrink);
+        const double shrink = WindowImageShrink(pixels, QSizeF(printer.ScaleWidth(), printer.ScaleHeight()));
+        paintAt(pixels.width() * double(TwipsPerPixel) * shrink, pixels.height() * double(TwipsPerPixel) * shrink);
     }
     printer.EndDoc();
 }
@@ -210,6 +207,13 @@ void PrintNameBox(Surface &surface, double paperWidth)
                                 {4900, 1100, 4900, 100}, {right, 1100, right, 100}};
     for (const HeaderLine &line : lines)
         surface.Line(line.x1, line.y1, line.x2, line.y2);
+}
+
+double WindowImageShrink(QSize pixels, QSizeF printableTwips)
+{
+    const double width = pixels.width() * double(TwipsPerPixel);
+    const double height = pixels.height() * double(TwipsPerPixel);
+    return std::min({1.0, printableTwips.width() / std::max(width, 1.0), printableTwips.height() / std::max(height, 1.0)});
 }
 
 void PrintWindowImage(Printer &printer, const QImage &image)

@@ -70,6 +70,10 @@ void PrintNameBox(Surface &surface, double paperWidth);
 
 // ---- printing a window's image
 
+// The factor by which a window's image of `pixels` is shrunk to fit a printable area of
+// `printableTwips`: 1 when it fits as it is.
+double WindowImageShrink(QSize pixels, QSizeF printableTwips);
+
 // Prints the image of a window's inner area as one page in the printer's current set-up:
 // at the printable area's top-left corner, each pixel 15 twips, shrunk evenly to fit the
 // printable area when larger; then ends the job.

@@ -25,6 +25,7 @@ rt::ComboBox *DigitComboAt(QWidget *client, int number, int left, int top)
     auto *combo = new rt::ComboBox(client, panel::DefaultDigitSetting);
     for (const QString &entry : panel::DesignDigitList(number))
         combo->AddItem(entry);
+    combo->setAcceptsListTexts();
     combo->setFontSize(12);
     combo->setBackColor(rt::FromVbColor(VbWhite));
     combo->Move(left, top, DigitComboWidth, 0);
@@ -106,6 +107,7 @@ void ConditionPanel::CreateOperatorAndCarryControls()
     Combo7 = new rt::ComboBox(client, panel::Plus);
     for (const QString &op : {panel::Plus, panel::Minus, panel::Times, panel::Divide})
         Combo7->AddItem(op);
+    Combo7->setAcceptsListTexts();
     Combo7->setFontSize(14.25);
     Combo7->setBackColor(rt::FromVbColor(VbWhite));
     Combo7->Move(360, 6840, DigitComboWidth, 0);
@@ -115,6 +117,7 @@ void ConditionPanel::CreateOperatorAndCarryControls()
         auto *carry = new rt::ComboBox(client, panel::CarryEither);
         for (const QString &choice : {panel::CarryRequired, panel::CarryAbsent, panel::CarryEither})
             carry->AddItem(choice);
+        carry->setAcceptsListTexts();
         carry->setFontSize(8.25);
         carry->Move(ColumnLeft[2 - index], CarryRowTop, CarryComboWidth, 0);
         Combo11.add(index, carry);

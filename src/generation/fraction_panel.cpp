@@ -40,6 +40,7 @@ rt::ComboBox *DigitComboAt(QWidget *client, const QString &text, int left, int t
     for (int digit = 0; digit <= 9; ++digit)
         combo->AddItem(QString::number(digit));
     combo->AddItem(gen::FractionRandomSetting);
+    combo->setAcceptsListTexts();
     combo->setFontNameAndSize(DigitFont, DigitFontSize);
     combo->setBackColor(rt::FromVbColor(rt::VbWhite));
     combo->Move(left, top, DigitComboWidth, ComboHeight);
@@ -67,6 +68,7 @@ FractionPanel::FractionPanel(FractionPanelHost &window, QWidget *client)
     Combo52 = new rt::ComboBox(m_client, gen::PlusSign);
     for (const QString &op : {gen::PlusSign, gen::MinusSign, gen::TimesSign, gen::DivideSign})
         Combo52->AddItem(op);
+    Combo52->setAcceptsListTexts();
     Combo52->setFontNameAndSize(DigitFont, DigitFontSize);
     Combo52->Move(10080, 6120, 615, ComboHeight);
     CreateConditionBoxes();

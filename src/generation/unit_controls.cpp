@@ -33,16 +33,19 @@ void UnitControls::CreateControls()
     Frame12 = rt::PlaceControl<rt::Frame>(client, QStringLiteral("単位変換"), 6360, 4440, 975, 945);
 
     Combo8 = new rt::ComboBox(client);
-    Combo8->Move(3960, 6600, 615, 300);
+    // Wide enough for its row "なし" at the smallest type, short of the frame at its right.
+    Combo8->Move(3960, 6600, 690, 300);
     for (gen::UnitFamily family : {gen::UnitFamily::Length, gen::UnitFamily::Mass, gen::UnitFamily::Volume}) {
         for (const QString &unit : gen::UnitsOf(family))
             Combo8->AddItem(unit);
     }
     Combo8->AddItem(NoUnit);
+    Combo8->setAcceptsListTexts();
 
     Combo9 = new rt::ComboBox(client);
     Combo9->Move(3960, 7440, 615, 300);
     Combo9->setVisible(false);
+    Combo9->setAccepts(*Combo8->Accepts()); // its list is a family of Combo8's
 
     Command4 = new rt::CommandButton(client, QStringLiteral("単位\n削除"));
     Command4->Move(3960, 6960, 615, 470);

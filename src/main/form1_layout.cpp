@@ -10,6 +10,12 @@
 
 namespace {
 
+// A pattern name shows whole in its box and on its pattern label.
+constexpr int PatternNameCharacters = 20;
+
+// The sheet title prints whole, clear of the name field, at the legible floor or larger.
+constexpr int SheetTitleCharacters = 30;
+
 constexpr quint32 VbLightGreenText = 0x80FF80;
 constexpr quint32 VbWatermarkGrey = 0xE0E0E0;
 
@@ -69,6 +75,7 @@ void Form1::CreateTopBand()
     Combo13 = new rt::ComboBox(area, DesignSheetTitle());
     Combo13->setFontSize(14.25);
     Combo13->Move(720, 240, 5895, 405);
+    Combo13->setAccepts(rt::InputRange::Text(SheetTitleCharacters));
     Label22 = rt::PlaceTransparentLabel(area, QStringLiteral("▼"), 3840, 120, 255, 195);
     Label22->setForeColor(rt::FromVbColor(rt::VbRed));
     Label22->setFontSize(7);
@@ -141,6 +148,7 @@ void Form1::CreateMiddleBand()
     Combo10 = new rt::ComboBox(area, QStringLiteral("筆算用印刷"));
     for (const char *style : {"筆算用印刷", "リスト１印刷", "リスト２印刷"})
         Combo10->AddItem(QString::fromUtf8(style));
+    Combo10->setAcceptsListTexts();
     Combo10->Move(12120, 4080, 1335, 315);
     Command1 = rt::PlaceControl<rt::CommandButton>(area, QStringLiteral("印刷"), 12120, 4440, 1335, 975);
     Line2 = new rt::Line(area, 0, NormalBandBottom, FormWidth, NormalBandBottom);
@@ -167,6 +175,7 @@ void Form1::CreateRegistrationFrame()
     Combo12 = new rt::ComboBox(Frame4);
     Combo12->setFontSize(12);
     Combo12->Move(780, 240, 3855, 360);
+    Combo12->setAccepts(rt::InputRange::Text(PatternNameCharacters));
     Label8 = rt::PlaceTransparentLabel(Frame4, QString(), 4800, 180, 615, 435);
     Label8->setFontSize(18);
     Label12 = rt::PlaceTransparentLabel(Frame4, QString(), 120, 720, 2895, 255);

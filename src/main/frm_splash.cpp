@@ -14,6 +14,9 @@
 
 namespace {
 
+// A user name takes as many characters as the menu bar shows whole beside the longest menu names.
+constexpr int UserNameCharacters = 5;
+
 constexpr double Width = 5010;
 
 const QString GothicFont = QStringLiteral("ＭＳ Ｐゴシック");
@@ -72,6 +75,7 @@ void frmSplash::CreateControls()
     Combo1->setFont(rt::MakeFont(GothicFont, 12));
     Combo1->setBackColor(rt::FromVbColor(0x80FF80));
     Combo1->Move(360, 720, 3015, 360);
+    Combo1->setAcceptsListTexts();
     Combo1->Click.connect(this, [this] { Combo1_Click(); });
     Command2 = ButtonAt(area, QStringLiteral("スキップ"), 3600, 720, 1215, 375, 0xFFFF00);
     Command2->Click.connect(this, [this] { ShowMainWindowAndClose(); });
@@ -81,6 +85,7 @@ void frmSplash::CreateControls()
     Text1->setFont(rt::MakeFont(GothicFont, 12));
     Text1->setBackColor(rt::FromVbColor(0x80FFFF));
     Text1->Move(360, 1440, 3015, 375);
+    Text1->setAccepts(rt::InputRange::Text(UserNameCharacters));
     Command1 = ButtonAt(area, QStringLiteral("新規登録"), 3600, 1440, 1215, 375, 0x80FFFF);
     Command1->Click.connect(this, [this] { Command1_Click(); });
 
@@ -114,6 +119,7 @@ void frmSplash::Form_Load()
     m_userListFound = names.has_value();
     for (const QString &name : names.value_or(QStringList()))
         Combo1->AddItem(name);
+    Combo1->setAcceptsListTexts(); // a name registered earlier stays whole
     if (!m_userListRefusal.isEmpty())
         rt::MsgBox(QStringLiteral("%1 を読み込めないため、登録したユーザーを表示できません。（%2）")
                        .arg(UserListFile, m_userListRefusal),
@@ -171,6 +177,11 @@ void frmSplash::Command1_Click()
     QStringList names;
     for (int i = 0; i < Combo1->ListCount(); ++i)
         names.append(Combo1->List(i));
+    if (names.contains(name)) {
+        rt::MsgBox(QStringLiteral("「%1」はもう登録されています。").arg(name), rt::MsgButtons::Ok,
+                   rt::MsgIcon::Exclamation);
+        return;
+    }
     names.append(name);
     const rt::WriteResult written = WriteUserListFile(names);
     if (!written.ok) {

@@ -9,6 +9,9 @@
 
 namespace {
 
+// A menu name takes as many characters as the menu bar shows whole with every name that long.
+constexpr int MenuNameCharacters = 5;
+
 constexpr double EditorWidth = 9855;
 constexpr double EditorHeight = 2100;
 constexpr double NameLeft = 120;
@@ -128,6 +131,7 @@ void menuE::CreateNameRow(int index)
 
     auto *box = new rt::TextBox(area);
     box->Move(NameColumnLeft(index), 1080, NameWidth, NameHeight);
+    box->setAccepts(rt::InputRange::Text(MenuNameCharacters));
     Text1.add(index, box);
 }
 

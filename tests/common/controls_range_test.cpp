@@ -170,6 +170,71 @@ TEST_F(TextLengthTest, AMaximumLengthCutsTheTextAndStopsTyping)
     EXPECT_EQ(box.MaxLength(), 0);
 }
 
+// ---- what a box declares it accepts
+
+struct RangeCase {
+    const char *name;
+    rt::InputRange range;
+    int characters;
+    std::vector<std::pair<double, bool>> admits;
+    const char *message;
+};
+
+void PrintTo(const RangeCase &c, std::ostream *out) { *out << c.name; }
+
+class DeclaredRange : public ::testing::TestWithParam<RangeCase> {};
+
+// The most characters are those of the longest value written with all its places; the message
+// names the box and states the range as the declaration has it.
+TEST_P(DeclaredRange, TakesItsLongestValueAndStatesItself)
+{
+    const RangeCase &c = GetParam();
+    EXPECT_EQ(c.range.Characters(), c.characters);
+    for (const auto &[value, admitted] : c.admits)
+        EXPECT_EQ(c.range.Admits(value), admitted) << value;
+    EXPECT_EQ(rt::OutOfRangeMessage(QStringLiteral("箱"), c.range), QString::fromUtf8(c.message));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ranges, DeclaredRange,
+    ::testing::Values(
+        RangeCase{"Whole", rt::InputRange::Number(1, 100), 3, {{1, true}, {100, true}, {0, false}, {101, false}, {2.5, false}},
+                  "「箱」には 1 から 100 までの数を入れてください。"},
+        RangeCase{"Tenths", rt::InputRange::Number(0, 250, 1), 5,
+                  {{0, true}, {250, true}, {249.9, true}, {250.1, false}, {-0.1, false}, {12.55, false}},
+                  "「箱」には 0 から 250 までの数（小数第1位まで）を入れてください。"},
+        RangeCase{"Negative", rt::InputRange::Number(-9999999, 9999999, 1), 10,
+                  {{-9999999, true}, {-9999999.9, false}, {1234567.8, true}, {1e25, false}},
+                  "「箱」には -9999999 から 9999999 までの数（小数第1位まで）を入れてください。"},
+        RangeCase{"Text", rt::InputRange::Text(30), 30, {{1, false}}, "「箱」は30文字までにしてください。"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(TextLengthTest, ADeclaredRangeStopsTypingAtItsLongestValue)
+{
+    box.setAccepts(rt::InputRange::Number(0, 250, 1));
+    EXPECT_EQ(box.MaxLength(), 5);
+    EXPECT_EQ(box.Accepts(), rt::InputRange::Number(0, 250, 1));
+    box.setText(QString());
+    box.SetFocus();
+    input::Type(&box, QStringLiteral("123.456"));
+    EXPECT_EQ(box.Text(), QStringLiteral("123.4"));
+}
+
+TEST_F(Shown, AComboDeclaredToTakeItsRowsTakesTheLongestRowOrItsPrompt)
+{
+    rt::ComboBox combo(&window, QStringLiteral("ユーザー選択"));
+    combo.Move(0, 0, 3000, 375);
+    combo.AddItem(QStringLiteral("12"));
+    combo.setAcceptsListTexts();
+    EXPECT_EQ(combo.Accepts(), rt::InputRange::ListRows(6));
+    combo.setAccepts(rt::InputRange::Number(1, 20));
+    EXPECT_EQ(combo.Text(), QStringLiteral("ユーザー選択")) << "the prompt stays whole";
+    combo.setText(QString());
+    combo.SetFocus();
+    input::Type(combo.lineEdit(), QStringLiteral("12345678"));
+    EXPECT_EQ(combo.Text(), QStringLiteral("123456"));
+}
+
 // ---- pick-only combo boxes
 
 class PickOnlyComboTest : public Shown {

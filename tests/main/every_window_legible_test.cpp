@@ -5,6 +5,7 @@
 #include "blackboard/blackboard_display.h"
 #include "blackboard/calculator_help_window.h"
 #include "main/frm_splash1.h"
+#include "main/menu_editor.h"
 #include "main/tool_windows.h"
 #include "main_window_fixture.h"
 #include "support/program_fonts.h"
@@ -44,6 +45,18 @@ class EveryWindowLegible : public ProgramFontsWindowTest {};
 TEST_F(EveryWindowLegible, MainWindow)
 {
     ExpectSweptClean(Main());
+}
+
+// In edit mode the pattern's name and the registration controls come forward.
+TEST_F(EveryWindowLegible, MainWindowInEditMode)
+{
+    Main().EnterEditMode();
+    ExpectSweptClean(Main());
+}
+
+TEST_F(EveryWindowLegible, MenuEditor)
+{
+    ExpectSweptClean(menuE::Open(Main()));
 }
 
 TEST_F(EveryWindowLegible, StartWindow)

@@ -130,7 +130,7 @@ TEST_F(MenuEditorTest, OneFilledBoxChangesOnlyThatOperationsNameAtTheNextRead)
     };
     const Case cases[] = {
         {0, QStringLiteral("たしざん")},
-        {3, QStringLiteral("わり算（あまり）")},
+        {3, QStringLiteral("あまり算")},
         {8, QStringLiteral("ふくしゅう")},
     };
     for (const Case &c : cases) {

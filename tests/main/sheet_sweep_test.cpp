@@ -9,6 +9,7 @@
 #include "common/sheet_helpers.h"
 #include "main_window_fixture.h"
 #include "support/sheet_audit.h"
+#include "support/window_prints.h"
 #include "tools/clocks/clock_face_sheet.h"
 #include "tools/drills/hundred_cell_sheet.h"
 #include "tools/drills/times_table.h"
@@ -73,14 +74,6 @@ struct SheetCase {
     bool mayRefuse = false;                    // a text this long may be refused as illegible
 };
 
-// The printable area of the printer's current page in device pixels.
-QSizeF PrintablePixels(rt::Printer &printer)
-{
-    const QPointF origin = printer.ToDevice(printer.ScaleLeft(), printer.ScaleTop());
-    const QPointF far = printer.ToDevice(printer.ScaleLeft() + printer.ScaleWidth(), printer.ScaleTop() + printer.ScaleHeight());
-    return QRectF(origin, far).normalized().size();
-}
-
 // Every fault of the case's pages, each led by the case and page; a refusal where none may
 // come is a fault too.
 std::vector<std::string> FaultsOf(const SheetCase &sheet)
@@ -99,7 +92,7 @@ std::vector<std::string> FaultsOf(const SheetCase &sheet)
     std::vector<std::string> faults;
     const std::vector<rt::DrawingLog> &pages = printer.RecordedDocuments().back().pages;
     for (size_t page = 0; page < pages.size(); ++page) {
-        for (const QString &fault : testsupport::PageFaults(printer, pages[page], PrintablePixels(printer), FigureMarks))
+        for (const QString &fault : testsupport::PageFaults(printer, pages[page], testsupport::PrintablePixels(printer), FigureMarks))
             faults.push_back(sheet.name + " page " + std::to_string(page + 1) + ": " + fault.toStdString());
     }
     return faults;
@@ -177,15 +170,15 @@ std::vector<SheetCase> CirclesPolygonsCases()
     using namespace figures;
     std::vector<SheetCase> cases;
     const PolygonLayers all{true, true, true, true};
-    for (const QString &radius : RadiusList()) {
+    const double pageHeight = rt::Printer::Instance().PrintableTwips(rt::Printer::Portrait).height() * 25.4 / 1440;
+    for (const QString &radius : RadiusList() + QStringList{RadiusRange.LeastText(), RadiusRange.MostText()}) {
         const double r = radius.toDouble();
-        // the count the window offers, and one more, as the teacher may pick it
-        for (const int count : {FittingCount(r), FittingCount(r) + 1}) {
-            const CirclesPolygonsSheetInput input{FullWidth(36), r, 12, 20, count, false, all, Qt::black};
-            cases.push_back(CirclesPolygonsCase("radius " + radius.toStdString() + " x" + std::to_string(count), input));
-        }
+        // the count the window offers for the radius
+        const int count = StackedCount(r, pageHeight);
+        const CirclesPolygonsSheetInput input{FullWidth(36), r, 12, 20, count, false, all, Qt::black};
+        cases.push_back(CirclesPolygonsCase("radius " + radius.toStdString() + " x" + std::to_string(count), input));
     }
-    for (const double r : {100.0, MaxRadius}) {
+    for (const double r : {RadiusRange.Least(), RadiusRange.Most()}) {
         cases.push_back(CirclesPolygonsCase("chords of radius " + std::to_string(r),
                                             {FullWidth(36), r, MaxVertices, 3, 1, true, {}, Qt::black}));
         cases.push_back(CirclesPolygonsCase("polygon of radius " + std::to_string(r),
@@ -460,6 +453,7 @@ std::vector<SheetCase> PrintStyles(const std::string &name, const worksheet::Wor
     return cases;
 }
 
+// The title as long as its box declares it takes.
 TEST_F(WorksheetSweep, EveryDefaultPatternPrintsWholeInEveryPrintStyleWithALongTitle)
 {
     std::vector<SheetCase> cases;
@@ -470,7 +464,7 @@ TEST_F(WorksheetSweep, EveryDefaultPatternPrintsWholeInEveryPrintStyleWithALongT
             Main().CountPrint->Option24->setValue(true); // 36 problems
             const std::string name = "operation " + std::to_string(operation) + " pattern " + std::to_string(pattern);
             if (OperationMenus.at(operation).fractionMode) {
-                const QString title = Main().Combo13->Text() + FullWidth(30);
+                const QString title = FullWidth(Main().Combo13->Accepts()->Characters());
                 cases.push_back({name + " fraction sheet",
                                  [title, rows = Main().FractionProblemRows(),
                                   lists = gen::ProblemLists{Rows(*Main().List1), Rows(*Main().List2)}](rt::Printer &printer) {
@@ -480,7 +474,7 @@ TEST_F(WorksheetSweep, EveryDefaultPatternPrintsWholeInEveryPrintStyleWithALongT
             }
             Main().GenerateProblemSet();
             worksheet::WorksheetContent content = Main().PrintContent();
-            content.title = rt::TitleWithNameText(FullWidth(30), 13);
+            content.title = rt::TitleWithNameText(FullWidth(Main().Combo13->Accepts()->Characters()), 13);
             for (SheetCase &style : PrintStyles(name, content))
                 cases.push_back(std::move(style));
         }

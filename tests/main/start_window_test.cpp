@@ -113,6 +113,19 @@ TEST_F(StartWindowTest, RegisteringAppendsTheNameToTheListFileWithoutChoosingIt)
     EXPECT_TRUE(boxes.shown().empty());
 }
 
+TEST_F(StartWindowTest, ANameAlreadyRegisteredIsRefusedAndWrittenOnce)
+{
+    WriteUserList({QStringLiteral("A組"), QStringLiteral("B組")});
+    StartProgram();
+
+    Splash().Text1->setText(QStringLiteral("B組"));
+    Splash().Command1->click(); // "新規登録"
+
+    EXPECT_EQ(ReadBytes(QStringLiteral("sansupM.txt")), Cp932Lines({QStringLiteral("A組"), QStringLiteral("B組")}));
+    EXPECT_EQ(Splash().Combo1->ListCount(), 2);
+    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("「B組」はもう登録されています。")});
+}
+
 TEST_F(StartWindowTest, RegisteringRefusesEmptyAndUnsafeNamesAndReportsAFailedWrite)
 {
     struct Case {

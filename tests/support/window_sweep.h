@@ -1,7 +1,8 @@
 #pragma once
 // One sweep over a shown window's controls, found by walking its widgets: every caption, text
 // box, combo box, list, option and check box, with the values the control accepts at their
-// extremes, judged from what it draws. A control shows its whole value (a caption all of its
+// extremes (a box's from what it declares it accepts, in every mode the window's choices give
+// it), judged from what it draws. A control shows its whole value (a caption all of its
 // ink, a text box without scrolling, a combo box each entry inside its text field, a list that
 // takes a number of registrations all of them without a scroll bar), option circles and check
 // boxes stand out on their back colour in both states, every text has a contrast of at least
@@ -10,6 +11,7 @@
 #include "common/colors.h"
 #include "common/controls.h"
 #include "common/window.h"
+#include "support/input_declarations.h"
 #include "support/shown_whole.h"
 
 #include <QGuiApplication>
@@ -22,20 +24,6 @@
 
 namespace testsupport {
 
-// What a teacher can type into a box at the extremes: signs, decimals, full-width digits, and
-// the longest text the box takes.
-inline QStringList ExtremeTexts(const rt::TextBox &box)
-{
-    QStringList texts = {QStringLiteral("-359.75"), QStringLiteral("-99999"), QStringLiteral("99999"),
-                         QStringLiteral("１２３４５"), QStringLiteral("0")};
-    if (box.MaxLength() > 0) {
-        for (QString &text : texts)
-            text.truncate(box.MaxLength());
-        texts.append(QString(box.MaxLength(), QChar(0xFF18))); // "８", as wide as a digit gets
-    }
-    return texts;
-}
-
 class WindowSweep {
 public:
     explicit WindowSweep(rt::Window &window) : m_window(window) {}
@@ -47,12 +35,16 @@ public:
         checkAll();
         for (rt::ComboBox *combo : controls<rt::ComboBox>())
             sweepCombo(*combo);
-        for (rt::TextBox *box : controls<rt::TextBox>())
-            sweepTextBox(*box);
-        for (rt::OptionButton *option : controls<rt::OptionButton>())
+        for (const InputControl &input : InputControls(m_window))
+            sweepInput(input);
+        for (rt::OptionButton *option : controls<rt::OptionButton>()) {
             sweepOption(*option);
-        for (rt::CheckBox *check : controls<rt::CheckBox>())
+            sweepChangedInputs();
+        }
+        for (rt::CheckBox *check : controls<rt::CheckBox>()) {
             sweepCheckBox(*check);
+            sweepChangedInputs();
+        }
         for (rt::ListBox *list : controls<rt::ListBox>())
             sweepRegistrations(*list);
         for (rt::StatusBar *bar : controls<rt::StatusBar>())
@@ -196,17 +188,49 @@ private:
         combo.setText(kept);
     }
 
-    void sweepTextBox(rt::TextBox &box)
+    // A box a teacher types into shows each extreme it declares whole, as typed; a box that
+    // declares nothing it accepts is a fault.
+    void sweepInput(const InputControl &input)
     {
-        if (box.isReadOnly())
+        m_inputsSeen.insert(&input.widget(), InputLook(input));
+        const std::optional<rt::InputRange> &accepts = input.accepts();
+        if (!accepts) {
+            fault(input.widget(), "declares nothing it accepts");
             return;
-        const QString kept = box.Text();
-        for (const QString &text : ExtremeTexts(box)) {
-            box.setText(text);
-            expect(box, ShowsWholeText(box));
+        }
+        const QString kept = input.text();
+        for (const QString &text : input.extremes()) {
+            input.setText(text);
+            // a row picked may stand for something else in the box ("なし": no unit, empty)
+            if (input.text() != text && !accepts->IsListRows())
+                fault(input.widget(), "declares \"" + text.toStdString() + "\" but holds \"" + input.text().toStdString() + "\"");
+            expect(input.widget(), ShowsWholeText(input.editor()));
             checkChangedCaptions();
         }
-        box.setText(kept);
+        input.setText(kept);
+    }
+
+    // After a choice (a mode of the window), the boxes it showed, moved, resized, or gave
+    // another declaration.
+    void sweepChangedInputs()
+    {
+        for (const InputControl &input : InputControls(m_window)) {
+            if (m_inputsSeen.value(&input.widget()) != InputLook(input))
+                sweepInput(input);
+        }
+    }
+
+    static QString InputLook(const InputControl &input)
+    {
+        const QWidget &widget = input.widget();
+        const std::optional<rt::InputRange> &accepts = input.accepts();
+        const QString declared = !accepts ? QString()
+                                 : accepts->IsNumber()
+                                     ? accepts->LeastText() + QLatin1Char('~') + accepts->MostText() +
+                                           QLatin1Char('.') + QString::number(accepts->Places())
+                                     : QString::number(accepts->Characters());
+        return declared + QChar(0) + widget.font().key() + QChar(0) +
+               QStringLiteral("%1x%2").arg(widget.width()).arg(widget.height());
     }
 
     void checkIndicator(QAbstractButton &button)
@@ -331,6 +355,7 @@ private:
     rt::Window &m_window;
     std::vector<std::string> m_faults;
     QHash<const QWidget *, QString> m_captionsSeen;
+    QHash<const QWidget *, QString> m_inputsSeen;
 };
 
 } // namespace testsupport

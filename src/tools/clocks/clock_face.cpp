@@ -24,13 +24,13 @@ double MinutesOf(const QString &tens, const QString &units) { return 10 * rt::Va
 
 namespace {
 
-// A whole number from `low` to `high`, the empty text reading 0.
-std::optional<int> WholeNumberIn(const QString &text, int low, int high)
+// A whole number the range admits, the empty text reading 0.
+std::optional<int> WholeNumberIn(const QString &text, const rt::InputRange &range)
 {
     if (text.trimmed().isEmpty())
         return 0;
     const std::optional<double> value = rt::NumericValue(text);
-    if (!value || *value != std::floor(*value) || *value < low || *value > high)
+    if (!value || !range.Admits(*value))
         return std::nullopt;
     return static_cast<int>(*value);
 }
@@ -39,9 +39,9 @@ std::optional<int> WholeNumberIn(const QString &text, int low, int high)
 
 std::optional<ClockTime> ReadClockTime(const QString &hour, const QString &tens, const QString &units)
 {
-    const std::optional<int> h = WholeNumberIn(hour, 0, 12);
-    const std::optional<int> t = WholeNumberIn(tens, 0, 5);
-    const std::optional<int> u = WholeNumberIn(units, 0, 9);
+    const std::optional<int> h = WholeNumberIn(hour, HourRange);
+    const std::optional<int> t = WholeNumberIn(tens, MinuteTensRange);
+    const std::optional<int> u = WholeNumberIn(units, MinuteUnitsRange);
     if (!h || !t || !u)
         return std::nullopt;
     return ClockTime{static_cast<float>(*h), 10.0 * *t + *u};

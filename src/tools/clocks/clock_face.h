@@ -3,6 +3,8 @@
 // the time being set, and the list of up to six registered clock times with what the sheet
 // shows for each.
 
+#include "common/input_range.h"
+
 #include <QPointF>
 #include <QString>
 #include <array>
@@ -58,6 +60,10 @@ struct ClockTime {
 // the tens of minutes 0..5 and the units 0..9, each a whole number (an empty digit reads 0).
 // Anything else is refused.
 std::optional<ClockTime> ReadClockTime(const QString &hour, const QString &tens, const QString &units);
+// What the hour and the two minute digits' boxes take, as the check reads them.
+inline const rt::InputRange HourRange = rt::InputRange::Number(0, 12);
+inline const rt::InputRange MinuteTensRange = rt::InputRange::Number(0, 5);
+inline const rt::InputRange MinuteUnitsRange = rt::InputRange::Number(0, 9);
 inline const QString ClockTimeRangeMessage = QStringLiteral("時刻は0～12時、0～59分の範囲で指定してください。");
 
 // " 3時 5分": each number with its leading blank.

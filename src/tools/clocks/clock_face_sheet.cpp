@@ -112,7 +112,7 @@ void DrawTexts(rt::Surface &surface, QPointF centre, const QString &belowFace, c
     PrintAt(surface, centre.x() - 700, centre.y() + BelowFaceTop, belowFace);
     const QPointF commentAt(centre.x() - 1200, centre.y() - 2100);
     const double right = std::min(commentAt.x() + ColumnStep - CommentGap, rt::PrintableArea(surface).right());
-    rt::PrintInRoom(surface, commentAt, comment, TextPoints, right, rt::CommentBoxName);
+    rt::PrintInRoom(surface, commentAt, comment, TextPoints, right, CommentBoxCaption);
 }
 
 void DrawRegisteredTime(rt::Surface &surface, QPointF centre, const RegisteredTime &time)

@@ -10,6 +10,8 @@
 
 namespace clocks {
 
+// The caption of the box a comment is typed in, as a refusal names it.
+inline const QString CommentBoxCaption = QStringLiteral("コメント入力");
 inline const QString ClockFaceSheetTitle = QStringLiteral("時計（とけい）");
 // Where the pupil writes the time shown by the hands.
 inline const QString AnswerBlank = QStringLiteral("   時     分");

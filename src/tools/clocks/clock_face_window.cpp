@@ -13,6 +13,9 @@
 
 namespace {
 
+// A comment shows whole in its box and prints under its clock face.
+constexpr int CommentCharacters = 18;
+
 using namespace clocks;
 
 const QString FaceModeCaption = QStringLiteral("時計文字盤印刷");
@@ -49,13 +52,14 @@ const QStringList InstructionLines = {
 };
 
 rt::ComboBox *TimeCombo(QWidget *area, double left, double width, int first, int last, const QString &text,
-                        int digits)
+                        int digits, const rt::InputRange &range)
 {
     auto *combo = new rt::ComboBox(area);
     combo->Move(left, 240, width, 300);
     for (int value = first; value <= last; ++value)
         combo->AddItem(QStringLiteral("%1").arg(value, digits, 10, QLatin1Char('0')));
     combo->setTextSilently(text);
+    combo->setAccepts(range);
     return combo;
 }
 
@@ -144,11 +148,11 @@ void Form8::CreateControls()
 void Form8::CreateFaceControls(QWidget *area)
 {
     const QColor magenta = rt::FromVbColor(rt::VbMagenta);
-    Combo2 = TimeCombo(area, 5400, 735, 1, 12, QString(), 2);
+    Combo2 = TimeCombo(area, 5400, 735, 1, 12, QString(), 2, HourRange);
     Label6 = rt::PlaceTransparentLabel(area, QStringLiteral("時"), 6120, 360, 255, 255);
     Label6->setForeColor(magenta);
-    Combo3 = TimeCombo(area, 6360, 495, 0, 5, QStringLiteral("0"), 1);
-    Combo4 = TimeCombo(area, 6840, 495, 0, 9, QStringLiteral("0"), 1);
+    Combo3 = TimeCombo(area, 6360, 495, 0, 5, QStringLiteral("0"), 1, MinuteTensRange);
+    Combo4 = TimeCombo(area, 6840, 495, 0, 9, QStringLiteral("0"), 1, MinuteUnitsRange);
     Label7 = rt::PlaceTransparentLabel(area, QStringLiteral("分"), 7320, 360, 255, 255);
     Label7->setForeColor(magenta);
     Command5 = rt::PlaceControl<rt::CommandButton>(area, QStringLiteral("登録"), 7560, 240, 735, 375);
@@ -163,10 +167,11 @@ void Form8::CreateFaceControls(QWidget *area)
     List1 = new rt::ListBox(area);
     List1->Move(7200, 720, 1815, 1290);
     List1->setBackColor(rt::FromVbColor(0x80FFFF));
-    Label9 = rt::PlaceTransparentLabel(area, QStringLiteral("コメント入力"), 5400, 2160, 1215, 255);
+    Label9 = rt::PlaceTransparentLabel(area, CommentBoxCaption, 5400, 2160, 1215, 255);
     Label9->setAlignment(rt::TextAlign::Right);
     Text1 = new rt::TextBox(area);
     Text1->Move(6720, 2160, 2295, 270);
+    Text1->setAccepts(rt::InputRange::Text(CommentCharacters));
     Label8 = rt::PlaceTransparentLabel(area, InstructionLines.join(QStringLiteral("\r\n")), 5280, 2520, 3735, 2175);
     Label8->setBorderStyle(rt::Border::FixedSingle);
     // Small enough that each line stays whole and the last one clears the print button.
@@ -183,6 +188,7 @@ void Form8::CreateWorldControls(QWidget *area)
     for (const City &city : WorldCities())
         Combo1->AddItem(city.name);
     Combo1->setTextSilently(SelectCityCaption);
+    Combo1->setAcceptsListTexts();
 
     Label1 = ReadOutLabel(area, QStringLiteral("Label1"), 11.25);
     Label2 = ReadOutLabel(area, QStringLiteral("Label2"), 11.25);

@@ -98,7 +98,7 @@ void PrintAnswerTable(rt::Surface &surface, const HundredCellDrill &drill)
 void PrintTitle(rt::Surface &surface, const QString &title, int w)
 {
     const QRectF room(QPointF(TitleLeft, TitleTop), QPointF(GridLeft + GridColumns * w - TitleGap, TitleBoxBottom));
-    rt::PrintInRoom(surface, room.topLeft(), title, TitleFontSize, room.right(), rt::TitleBoxName, room.bottom());
+    rt::PrintInRoom(surface, room.topLeft(), title, TitleFontSize, room.right(), CommentBoxCaption, room.bottom());
 }
 
 } // namespace

@@ -9,6 +9,9 @@
 
 namespace drills {
 
+// The caption of the box the title is typed in, as a refusal names it.
+inline const QString CommentBoxCaption = QStringLiteral("コメント入力");
+
 struct HundredCellSheetInput {
     HundredCellSettings settings;
     HundredCellDrill drill; // prepared for this print (HundredCellDrill::PrepareForPrint)

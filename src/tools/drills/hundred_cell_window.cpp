@@ -12,6 +12,9 @@ using namespace drills;
 
 namespace {
 
+// The title shows whole in its box and prints over the hundred cells.
+constexpr int TitleCharacters = 30;
+
 const QColor LightOrange(255, 192, 128);
 const QColor Orange(255, 128, 0);
 const QColor LightCyan(128, 255, 255);
@@ -123,9 +126,10 @@ void Form16::CreateBackground()
 
 void Form16::CreateTitleStrip()
 {
-    Label1 = rt::PlaceControl<rt::Label>(client(), QStringLiteral("コメント入力"), 120, 0, 1095, 255);
+    Label1 = rt::PlaceControl<rt::Label>(client(), CommentBoxCaption, 120, 0, 1095, 255);
     Label1->setBackColor(LightOrange);
     Text1 = rt::PlaceControl<rt::TextBox>(client(), TitleOf(QStringLiteral("かけざん")), 120, 240, 3735, 495);
+    Text1->setAccepts(rt::InputRange::Text(TitleCharacters));
     Text1->setFontName(QStringLiteral("ＭＳ Ｐゴシック"));
     Text1->setFontSize(14.25);
     Command1 = rt::PlaceControl<rt::CommandButton>(client(), QStringLiteral("印刷"), 4080, 120, 1095, 975);
@@ -137,6 +141,7 @@ void Form16::CreateTitleStrip()
     Combo1 = rt::PlaceControl<rt::ComboBox>(client(), UnchosenCells, 2640, 840, 1215, 300);
     for (const QString &width : {WideCells, NormalCells, NarrowCells})
         Combo1->AddItem(width);
+    Combo1->setAcceptsListTexts();
 }
 
 void Form16::CreateRowOptions()

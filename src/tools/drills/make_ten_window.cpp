@@ -9,6 +9,9 @@ using namespace drills;
 
 namespace {
 
+// The title prints whole at the legible floor from the window's image.
+constexpr int TitleCharacters = 50;
+
 const QString CardFont = QStringLiteral("ＭＳ Ｐゴシック");
 constexpr double NumberFontSize = 48;
 
@@ -58,6 +61,7 @@ Form15::Form15()
     setCaption(QStringLiteral("１０の合成分解"));
     setClientSize(12225, 12630);
     CreateControls();
+    KeepPrintedLegible(*this, *Text1, TitleCharacters);
     WireEvents();
 }
 
@@ -104,6 +108,7 @@ void Form15::CreateHeader()
     Combo1->setFontSize(15.75);
     for (const QString &choice : WholeNumberChoices())
         Combo1->AddItem(choice);
+    Combo1->setAcceptsListTexts();
     Command1 = rt::PlaceControl<rt::CommandButton>(client(), QStringLiteral("印　　刷"), 10680, 1560, 1455, 615);
 }
 

@@ -1,11 +1,13 @@
 #include "tools/drills/print_window_as_sheet.h"
 
+#include "common/fit_to_room.h"
 #include "common/sheet_helpers.h"
 
 #include <QPainter>
 #include <QPicture>
 #include <QPointer>
 #include <QWidget>
+#include <algorithm>
 
 namespace drills {
 
@@ -56,6 +58,16 @@ private:
 };
 
 } // namespace
+
+void KeepPrintedLegible(rt::ToolWindow &window, rt::TextBox &box, int characters)
+{
+    const rt::Printer &printer = rt::Printer::Instance();
+    const QSize pixels = window.client()->size();
+    const double shrink = std::min(rt::WindowImageShrink(pixels, printer.PrintableTwips(rt::Printer::Portrait)),
+                                   rt::WindowImageShrink(pixels, printer.PrintableTwips(rt::Printer::Landscape)));
+    box.setMinimumFontSize(rt::LegibleFloorPoints / shrink);
+    box.setAccepts(rt::InputRange::Text(characters));
+}
 
 bool PrintWindowAsSheet(rt::ToolWindow &window, const std::function<void()> &asSheet,
                         const std::function<void()> &asWindow)

@@ -3,6 +3,7 @@
 //
 //   drills::PrintWindowAsSheet(*this, [this] { DressAsSheet(); }, [this] { DressAsWindow(); });
 
+#include "common/controls.h"
 #include "common/tool_window.h"
 
 #include <functional>
@@ -17,5 +18,10 @@ namespace drills {
 // is told "プリンターを設定してください". Returns whether a page came out.
 bool PrintWindowAsSheet(rt::ToolWindow &window, const std::function<void()> &asSheet,
                         const std::function<void()> &asWindow);
+
+// A box of a window printed as its image takes no type that would print under the legible
+// floor: its smallest type is the floor over the shrink of the window's image on a page of
+// either orientation. `characters` is what the box then declares it takes.
+void KeepPrintedLegible(rt::ToolWindow &window, rt::TextBox &box, int characters);
 
 } // namespace drills

@@ -13,6 +13,9 @@ using drills::TableOperation;
 
 namespace {
 
+// The title shows whole in its box and prints over the table.
+constexpr int TitleCharacters = 30;
+
 constexpr double WindowWidth = 7815;
 constexpr double WindowHeight = 9345;
 constexpr double TitleWidth = 3734;
@@ -109,6 +112,7 @@ void Form11::CreateControls()
     Label4->setBackColor(WindowGrey);
     Label4->setAlignment(rt::TextAlign::Center);
     Text1 = rt::PlaceControl<rt::TextBox>(area, QString(), 120, 480, TitleWidth, 495);
+    Text1->setAccepts(rt::InputRange::Text(TitleCharacters));
     Text1->setFont(rt::MakeFont(GothicFace, 18));
     Command6 = rt::PlaceControl<rt::CommandButton>(area, QStringLiteral("リスト消去"), 6000, 0, 1335, 375);
     CreateTable();

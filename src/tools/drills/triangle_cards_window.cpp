@@ -8,6 +8,9 @@ using namespace drills;
 
 namespace {
 
+// The title prints whole at the legible floor from the window's image, in either size.
+constexpr int TitleCharacters = 45;
+
 const QString CardFont = QStringLiteral("ＭＳ Ｐゴシック");
 constexpr double CardFontSize = 21.75;
 constexpr int ArmPixels = 2;
@@ -165,6 +168,7 @@ void Form20::ApplyLayout()
         MoveArm(*Line2[card], place.rightArm);
     }
     Command5->setCaption(ScaleButtonCaption(m_layout));
+    KeepPrintedLegible(*this, *Text1, TitleCharacters);
 }
 
 // ---- handlers

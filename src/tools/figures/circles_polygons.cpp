@@ -14,7 +14,7 @@ int VertexCount(double n)
 {
     if (!(n >= 1))
         return 0;
-    // Callers bound n (TooManyVertices) before drawing; the count itself stays within an int.
+    // Callers bound n (VertexCountRefused) before drawing; the count itself stays within an int.
     return static_cast<int>(std::min(std::floor(n), 1e9));
 }
 
@@ -85,7 +85,7 @@ void DrawChordPattern(rt::Surface &surface, const RegularPolygon &polygon, const
             Join(surface, PolygonVertex(polygon, i + j + 1), PolygonVertex(polygon, i), colour);
 }
 
-bool TooManyVertices(double n) { return n > MaxVertices; }
+bool VertexCountRefused(double n) { return !VertexRange.Admits(n); }
 
 int FittingCount(double radius)
 {
@@ -93,6 +93,17 @@ int FittingCount(double radius)
     if (!(count > 0))
         count = 1;
     return static_cast<int>(rt::Int(count));
+}
+
+int StackedCount(double radius, double pageHeight)
+{
+    constexpr double FirstTop = 50;
+    constexpr double Gap = 5;
+    constexpr double LargestDotHalf = 100 / 72.0 * 25.4 / 2;
+    if (!(radius > 0 && radius < 1e6))
+        return 1; // no figure to stack: the sheet refuses the radius
+    const double standing = std::floor((pageHeight - FirstTop - LargestDotHalf + Gap) / (2 * radius + Gap));
+    return std::max(1, std::min(FittingCount(radius), static_cast<int>(std::min(standing, 1e6))));
 }
 
 const QStringList &RadiusList()

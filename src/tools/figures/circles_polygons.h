@@ -5,6 +5,7 @@
 // a sheet. Coordinates are millimetres, y downwards.
 
 #include "common/drawing/surface.h"
+#include "common/input_range.h"
 
 #include <QColor>
 #include <QPointF>
@@ -57,14 +58,22 @@ void DrawLayer(rt::Surface &surface, PolygonLayer layer, const RegularPolygon &p
 // side once, and a point at each vertex.
 void DrawChordPattern(rt::Surface &surface, const RegularPolygon &polygon, const QColor &colour);
 
-// The pattern and the sheet draw about n² lines, so n is bounded.
+// The pattern and the sheet draw about n² lines, so n is bounded: the box of n, by its
+// caption, takes 0 to 100 to a tenth, and a window refuses any other n with the range.
 inline constexpr double MaxVertices = 100;
-bool TooManyVertices(double n);
-inline const QString TooManyVerticesMessage = QStringLiteral("頂点の数は100までにしてください");
+inline const QString VertexCaption = QStringLiteral("正○角形");
+inline const rt::InputRange VertexRange = rt::InputRange::Number(0, MaxVertices, 1);
+bool VertexCountRefused(double n);
+inline const QString TooManyVerticesMessage = rt::OutOfRangeMessage(VertexCaption, VertexRange);
 
 // How many figures of the radius (millimetres, not 0) the sheet offers to stack: the whole part
 // of (r + 200) / (2r), 1 when that is not above 0. 50 -> 2, 20 -> 5.
 int FittingCount(double radius);
+
+// How many figures of the radius the sheet stacks: FittingCount, but no more than stand at
+// their true size, 5 mm apart from 50 mm down, above the bottom of a page `pageHeight` mm
+// tall with room for the largest dot under the lowest vertex.
+int StackedCount(double radius, double pageHeight);
 
 // The radius list of the window.
 const QStringList &RadiusList();

@@ -115,12 +115,12 @@ void DrawStackedFigures(rt::Surface &surface, const CirclesPolygonsSheetInput &i
 
 QString SheetRefusal(const CirclesPolygonsSheetInput &input)
 {
-    if (!(input.radius > 0 && input.radius <= MaxRadius))
+    if (!RadiusRange.Admits(input.radius))
         return BadRadiusMessage;
-    if (TooManyVertices(input.n))
+    if (VertexCountRefused(input.n))
         return TooManyVerticesMessage;
     const bool dotsPrinted = !input.chordMode && input.layers.dots;
-    if (dotsPrinted && !(input.dotSize > 0 && input.dotSize <= MaxDotSize))
+    if (dotsPrinted && !DotSizeRange.Admits(input.dotSize))
         return BadDotSizeMessage;
     return {};
 }

@@ -38,15 +38,20 @@ struct CirclesPolygonsSheetInput {
     QColor chordColour = Qt::black;
 };
 
-// A radius beyond this many millimetres would be scaled down past recognition to fit the page.
-inline constexpr double MaxRadius = 1000;
-inline const QString BadRadiusMessage = QStringLiteral("半径は0より大きく、1000以下の数にしてください");
-inline const QString BadDotSizeMessage = QStringLiteral("ドットの大きさは100以下の正の数にしてください");
-inline constexpr double MaxDotSize = 100;
+// The radius the teacher types prints at its size: up to 80 mm a figure, its dots and a chord
+// pattern stay on an A4 page, and the count offered to stack fits under one another.
+inline constexpr double MaxRadius = 80;
+inline const QString RadiusCaption = QStringLiteral("半径");
+inline const rt::InputRange RadiusRange = rt::InputRange::Number(1, MaxRadius, 1);
+inline const QString BadRadiusMessage = rt::OutOfRangeMessage(RadiusCaption, RadiusRange);
+// The dots' size in points: whole, and two digits, which is what the narrow box shows.
+inline constexpr double MaxDotSize = 99;
+inline const QString DotSizeCaption = QStringLiteral("ドットの大きさ");
+inline const rt::InputRange DotSizeRange = rt::InputRange::Number(1, MaxDotSize);
+inline const QString BadDotSizeMessage = rt::OutOfRangeMessage(DotSizeCaption, DotSizeRange);
 
-// Why the sheet cannot be drawn from this input (a radius not above 0 or above MaxRadius, too
-// many vertices, or, when dots are printed, a dot size not within 0 .. 100 points), or an
-// empty text when it can.
+// Why the sheet cannot be drawn from this input (a radius, a number of vertices or, when dots
+// are printed, a dot size beyond its range), or an empty text when it can.
 QString SheetRefusal(const CirclesPolygonsSheetInput &input);
 
 // The centre of stacked figure f (0 onwards): the figures stand in one column at the left,

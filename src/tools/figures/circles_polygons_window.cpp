@@ -1,6 +1,7 @@
 #include "tools/figures/circles_polygons_window.h"
 
 #include "common/colors.h"
+#include "common/drawing/printer.h"
 #include "common/messagebox.h"
 #include "common/numbers.h"
 
@@ -9,6 +10,9 @@
 using namespace figures;
 
 namespace {
+
+// The instruction shows whole in its box and prints on one line.
+constexpr int InstructionCharacters = 32;
 
 const QColor Black(Qt::black);
 const QColor Red(Qt::red);
@@ -94,6 +98,7 @@ void Form6::CreateControls()
     Canvas->setForeColor(Black);
     Text2 = rt::PlaceControl<rt::TextBox>(client(), QStringLiteral("点を直線でつないでみましょう"), 120, 0, 3975, 375);
     Text2->setFontSize(12);
+    Text2->setAccepts(rt::InputRange::Text(InstructionCharacters));
     Text2->setBackColor(Grey);
     CreateNumberControls();
     CreateLayerButtons();
@@ -105,11 +110,13 @@ void Form6::CreateNumberControls()
 {
     Label2 = PlaceLabel(client(), QStringLiteral("半径"), 4320, 120, 600, 300, 12);
     Combo1 = PlaceCombo(client(), RadiusList(), QStringLiteral("50"), 4920, 120, 735, 300, 9);
+    Combo1->setAccepts(RadiusRange);
     Label3 = PlaceLabel(client(), QStringLiteral("mm"), 5760, 120, 600, 300, 12);
     Label4 = PlaceLabel(client(), QStringLiteral("正"), 4440, 480, 360, 300, 12);
     Text1 = rt::PlaceControl<rt::TextBox>(client(), QStringLiteral("6"), 4920, 480, 615, 285);
     Text1->setAlignment(Qt::AlignCenter);
     Text1->setFontSize(12);
+    Text1->setAccepts(VertexRange);
     Label1 = PlaceLabel(client(), QStringLiteral("角形"), 5640, 480, 720, 300, 12);
 }
 
@@ -119,6 +126,7 @@ void Form6::CreateLayerButtons()
     const QStringList dotSizes = {QStringLiteral("1"),  QStringLiteral("3"),  QStringLiteral("5"), QStringLiteral("7"),
                                   QStringLiteral("10"), QStringLiteral("15"), QStringLiteral("20")};
     Combo2 = PlaceCombo(client(), dotSizes, QStringLiteral("3"), 5640, 960, 630, 360, 12);
+    Combo2->setAccepts(DotSizeRange);
     Command2 = rt::PlaceControl<rt::CommandButton>(client(), QStringLiteral("円描画"), 4440, 1440, 1815, 375);
     Command3 = rt::PlaceControl<rt::CommandButton>(client(), QStringLiteral("輻描画"), 4440, 1920, 1815, 375);
     Command5 = rt::PlaceControl<rt::CommandButton>(client(), QStringLiteral("辺描画"), 4440, 2400, 1815, 375);
@@ -168,6 +176,7 @@ void Form6::WireEvents()
     Slider2->Click.connect(this, [this] { Slider2_Click(); });
     Slider3->Click.connect(this, [this] { Slider3_Click(); });
     Combo1->Click.connect(this, [this] { Combo1_Click(); });
+    Combo1->Change.connect(this, [this] { Combo1_Change(); });
     Text1->Change.connect(this, [this] { Text1_Change(); });
     Label5->Click.connect(this, [this] { Label5_Click(); });
     Command6->Click.connect(this, [this] { Command6_Click(); });
@@ -189,7 +198,7 @@ Form6::LayerButton Form6::ButtonOf(PolygonLayer layer)
 std::optional<double> Form6::DrawableVertexCount()
 {
     const double n = rt::Val(Text1->Text());
-    if (TooManyVertices(n)) {
+    if (VertexCountRefused(n)) {
         rt::MsgBox(TooManyVerticesMessage);
         return std::nullopt;
     }
@@ -251,7 +260,16 @@ void Form6::Image2_Click()
 void Form6::Combo1_Click()
 {
     ResetLayers();
-    Label5->setCaption(QString::number(FittingCount(rt::Val(Combo1->Text()))));
+    ShowFittingCount();
+}
+
+// A typed radius gives the count too, so that the figures stacked are those that fit.
+void Form6::Combo1_Change() { ShowFittingCount(); }
+
+void Form6::ShowFittingCount()
+{
+    const double pageHeight = rt::Printer::Instance().PrintableTwips(rt::Printer::Portrait).height() * 25.4 / 1440;
+    Label5->setCaption(QString::number(StackedCount(rt::Val(Combo1->Text()), pageHeight)));
 }
 
 void Form6::Text1_Change() { ResetLayers(); }

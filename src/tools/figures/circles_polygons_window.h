@@ -73,6 +73,8 @@ private:
     void Slider2_Click() { DrawChordPattern(); }
     void Slider3_Click() { DrawChordPattern(); }
     void Combo1_Click();
+    void Combo1_Change();
+    void ShowFittingCount();
     void Text1_Change();
     void Label5_Click();
     void Command6_Click();

@@ -6,11 +6,12 @@
 // Here too: reading the window's boxes and combos, and the cuboid's size limits.
 
 #include "common/drawing/surface.h"
+#include "common/input_range.h"
+
+#include "tools/figures/figure_messages.h"
 
 #include <QColor>
 #include <QPointF>
-#include "tools/figures/figure_messages.h"
-
 #include <QString>
 
 #include <optional>
@@ -27,6 +28,8 @@ inline const QString SidePrompt = QStringLiteral("１辺の長さ");
 inline const QString LineWidthPrompt = QStringLiteral("線の太さ");
 inline const QString SizePrompt = QStringLiteral("大きさ");
 inline const QString LineWidthRangeMessage = QStringLiteral("線の太さは1～20の数にしてください");
+// The line width boxes take whole printer dots from 1 to 20.
+inline const rt::InputRange LineWidthRange = rt::InputRange::Number(1, 20);
 inline const QString GluingNote = QStringLiteral("左の図と右の図の1辺が重なるように台紙に貼りつけてください");
 
 // ---- reading the boxes
@@ -72,10 +75,13 @@ std::optional<CuboidEdges> ReadCuboidEdges(const QString &textA, const QString &
 // pair that makes it too high (a + b ≥ 140) or too wide (2b + c ≥ 200, or the net wider than
 // the printable width in millimetres), in single precision.
 bool TooHigh(const CuboidEdges &edges);
-// An edge of 0 or less draws a net folded back over itself, off the page's top or left edge:
-// the print refuses it with this message.
+// An edge of 0 or less draws a net folded back over itself, off the page's top or left edge.
 bool EdgesPositive(const CuboidEdges &edges);
-inline const QString CuboidEdgeRangeMessage = QStringLiteral("辺の長さは0より大きい数にしてください");
+// So each edge box takes from 0.1 mm, to a tenth, up to where no other edge in its range makes
+// the net too high (a + b below 140) or too wide for an A4 page (2b + c + 5 inside it).
+inline const rt::InputRange EdgeARange = rt::InputRange::Number(0.1, 89.9, 1);
+inline const rt::InputRange EdgeBRange = rt::InputRange::Number(0.1, 50, 1);
+inline const rt::InputRange EdgeCRange = rt::InputRange::Number(0.1, 96, 1);
 bool TooWide(const CuboidEdges &edges, double printableWidth);
 
 // ---- constructions

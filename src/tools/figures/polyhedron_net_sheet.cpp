@@ -29,17 +29,23 @@ QRectF TriangleNetExtent(TriangleNet kind, float side)
     return extent;
 }
 
-QString TriangleSideRefusal(TriangleNet kind, float side, QSizeF printable)
+rt::InputRange TriangleSideRange(TriangleNet kind, QSizeF printable)
 {
     const QRectF page(QPointF(0, 0), printable);
-    const auto fits = [&](double s) { return s > 0 && rt::InsideRoom(TriangleNetExtent(kind, float(s)), page); };
-    if (fits(side))
-        return {};
-    // The net grows with its side from a fixed corner: the largest whole side that fits.
-    int largest = 0;
-    while (fits(largest + 1))
-        ++largest;
-    return QStringLiteral("１辺の長さは0より大きく、%1mm以下の数にしてください").arg(largest);
+    const auto fits = [&](int tenths) { return rt::InsideRoom(TriangleNetExtent(kind, float(tenths / 10.0)), page); };
+    // The net grows with its side from a fixed corner: the largest tenth that fits, halving.
+    int fitting = 1;
+    int beyond = 100000;
+    while (beyond - fitting > 1) {
+        const int middle = (fitting + beyond) / 2;
+        (fits(middle) ? fitting : beyond) = middle;
+    }
+    return rt::InputRange::Number(0.1, fitting / 10.0, 1);
+}
+
+QString TriangleSideRefusal(TriangleNet kind, double side, QSizeF printable)
+{
+    return rt::RefusalOf(SidePrompt, TriangleSideRange(kind, printable), side).value_or(QString());
 }
 
 void DrawCuboidNetSheet(rt::Surface &surface, const CuboidEdges &edges)

@@ -6,6 +6,7 @@
 
 #include "common/drawing/printer.h"
 #include "common/drawing/surface.h"
+#include "common/input_range.h"
 #include "tools/figures/polyhedron_net.h"
 
 #include <QRectF>
@@ -21,10 +22,12 @@ void DrawTriangleNetSheet(rt::Surface &surface, TriangleNet kind, float side);
 
 // The box the triangle net of `side` covers on its landscape sheet, in millimetres.
 QRectF TriangleNetExtent(TriangleNet kind, float side);
-// Why the net of `side` cannot be printed on a landscape printable area of `printable`
-// millimetres (a side not above 0, or a net that would leave the area), saying which sides
-// work; an empty text when it can.
-QString TriangleSideRefusal(TriangleNet kind, float side, QSizeF printable);
+// What the side box takes for the solid: from 0.1 mm to the largest side, to a tenth, whose
+// net stays on a landscape printable area of `printable` millimetres.
+rt::InputRange TriangleSideRange(TriangleNet kind, QSizeF printable);
+// Why the net of `side` cannot be printed there (a side beyond that range), stating the
+// range; an empty text when it can.
+QString TriangleSideRefusal(TriangleNet kind, double side, QSizeF printable);
 
 // A cross 2b + c wide and 2a + 2b high from (5, 5): a column c wide of faces a, b, a and b
 // high, with a flap b wide on each side of the third face. Nine lines.

@@ -2,6 +2,7 @@
 
 #include "common/colors.h"
 #include "common/drawing/printer.h"
+#include "common/input_refusal.h"
 #include "common/messagebox.h"
 #include "common/scale_place.h"
 #include "tools/figures/polyhedron_net_sheet.h"
@@ -97,6 +98,7 @@ void Form17::CreateControls()
     CreateSolidOptions();
     CreateTriangleControls();
     CreateCuboidControls();
+    DeclareSideRange();
     Command1 = rt::PlaceControl<rt::CommandButton>(client(), QStringLiteral("印刷"), 7087, 227, 1215, 495);
     Preview->ZOrder(1);
 }
@@ -131,8 +133,10 @@ void Form17::CreateTriangleControls()
                               3120, 360, 1335);
     Label4.add(3, PlaceUnit(area, 4535, 480));
     Combo2 = PlacePromptCombo(area, LineWidthPrompt, LineWidths, 3120, 840, 1335);
+    Combo2->setAccepts(LineWidthRange);
     Combo4 = PlacePromptCombo(area, SizePrompt, {QStringLiteral("大"), QStringLiteral("中"), QStringLiteral("小")},
                               3120, 1440, 1335);
+    Combo4->setAcceptsListTexts();
 }
 
 // The edge boxes with their names and units, the cuboid's line width and "初期値", hidden.
@@ -149,6 +153,10 @@ void Form17::CreateCuboidControls()
     Label4.add(2, PlaceUnit(area, 5760, 1080));
     Label4.add(1, PlaceUnit(area, 5760, 1680));
     Combo3 = PlacePromptCombo(area, LineWidthPrompt, LineWidths, 4920, 2040, 1215);
+    Combo3->setAccepts(LineWidthRange);
+    Text1->setAccepts(EdgeARange);
+    Text2->setAccepts(EdgeBRange);
+    Text3->setAccepts(EdgeCRange);
     Command3 = rt::PlaceControl<rt::CommandButton>(area, QStringLiteral("初期値"), 4920, 2520, 1215, 495);
     SetVisible({Label1, Label2, Label3, Text1, Text2, Text3, Label4[0], Label4[2], Label4[1], Combo3, Command3}, false);
 }
@@ -217,8 +225,16 @@ void Form17::Option5_Click()
     DrawDodecahedronPreview();
 }
 
+// The side box takes the sides whose net of the chosen solid stays on the page.
+void Form17::DeclareSideRange()
+{
+    if (const std::optional<TriangleNet> kind = ChosenTriangleNet())
+        Combo1->setAccepts(TriangleSideRange(*kind, PrintableLandscapeMillimetres()));
+}
+
 void Form17::ShowTriangleNetLayout()
 {
+    DeclareSideRange();
     setOuterWidth(TriangleLayoutWidth);
     setOuterHeight(LayoutHeight);
     rt::MoveInScale(*Command1, *Preview, 125, 4);
@@ -372,13 +388,14 @@ void Form17::PrintTriangleNetSheet()
     const std::optional<int> width = CheckedLineWidth(*Combo2);
     if (!kind || !width)
         return;
-    const std::optional<float> side = ToSingle(ReadSide(Combo1->Text(), PrintPromptSide));
-    if (!side) {
-        rt::MsgBox(NumberTooLargeMessage);
+    const double typed = ReadSide(Combo1->Text(), PrintPromptSide);
+    if (const QString refusal = TriangleSideRefusal(*kind, typed, PrintableLandscapeMillimetres()); !refusal.isEmpty()) {
+        rt::MsgBox(refusal);
         return;
     }
-    if (const QString refusal = TriangleSideRefusal(*kind, *side, PrintableLandscapeMillimetres()); !refusal.isEmpty()) {
-        rt::MsgBox(refusal);
+    const std::optional<float> side = ToSingle(typed);
+    if (!side) {
+        rt::MsgBox(NumberTooLargeMessage);
         return;
     }
     PrintSheet(rt::PrintFailureTail::EndQuietly,
@@ -388,21 +405,27 @@ void Form17::PrintTriangleNetSheet()
 void Form17::PrintCuboidSheet()
 {
     const std::optional<int> width = CheckedLineWidth(*Combo3);
-    if (!width)
+    if (!width || EdgeRefused())
         return;
     const std::optional<CuboidEdges> edges = ReadCuboidEdges(Text1->Text(), Text2->Text(), Text3->Text());
     if (!edges) {
         rt::MsgBox(NumberTooLargeMessage);
         return;
     }
-    if (!EdgesPositive(*edges)) {
-        rt::MsgBox(CuboidEdgeRangeMessage);
-        return;
-    }
     m_printLineWidth = *width;
     m_edges = *edges;
     PrintSheet(rt::PrintFailureTail::EndQuietly,
                [this](rt::Printer &printer) { PrintCuboidNet(printer, m_edges, m_printLineWidth); });
+}
+
+// Tells of the first edge box, by its name, whose number is beyond its range.
+bool Form17::EdgeRefused() const
+{
+    for (const auto &[name, box] : {std::pair{Label1, Text1}, std::pair{Label2, Text2}, std::pair{Label3, Text3}}) {
+        if (rt::RefuseOutOfRange(name->Caption(), *box->Accepts(), LeadingNumber(box->Text())))
+            return true;
+    }
+    return false;
 }
 
 void Form17::PrintDodecahedronSheet()

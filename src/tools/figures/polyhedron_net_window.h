@@ -79,6 +79,8 @@ private:
     void Command1_Click();
 
     void ShowTriangleNetLayout();
+    void DeclareSideRange();
+    bool EdgeRefused() const;
     void ShowCuboidLayout();
     void ShowSmallTriangleNet();
     // The narrow window of the tetrahedron, octahedron and dodecahedron, the print button

@@ -4,6 +4,8 @@
 // special shapes, the pointer read-outs, the current drawing and the six slots that collect
 // figures for one sheet. Coordinates are picture pixels, origin top-left, y downwards.
 
+#include "common/input_range.h"
+
 #include <QPoint>
 #include <QPointF>
 #include "tools/figures/figure_messages.h"
@@ -28,6 +30,12 @@ inline constexpr int MaxPolygonPoints = 29;
 
 // Numbers typed into the length, radius, angle and point boxes must lie within this bound.
 inline constexpr double TypedNumberLimit = 32767;
+// What the boxes take, to a tenth: lengths and points from 0 to the bound (a negative one draws the figure
+// back past its cell's corner, off the paper); a radius from 1 and a central angle from 0 to
+// 360 (the sector's check).
+inline const rt::InputRange TypedNumberRange = rt::InputRange::Number(0, TypedNumberLimit, 1);
+inline const rt::InputRange SectorRadiusRange = rt::InputRange::Number(1, TypedNumberLimit, 1);
+inline const rt::InputRange SectorAngleRange = rt::InputRange::Number(0, 360, 1);
 
 inline const QString TooManyPointsMessage = QStringLiteral("点は29個までです");
 inline const QString BadSectorMessage =

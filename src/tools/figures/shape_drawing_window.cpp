@@ -1,6 +1,7 @@
 #include "tools/figures/shape_drawing_window.h"
 
 #include "common/colors.h"
+#include "common/input_refusal.h"
 #include "common/messagebox.h"
 #include "common/numbers.h"
 #include "common/twips.h"
@@ -9,6 +10,9 @@
 using namespace figures;
 
 namespace {
+
+// The title shows whole in its box and prints on one line.
+constexpr int TitleCharacters = 30;
 
 const QColor Black(Qt::black);
 
@@ -81,6 +85,8 @@ void Form10::CreateSideGroup()
     Slider1 = PlaceSlider(client(), 120, 3240, 1815, 255);
     Command6 = rt::PlaceControl<rt::CommandButton>(client(), QStringLiteral("二等辺三角形"), 360, 3600, 1455, 255);
     Command7 = rt::PlaceControl<rt::CommandButton>(client(), QStringLiteral("正三角形"), 360, 3960, 1455, 255);
+    Text1->setAccepts(TypedNumberRange);
+    Text2->setAccepts(TypedNumberRange);
     m_sideGroup = {Label1, Text1, Slider1, Label2, Text2, Slider2, Command6, Command7};
 }
 
@@ -90,6 +96,8 @@ void Form10::CreateCircleGroup()
     Text3 = PlaceCentredTextBox(client(), QStringLiteral("200"), 360, 2400, 1335, 270);
     Label4 = rt::PlaceControl<rt::Label>(client(), QStringLiteral("θ中心角"), 360, 2880, 735, 255);
     Text4 = PlaceCentredTextBox(client(), QStringLiteral("180"), 360, 3120, 1335, 270);
+    Text3->setAccepts(SectorRadiusRange);
+    Text4->setAccepts(SectorAngleRange);
     m_circleGroup = {Label3, Text3, Label4, Text4};
 }
 
@@ -102,12 +110,15 @@ void Form10::CreatePolygonGroup()
     Text6 = PlaceCentredTextBox(client(), QStringLiteral("0"), 480, 3120, 1095, 270);
     Command3 = rt::PlaceControl<rt::CommandButton>(client(), QStringLiteral("P設定"), 120, 3720, 735, 375);
     Command8 = rt::PlaceControl<rt::CommandButton>(client(), QStringLiteral("取り消し"), 960, 3720, 855, 375);
+    Text5->setAccepts(TypedNumberRange);
+    Text6->setAccepts(TypedNumberRange);
     m_polygonGroup = {Label10, Label7, Text5, Label8, Text6, Command3, Command8};
 }
 
 void Form10::CreatePictureArea()
 {
     Text7 = rt::PlaceControl<rt::TextBox>(client(), QStringLiteral("タイトル"), 2400, 120, 3975, 495);
+    Text7->setAccepts(rt::InputRange::Text(TitleCharacters));
     Label5 = PlaceReadout(client(), 3120, 600, 735, 255);
     Label6 = PlaceReadout(client(), 1800, 1920, 615, 375);
     Picture1 = new rt::PictureBox(client());
@@ -318,7 +329,7 @@ std::optional<int> Form10::TypedWholeNumber(const rt::TextBox *box)
     return static_cast<int>(rt::RoundHalfEven(*value));
 }
 
-std::optional<QPointF> Form10::ReadTypedPair(const rt::TextBox *first, const rt::TextBox *second)
+std::optional<QPointF> Form10::ReadTypedPair(const rt::TextBox *first, const rt::TextBox *second) const
 {
     const std::optional<double> x = ReadTypedNumber(first->Text());
     const std::optional<double> y = ReadTypedNumber(second->Text());
@@ -326,7 +337,22 @@ std::optional<QPointF> Form10::ReadTypedPair(const rt::TextBox *first, const rt:
         rt::MsgBox(NumberTooLargeMessage);
         return std::nullopt;
     }
+    if (rt::RefuseOutOfRange(CaptionOf(first), *first->Accepts(), *x) ||
+        rt::RefuseOutOfRange(CaptionOf(second), *second->Accepts(), *y))
+        return std::nullopt;
     return QPointF(*x, *y);
+}
+
+// The caption over a typed box, by which a refusal names it.
+QString Form10::CaptionOf(const rt::TextBox *box) const
+{
+    const std::pair<const rt::TextBox *, const rt::Label *> captions[] = {
+        {Text1, Label1}, {Text2, Label2}, {Text3, Label3}, {Text4, Label4}, {Text5, Label7}, {Text6, Label8}};
+    for (const auto &[typed, caption] : captions) {
+        if (typed == box)
+            return caption->Caption();
+    }
+    return QString();
 }
 
 std::optional<SideSettings> Form10::ReadSides() const

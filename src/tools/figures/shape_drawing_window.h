@@ -127,7 +127,8 @@ private:
     static std::optional<int> TypedWholeNumber(const rt::TextBox *box);
     // Two boxes read by their leading numbers, or nothing (the teacher told) when either is
     // too large.
-    static std::optional<QPointF> ReadTypedPair(const rt::TextBox *first, const rt::TextBox *second);
+    std::optional<QPointF> ReadTypedPair(const rt::TextBox *first, const rt::TextBox *second) const;
+    QString CaptionOf(const rt::TextBox *box) const;
     // The lengths and sliders, or nothing (the teacher told) when a length is too large.
     std::optional<figures::SideSettings> ReadSides() const;
     void DrawSideFigure(const figures::SideSettings &sides);

@@ -2,6 +2,7 @@
 
 #include "common/colors.h"
 #include "common/helpers.h"
+#include "common/input_range.h"
 #include "common/numbers.h"
 
 #include <cmath>
@@ -139,8 +140,10 @@ std::optional<CellRange> BoundedCells(const CellCounts &counts)
 
 std::optional<QString> SlantedGridRefusal(const SlantedGridEntry &entry, const CellCounts &counts)
 {
-    if (entry.cellSize == 0 || entry.crossingAngle == 0)
-        return ZeroRefusedMessage;
+    if (const std::optional<QString> refusal = rt::RefusalOf(CellSizeCaption, CellSizeRange, entry.cellSize))
+        return refusal;
+    if (const std::optional<QString> refusal = rt::RefusalOf(CrossingAngleCaption, CrossingAngleRange, entry.crossingAngle))
+        return refusal;
     if (!BoundedCells(counts))
         return TooFineMessage;
     return std::nullopt;

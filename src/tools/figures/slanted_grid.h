@@ -5,6 +5,8 @@
 // reading of the two boxes are shared by the window's sample and the printed sheet.
 // Lengths are millimetres, y grows downwards.
 
+#include "common/input_range.h"
+
 #include <QColor>
 #include <QPointF>
 #include <QString>
@@ -101,7 +103,13 @@ std::optional<CellRange> BoundedCells(const CellCounts &counts);
 std::optional<QString> SlantedGridRefusal(const SlantedGridEntry &entry, const CellCounts &counts);
 
 inline const QString SlantedGridTitle = QStringLiteral("立体方眼紙");
-inline const QString ZeroRefusedMessage = QStringLiteral("０は設定できません");
+// The two boxes, by their captions, and what they accept: cells from 5 to 100 mm, crossing
+// at 10 to 80 degrees, to a tenth. Within them every sheet keeps under the bound of cells and
+// shows its rhombi; a value beyond is refused with its box's range.
+inline const QString CellSizeCaption = QStringLiteral("桝目サイズ");
+inline const rt::InputRange CellSizeRange = rt::InputRange::Number(5, 100, 1);
+inline const QString CrossingAngleCaption = QStringLiteral("交差角度");
+inline const rt::InputRange CrossingAngleRange = rt::InputRange::Number(10, 80, 1);
 inline const QString TooFineMessage =
     QStringLiteral("桝目が細かすぎます。桝目サイズか交差角度を大きくしてください。");
 

@@ -103,9 +103,11 @@ void Form25::CreateEntries()
     QWidget *area = client();
     Label1 = rt::PlaceTransparentLabel(area, QStringLiteral("桝目サイズ"), 120, 0, 1095, 255);
     Text1 = PlaceEntry(area, DefaultCellSize, 120);
+    Text1->setAccepts(CellSizeRange);
     Label4 = PlaceUnit(area, QStringLiteral("㎜"), *Text1);
     Label2 = rt::PlaceTransparentLabel(area, QStringLiteral("交差角度"), 1320, 0, 1095, 255);
     Text2 = PlaceEntry(area, DefaultCrossingAngle, 1320);
+    Text2->setAccepts(CrossingAngleRange);
     Label3 = PlaceUnit(area, QStringLiteral("度"), *Text2);
 }
 

@@ -8,6 +8,8 @@
 // second side. The start line has the direction StartAngle, the second side StartAngle minus
 // the size, so the angle opens counter-clockwise as seen.
 
+#include "common/input_range.h"
+
 #include <QPointF>
 #include <QString>
 #include <QStringList>
@@ -33,6 +35,9 @@ std::optional<float> SideLengthOf(const QString &choice);
 // digits, at most one point, blanks around) that single precision holds; nothing while it is
 // not (an empty box during retyping, "abc", "30abc").
 std::optional<float> AngleDegreesOf(const QString &text);
+// The angle box, by its unit's caption, and what it takes: a full turn either way, to a tenth.
+inline const QString AngleCaption = QStringLiteral("度");
+inline const rt::InputRange AngleRange = rt::InputRange::Number(-360, 360, 1);
 
 // The ends of an angle's two sides from its vertex: the start line `startLength` long in the
 // direction `startAngle`, the second side `secondLength` long in the direction `startAngle`

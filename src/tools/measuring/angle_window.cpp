@@ -1,5 +1,8 @@
 #include "tools/measuring/angle_window.h"
 
+#include "common/input_refusal.h"
+#include "common/numbers.h"
+
 #include <initializer_list>
 #include <optional>
 
@@ -35,6 +38,7 @@ rt::ComboBox *ChoiceBox(QWidget *area, const QString &text, double left, const Q
     auto *combo = rt::PlaceControl<rt::ComboBox>(area, text, left, 3840, 975, 300);
     for (const QString &entry : entries)
         combo->AddItem(entry);
+    combo->setAcceptsListTexts();
     return combo;
 }
 
@@ -93,6 +97,7 @@ void Form14::CreateAngleInputs()
     QWidget *area = client();
     Frame2 = rt::PlaceControl<rt::Frame>(area, QStringLiteral("角度と表示"), 2280, 3600, 3615, 615);
     Text1 = rt::PlaceControl<rt::TextBox>(Frame2, QStringLiteral("30"), 120, 240, 735, 270);
+    Text1->setAccepts(measuring::AngleRange);
     Label3 = rt::PlaceControl<rt::Label>(Frame2, QStringLiteral("度"), 960, 240, 255, ChoiceHeight);
     Option4 = Choice(Frame2, QStringLiteral("文字表示"), 1320, 240, 1035);
     Option5 = Choice(Frame2, QStringLiteral("図形表示"), 2400, 240, 1095);
@@ -219,8 +224,12 @@ AngleSheetBody Form14::ChosenSheet() const
 
 // ---- the registered angles
 
+// An angle beyond the box's range is refused with it, before it is registered.
 void Form14::Command1_Click()
 {
+    if (const std::optional<double> typed = rt::NumericValue(Text1->Text());
+        typed && rt::RefuseOutOfRange(measuring::AngleCaption, measuring::AngleRange, *typed))
+        return;
     if (!Items.Register(SideLength, StartAngle, AngleDegrees, AngleDisplayMode))
         return;
     List1->AddItem(measuring::AngleListEntry(AngleDegrees, AngleDisplayMode));

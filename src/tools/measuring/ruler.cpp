@@ -13,9 +13,14 @@ double LengthLimit(BoxTable table, RulerLength length)
     return table == BoxTable::FirstThree && length == RulerLength::TwentyFiveCm ? 250 : 100;
 }
 
-bool ExceedsLengthLimit(const QString &text, BoxTable table, RulerLength length)
+rt::InputRange LengthRange(BoxTable table, RulerLength length)
 {
-    return LengthBoxValue(text) > LengthLimit(table, length);
+    return rt::InputRange::Number(0, LengthLimit(table, length), 1);
+}
+
+bool OutsideLengthRange(const QString &text, BoxTable table, RulerLength length)
+{
+    return !LengthRange(table, length).Admits(LengthBoxValue(text));
 }
 
 namespace screen_ruler {

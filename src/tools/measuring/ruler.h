@@ -2,6 +2,8 @@
 // The ruler window's arithmetic: the value of a length box, the limit a box keeps to, and
 // where the preview bar and the ticks of the small on-screen ruler stand. No widgets.
 
+#include "common/input_range.h"
+
 #include <QString>
 
 #include <array>
@@ -16,9 +18,6 @@ enum class BoxTable { FirstThree, LastThree };
 
 inline constexpr int LengthProblemCount = 6;
 inline constexpr int ProblemsPerTable = 3;
-// Each box takes at most eight characters, which also keeps every value between
-// -9999999 and 99999999, far enough from what a screen or a printer can take.
-inline constexpr int LengthBoxMaxLength = 8;
 
 // A box's value: the number its text begins with (blanks before it skipped), 0 when none.
 double LengthBoxValue(const QString &text);
@@ -28,9 +27,12 @@ bool LengthBoxFilled(const QString &text);
 // The largest millimetre value a box keeps: 250 in the first table under the 25 cm ruler,
 // 100 otherwise.
 double LengthLimit(BoxTable table, RulerLength length);
-// Whether a box's text is above its limit and must be emptied; the limit itself, negative
-// values and texts without a number stay.
-bool ExceedsLengthLimit(const QString &text, BoxTable table, RulerLength length);
+// What a box accepts: millimetres from 0 to its limit, to a tenth. Below 0 or beyond the limit
+// a bar leaves its ruler (off the page's edge, or across the next ruler).
+rt::InputRange LengthRange(BoxTable table, RulerLength length);
+// Whether a box's value is outside its range and must be emptied: a value below 0 or above
+// the limit, or with more places; texts without a number stay (their value is 0).
+bool OutsideLengthRange(const QString &text, BoxTable table, RulerLength length);
 
 // One length to be measured: the texts of its start and end boxes, in millimetres.
 struct LengthProblem {

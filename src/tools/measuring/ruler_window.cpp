@@ -193,10 +193,16 @@ void Form5::Form_Load()
     setOuterWidth(6700);
     LoadTicks();
     ShowScreenRuler(RulerLength::TenCm);
-    for (auto *boxes : {&Text1, &Text2}) {
-        for (const int index : boxes->indices())
-            (*boxes)[index]->setMaxLength(measuring::LengthBoxMaxLength);
-    }
+    DeclareRanges(RulerLength::TenCm);
+}
+
+// Each box takes the range of its table under the ruler's length.
+void Form5::DeclareRanges(RulerLength length)
+{
+    for (const int index : Text1.indices())
+        Text1[index]->setAccepts(measuring::LengthRange(BoxTable::FirstThree, length));
+    for (const int index : Text2.indices())
+        Text2[index]->setAccepts(measuring::LengthRange(BoxTable::LastThree, length));
 }
 
 // Ticks 1 to 25 take the look and height of the zero tick, each at its centimetre.
@@ -237,13 +243,13 @@ measuring::RulerSheetInput Form5::SheetInput() const
 
 // ---- handlers
 
-void Form5::Text1_Change(int index) { EmptyIfOverLimit(*Text1[index], BoxTable::FirstThree); }
+void Form5::Text1_Change(int index) { EmptyIfOutsideRange(*Text1[index], BoxTable::FirstThree); }
 
-void Form5::Text2_Change(int index) { EmptyIfOverLimit(*Text2[index], BoxTable::LastThree); }
+void Form5::Text2_Change(int index) { EmptyIfOutsideRange(*Text2[index], BoxTable::LastThree); }
 
-void Form5::EmptyIfOverLimit(rt::TextBox &box, BoxTable table)
+void Form5::EmptyIfOutsideRange(rt::TextBox &box, BoxTable table)
 {
-    if (measuring::ExceedsLengthLimit(box.Text(), table, Length()))
+    if (measuring::OutsideLengthRange(box.Text(), table, Length()))
         box.setText(QString());
 }
 
@@ -288,13 +294,16 @@ void Form5::Command1_Click()
 
 // ---- the length and the screen ruler
 
-// Problems 4 to 6 are emptied on every switch; problems 1 to 3 stay as typed and meet the
-// new limit only at their next change.
+// Problems 4 to 6 are emptied on every switch; problems 1 to 3 keep what the new length's
+// range takes, and a value beyond it (230 kept from the 25 cm ruler) is emptied.
 void Form5::SwitchLength(RulerLength length)
 {
     Line13->hide();
     for (const int index : Text2.indices())
         Text2[index]->setText(QString());
+    DeclareRanges(length);
+    for (const int index : Text1.indices())
+        EmptyIfOutsideRange(*Text1[index], BoxTable::FirstThree);
     ShowRightTable(length == RulerLength::TenCm);
     ShowScreenRuler(length);
 }

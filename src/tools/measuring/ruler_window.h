@@ -84,8 +84,9 @@ private:
 
     void LoadTicks();
     void SwitchLength(measuring::RulerLength length);
+    void DeclareRanges(measuring::RulerLength length);
     void ShowScreenRuler(measuring::RulerLength length);
     void ShowRightTable(bool shown);
-    void EmptyIfOverLimit(rt::TextBox &box, measuring::BoxTable table);
+    void EmptyIfOutsideRange(rt::TextBox &box, measuring::BoxTable table);
     void Preview(int problem);
 };

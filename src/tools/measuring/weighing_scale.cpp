@@ -3,7 +3,6 @@
 #include "common/numbers.h"
 
 #include <cstdint>
-#include <limits>
 
 namespace measuring {
 
@@ -37,14 +36,18 @@ QString DialNumeral(const ScaleGraduation &graduation, int n)
     return rt::Str(graduation.numeralStep * n) + graduation.numeralUnit;
 }
 
+rt::InputRange WeightRange(const ScaleGraduation &graduation)
+{
+    return rt::InputRange::Number(0, graduation.fullScale, 1);
+}
+
 QString CheckedWeight(const QString &text, const ScaleGraduation &graduation)
 {
     const double weight = rt::Val(text);
-    if (weight > graduation.fullScale)
+    const rt::InputRange range = WeightRange(graduation);
+    if (!(weight >= range.Least() && weight <= range.Most()))
         return QString();
     const std::int64_t rounded = rt::RoundHalfEven(weight);
-    if (rounded < std::numeric_limits<std::int32_t>::min())
-        return QString();
     if (rounded % graduation.grams == 0)
         return text;
     return rt::CStr(rt::Int(weight / graduation.grams) * graduation.grams);

@@ -3,6 +3,8 @@
 // a typed weight goes through, where a needle points on a dial, and the list of up to six
 // registered weights with what the sheet shows for each. No widgets.
 
+#include "common/input_range.h"
+
 #include <QString>
 
 #include <array>
@@ -32,10 +34,18 @@ QString GraduationCaption(const ScaleGraduation &graduation);
 // " 100" … " 900", " 200" … " 1800", or " 1㎏" … " 9㎏".
 QString DialNumeral(const ScaleGraduation &graduation, int n);
 
-// The weight box after its check: a weight above the full scale, or one too large to round
-// to a 32-bit whole number, is emptied; a weight whose rounding (halves to even) is not a
-// multiple of the graduation goes down to one, written as a plain number; anything else
-// (a weight on the graduation, an empty box, a text that is no number) stays as typed.
+// The title box takes what its caption says: "表題入力（３０字以内）"; the sheet prints it on
+// two lines of fifteen.
+inline constexpr int TitleLength = 30;
+
+// What the weight box takes under a graduation: 0 g to its full scale, to a tenth. A negative
+// weight turns the needle back past the dial's zero.
+rt::InputRange WeightRange(const ScaleGraduation &graduation);
+
+// The weight box after its check: a weight outside WeightRange is emptied; a weight whose
+// rounding (halves to even) is not a multiple of the graduation goes down to one, written as
+// a plain number; anything else (a weight on the graduation, an empty box, a text that is no
+// number) stays as typed.
 QString CheckedWeight(const QString &text, const ScaleGraduation &graduation);
 
 // The direction of the needle of a weight, in degrees counted clockwise from 3 o'clock

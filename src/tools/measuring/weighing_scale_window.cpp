@@ -45,6 +45,7 @@ void Form9::CreateControls()
     Text1 = rt::PlaceControl<rt::TextBox>(area, QString(), 240, 360, 1095, 375);
     Text1->setFontName(BoxFont);
     Text1->setFontSize(WeightPoints);
+    Text1->setAccepts(measuring::WeightRange(measuring::ScaleGraduations().front()));
     Label1 = rt::PlaceTransparentLabel(area, QStringLiteral("g"), 1440, 480, 255, 375);
     Label1->setFontName(BoxFont);
     Label1->setFontSize(GramPoints);
@@ -62,6 +63,7 @@ void Form9::CreateControls()
     Label5->setAlignment(rt::TextAlign::Center);
     Label3 = rt::PlaceControl<rt::Label>(area, QStringLiteral("表題入力（３０字以内）"), 240, 3360, 1815, 255);
     Text2 = rt::PlaceControl<rt::TextBox>(area, QStringLiteral("はかり"), 2160, 3240, 4455, 375);
+    Text2->setAccepts(rt::InputRange::Text(measuring::TitleLength));
 }
 
 void Form9::CreateChoices()
@@ -205,6 +207,7 @@ void Form9::ChooseGraduation(const ScaleGraduation &graduation)
     Label2->setCaption(graduation.fullScaleLabel);
     Label4->setCaption(measuring::GraduationCaption(graduation));
     MinimumGraduation = graduation.grams;
+    Text1->setAccepts(measuring::WeightRange(graduation));
 }
 
 void Form9::Option1_Click() { Text1->SetFocus(); }

@@ -1,5 +1,12 @@
 #include "tools/papers/bar_graph_window.h"
 
+namespace {
+
+// The title shows whole in its box and prints on one line.
+constexpr int TitleCharacters = 28;
+
+} // namespace
+
 using namespace papers;
 
 Form13::Form13()
@@ -15,6 +22,7 @@ Form13::Form13()
 void Form13::CreateControls()
 {
     Text1 = rt::PlaceControl<rt::TextBox>(client(), QStringLiteral("表題"), 240, 120, 3495, 495);
+    Text1->setAccepts(rt::InputRange::Text(TitleCharacters));
     CreateItemOptions();
     CreateGraduationOptions();
     CreateLineOptions();

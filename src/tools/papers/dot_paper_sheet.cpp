@@ -53,7 +53,7 @@ void DrawDotPaperSheet(rt::Surface &surface, const DotPaperSheetInput &input)
     rt::PrintInRoom(surface, {20, 15}, input.title, HeadingPoints, NameX - TitleGap, rt::TitleBoxName);
     rt::PupilNameField(surface, NameX, 15);
     rt::PrintInRoom(surface, {20, 35}, QStringLiteral("＊") + input.message, HeadingPoints,
-                    rt::PrintableArea(surface).right(), rt::MessageBoxName);
+                    rt::PrintableArea(surface).right(), MessageBoxCaption);
     rt::MakerFooter(surface, surface.ScaleWidth() - 30, surface.ScaleHeight() - 10);
 }
 

@@ -11,6 +11,9 @@
 
 namespace papers {
 
+// The caption of the box the message is typed in, as a refusal names it.
+inline const QString MessageBoxCaption = QStringLiteral("メッセージの入力");
+
 struct DotPaperSheetInput {
     float spacing = 20; // mm; only 10, 15 and 20 print dots
     DotSize size = DotSize::Standard;

@@ -6,6 +6,9 @@ using namespace papers;
 
 namespace {
 
+// The message shows whole in its box and prints on one line.
+constexpr int MessageCharacters = 21;
+
 const QString FigureTitle = QStringLiteral("図形");
 
 rt::OptionButton *PlaceOption(QWidget *frame, const QString &caption, double top, double width)
@@ -29,10 +32,11 @@ void Form4::CreateControls()
 {
     CreateSpacingOptions();
     CreateSizeOptions();
-    Label1 = rt::PlaceTransparentLabel(client(), QStringLiteral("メッセージの入力"), 120, 1560, 1695, 255);
+    Label1 = rt::PlaceTransparentLabel(client(), MessageBoxCaption, 120, 1560, 1695, 255);
     Label1->setForeColor(rt::FromVbColor(rt::VbRed));
     Label1->setFontSize(8.25);
     Text1 = rt::PlaceControl<rt::TextBox>(client(), QStringLiteral("直角三角形を書いてみましょう"), 120, 1800, 2655, 270);
+    Text1->setAccepts(rt::InputRange::Text(MessageCharacters));
     Command1 = rt::PlaceControl<rt::CommandButton>(client(), QStringLiteral("印刷"), 2880, 1560, 735, 495);
 }
 

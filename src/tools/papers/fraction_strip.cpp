@@ -10,7 +10,7 @@ namespace papers {
 std::optional<short> StripDenominatorOf(const QString &text)
 {
     const std::optional<long> number = rt::ReadWholeNumber(text);
-    if (!number || *number < 1 || *number > std::numeric_limits<short>::max())
+    if (!number || !DenominatorRange.Admits(double(*number)))
         return std::nullopt;
     return static_cast<short>(*number);
 }

@@ -3,6 +3,8 @@
 // and colour of a strip label after an assignment, the ticks of the upright strip on the
 // window and its width. No widgets.
 
+#include "common/input_range.h"
+
 #include <QColor>
 #include <QString>
 #include <QtGlobal>
@@ -16,12 +18,14 @@ inline constexpr short LoadDenominator = 10;
 inline constexpr short LoadBandWidth = 10;
 inline constexpr int MaxBandWidth = 10;
 
-inline const QString DenominatorRefusedMessage =
-    QStringLiteral("分母には1から32767までの整数を入力してください");
+// The denominator box, by its caption, and what it accepts: a whole number from 1 to 100. A
+// denominator of 0 or below cuts a strip into no parts; above 100 the ticks of a 100 mm strip
+// stand closer than a millimetre and print as one band.
+inline const QString DenominatorCaption = QStringLiteral("分母");
+inline const rt::InputRange DenominatorRange = rt::InputRange::Number(1, 100);
 
-// The denominator a strip takes from the typed text: a whole number from 1 to 32767 (blanks
-// around it allowed); nothing for any other text, which the strip refuses. A denominator of
-// 0 or below cuts a strip into no parts: its sheet would print empty strips.
+// The denominator a strip takes from the typed text: a whole number DenominatorRange admits
+// (blanks around it allowed); nothing for any other text, which the strip refuses.
 std::optional<short> StripDenominatorOf(const QString &text);
 
 // A strip's caption: "1/" and the typed text as it stands.

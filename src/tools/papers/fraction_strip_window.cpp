@@ -75,6 +75,7 @@ void Form12::CreateFraction()
     Combo1->Move(2760, 1440, DenominatorWidth, 0);
     for (int n = 2; n <= strip::MaxTick; ++n)
         Combo1->AddItem(QString::number(n));
+    Combo1->setAccepts(papers::DenominatorRange);
     Label3 = rt::PlaceTransparentLabel(area, QStringLiteral("目盛設定"), 2760, 2160, 855, 255);
 }
 
@@ -168,14 +169,20 @@ void Form12::Label5_Click(int index)
     if (const std::optional<short> denominator = papers::StripDenominatorOf(Combo1->Text()))
         AssignToStrip(index, *denominator);
     else
-        rt::MsgBox(papers::DenominatorRefusedMessage, rt::MsgButtons::Ok, rt::MsgIcon::Exclamation);
+        RefuseDenominator();
+}
+
+void Form12::RefuseDenominator()
+{
+    rt::MsgBox(rt::OutOfRangeMessage(papers::DenominatorCaption, papers::DenominatorRange), rt::MsgButtons::Ok,
+               rt::MsgIcon::Exclamation);
 }
 
 void Form12::Command2_Click()
 {
     const std::optional<short> denominator = papers::StripDenominatorOf(Combo1->Text());
     if (!denominator) {
-        rt::MsgBox(papers::DenominatorRefusedMessage, rt::MsgButtons::Ok, rt::MsgIcon::Exclamation);
+        RefuseDenominator();
         return;
     }
     for (int k = 0; k < papers::StripCount; ++k)

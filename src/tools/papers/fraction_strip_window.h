@@ -45,6 +45,7 @@ private:
     void Combo1_Click();
     void Label5_Click(int index);
     void Command2_Click();
+    void RefuseDenominator();
     void Slider1_MouseUp();
     void Command1_Click();
 

@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
+#include <algorithm>
 
 using namespace papers;
 
@@ -54,6 +55,7 @@ void Form19::CreateControls()
     Option2 = rt::PlaceControl<rt::OptionButton>(Frame1, GraphKindName(GraphKind::Circle), 1320, 360, 975, 255);
     Option3 = rt::PlaceControl<rt::OptionButton>(Frame1, GraphKindName(GraphKind::Bar), 2520, 360, 975, 255);
     Combo1 = rt::PlaceControl<rt::ComboBox>(client(), QStringLiteral("モード選択"), 360, 1320, 1695, 300);
+    Combo1->setAccepts(rt::InputRange::ListRows(LongestSizeText()));
     Command1->SetFocus();
 }
 
@@ -79,6 +81,18 @@ void Form19::OfferSizes(GraphKind kind)
     Combo1->setText(GraphSizePrompt(kind));
     for (const QString &item : GraphSizeItems(kind))
         Combo1->AddItem(item);
+}
+
+// The size box takes the longest of the sizes and prompts any kind of graph offers.
+int Form19::LongestSizeText()
+{
+    qsizetype longest = 0;
+    for (const GraphKind kind : {GraphKind::Band, GraphKind::Circle, GraphKind::Bar}) {
+        longest = std::max(longest, GraphSizePrompt(kind).size());
+        for (const QString &item : GraphSizeItems(kind))
+            longest = std::max(longest, item.size());
+    }
+    return int(longest);
 }
 
 void Form19::Combo1_Click() { m_graphSizeChoice = Combo1->Text(); }

@@ -39,6 +39,7 @@ private:
     void Option2_Click();
     void Option3_Click();
     void Combo1_Click();
+    static int LongestSizeText();
     void Command1_Click();
 
     void OfferSizes(papers::GraphKind kind);

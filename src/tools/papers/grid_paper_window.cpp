@@ -9,6 +9,9 @@ using namespace papers;
 
 namespace {
 
+// The title shows whole in its box and prints beside the grid.
+constexpr int TitleCharacters = 10;
+
 const QString CountFont = QStringLiteral("ＭＳ Ｐゴシック");
 constexpr double CountPoints = 18;
 constexpr double SignPoints = 21.75;
@@ -120,6 +123,7 @@ void Form7::CreateTitleControls()
     Label10->setWordWrap(false);
     Label10->hide();
     Text1 = rt::PlaceControl<rt::TextBox>(client(), QString(), 720, 2280, 1215, 375);
+    Text1->setAccepts(rt::InputRange::Text(TitleCharacters));
     Text1->hide();
 }
 

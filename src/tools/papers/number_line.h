@@ -3,6 +3,8 @@
 // texts of the window's two number labels and where the marks of the small schematic line
 // stand. No widgets.
 
+#include "common/input_range.h"
+
 #include <QString>
 
 #include <array>
@@ -27,6 +29,12 @@ inline constexpr int NumbersPerLine = 3;
 
 // The start value: the number the text begins with (blanks before it skipped), 0 when none.
 double NumberLineStart(const QString &text);
+
+// The start box, by its caption, and what it accepts: seven digits and a tenth, either sign.
+// Every number of the sheet (start + ten steps of up to 1000) is then written exactly and
+// each differs from the next; the box shows it whole.
+inline const QString StartCaption = QStringLiteral("初期値");
+inline const rt::InputRange StartRange = rt::InputRange::Number(-9999999.9, 9999999.9, 1);
 
 // The number at position i (0..2) of line j (0..4): each line goes on two steps from the
 // one above, so its first number repeats the last number of the line above.

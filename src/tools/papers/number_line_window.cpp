@@ -1,5 +1,6 @@
 #include "tools/papers/number_line_window.h"
 
+#include "common/input_refusal.h"
 #include "common/label_fit.h"
 #include "common/sheet_helpers.h"
 
@@ -65,8 +66,9 @@ Form3::Form3()
 void Form3::CreateControls()
 {
     CreateSchematicLine();
-    Label1 = rt::PlaceTransparentLabel(client(), QStringLiteral("初期値"), 2040, 600, 615, 255);
+    Label1 = rt::PlaceTransparentLabel(client(), papers::StartCaption, 2040, 600, 615, 255);
     Text1 = rt::PlaceControl<rt::TextBox>(client(), QStringLiteral("0"), 2640, 600, 855, 270);
+    Text1->setAccepts(papers::StartRange);
     CreateFinenessChoices();
     CreateUnitChoices();
     Command1 = rt::PlaceControl<rt::CommandButton>(client(), QStringLiteral("印刷"), 120, 2040, 1695, 615);
@@ -181,6 +183,8 @@ void Form3::Text1_Change() { ShowNumber(*Label3, Text1->Text()); }
 void Form3::Command1_Click()
 {
     const papers::NumberLineSheetInput input = SheetInput();
+    if (rt::RefuseOutOfRange(papers::StartCaption, papers::StartRange, input.start))
+        return;
     PrintSheet(rt::PrintFailureTail::ShowPrinterNotSet, [&input](rt::Printer &printer) {
         rt::PrintPageSetup(printer, rt::Printer::Landscape, rt::ScaleMillimeters, 3);
         papers::DrawNumberLineSheet(printer, input);

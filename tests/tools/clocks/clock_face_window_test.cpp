@@ -254,7 +254,7 @@ TEST_F(ClockWindow, TypedTimesOutsideTheClockAreRefusedWithAMessage)
     struct Typed {
         const char *hour, *tens, *units;
     };
-    for (const Typed &t : {Typed{"13", "0", "0"}, Typed{"3", "7", "0"}, Typed{"3", "0", "x"}, Typed{"2.5", "0", "0"}}) {
+    for (const Typed &t : {Typed{"13", "0", "0"}, Typed{"3", "7", "0"}, Typed{"3", "0", "x"}, Typed{"-1", "0", "0"}}) {
         w.Combo2->setText(QString::fromUtf8(t.hour));
         w.Combo3->setText(QString::fromUtf8(t.tens));
         w.Combo4->setText(QString::fromUtf8(t.units));

@@ -39,17 +39,16 @@ TEST_F(CirclesPolygonsPrintTest, StackedPrintTakesTheCountOfTheLabel)
     Click(form->Command2);
     Click(form->Label5);
     Print();
-    // The label offers three of radius 40, which laid out as they stand would end at 300 mm:
-    // the column is scaled about its top-left corner (12, 50) to end on the page.
+    // Three of radius 40 would end at 300 mm: the label offers the two that stand on the page
+    // at their true size, from the top-left corner (12, 50).
+    ASSERT_EQ(form->Label5->Caption(), QStringLiteral("2"));
     const std::vector<DrawRecord> circles = LastSheet(DrawKind::Circle);
-    ASSERT_EQ(circles.size(), 3u);
+    ASSERT_EQ(circles.size(), 2u);
     const DrawRecord &first = circles.front();
     EXPECT_NEAR(first.points.at(0).x() - first.radius, 12, 1e-6);
     EXPECT_NEAR(first.points.at(0).y() - first.radius, 50, 1e-6);
-    const DrawRecord &last = circles.back();
-    EXPECT_LE(last.points.at(0).y() + last.radius, printer().ScaleHeight());
-    EXPECT_GT(last.points.at(0).y() + last.radius, printer().ScaleHeight() - 1);
     for (const DrawRecord &circle : circles) {
+        EXPECT_DOUBLE_EQ(circle.radius, 40);
         EXPECT_DOUBLE_EQ(circle.points.at(0).x(), first.points.at(0).x());
         EXPECT_EQ(circle.width, 2);
     }
@@ -67,10 +66,10 @@ TEST_F(CirclesPolygonsPrintTest, WithoutStackedPrintOneFigureWhateverTheLabelSho
     EXPECT_EQ(circles[0].points.at(0), QPointF(37, 75));
 }
 
-// The typed radius is not rounded; the stack keeps the count the list gave last.
-TEST_F(CirclesPolygonsPrintTest, ATypedRadiusPrintsAsTypedWithTheLastCount)
+// The typed radius is not rounded, and gives the count of the stack.
+TEST_F(CirclesPolygonsPrintTest, ATypedRadiusPrintsAsTypedWithItsOwnCount)
 {
-    Pick(form->Combo1, QStringLiteral("45"));
+    Pick(form->Combo1, QStringLiteral("20"));
     form->Combo1->setText(QStringLiteral("45.5"));
     Click(form->Command2);
     Click(form->Label5);
@@ -145,10 +144,12 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{"empty", "", "6", "3", BadRadiusMessage},
                       RefusedCase{"zero", "0", "6", "3", BadRadiusMessage},
                       RefusedCase{"negative", "-30", "6", "3", BadRadiusMessage},
+                      RefusedCase{"beyondThePage", "100", "6", "3", BadRadiusMessage},
+                      RefusedCase{"farBeyondThePage", "1000", "6", "3", BadRadiusMessage},
                       RefusedCase{"tooManyVertices", "50", "150", "3", TooManyVerticesMessage},
                       RefusedCase{"zeroDots", "50", "6", "0", BadDotSizeMessage},
                       RefusedCase{"wordDots", "50", "6", "大", BadDotSizeMessage},
-                      RefusedCase{"hugeDots", "50", "6", "200", BadDotSizeMessage}),
+                      RefusedCase{"negativeDots", "50", "6", "-5", BadDotSizeMessage}),
     [](const ::testing::TestParamInfo<RefusedCase> &info) { return std::string(info.param.name); });
 
 TEST_F(CirclesPolygonsPrintTest, ADotSizeMattersOnlyWhenDotsArePrinted)

@@ -74,12 +74,15 @@ INSTANTIATE_TEST_SUITE_P(Table, VertexCountTest,
                          ::testing::Values(CountCase{6, 6}, CountCase{2.5, 2}, CountCase{1, 1}, CountCase{0.99, 0},
                                            CountCase{0, 0}, CountCase{-4, 0}, CountCase{100, 100}));
 
-TEST(VertexBoundTest, AboveOneHundredIsTooMany)
+TEST(VertexBoundTest, ZeroToOneHundredToATenthIsAccepted)
 {
-    EXPECT_FALSE(TooManyVertices(100));
-    EXPECT_TRUE(TooManyVertices(100.5));
-    EXPECT_TRUE(TooManyVertices(101));
-    EXPECT_FALSE(TooManyVertices(-1e9));
+    EXPECT_FALSE(VertexCountRefused(100));
+    EXPECT_FALSE(VertexCountRefused(0));
+    EXPECT_FALSE(VertexCountRefused(2.5));
+    EXPECT_TRUE(VertexCountRefused(100.5));
+    EXPECT_TRUE(VertexCountRefused(101));
+    EXPECT_TRUE(VertexCountRefused(2.55));
+    EXPECT_TRUE(VertexCountRefused(-1e9));
 }
 
 // ---- layers

@@ -138,11 +138,12 @@ TEST_F(PolyhedronNetPrint, CuboidWidthAndEdgesFromItsOwnControls)
 }
 
 // An edge of 0 or below would fold the net off the page's top or left edge: no job, and the
-// teacher is told which edges work.
+// teacher is told the edge's range.
 TEST_F(PolyhedronNetPrint, CuboidEdgeNotAboveZeroStartsNoJob)
 {
     Choose(form->Option4);
-    for (rt::TextBox *edge : {form->Text1, form->Text2, form->Text3}) {
+    for (const auto &[name, edge, most] : {std::tuple{"a", form->Text1, "89.9"}, std::tuple{"b", form->Text2, "50"},
+                                           std::tuple{"c", form->Text3, "96"}}) {
         form->Text1->setText(QStringLiteral("50"));
         form->Text2->setText(QStringLiteral("50"));
         form->Text3->setText(QStringLiteral("50"));
@@ -153,7 +154,9 @@ TEST_F(PolyhedronNetPrint, CuboidEdgeNotAboveZeroStartsNoJob)
             ClickPrint();
             EXPECT_TRUE(Jobs().empty());
             ASSERT_EQ(boxes.texts().size(), told + 1);
-            EXPECT_EQ(boxes.texts().back(), CuboidEdgeRangeMessage);
+            EXPECT_EQ(boxes.texts().back(),
+                      QStringLiteral("「%1」には 0.1 から %2 までの数（小数第1位まで）を入れてください。")
+                          .arg(QLatin1String(name), QLatin1String(most)));
         }
     }
 }
@@ -165,12 +168,12 @@ TEST_F(PolyhedronNetPrint, SideBeyondSinglePrecisionStartsNoJob)
     ClickPrint();
 
     EXPECT_TRUE(Jobs().empty());
-    EXPECT_EQ(boxes.texts(), QStringList{NumberTooLargeMessage});
+    EXPECT_EQ(boxes.texts(), QStringList{rt::OutOfRangeMessage(SidePrompt, *form->Combo1->Accepts())});
 }
 
 // A side whose net would leave the page (the octahedron's at 60, cut at the top and the right),
-// or no side at all, starts no job; the teacher is told which sides work, and the largest of
-// them prints whole.
+// or no side at all, starts no job; the teacher is told the range the side box declares, and
+// its largest side (a tenth: 50.6 for the icosahedron, not 50) prints whole, a tenth more not.
 TEST_F(PolyhedronNetPrint, SideWhoseNetWouldLeaveThePageStartsNoJobAndTellsTheRange)
 {
     const QSizeF landscape = printer().PrintableTwips(rt::Printer::Landscape) * (25.4 / 1440);
@@ -185,14 +188,16 @@ TEST_F(PolyhedronNetPrint, SideWhoseNetWouldLeaveThePageStartsNoJobAndTellsTheRa
             ClickPrint();
             EXPECT_TRUE(Jobs().empty());
             ASSERT_EQ(boxes.texts().size(), told + 1);
-            EXPECT_TRUE(boxes.texts().back().startsWith(QStringLiteral("１辺の長さは0より大きく、")))
-                << boxes.texts().back().toStdString();
+            EXPECT_EQ(boxes.texts().back(), rt::OutOfRangeMessage(SidePrompt, *form->Combo1->Accepts()));
         }
-        const QString largest = boxes.texts().back().section(QStringLiteral("、"), 1).section(QStringLiteral("mm"), 0, 0);
+        const QString largest = form->Combo1->Accepts()->MostText();
         const qsizetype told = boxes.texts().size();
+        form->Combo1->setText(QString::number(largest.toDouble() + 0.1));
+        ClickPrint();
+        EXPECT_TRUE(Jobs().empty()) << "a tenth beyond " << largest.toStdString();
         form->Combo1->setText(largest);
         const rt::DrawingLog &page = PrintPage();
-        EXPECT_EQ(boxes.texts().size(), told);
+        EXPECT_EQ(boxes.texts().size(), told + 1);
         QRectF extent;
         for (const DrawRecord &line : page.ofKind(DrawKind::Line))
             extent |= QRectF(line.points[0], line.points[1]).normalized();

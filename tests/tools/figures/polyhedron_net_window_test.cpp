@@ -268,7 +268,8 @@ INSTANTIATE_TEST_SUITE_P(
                       EdgeCase{"b74", &Form17::Text2, "74", true}, EdgeCase{"b73", &Form17::Text2, "73", false},
                       EdgeCase{"bNegative", &Form17::Text2, "-30", false},
                       EdgeCase{"aBeyondSingle", &Form17::Text1, "1e39", true},
-                      EdgeCase{"cBeyondSingleNegative", &Form17::Text3, "-4e38", true}),
+                      // the box takes four characters: no edge beyond single precision can be typed
+                      EdgeCase{"cNegativeExponent", &Form17::Text3, "-4e3", false}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(PolyhedronNetWindowTest, NarrowerColumnLetsTheDeeperCuboidPass)

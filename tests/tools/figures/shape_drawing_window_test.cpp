@@ -266,7 +266,8 @@ struct RefusedCase {
     rt::TextBox *Form10::*box;
     const char *text;
     rt::CommandButton *Form10::*button;
-    const QString &message;
+    const QString *message; // none: the range the box declares, under its caption
+    rt::Label *Form10::*caption = nullptr;
 };
 
 class RefusedInputTest : public ShapeWindowTest, public ::testing::WithParamInterface<RefusedCase> {};
@@ -282,7 +283,9 @@ TEST_P(RefusedInputTest, LeavesPictureAndDrawingAsTheyWere)
     Type(form->*c.box, QString::fromUtf8(c.text));
 
     Click(form->*c.button);
-    EXPECT_EQ(boxes.texts(), QStringList{c.message});
+    const QString told = c.message ? *c.message
+                                   : rt::OutOfRangeMessage((form->*c.caption)->Caption(), *(form->*c.box)->Accepts());
+    EXPECT_EQ(boxes.texts(), QStringList{told});
     EXPECT_EQ(Picture(), before);
     EXPECT_EQ(form->Drawing().kind, drawing.kind);
     EXPECT_EQ(form->Drawing().pointCount, drawing.pointCount);
@@ -292,15 +295,15 @@ TEST_P(RefusedInputTest, LeavesPictureAndDrawingAsTheyWere)
 INSTANTIATE_TEST_SUITE_P(
     Inputs, RefusedInputTest,
     ::testing::Values(
-        RefusedCase{"height", &Form10::Option1, &Form10::Text1, "40000", &Form10::Command1, NumberTooLargeMessage},
-        RefusedCase{"base", &Form10::Option2, &Form10::Text2, "-32768", &Form10::Command1, NumberTooLargeMessage},
-        RefusedCase{"equilateral", &Form10::Option1, &Form10::Text2, "99999", &Form10::Command7, NumberTooLargeMessage},
-        RefusedCase{"radius", &Form10::Option3, &Form10::Text3, "99999", &Form10::Command1, NumberTooLargeMessage},
-        RefusedCase{"zeroRadius", &Form10::Option3, &Form10::Text3, "0", &Form10::Command1, BadSectorMessage},
-        RefusedCase{"bigAngle", &Form10::Option3, &Form10::Text4, "361", &Form10::Command1, BadSectorMessage},
-        RefusedCase{"negativeAngle", &Form10::Option3, &Form10::Text4, "-10", &Form10::Command1, BadSectorMessage},
-        RefusedCase{"pointX", &Form10::Option4, &Form10::Text5, "40000", &Form10::Command3, NumberTooLargeMessage},
-        RefusedCase{"pointY", &Form10::Option4, &Form10::Text6, "-99999", &Form10::Command3, NumberTooLargeMessage}),
+        RefusedCase{"height", &Form10::Option1, &Form10::Text1, "40000", &Form10::Command1, &NumberTooLargeMessage},
+        RefusedCase{"negativeBase", &Form10::Option2, &Form10::Text2, "-5", &Form10::Command1, nullptr, &Form10::Label2},
+        RefusedCase{"equilateral", &Form10::Option1, &Form10::Text2, "99999", &Form10::Command7, &NumberTooLargeMessage},
+        RefusedCase{"radius", &Form10::Option3, &Form10::Text3, "99999", &Form10::Command1, &NumberTooLargeMessage},
+        RefusedCase{"zeroRadius", &Form10::Option3, &Form10::Text3, "0", &Form10::Command1, nullptr, &Form10::Label3},
+        RefusedCase{"bigAngle", &Form10::Option3, &Form10::Text4, "361", &Form10::Command1, nullptr, &Form10::Label4},
+        RefusedCase{"negativeAngle", &Form10::Option3, &Form10::Text4, "-10", &Form10::Command1, nullptr, &Form10::Label4},
+        RefusedCase{"pointX", &Form10::Option4, &Form10::Text5, "40000", &Form10::Command3, &NumberTooLargeMessage},
+        RefusedCase{"negativePointY", &Form10::Option4, &Form10::Text6, "-5", &Form10::Command3, nullptr, &Form10::Label8}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // ---- points

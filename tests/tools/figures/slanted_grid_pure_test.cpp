@@ -167,6 +167,9 @@ TEST(SlantedGridLines, EachChoiceDrawsItsLinesInOrder)
     EXPECT_EQ(SheetLines(SlantedLines::SlantedOnly, 0, 25), (V{2, 3, 4, 5}));
 }
 
+const QString SizeRefusal = QStringLiteral("「桝目サイズ」には 5 から 100 までの数（小数第1位まで）を入れてください。");
+const QString AngleRefusal = QStringLiteral("「交差角度」には 10 から 80 までの数（小数第1位まで）を入れてください。");
+
 struct RefusalCase {
     const char *name;
     const char *cellSize;
@@ -179,7 +182,7 @@ void PrintTo(const RefusalCase &c, std::ostream *out) { *out << c.name; }
 class SlantedGridRefusals : public ::testing::TestWithParam<RefusalCase> {};
 
 // The boxes are read by their leading numbers; the sheet's counts decide the bound here.
-TEST_P(SlantedGridRefusals, ZeroBeforeTheBound)
+TEST_P(SlantedGridRefusals, EachBoxsRangeBeforeTheBound)
 {
     const RefusalCase &c = GetParam();
     const SlantedGridEntry entry =
@@ -190,18 +193,19 @@ TEST_P(SlantedGridRefusals, ZeroBeforeTheBound)
 INSTANTIATE_TEST_SUITE_P(
     Cases, SlantedGridRefusals,
     ::testing::Values(RefusalCase{"Defaults", "10", "60", std::nullopt},
-                      RefusalCase{"ZeroSize", "0", "60", ZeroRefusedMessage},
-                      RefusalCase{"ZeroAngle", "10", "0.0", ZeroRefusedMessage},
-                      RefusalCase{"EmptySize", "", "60", ZeroRefusedMessage},
-                      RefusalCase{"WordAngle", "10", "abc", ZeroRefusedMessage},
+                      RefusalCase{"ZeroSize", "0", "60", SizeRefusal},
+                      RefusalCase{"ZeroAngle", "10", "0.0", AngleRefusal},
+                      RefusalCase{"EmptySize", "", "60", SizeRefusal},
+                      RefusalCase{"WordAngle", "10", "abc", AngleRefusal},
                       RefusalCase{"LeadingNumber", " 15mm", "45度", std::nullopt},
-                      RefusalCase{"TooFine", "0.5", "60", TooFineMessage},
-                      RefusalCase{"FlatAngle", "10", "0.01", TooFineMessage},
-                      RefusalCase{"NegativeSize", "-10", "60", std::nullopt},
-                      RefusalCase{"HugeSize", "300", "60", std::nullopt},
-                      // Not 0 as typed, but 0 in single precision: cells without end.
-                      RefusalCase{"SizeBelowSingle", "0.000000000000000000000000000000000000000000000001", "60",
-                                  TooFineMessage}),
+                      RefusalCase{"Finest", "5", "10", std::nullopt},
+                      RefusalCase{"Coarsest", "100", "80", std::nullopt},
+                      RefusalCase{"TooFine", "0.5", "60", SizeRefusal},
+                      RefusalCase{"FlatAngle", "10", "0.01", AngleRefusal},
+                      RefusalCase{"SteepAngle", "10", "80.5", AngleRefusal},
+                      RefusalCase{"NegativeSize", "-10", "60", SizeRefusal},
+                      RefusalCase{"HugeSize", "300", "60", SizeRefusal},
+                      RefusalCase{"Hundredths", "10.25", "60", SizeRefusal}),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -10,6 +10,9 @@
 
 namespace {
 
+const char *const Size = "「桝目サイズ」には 5 から 100 までの数（小数第1位まで）を入れてください。";
+const char *const Angle = "「交差角度」には 10 から 80 までの数（小数第1位まで）を入れてください。";
+
 using testsupport::Choose;
 using testsupport::Click;
 using namespace figures;
@@ -147,25 +150,22 @@ TEST_F(SlantedGridWindowTest, DefaultsButtonPutsBackTheTextsOnly)
     EXPECT_EQ(Sample(), sample);
 }
 
-// A negative size clears the old sample and shows nothing.
-TEST_F(SlantedGridWindowTest, NegativeSizeLeavesAnEmptySample)
+// A negative size, or an angle whose tangent is no number at all, is refused with its box's
+// range and the old sample stays.
+TEST_F(SlantedGridWindowTest, NegativeSizeAndUnboundedAngleAreRefusedWithTheirRanges)
 {
     Click(form->Command3);
+    const QImage sample = Sample();
     Type(form->Text1, QStringLiteral("-10"));
     Click(form->Command3);
-
-    EXPECT_EQ(form->SampleRows(), -11);
-    EXPECT_TRUE(Blank(Sample()));
-}
-
-// An angle whose tangent is no number at all leaves its segments out and draws nothing else.
-TEST_F(SlantedGridWindowTest, AngleBeyondAnyTangentDrawsNoSides)
-{
+    Type(form->Text1, QStringLiteral("10"));
     form->Text2->setText(QString(60, QLatin1Char('9')));
+    EXPECT_EQ(form->Text2->Text(), QStringLiteral("9999")) << "the box takes its longest value";
     Click(form->Command3);
 
+    EXPECT_EQ(boxes.texts(), (QStringList{QString::fromUtf8(Size), QString::fromUtf8(Angle)}));
     EXPECT_EQ(form->SampleRows(), 10);
-    EXPECT_TRUE(Blank(Sample()));
+    EXPECT_EQ(Sample(), sample);
 }
 
 struct RefusalCase {
@@ -230,29 +230,14 @@ TEST_P(SlantedGridRefusal, PrintStartsNoJob)
     EXPECT_EQ(form->CellSize(), 0);
 }
 
-const char *const Zero = "０は設定できません";
-const char *const TooFine = "桝目が細かすぎます。桝目サイズか交差角度を大きくしてください。";
-
 INSTANTIATE_TEST_SUITE_P(Cases, SlantedGridRefusal,
-                         ::testing::Values(RefusalCase{"ZeroSize", "0", "60", Zero},
-                                           RefusalCase{"ZeroAngle", "10", "0", Zero},
-                                           RefusalCase{"EmptySize", "", "60", Zero},
-                                           RefusalCase{"WordAngle", "10", "abc", Zero},
-                                           RefusalCase{"HalfMillimetre", "0.5", "60", TooFine}),
+                         ::testing::Values(RefusalCase{"ZeroSize", "0", "60", Size},
+                                           RefusalCase{"ZeroAngle", "10", "0", Angle},
+                                           RefusalCase{"EmptySize", "", "60", Size},
+                                           RefusalCase{"WordAngle", "10", "abc", Angle},
+                                           RefusalCase{"HalfMillimetre", "0.5", "60", Size},
+                                           RefusalCase{"NegativeShift", "-1234", "60", Size},
+                                           RefusalCase{"FlatAngle", "10", "0.01", Angle}),
                          [](const auto &info) { return std::string(info.param.name); });
-
-// A flat angle is refused only by the print: the sample keeps as many columns as rows.
-TEST_F(SlantedGridWindowTest, FlatAngleSamplesButDoesNotPrint)
-{
-    Type(form->Text2, QStringLiteral("0.01"));
-
-    Click(form->Command3);
-    EXPECT_EQ(form->SampleColumns(), 10);
-    EXPECT_TRUE(boxes.shown().empty());
-
-    Click(form->Command2);
-    EXPECT_EQ(boxes.texts(), QStringList{QString::fromUtf8(TooFine)});
-    EXPECT_TRUE(Jobs().empty());
-}
 
 } // namespace

@@ -48,8 +48,8 @@ TEST_F(AngleListLegible, SixEntriesOfTwelveAndAHalfDegreesShowWhole)
 
 TEST_F(AngleListLegible, SixRegistrationsOfAnySizeShowWhole)
 {
-    Form14 &form = Register({QStringLiteral("30"), QStringLiteral("-359.5"), QStringLiteral("1234567"),
-                             QStringLiteral("0.25"), QStringLiteral("-90"), QStringLiteral("180")});
+    Form14 &form = Register({QStringLiteral("30"), QStringLiteral("-359.5"), QStringLiteral("359.9"),
+                             QStringLiteral("0.5"), QStringLiteral("-359.9"), QStringLiteral("180")});
     ASSERT_EQ(form.List1->ListCount(), 6);
     ExpectAllRowsWhole(*form.List1);
 }
@@ -57,7 +57,7 @@ TEST_F(AngleListLegible, SixRegistrationsOfAnySizeShowWhole)
 // The list takes its own type back once the wide entry is gone.
 TEST_F(AngleListLegible, ShortEntriesKeepTheListsType)
 {
-    Form14 &form = Register({QStringLiteral("30"), QStringLiteral("1234567")});
+    Form14 &form = Register({QStringLiteral("30"), QStringLiteral("-359.9")});
     EXPECT_LT(form.List1->FontSize(), 8.25);
     QTest::mouseClick(form.List1->viewport(), Qt::LeftButton, {},
                       form.List1->visualItemRect(form.List1->item(1)).center());

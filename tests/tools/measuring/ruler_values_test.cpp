@@ -21,10 +21,10 @@ void PrintTo(const LimitCase &c, std::ostream *out) { *out << c.name; }
 
 class LengthLimitCheck : public ::testing::TestWithParam<LimitCase> {};
 
-TEST_P(LengthLimitCheck, EmptiesOnlyValuesAboveTheLimit)
+TEST_P(LengthLimitCheck, EmptiesOnlyValuesOutsideTheRange)
 {
     const LimitCase &c = GetParam();
-    EXPECT_EQ(measuring::ExceedsLengthLimit(QString::fromUtf8(c.text), c.table, c.length), c.emptied);
+    EXPECT_EQ(measuring::OutsideLengthRange(QString::fromUtf8(c.text), c.table, c.length), c.emptied);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -39,7 +39,10 @@ INSTANTIATE_TEST_SUITE_P(
                       LimitCase{"LastTable10cm_101", BoxTable::LastThree, RulerLength::TenCm, "101", true},
                       LimitCase{"LastTable25cm_101", BoxTable::LastThree, RulerLength::TwentyFiveCm, "101", true},
                       LimitCase{"LastTable25cm_100", BoxTable::LastThree, RulerLength::TwentyFiveCm, "100", false},
-                      LimitCase{"Negative", BoxTable::FirstThree, RulerLength::TenCm, "-9999999", false},
+                      LimitCase{"Negative", BoxTable::FirstThree, RulerLength::TenCm, "-50", true},
+                      LimitCase{"Zero", BoxTable::FirstThree, RulerLength::TenCm, "0", false},
+                      LimitCase{"Tenth", BoxTable::FirstThree, RulerLength::TenCm, "99.5", false},
+                      LimitCase{"Hundredth", BoxTable::FirstThree, RulerLength::TenCm, "99.55", true},
                       LimitCase{"NoNumber", BoxTable::LastThree, RulerLength::TenCm, "abc", false},
                       LimitCase{"NumberBeforeLetters", BoxTable::FirstThree, RulerLength::TenCm, "101mm", true}));
 

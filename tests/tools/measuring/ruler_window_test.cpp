@@ -1,4 +1,4 @@
-// The ruler window offscreen, driven by real clicks and keys: the limit check while typing,
+// The ruler window offscreen, driven by real clicks and keys: the range check while typing,
 // the fill of an empty preceding box, the length switch and the preview bar.
 #include "ruler_window_fixture.h"
 
@@ -75,7 +75,7 @@ void PrintTo(const TypingCase &c, std::ostream *out) { *out << c.name; }
 
 class RulerTyping : public RulerWindow, public ::testing::WithParamInterface<TypingCase> {};
 
-TEST_P(RulerTyping, ABoxIsEmptiedOnceItsValueGoesAboveTheLimit)
+TEST_P(RulerTyping, ABoxIsEmptiedOnceItsValueLeavesItsRange)
 {
     const TypingCase &c = GetParam();
     Form5 &w = Window();
@@ -99,22 +99,16 @@ INSTANTIATE_TEST_SUITE_P(
                       TypingCase{"FirstTable10cm", false, true, "101", {"1", "10", ""}},
                       TypingCase{"FirstTable10cmLimitStays", false, true, "100", {"1", "10", "100"}},
                       TypingCase{"LastTable10cm", false, false, "101", {"1", "10", ""}},
-                      TypingCase{"LettersAndMinusStay", false, true, "-5a", {"-", "-5", "-5a"}},
-                      TypingCase{"EightCharactersAtMost", false, true, "-12345678",
-                                 {"-", "-1", "-12", "-123", "-1234", "-12345", "-123456", "-1234567", "-1234567"}}));
+                      TypingCase{"NegativeEmptied", false, true, "-5a", {"-", "", "a"}},
+                      TypingCase{"FiveCharactersAtMost", true, true, "12.345", {"1", "12", "12.", "12.3", "", "5"}}));
 
-TEST_F(RulerWindow, ANewLimitMeetsABoxOnlyAtItsNextChange)
+TEST_F(RulerWindow, ASwitchToTheShortRulerEmptiesTheValuesBeyondIt)
 {
     Form5 &w = Window();
     Click(w.Option4);
-    w.Text1[1]->setText(QStringLiteral("150"));
+    Fill(w.Text1, {"0", "230", "12.5", "100"});
     Click(w.Option3);
-    EXPECT_EQ(w.Text1[1]->Text(), QStringLiteral("150"));
-
-    w.Text1[1]->setFocus();
-    w.Text1[1]->end(false);
-    QTest::keyClicks(w.Text1[1], QStringLiteral("."));
-    EXPECT_EQ(w.Text1[1]->Text(), QString()) << "150 is above the 10 cm limit";
+    EXPECT_EQ(Texts(w.Text1), (QStringList{"0", "", "12.5", "100", "", ""}));
 }
 
 // ---- the fill of an empty preceding box
@@ -203,35 +197,24 @@ TEST_F(RulerWindow, PreviewDrawsTheBarAndOneEmptyBoxKeepsThePreviousBar)
 {
     Form5 &w = Window();
     Fill(w.Text1, {"", "", "12", "87", "30", ""});
-    Fill(w.Text2, {"", "", "", "", "-5", "abc"});
+    Fill(w.Text2, {"", "", "", "", "0", "abc"});
 
     Click(w.Label4);
     ExpectBar(w, 340, 1840);
     Click(w.Label5);
     ExpectBar(w, 340, 1840);
     Click(w.Label8);
-    ExpectBar(w, 0, 100);
+    ExpectBar(w, 100, 100);
 }
 
-TEST_F(RulerWindow, PreviewOfAValueKeptFromTheLongRulerRunsPastTheShortOne)
+TEST_F(RulerWindow, PreviewOfTheLongestValueStaysOnTheLongRuler)
 {
     Form5 &w = Window();
     Click(w.Option4);
-    Fill(w.Text1, {"0", "230"});
-    Click(w.Option3);
+    Fill(w.Text1, {"0", "250"});
 
     Click(w.Label3);
-    ExpectBar(w, 100, 4700);
-}
-
-TEST_F(RulerWindow, PreviewOfTheSmallestValueShowsAndPaints)
-{
-    Form5 &w = Window();
-    Fill(w.Text2, {"-9999999", "99"});
-
-    Click(w.Label10);
-    ExpectBar(w, -199999880.0, 2080);
-    EXPECT_FALSE(w.grab().isNull());
+    ExpectBar(w, 100, 5100);
 }
 
 } // namespace

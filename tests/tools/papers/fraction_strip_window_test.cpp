@@ -184,14 +184,14 @@ TEST_P(FractionStripRefusal, TellsTheTeacherAndChangesNothing)
     Click(w.Command2);
 
     EXPECT_EQ(boxes.texts(),
-              QStringList(2, QStringLiteral("分母には1から32767までの整数を入力してください")));
+              QStringList(2, QStringLiteral("「分母」には 1 から 100 までの数を入れてください。")));
     EXPECT_EQ(Captions(w), (QStringList{"1/4", "1/10", "1/10", "1/10", "1/10", "1/10"}));
     EXPECT_EQ(Denominators(w), (std::vector<short>{4, 10, 10, 10, 10, 10}));
     EXPECT_EQ(Colours(w), (std::vector<QRgb>{Pink.rgb(), Green.rgb(), Green.rgb(), Green.rgb(), Green.rgb(), Green.rgb()}));
     EXPECT_EQ(TickYs(w).size(), 5u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, FractionStripRefusal, ::testing::Values("0", "-5", "-32768", "abc", "2.5", "", "40000"));
+INSTANTIATE_TEST_SUITE_P(Texts, FractionStripRefusal, ::testing::Values("0", "-5", "-32768", "abc", "2.5", "", "101", "32767"));
 
 // A negative denominator is refused (above), so every printed strip is cut into its parts.
 TEST_F(FractionStripWindow, EveryPrintedStripHasItsTicks)

@@ -165,6 +165,30 @@ TEST_F(NumberLineWindow, ATextWithoutANumberStartsAtZero)
     EXPECT_EQ(numbers.back(), QStringLiteral(" 1000"));
 }
 
+// A start the sheet cannot write exactly (25 digits printed fifteen times as one rounded
+// number) cannot be typed: the box stops at its longest start, and a start beyond the range
+// or its places is refused with the range; the longest prints every number as it is.
+TEST_F(NumberLineWindow, TheStartTakesSevenDigitsAndATenthEitherSignAndPrintsEachNumberExactly)
+{
+    Form3 &w = Window();
+    Choose(w.Option6); // "１０００"
+    TypeStart(w, QStringLiteral("-1234567890123456789012345"));
+    EXPECT_EQ(w.Text1->Text(), QStringLiteral("-123456789"));
+    Click(w.Command1);
+    TypeStart(w, QStringLiteral("1.25"));
+    Click(w.Command1);
+    EXPECT_TRUE(Jobs().empty());
+    EXPECT_EQ(boxes.texts(),
+              QStringList(2, QStringLiteral("「初期値」には -9999999.9 から 9999999.9 までの数（小数第1位まで）を入れてください。")));
+
+    TypeStart(w, QStringLiteral("-9999999.9"));
+    Click(w.Command1);
+    ASSERT_EQ(Jobs().size(), 1u);
+    const QStringList numbers = PrintedNumbers();
+    EXPECT_EQ(numbers.mid(0, 3), (QStringList{"-9999999.9", "-9998999.9", "-9997999.9"}));
+    EXPECT_EQ(numbers.back(), QStringLiteral("-9989999.9"));
+}
+
 // ---- printing
 
 TEST_F(NumberLineWindow, PrintsALandscapeMillimetreSheetOfTheWindowsChoices)

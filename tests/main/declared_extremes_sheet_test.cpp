@@ -1,0 +1,298 @@
+// Every teaching-aid window prints its sheet with each of its boxes at each extreme the box
+// declares it accepts, in each mode its choices give it (a choice made before the values are
+// typed, and one made after, so that values kept over a switch print too): a value typed in
+// the mode printed is never refused (a value kept over a switch may be, with the new range);
+// every page passes the sheet audit; and where the sheet prints what was typed, it prints it as typed: the number line its
+// start and a distinct number at each mark, the ruler each bar on its own ruler, the circles
+// the radius typed, the fraction strips their ticks apart.
+
+#include "common/drawing/printer.h"
+#include "common/numbers.h"
+#include "main/tool_windows.h"
+#include "tools/figures/circles_polygons_sheet.h"
+#include "main_window_fixture.h"
+#include "support/input_declarations.h"
+#include "support/program_fonts.h"
+#include "support/sheet_audit.h"
+#include "support/window_prints.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+#include <string>
+
+namespace {
+
+using testsupport::InputControl;
+
+// ---- what a page shows of what was typed
+
+std::vector<rt::DrawRecord> Records(const rt::DrawingLog &page, rt::DrawKind kind) { return page.ofKind(kind); }
+
+// The numbers a page prints, as the teacher reads them, each with the top of its text.
+std::vector<std::pair<QString, double>> PrintedNumbers(const rt::DrawingLog &page)
+{
+    std::vector<std::pair<QString, double>> numbers;
+    for (const rt::DrawRecord &text : Records(page, rt::DrawKind::Text)) {
+        bool isNumber = false;
+        text.text.trimmed().toDouble(&isNumber);
+        if (isNumber)
+            numbers.emplace_back(text.text.trimmed(), text.toDevice.map(text.points.at(0)).y());
+    }
+    return numbers;
+}
+
+// The number line: where it prints numbers, the start is one of them as typed, and no two
+// numbers of one line are the same.
+QStringList NumberLineFaults(const rt::DrawingLog &page, const QString &typedStart)
+{
+    QStringList faults;
+    const auto numbers = PrintedNumbers(page);
+    if (numbers.empty())
+        return faults;
+    const std::optional<double> start = rt::NumericValue(typedStart);
+    bool startPrinted = false;
+    std::map<long, std::set<QString>> lines;
+    for (const auto &[text, top] : numbers) {
+        startPrinted = startPrinted || (start && rt::NumericValue(text) == start);
+        if (!lines[std::lround(top)].insert(text).second)
+            faults << QStringLiteral("\"%1\" twice on one line").arg(text);
+    }
+    if (start && !startPrinted)
+        faults << QStringLiteral("the start \"%1\" is not printed as typed").arg(typedStart);
+    return faults;
+}
+
+// The ruler: every bar lies on a ruler, between the ends of one of its long lines below it.
+QStringList RulerFaults(const rt::DrawingLog &page)
+{
+    QStringList faults;
+    std::vector<QLineF> edges;
+    for (const rt::DrawRecord &line : Records(page, rt::DrawKind::Line)) {
+        const QPointF a = line.toDevice.map(line.points.at(0));
+        const QPointF b = line.toDevice.map(line.points.at(1));
+        if (std::abs(a.y() - b.y()) < 1 && std::abs(a.x() - b.x()) > 1000)
+            edges.emplace_back(a, b);
+    }
+    for (const rt::DrawRecord &bar : Records(page, rt::DrawKind::Box)) {
+        const QRectF box = QRectF(bar.toDevice.map(bar.points.at(0)), bar.toDevice.map(bar.points.at(1))).normalized();
+        const bool onARuler = std::any_of(edges.begin(), edges.end(), [&](const QLineF &edge) {
+            const double left = std::min(edge.x1(), edge.x2());
+            const double right = std::max(edge.x1(), edge.x2());
+            return box.left() >= left - 1 && box.right() <= right + 1 && edge.y1() >= box.top() - 1 &&
+                   edge.y1() - box.bottom() < 0.05 * (right - left);
+        });
+        if (!onARuler)
+            faults << QStringLiteral("a bar from %1 to %2 px lies on no ruler").arg(box.left()).arg(box.right());
+    }
+    return faults;
+}
+
+// The circles: each circle printed has the radius typed, in millimetres.
+QStringList CircleFaults(const rt::DrawingLog &page, const QString &typedRadius)
+{
+    QStringList faults;
+    const std::optional<double> radius = rt::NumericValue(typedRadius);
+    for (const rt::DrawRecord &circle : Records(page, rt::DrawKind::Circle)) {
+        const double pixels = circle.radius * circle.toDevice.m11();
+        const double millimetres = pixels / rt::Printer::PdfDpi * 25.4;
+        if (radius && std::abs(millimetres - *radius) > 0.05)
+            faults << QStringLiteral("a circle of %1 mm for the radius %2").arg(millimetres).arg(typedRadius);
+    }
+    return faults;
+}
+
+// The fraction strips: the ticks along one strip stand apart by more than their width.
+QStringList StripFaults(const rt::DrawingLog &page)
+{
+    QStringList faults;
+    std::map<long, std::vector<std::pair<double, int>>> ticksByTop;
+    for (const rt::DrawRecord &line : Records(page, rt::DrawKind::Line)) {
+        const QPointF a = line.toDevice.map(line.points.at(0));
+        const QPointF b = line.toDevice.map(line.points.at(1));
+        if (std::abs(a.x() - b.x()) < 0.5)
+            ticksByTop[std::lround(std::min(a.y(), b.y()))].emplace_back(a.x(), line.width);
+    }
+    for (auto &[top, ticks] : ticksByTop) {
+        std::sort(ticks.begin(), ticks.end());
+        for (std::size_t k = 1; k < ticks.size(); ++k) {
+            if (ticks[k].first - ticks[k - 1].first <= 2.0 * ticks[k].second) {
+                faults << QStringLiteral("ticks %1 px apart at %2 px wide").arg(ticks[k].first - ticks[k - 1].first).arg(ticks[k].second);
+                break;
+            }
+        }
+    }
+    return faults;
+}
+
+// ---- one window swept
+
+class DeclaredExtremesSheetSweep : public MainWindowTest, public ::testing::WithParamInterface<size_t> {
+protected:
+    void TearDown() override
+    {
+        rt::Windows::unloadAll();
+        FlushDeletes();
+        MainWindowTest::TearDown();
+    }
+
+    rt::Window &Open()
+    {
+        const ToolWindowEntry &entry = ToolWindowTable().at(GetParam());
+        entry.show();
+        return *rt::Windows::loaded().back();
+    }
+
+    // The choices that make the window's modes: each option button, one at a time.
+    static std::vector<rt::OptionButton *> Modes(const rt::Window &window)
+    {
+        std::vector<rt::OptionButton *> modes{nullptr};
+        for (rt::OptionButton *option : window.findChildren<rt::OptionButton *>()) {
+            if (option->isVisibleTo(&window) && option->isEnabled())
+                modes.push_back(option);
+        }
+        return modes;
+    }
+
+    // Every box at its k-th extreme (the last one where it declares fewer); what was typed,
+    // by the box's place among the window's boxes. A box that declares nothing is a fault.
+    QStringList TypeExtreme(const rt::Window &window, int k)
+    {
+        QStringList typed;
+        for (const InputControl &input : testsupport::InputControls(window)) {
+            if (!input.accepts()) {
+                m_faults.push_back(testsupport::InputName(window, input).toStdString() + " declares nothing it accepts");
+                continue;
+            }
+            const QStringList extremes = input.extremes();
+            const QString text = extremes.at(std::min<qsizetype>(k, extremes.size() - 1));
+            input.setText(text);
+            typed << text;
+        }
+        // every layer the window draws switched on ("…描画"; a value typed switches them off)
+        for (rt::CommandButton *button : window.findChildren<rt::CommandButton *>()) {
+            if (button->Caption().endsWith(QStringLiteral("描画")) && button->isVisibleTo(&window))
+                QTest::mouseClick(button, Qt::LeftButton);
+        }
+        // what was typed goes onto the sheet: registered, or given to every strip
+        for (const QString &caption : {QStringLiteral("登録"), QStringLiteral("全てに登録")}) {
+            for (rt::CommandButton *registration : testsupport::ButtonsCaptioned(window, caption))
+                QTest::mouseClick(registration, Qt::LeftButton);
+        }
+        return typed;
+    }
+
+    static int MostExtremes(const rt::Window &window)
+    {
+        int most = 1;
+        for (const InputControl &input : testsupport::InputControls(window)) {
+            if (input.accepts())
+                most = std::max<int>(most, int(input.extremes().size()));
+        }
+        return most;
+    }
+
+    // Prints through each print button and audits what came out. A value typed in the mode
+    // printed is never refused; one kept over a switch may be, with the new mode's range (or
+    // a pick made for another mode asked for again).
+    void PrintAndAudit(rt::Window &window, const std::string &what, bool kept = false)
+    {
+        for (rt::CommandButton *print : testsupport::PrintButtons(window)) {
+            if (!print->isVisibleTo(&window) || !print->isEnabled())
+                continue;
+            const qsizetype told = boxes.texts().size();
+            const std::vector<rt::DrawingLog> pages = testsupport::PagesPrintedBy(*print);
+            for (qsizetype m = told; m < boxes.texts().size(); ++m) {
+                const QString message = boxes.texts().at(m);
+                if (!kept && !m_toldAsOpened.contains(message))
+                    m_faults.push_back(what + ": refused with \"" + message.toStdString() + "\"");
+            }
+            for (const rt::DrawingLog &page : pages)
+                auditPage(window, page, what);
+        }
+    }
+
+    void auditPage(rt::Window &window, const rt::DrawingLog &page, const std::string &what)
+    {
+        rt::Printer &printer = rt::Printer::Instance();
+        QStringList faults;
+        // Texts that overlap are the sheet sweep's to find, from the page's ink.
+        for (const QString &fault : testsupport::PageFaults(printer, page, testsupport::PrintablePixels(printer), {QStringLiteral("●")})) {
+            if (!fault.contains(QStringLiteral(" overlap")))
+                faults << fault;
+        }
+        const QString name = QString::fromLatin1(ToolWindowTable().at(GetParam()).window);
+        const std::vector<InputControl> inputs = testsupport::InputControls(window);
+        if (name == QStringLiteral("Form3") && !inputs.empty())
+            faults << NumberLineFaults(page, inputs.front().text());
+        if (name == QStringLiteral("Form5"))
+            faults << RulerFaults(page);
+        if (name == QStringLiteral("Form6")) {
+            for (const InputControl &input : inputs) {
+                if (input.accepts() == figures::RadiusRange)
+                    faults << CircleFaults(page, input.text());
+            }
+        }
+        if (name == QStringLiteral("Form12"))
+            faults << StripFaults(page);
+        for (const QString &fault : faults)
+            m_faults.push_back(what + ": " + fault.toStdString());
+    }
+
+    // What the window tells at a print as opened (nothing chosen yet, nothing registered): not
+    // a refusal of any value typed.
+    void NoteToldAsOpened(rt::Window &window)
+    {
+        const qsizetype told = boxes.texts().size();
+        for (rt::CommandButton *print : testsupport::PrintButtons(window)) {
+            if (print->isVisibleTo(&window) && print->isEnabled())
+                testsupport::PagesPrintedBy(*print);
+        }
+        m_toldAsOpened = boxes.texts().mid(told);
+    }
+
+    std::vector<std::string> m_faults;
+    QStringList m_toldAsOpened;
+    testsupport::ProgramFonts fonts;
+};
+
+TEST_P(DeclaredExtremesSheetSweep, EveryBoxAtEveryDeclaredExtremeInEveryMode)
+{
+    const rt::ScopedPrinterOutput output{rt::PrinterOutput::Recording};
+    rt::Window &window = Open();
+    NoteToldAsOpened(window);
+    const int extremes = MostExtremes(window);
+    const std::vector<rt::OptionButton *> modes = Modes(window);
+    for (rt::OptionButton *mode : modes) {
+        for (int k = 0; k < extremes; ++k) {
+            const std::string chosen = mode ? mode->text().toStdString() : std::string("as opened");
+            // the choice first, then the values
+            if (mode)
+                mode->setValue(true);
+            const QStringList typed = TypeExtreme(window, k);
+            PrintAndAudit(window, chosen + ", then " + typed.join(QLatin1Char('|')).toStdString());
+            // the values kept over a switch to each other mode
+            for (rt::OptionButton *other : modes) {
+                if (!other || other == mode || !other->isVisibleTo(&window))
+                    continue;
+                other->setValue(true);
+                PrintAndAudit(window, typed.join(QLatin1Char('|')).toStdString() + ", then " + other->text().toStdString(),
+                              true);
+                if (mode)
+                    mode->setValue(true);
+            }
+        }
+    }
+    std::string report;
+    for (std::size_t i = 0; i < m_faults.size() && i < 40; ++i)
+        report += "\n  " + m_faults[i];
+    EXPECT_TRUE(m_faults.empty()) << m_faults.size() << " faults:" << report;
+}
+
+std::string EntryName(const ::testing::TestParamInfo<size_t> &info) { return ToolWindowTable().at(info.param).window; }
+
+INSTANTIATE_TEST_SUITE_P(EveryToolWindow, DeclaredExtremesSheetSweep,
+                         ::testing::Range<size_t>(0, ToolWindowTable().size()), EntryName);
+
+} // namespace
