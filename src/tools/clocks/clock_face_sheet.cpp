@@ -36,6 +36,7 @@ constexpr double MinuteNumberRaise = -50; // a number's top from its point on th
 // The time text or answer blank under the face stands below the ring of minute numbers, whose
 // lowest ones reach about 1920 twips below the centre at the legible floor.
 constexpr double BelowFaceTop = 2000;
+constexpr double CommentRaise = -2100; // the comment's top from the face's centre
 
 // The point at distance `length` from the centre in the direction `degrees`, counted
 // clockwise from 3 o'clock on the page (y grows downwards).
@@ -43,13 +44,6 @@ QPointF PagePoint(QPointF centre, double length, double degrees)
 {
     const double radians = rt::DegreesToRadians(static_cast<float>(degrees));
     return {centre.x() + length * std::cos(radians), centre.y() + length * std::sin(radians)};
-}
-
-void PrintAt(rt::Surface &surface, double x, double y, const QString &text)
-{
-    surface.SetCurrentX(x);
-    surface.SetCurrentY(y);
-    surface.Print(text);
 }
 
 // Cells column by column, top to bottom within a column.
@@ -68,7 +62,7 @@ void DrawRimAndCentreDot(rt::Surface &surface, QPointF centre)
     surface.Circle(centre.x(), centre.y(), FaceRadius);
     surface.SetFontSize(CentreDotPoints);
     const double w = surface.TextWidth(QStringLiteral("あ"));
-    PrintAt(surface, centre.x() - w / 2, centre.y() - w / 2, QStringLiteral("●"));
+    rt::PrintAt(surface, QPointF(centre.x() - w / 2, centre.y() - w / 2), QStringLiteral("●"));
 }
 
 void DrawTicks(rt::Surface &surface, QPointF centre, int count, double inner)
@@ -86,12 +80,12 @@ void DrawNumbers(rt::Surface &surface, QPointF centre)
     surface.SetFontSize(TextPoints);
     for (int n = 1; n <= 12; ++n) {
         const QPointF at = PagePoint(centre, 1350, (n - 3) * 30.0);
-        PrintAt(surface, at.x() - 200, at.y() - 100, rt::Str(n));
+        rt::PrintAt(surface, QPointF(at.x() - 200, at.y() - 100), rt::Str(n));
     }
     surface.SetFontSize(MinuteNumberPoints);
     for (int n = 1; n <= 60; ++n) {
         const QPointF at = PagePoint(centre, MinuteNumberRadius, (n - 15) * 6.0);
-        PrintAt(surface, at.x() - 70, at.y() + MinuteNumberRaise, rt::Str(n));
+        rt::PrintAt(surface, QPointF(at.x() - 70, at.y() + MinuteNumberRaise), rt::Str(n));
     }
 }
 
@@ -105,12 +99,21 @@ void DrawHands(rt::Surface &surface, QPointF centre, const RegisteredTime &time)
     surface.Line(centre.x(), centre.y(), hourEnd.x(), hourEnd.y());
 }
 
+// The comment's top: where the layout puts it, or higher by the least that keeps its line clear
+// of the minute numbers at the top of the face.
+double CommentTop(rt::Surface &surface, QPointF centre, const QString &comment)
+{
+    const double numbersTop = PagePoint(centre, MinuteNumberRadius, -90).y() + MinuteNumberRaise;
+    surface.SetFontSize(TextPoints);
+    return std::min(centre.y() + CommentRaise, numbersTop - surface.TextHeight(comment));
+}
+
 // The time text or the answer blank below the face, then the comment above it.
 void DrawTexts(rt::Surface &surface, QPointF centre, const QString &belowFace, const QString &comment)
 {
     surface.SetFontSize(TextPoints);
-    PrintAt(surface, centre.x() - 700, centre.y() + BelowFaceTop, belowFace);
-    const QPointF commentAt(centre.x() - 1200, centre.y() - 2100);
+    rt::PrintAt(surface, QPointF(centre.x() - 700, centre.y() + BelowFaceTop), belowFace);
+    const QPointF commentAt(centre.x() - 1200, CommentTop(surface, centre, comment));
     const double right = std::min(commentAt.x() + ColumnStep - CommentGap, rt::PrintableArea(surface).right());
     rt::PrintInRoom(surface, commentAt, comment, TextPoints, right, rt::CommentBoxName);
 }
