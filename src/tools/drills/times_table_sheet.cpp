@@ -38,12 +38,14 @@ QString SlotText(const TimesTableSheetInput &input, TimesTablePage page, int slo
 
 QString SlotNumber(int slot) { return QStringLiteral("(%1)").arg(slot + 1); }
 
-// Where the slots' texts begin in a column: at their place, or right after the widest slot
-// number ("(10)" and on run past it), the same for every slot so that the problems align.
+// Where the slots' texts begin in a column: at their place, or, where the widest slot number
+// ("(10)" and on) would run into it, after that number with the gap the layout leaves after
+// "(1)"; the same for every slot, so that the problems align.
 double TextIndent(rt::Surface &surface, int limit)
 {
     surface.SetFontSize(NumberPoints);
-    return std::max(TextLeft, NumberLeft + surface.TextWidth(SlotNumber(limit - 1)));
+    const double gap = TextLeft - NumberLeft - surface.TextWidth(SlotNumber(0));
+    return std::max(TextLeft, NumberLeft + surface.TextWidth(SlotNumber(limit - 1)) + gap);
 }
 
 // A fill-in answer of two-digit operands ("１２×１７＝２０４") is wider than its slot at
