@@ -11,6 +11,7 @@ int main(int argc, char **argv)
     // Windows place themselves on the screen, which X11 allows and Wayland does not.
     if (qEnvironmentVariableIsSet("DISPLAY") && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "xcb");
+    rt::UseJapaneseLocale();
     QApplication app(argc, argv);
     // Qt's dialogs, buttons and file errors in Japanese, like the rest of the program.
     rt::InstallJapaneseTranslation();

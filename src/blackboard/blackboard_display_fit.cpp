@@ -1,5 +1,7 @@
 #include "blackboard/blackboard_display_fit.h"
 
+#include "common/largest_fitting_size.h"
+
 #include <QFontMetricsF>
 #include <algorithm>
 #include <cmath>
@@ -51,24 +53,11 @@ bool FitsUnwrapped(const BoardText &board, double points)
 
 double BoardTypeSize(double formulaPoints, const std::vector<BoardText> &texts)
 {
-    double ratio = 1;
-    for (const BoardText &board : texts) {
-        const QSizeF size = NeededAt(board, formulaPoints);
-        if (size.width() > board.room.width())
-            ratio = std::min(ratio, board.room.width() / size.width());
-        if (size.height() > board.room.height())
-            ratio = std::min(ratio, board.room.height() / size.height());
-    }
-    if (ratio >= 1)
+    if (AllFit(texts, formulaPoints))
         return formulaPoints;
-    // Texts grow nearly in proportion to their type: from the proportional size, down
-    // while a text is still too large, then up while the next step still fits.
-    double points = std::max(SmallestPoints, std::floor(formulaPoints * ratio / Step) * Step);
-    while (points - Step >= SmallestPoints && !AllFit(texts, points))
-        points -= Step;
-    while (points + Step < formulaPoints && AllFit(texts, points + Step))
-        points += Step;
-    return points;
+    // Below the formula's size, in whole quarter points.
+    const double start = std::floor(formulaPoints / Step) * Step;
+    return rt::LargestFittingSize(start, SmallestPoints, Step, [&texts](double points) { return AllFit(texts, points); });
 }
 
 } // namespace blackboard

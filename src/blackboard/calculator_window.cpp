@@ -4,6 +4,7 @@
 #include "blackboard/calculator_pictures.h"
 #include "common/clock.h"
 #include "common/label_fit.h"
+#include "common/largest_fitting_size.h"
 #include "common/maker_site.h"
 
 #include <QFontMetricsF>
@@ -395,10 +396,9 @@ double Form202::FittingHistoryTypeSize() const
     const CaptionWidth expressions(*Label6);
     const CaptionWidth answers(*Label7);
     const double room = DateColumnLeft() - 500;
-    double points = m_historyTypeSize;
-    while (expressions.At(points) + answers.At(points) > room && points - HistoryTypeStep >= SmallestHistoryTypeSize)
-        points -= HistoryTypeStep;
-    return points;
+    return rt::LargestFittingSize(m_historyTypeSize, SmallestHistoryTypeSize, HistoryTypeStep, [&](double points) {
+        return expressions.At(points) + answers.At(points) <= room;
+    });
 }
 
 bool Form202::AnswersReachDate() const { return Label7->Left() + Label7->Width() > DateColumnLeft(); }

@@ -49,6 +49,10 @@ double ContrastRatio(const QColor &a, const QColor &b);
 
 // The least text contrast on screen: a text and its background differ at least this much.
 inline constexpr double LegibleContrast = 3.0;
+// The contrast a control's text colour must have on its background to stand as asked for, and
+// that a mended colour is given: above the least, as a text's antialiased strokes are drawn
+// paler than its colour and must still reach LegibleContrast as drawn.
+inline constexpr double MendedContrast = 4.5;
 
 // The text colour, darkened or lightened within its hue as little as needed for a contrast of
 // `ratio` with the background (whichever way needs the smaller change that gets there); the

@@ -124,7 +124,7 @@ void ApplyLegibleText(QWidget *widget)
         if (role == QPalette::Text && HasOwnIndicator(widget))
             continue;
         const QColor wanted = asked.isValid() ? asked.value<QColor>() : QApplication::palette(widget).color(role);
-        const QColor shown = LegibleOn(wanted, BackOfRole(*widget, role));
+        const QColor shown = LegibleOn(wanted, BackOfRole(*widget, role), MendedContrast);
         for (const auto group : {QPalette::Active, QPalette::Inactive})
             palette.setColor(group, role, shown);
         if (asked.isValid())
@@ -217,11 +217,40 @@ void MouseRelay::relay(ControlEvents &events, QMouseEvent *event, QPoint offset,
 
 namespace rt {
 
+namespace {
+
+bool FillsItsBackground(const QWidget &widget)
+{
+    return widget.autoFillBackground() || widget.testAttribute(Qt::WA_OpaquePaintEvent) || widget.isWindow();
+}
+
+// The sibling painted last before the widget that fills its background under the widget's
+// middle (a band a transparent caption stands on); siblings are painted in their stacking order.
+const QWidget *FilledSiblingBehind(const QWidget &widget)
+{
+    const QWidget *parent = widget.parentWidget();
+    if (!parent || widget.isWindow())
+        return nullptr;
+    const QPoint middle = widget.geometry().center();
+    const QObjectList &siblings = parent->children();
+    for (qsizetype i = siblings.indexOf(&widget) - 1; i >= 0; --i) {
+        const auto *sibling = qobject_cast<const QWidget *>(siblings.at(i));
+        if (sibling && !sibling->isWindow() && !sibling->isHidden() && FillsItsBackground(*sibling) &&
+            sibling->geometry().contains(middle))
+            return sibling;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 QColor ShownBackColor(const QWidget &widget)
 {
     for (const QWidget *under = &widget; under; under = under->parentWidget()) {
-        if (under->autoFillBackground() || under->testAttribute(Qt::WA_OpaquePaintEvent) || under->isWindow())
+        if (FillsItsBackground(*under))
             return under->palette().color(under->backgroundRole());
+        if (const QWidget *behind = FilledSiblingBehind(*under))
+            return behind->palette().color(behind->backgroundRole());
     }
     return widget.palette().color(widget.backgroundRole());
 }

@@ -48,7 +48,8 @@ enum class ReleaseClick {
 inline const QColor DisabledTextColor{0x6D, 0x6D, 0x6D};
 
 // The colour a widget's text stands on: its own background where it fills it, otherwise that of
-// the nearest container that does (a window's client area, a picture box, a frame with a colour).
+// a sibling painted behind it (a coloured band under a transparent caption) or of the nearest
+// container that does (a window's client area, a picture box, a frame with a colour).
 QColor ShownBackColor(const QWidget &widget);
 
 namespace detail {
@@ -71,8 +72,9 @@ void TakeOwnDefaultColours(QWidget *widget);
 // The fore colour asked for, kept on the widget.
 inline constexpr char ForeColorProperty[] = "rtForeColor";
 void SetBackColor(QWidget *widget, const QColor &color);
-// The colour set is the one asked for; the control draws its text in it darkened or lightened
-// within its hue where it would fall under rt::LegibleContrast on what it stands on.
+// The colour set is the one asked for; the control draws its text in it where it reaches
+// rt::MendedContrast on what it stands on, otherwise darkened or lightened within its hue as
+// little as gets there.
 void SetForeColor(QWidget *widget, const QColor &color);
 QColor ForeColorOf(const QWidget *widget);
 // Draws the texts of the widget and of the controls inside it legibly again, after a colour

@@ -1,5 +1,7 @@
 #include "common/fit_to_room.h"
 
+#include "common/largest_fitting_size.h"
+
 #include <QFontMetricsF>
 
 #include <algorithm>
@@ -36,31 +38,15 @@ double FloorFor(double size) { return std::min(size, LegibleFloorPoints); }
 
 double FontSizeToFit(Surface &surface, const QString &text, double size, double room)
 {
-    const double floor = FloorFor(size);
-    surface.SetFontSize(size);
-    if (const double width = surface.TextWidth(text); width > room) {
-        const double proportional = std::floor(4 * size * std::max(room, 0.0) / width) / 4;
-        size = std::max(floor, proportional);
-    }
-    for (surface.SetFontSize(size); surface.TextWidth(text) > room && size - SizeStep >= floor; surface.SetFontSize(size))
-        size -= SizeStep;
-    return size;
+    return FontSizeToFit(surface, text, size, QSizeF(room, std::numeric_limits<double>::max()));
 }
 
 double FontSizeToFit(Surface &surface, const QString &text, double size, QSizeF room)
 {
-    const auto fits = [&](double points) {
+    const double fitted = LargestFittingSize(size, FloorFor(size), SizeStep, [&](double points) {
         surface.SetFontSize(points);
         return surface.TextWidth(text) <= room.width() && surface.TextHeight(text) <= room.height();
-    };
-    if (fits(size))
-        return size;
-    // From the proportional guess down until it fits, then up while a quarter point more does.
-    double fitted = FontSizeToFit(surface, text, size, room.width());
-    while (!fits(fitted) && fitted - SizeStep >= FloorFor(size))
-        fitted -= SizeStep;
-    while (fitted + SizeStep < size && fits(fitted + SizeStep))
-        fitted += SizeStep;
+    });
     surface.SetFontSize(fitted);
     return fitted;
 }

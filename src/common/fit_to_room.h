@@ -29,8 +29,8 @@ double TextAscent(const Surface &surface);
 // room is refused before the job (or its box takes no more characters).
 inline constexpr double LegibleFloorPoints = 6;
 
-// The type size at which `text` is no wider than `room`: `size`, or less for a long text
-// (quarter points down from the proportional size, as widths do not scale exactly), never
+// The type size at which `text` is no wider than `room`: `size`, or the largest size below it
+// in quarter points at which it is (common/largest_fitting_size.h), never
 // below the legible floor (nor below `size` when that is smaller already): a text that needs
 // less comes back at the floor, wider than its room, and FitsLegibly says so beforehand.
 // Any room, however narrow, empty or negative, gives a size. Leaves the surface's font at the

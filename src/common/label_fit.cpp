@@ -1,6 +1,7 @@
 #include "common/label_fit.h"
 
 #include "common/controls.h"
+#include "common/largest_fitting_size.h"
 
 #include <QFontMetrics>
 #include <QHash>
@@ -95,16 +96,18 @@ namespace rt {
 double LargestFittingPointSize(QFont font, double points, double minimumPoints,
                                const std::function<bool(const QFont &)> &fits)
 {
-    font.setPointSizeF(points);
-    while (!fits(font) && font.pointSizeF() - FitStep >= minimumPoints)
-        font.setPointSizeF(font.pointSizeF() - FitStep);
-    return font.pointSizeF();
+    return LargestFittingSize(points, minimumPoints, FitStep, [&](double size) {
+        font.setPointSizeF(size);
+        return fits(font);
+    });
 }
 
 void ShrinkFontToFit(rt::Label &label, double minimumPoints)
 {
-    while (!Fits(label) && label.FontSize() - FitStep >= minimumPoints)
-        label.setFontSize(label.FontSize() - FitStep);
+    label.setFontSize(LargestFittingSize(label.FontSize(), minimumPoints, FitStep, [&label](double size) {
+        label.setFontSize(size);
+        return Fits(label);
+    }));
 }
 
 double FittingPointSize(const rt::TextBox &box, double points, double minimumPoints)

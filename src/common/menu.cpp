@@ -1,5 +1,7 @@
 #include "common/menu.h"
 
+#include "common/largest_fitting_size.h"
+
 #include <QAction>
 #include <QEvent>
 #include <QMenu>
@@ -155,14 +157,16 @@ void MenuBar::fitToWidth()
         return;
     const QScopedValueRollback<bool> guard(fitting_, true);
     QFont font = bar_->font();
-    for (double size = fullPointSize_; size >= SmallestMenuPointSize; size -= MenuPointSizeStep) {
+    const auto setSize = [&](double size) {
         if (font.pointSizeF() != size) {
             font.setPointSizeF(size);
             bar_->setFont(font);
         }
-        if (allTopMenusShown())
-            return;
-    }
+    };
+    setSize(LargestFittingSize(fullPointSize_, SmallestMenuPointSize, MenuPointSizeStep, [&](double size) {
+        setSize(size);
+        return allTopMenusShown();
+    }));
 }
 
 MenuItem &MenuBar::addMenu(const QString &name, const QString &caption)

@@ -153,6 +153,19 @@ PrintResult runPrint(Printer &printer, PrintFailureTail tail, const std::functio
 
 } // namespace
 
+void PrintAt(Surface &surface, QPointF at, const QString &text)
+{
+    surface.SetCurrentX(at.x());
+    surface.SetCurrentY(at.y());
+    surface.Print(text);
+}
+
+void PrintAt(Surface &surface, QPointF at, double fontSize, const QString &text)
+{
+    surface.SetFontSize(fontSize);
+    PrintAt(surface, at, text);
+}
+
 QString MakerFooterText(FooterForm form)
 {
     return form == FooterForm::TwoBlanksAfter ? MakerName + QStringLiteral("  ") : MakerName;

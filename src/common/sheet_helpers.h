@@ -13,6 +13,13 @@
 
 namespace rt {
 
+// ---- Texts at a place
+
+// Prints `text` with its top-left corner at `at`, in the surface's current font.
+void PrintAt(Surface &surface, QPointF at, const QString &text);
+// The same at `fontSize`, which the surface keeps.
+void PrintAt(Surface &surface, QPointF at, double fontSize, const QString &text);
+
 // ---- MakerFooter
 
 inline const QString MakerName = QStringLiteral("TAKIBI工房");

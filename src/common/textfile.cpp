@@ -101,9 +101,23 @@ struct OpenedFile {
     qint64 size = 0;
 };
 
+const QString NotRegularFileRefusal = QStringLiteral("パイプや装置など、ふつうのファイルでないものは読み込めません");
+
+// Whether the path names something that is neither a regular file nor a folder (a pipe, a
+// socket, a device), judged before opening it: opening a socket fails with the system's own
+// English text.
+bool NamesSpecialFile(const QByteArray &path)
+{
+    struct stat status {};
+    return ::stat(path.constData(), &status) == 0 && !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode);
+}
+
 OpenedFile OpenForReading(QFile &file, const QString &path)
 {
-    const int handle = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const QByteArray encoded = QFile::encodeName(path);
+    if (NamesSpecialFile(encoded))
+        return {NotRegularFileRefusal, 0};
+    const int handle = ::open(encoded.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (handle < 0)
         return {FileFailureCause(path, FileUse::Read, QFileDevice::OpenError, QString::fromLocal8Bit(std::strerror(errno))), 0};
     struct stat status {};
@@ -113,7 +127,7 @@ OpenedFile OpenForReading(QFile &file, const QString &path)
     else if (S_ISDIR(status.st_mode))
         refusal = FileFailureCause(path, FileUse::Read, QFileDevice::OpenError, QString());
     else if (!S_ISREG(status.st_mode))
-        refusal = QStringLiteral("パイプや装置など、ふつうのファイルでないものは読み込めません");
+        refusal = NotRegularFileRefusal;
     else if (!file.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
         refusal = FileFailureCause(path, FileUse::Read, file);
     else

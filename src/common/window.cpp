@@ -264,10 +264,11 @@ void Window::showEvent(QShowEvent *event)
 }
 
 // A window placed for its whole size (centred on the screen, say) is moved to lie on the screen
-// with its title bar, at the size it takes there.
+// with its title bar, at the size it takes there; one larger than the room keeps its top-left
+// corner on the screen.
 void Window::moveIntoScreen()
 {
-    const QScreen *screen = this->screen();
+    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
     const QRect available = screen->availableGeometry();
@@ -275,7 +276,14 @@ void Window::moveIntoScreen()
     const int border = TwipsToPixels(NominalFrame::BorderTwips);
     const int top = available.top() + TwipsToPixels(NominalFrame::Height(false)) - border;
     const int left = available.left() + border;
-    move(std::clamp(x(), left, left + room.width() - width()), std::clamp(y(), top, top + room.height() - height()));
+    move(std::max(left, std::min(x(), left + room.width() - width())),
+         std::max(top, std::min(y(), top + room.height() - height())));
+}
+
+void Window::centreOnScreen()
+{
+    setOuterPosition(ScreenWidth() / 2 - OuterWidth() / 2, ScreenHeight() / 2 - OuterHeight() / 2);
+    moveIntoScreen();
 }
 
 void Window::keyPressEvent(QKeyEvent *event)

@@ -108,6 +108,9 @@ public:
     double OuterLeft() const { return ClientLeft() - NominalFrame::BorderTwips; }
     double OuterTop() const { return ClientTop() - NominalFrame::Height(hasMenuBar()) + NominalFrame::BorderTwips; }
     void setOuterPosition(double left, double top);
+    // Centres the window on the screen, moved the least that keeps it inside the screen's
+    // available area (a window wider than a portrait screen starts at its left edge).
+    void centreOnScreen();
 
     bool hasMenuBar() const { return menuWidget() != nullptr; }
     // A fixed border: the user cannot resize the window, and it has no minimise or maximise box.

@@ -152,11 +152,14 @@ void ConditionPanel::CreateFrameOptions()
     Option16->setValue(true);
     Frame7->setForeColor(rt::FromVbColor(VbCyan));
 
-    Option6 = rt::PlaceControl<rt::OptionButton>(Frame3, QStringLiteral("あり"), 120, 200, 1815, 195);
+    // Each option as tall as the pitch between them, so that its circle shows whole.
+    constexpr double RemainderOptionHeight = 210;
+    Option6 = rt::PlaceControl<rt::OptionButton>(Frame3, QStringLiteral("あり"), 120, 200, 1815, RemainderOptionHeight);
     Option6->setToolTip(QStringLiteral("商は整数で余り有り"));
-    Option7 = rt::PlaceControl<rt::OptionButton>(Frame3, QStringLiteral("なしA　（商が整数）"), 120, 410, 1815, 195);
+    Option7 = rt::PlaceControl<rt::OptionButton>(Frame3, QStringLiteral("なしA　（商が整数）"), 120, 410, 1815,
+                                                 RemainderOptionHeight);
     Option7->setToolTip(QStringLiteral("商が整数で余りなし"));
-    Option26 = rt::PlaceControl<rt::OptionButton>(Frame3, QStringLiteral("なしB"), 120, 620, 1815, 195);
+    Option26 = rt::PlaceControl<rt::OptionButton>(Frame3, QStringLiteral("なしB"), 120, 620, 1815, RemainderOptionHeight);
     Option26->setToolTip(QStringLiteral("割り切れるまでの設定"));
     Frame3->setVisible(false);
 

@@ -41,15 +41,16 @@ public:
 
     // Nearest whole number, halves to the even neighbour.
     ExactDecimal roundedHalfEven() const;
-    // Greatest whole number not above a / b; b must not be zero.
+    // The divisions below throw std::domain_error for a zero b (quotient gives an infinity).
+    // Greatest whole number not above a / b.
     static ExactDecimal floorQuotient(const ExactDecimal &a, const ExactDecimal &b);
-    // a - b × trunc(a / b): the remainder with the dividend's sign; b must not be zero.
+    // a - b × trunc(a / b): the remainder with the dividend's sign.
     static ExactDecimal truncatedRemainder(const ExactDecimal &a, const ExactDecimal &b);
-    // a / b in double precision, from the exact operands; b must not be zero.
+    // a / b in double precision, from the exact operands.
     static double quotient(const ExactDecimal &a, const ExactDecimal &b);
-    // a / b exactly when its decimal digits end, otherwise nothing; b must not be zero.
+    // a / b exactly when its decimal digits end, otherwise nothing.
     static std::optional<ExactDecimal> endingQuotient(const ExactDecimal &a, const ExactDecimal &b);
-    // a / b rounded to the given places, a half away from zero; b must not be zero.
+    // a / b rounded to the given places, a half away from zero.
     static ExactDecimal roundedQuotient(const ExactDecimal &a, const ExactDecimal &b, int places);
 
     // Plain form: "-" before a negative number, "0" before the point below 1,

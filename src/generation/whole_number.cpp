@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 namespace gen {
 
@@ -157,7 +158,9 @@ std::strong_ordering operator<=>(const WholeNumber &a, const WholeNumber &b)
 // the divisor the remainder still holds.
 WholeNumber::Division WholeNumber::divide(const WholeNumber &a, const WholeNumber &b)
 {
-    Q_ASSERT(!b.isZero());
+    // A zero divisor would never end the search for the quotient's limbs below.
+    if (b.isZero())
+        throw std::domain_error("whole number divided by zero");
     const size_t divisorTop = b.m_limbs.size() - 1;
     const long double divisorLeading = Leading(b.m_limbs, divisorTop);
     Limbs quotient(a.m_limbs.size(), 0);

@@ -43,7 +43,8 @@ public:
     friend bool operator==(const WholeNumber &a, const WholeNumber &b) = default;
     friend std::strong_ordering operator<=>(const WholeNumber &a, const WholeNumber &b);
 
-    // a / b rounded toward zero, and a - b × that (the remainder takes a's sign); b not 0.
+    // a / b rounded toward zero, and a - b × that (the remainder takes a's sign); a zero b
+    // throws std::domain_error.
     struct Division;
     static Division divide(const WholeNumber &a, const WholeNumber &b);
 

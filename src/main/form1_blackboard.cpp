@@ -5,6 +5,7 @@
 
 #include "blackboard/blackboard_display.h"
 #include "blackboard/blackboard_display_texts.h"
+#include "common/label_fit.h"
 #include "common/list_rows.h"
 #include "common/messagebox.h"
 
@@ -15,10 +16,13 @@ namespace {
 
 constexpr double StripAllowance = 2800; // from the strip's top to the bottom of the screen
 constexpr double StripHeight = 2500;
+constexpr double PatternLabelWidth = 3015;
 constexpr double PatternLabelHeight = 495;
+constexpr double PatternLabelPoints = 12;
 constexpr double StripRowTops[] = {120, 740, 1360};
 constexpr double StripLeft = 120;
 constexpr double StripColumnStep = 3120;
+constexpr double StripColumnGap = StripColumnStep - PatternLabelWidth;
 constexpr double NormalColumnLefts[] = {480, 3960};
 constexpr double NormalTop = 840;
 constexpr double NormalRowStep = 600;
@@ -140,9 +144,15 @@ void Form1::ArrangeBlackboardStrip()
     setOuterWidth(rt::ScreenWidth());
     const double rowsBottom = StripRowTops[2] + PatternLabelHeight;
     setClientSize(ClientWidth(), std::max(StripHeight - rt::NominalFrame::Height(hasMenuBar()), rowsBottom));
+    // Four columns across the strip: the layout's step where the screen is wide enough, else
+    // narrower labels, so that the fourth column stays on the screen.
+    const double step = std::min(StripColumnStep, (ClientWidth() - 2 * StripLeft + StripColumnGap) / 4);
     for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < 4; ++column)
-            Label1[4 * row + column]->Move(StripLeft + StripColumnStep * column, StripRowTops[row]);
+        for (int column = 0; column < 4; ++column) {
+            rt::Label &label = *Label1[4 * row + column];
+            label.Move(StripLeft + step * column, StripRowTops[row], step - StripColumnGap, PatternLabelHeight);
+            rt::ShrinkFontToFit(label);
+        }
     }
 }
 
@@ -155,12 +165,13 @@ void Form1::ReturnToNormalLayout()
     SetHeightShowing(NormalHeight, NormalBandBottom);
     for (QWidget *control : ControlsOffTheStrip(*this))
         control->setVisible(true);
-    for (int i = 0; i < 6; ++i) {
-        Label1[i]->Move(NormalColumnLefts[0], NormalTop + NormalRowStep * i);
-        Label1[6 + i]->Move(NormalColumnLefts[1], NormalTop + NormalRowStep * i);
+    for (int i = 0; i < 12; ++i) {
+        Label1[i]->Move(NormalColumnLefts[i / 6], NormalTop + NormalRowStep * (i % 6), PatternLabelWidth,
+                        PatternLabelHeight);
+        Label1[i]->setFontSize(PatternLabelPoints);
     }
     setOuterWidth(FormWidth);
-    setOuterPosition(rt::ScreenWidth() / 2 - OuterWidth() / 2, rt::ScreenHeight() / 2 - OuterHeight() / 2);
+    centreOnScreen();
 }
 
 void Form1::ReportPanelRestoreRefusal(const QString &text)

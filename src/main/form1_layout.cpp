@@ -3,6 +3,7 @@
 
 #include "common/colors.h"
 #include "common/fonts.h"
+#include "common/largest_fitting_size.h"
 #include "generation/condition_panel_rules.h"
 #include "main/form_icons.h"
 
@@ -36,9 +37,10 @@ void FitRowsInList(rt::ListBox &list, int rows)
 {
     constexpr double Step = 0.75;
     constexpr double SmallestSize = 9;
-    const auto fits = [&] { return QFontMetrics(list.font()).height() * rows <= list.height() - 2 * list.frameWidth(); };
-    while (!fits() && list.FontSize() - Step >= SmallestSize)
-        list.setFontSize(list.FontSize() - Step);
+    list.setFontSize(rt::LargestFittingSize(list.FontSize(), SmallestSize, Step, [&](double size) {
+        list.setFontSize(size);
+        return QFontMetrics(list.font()).height() * rows <= list.height() - 2 * list.frameWidth();
+    }));
 }
 
 // "練習", thirteen ideographic spaces, "名前".

@@ -55,14 +55,6 @@ struct Operand {
     bool wholeNumber; // "整数" was ticked when the problem was made
 };
 
-void PrintAt(rt::Surface &surface, double x, double y, double size, const QString &text)
-{
-    surface.SetFontSize(size);
-    surface.SetCurrentX(x);
-    surface.SetCurrentY(y);
-    surface.Print(text);
-}
-
 // A number printed alone: a sign position before its digits and a blank after them.
 QString NumberAlone(int value) { return rt::Str(value) + QStringLiteral(" "); }
 
@@ -88,37 +80,37 @@ void DrawStackedFraction(rt::Surface &surface, double barX, double cellY, const 
     const int extraBars = static_cast<int>(std::ceil((barWidth - barUnit) / (barUnit / 2) - 0.01));
     for (int k = 0; k <= extraBars; ++k) {
         const double x = extraBars == 0 ? barX : barX + (barWidth - barUnit) * k / extraBars;
-        PrintAt(surface, x, cellY + BarY, ProblemSize, Bar);
+        rt::PrintAt(surface, QPointF(x, cellY + BarY), ProblemSize, Bar);
     }
-    PrintAt(surface, barX + (barWidth - surface.TextWidth(top)) / 2, cellY + NumeratorY, ProblemSize, top);
-    PrintAt(surface, barX + (barWidth - surface.TextWidth(bottom)) / 2, cellY + DenominatorY, ProblemSize, bottom);
+    rt::PrintAt(surface, QPointF(barX + (barWidth - surface.TextWidth(top)) / 2, cellY + NumeratorY), ProblemSize, top);
+    rt::PrintAt(surface, QPointF(barX + (barWidth - surface.TextWidth(bottom)) / 2, cellY + DenominatorY), ProblemSize, bottom);
 }
 
 void DrawOperand(rt::Surface &surface, QPointF cell, const OperandColumns &columns, const Operand &operand)
 {
     const bool fraction = rt::Val(operand.numerator) != 0 && !operand.wholeNumber;
     if (!fraction) {
-        PrintAt(surface, cell.x() + columns.wholeAlone, cell.y() + BarY, ProblemSize, NumberAlone(operand.whole));
+        rt::PrintAt(surface, QPointF(cell.x() + columns.wholeAlone, cell.y() + BarY), ProblemSize, NumberAlone(operand.whole));
         return;
     }
     DrawStackedFraction(surface, cell.x() + columns.bar, cell.y(), operand.numerator, operand.denominator);
     if (operand.whole >= 1)
-        PrintAt(surface, cell.x() + columns.wholeBeside, cell.y() + BarY, ProblemSize, NumberAlone(operand.whole));
+        rt::PrintAt(surface, QPointF(cell.x() + columns.wholeBeside, cell.y() + BarY), ProblemSize, NumberAlone(operand.whole));
 }
 
 void DrawGridProblem(rt::Surface &surface, QPointF cell, int number, const FractionRow &row)
 {
-    PrintAt(surface, cell.x() + LabelX, cell.y() + BarY, LabelSize, Label(number));
+    rt::PrintAt(surface, QPointF(cell.x() + LabelX, cell.y() + BarY), LabelSize, Label(number));
     if (row.kind == FractionKind::Ratio) {
         // A ratio replaced into a set of fractions: its ratio where operand A stands.
-        PrintAt(surface, cell.x() + ColumnsA.bar, cell.y() + BarY, ProblemSize, RatioText(row));
+        rt::PrintAt(surface, QPointF(cell.x() + ColumnsA.bar, cell.y() + BarY), ProblemSize, RatioText(row));
         return;
     }
     DrawOperand(surface, cell, ColumnsA,
                 {row.FracRowAWhole, row.FracRowANumerator, row.FracRowADenominator, row.FractionAInteger});
     if (row.kind == FractionKind::Reduction)
         return;
-    PrintAt(surface, cell.x() + OperatorX, cell.y() + BarY, ProblemSize, row.FracRowOperator);
+    rt::PrintAt(surface, QPointF(cell.x() + OperatorX, cell.y() + BarY), ProblemSize, row.FracRowOperator);
     DrawOperand(surface, cell, ColumnsB,
                 {row.FracRowBWhole, row.FracRowBNumerator, row.FracRowBDenominator, row.FractionBInteger});
 }
@@ -138,26 +130,34 @@ void DrawProblemGrid(rt::Surface &surface, const gen::FractionRows &rows, int co
 void DrawRatioLines(rt::Surface &surface, const gen::FractionRows &rows, int count)
 {
     for (int r = 0; r < count; ++r) {
-        PrintAt(surface, 200, 2000 + 1350 * r, LabelSize, Label(r + 1));
-        PrintAt(surface, 700, 2300 + 1350 * r, RatioSize, RatioText(rows[r]) + RatioEquals + rows[r].FracRowAnswer);
+        rt::PrintAt(surface, QPointF(200, 2000 + 1350 * r), LabelSize, Label(r + 1));
+        rt::PrintAt(surface, QPointF(700, 2300 + 1350 * r), RatioSize, RatioText(rows[r]) + RatioEquals + rows[r].FracRowAnswer);
     }
 }
 
-// The size at which the entry fits before the next one: fraction answers such as
-// "(1)4と（ 1/ 6）" are wider than the strip's pitch at size 10 and would run into it.
-double StripEntrySize(rt::Surface &surface, const QString &entry)
+// The strip's one size: the largest at which every entry fits before the next one (fraction
+// answers such as "(1)4と（ 1/ 6）" are wider than the strip's pitch at size 10 and would run
+// into it), so that the entries stand side by side in the same type.
+double StripEntriesSize(rt::Surface &surface, const QStringList &entries)
 {
-    return rt::LegibleSizeToFit(surface, entry.trimmed(), StripSize,
-                                QSizeF(StripEntryRoom, std::numeric_limits<double>::max()), AnswerBoxName);
+    double size = StripSize;
+    for (const QString &entry : entries)
+        size = std::min(size, rt::LegibleSizeToFit(surface, entry.trimmed(), StripSize,
+                                                   QSizeF(StripEntryRoom, std::numeric_limits<double>::max()),
+                                                   AnswerBoxName));
+    return size;
 }
 
 void DrawAnswerStrip(rt::Surface &surface, const gen::FractionRows &rows, int count)
 {
+    QStringList entries;
+    for (int i = 0; i < count; ++i)
+        entries << Label(i + 1) + rows[i].FracRowAnswer.trimmed() + QStringLiteral(" ");
+    const double size = StripEntriesSize(surface, entries);
     for (int i = 0; i < count; ++i) {
         const double x = 200 + StripPitch * (i % 5);
         const double y = i < 5 ? 15500 : 16000;
-        const QString entry = Label(i + 1) + rows[i].FracRowAnswer.trimmed() + QStringLiteral(" ");
-        PrintAt(surface, x, y, StripEntrySize(surface, entry), entry);
+        rt::PrintAt(surface, QPointF(x, y), size, entries[i]);
     }
 }
 

@@ -1,11 +1,13 @@
 #include "worksheet/list_sheet.h"
 
 #include "common/fit_to_room.h"
+#include "common/largest_fitting_size.h"
 #include "common/sheet_helpers.h"
 #include "worksheet/sheet_texts.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace worksheet {
 
@@ -15,24 +17,13 @@ constexpr double TitleFontSize = 20;
 constexpr double AnswerListFontSize = 30;
 constexpr int AnswerListRows = 12;
 constexpr double CornerTextLeft = 9500;
+// The strip's type goes down in quarter points when its answers are long.
+constexpr double StripSizeStep = 0.25;
 // Between a text and whatever stands after it on its line.
 constexpr double TextGap = 100;
 
 const QString ProblemBoxName = QStringLiteral("問題");
 const QString AnswerBoxName = QStringLiteral("答え");
-
-void PrintAt(rt::Surface &surface, double x, double y, const QString &text)
-{
-    surface.SetCurrentX(x);
-    surface.SetCurrentY(y);
-    surface.Print(text);
-}
-
-void PrintAt(rt::Surface &surface, double x, double y, double fontSize, const QString &text)
-{
-    surface.SetFontSize(fontSize);
-    PrintAt(surface, x, y, text);
-}
 
 // An outline box whatever fill the surface was left with; the fill comes back after.
 void OutlineBox(rt::Surface &surface, double x1, double y1, double x2, double y2)
@@ -96,15 +87,20 @@ FittedStrip FitStrip(rt::Surface &surface, const StripLayout &layout, const QStr
     if (widest <= layout.xPitch && layout.left + layout.xPitch * (layout.perLine - 1) + widest <= right &&
         LinesFit(surface, layout, laidOutLines, layout.linePitch))
         return {layout, StripFontSize};
-    for (double size = StripFontSize; size >= rt::LegibleFloorPoints; size -= 0.25) {
+    const auto fittedAt = [&](double size) -> std::optional<FittedStrip> {
         const int perLine = std::min(layout.answers, static_cast<int>((right - layout.left) / WidestEntry(surface, entries, size)));
         if (perLine < 1)
-            continue;
+            return std::nullopt;
         const int lines = (static_cast<int>(entries.size()) + perLine - 1) / perLine;
         const double linePitch = std::max(layout.linePitch * size / StripFontSize, surface.TextHeight(QStringLiteral("0")));
-        if (LinesFit(surface, layout, lines, linePitch))
-            return {{layout.answers, perLine, layout.left, (right - layout.left) / perLine, layout.top, linePitch}, size};
-    }
+        if (!LinesFit(surface, layout, lines, linePitch))
+            return std::nullopt;
+        return FittedStrip{{layout.answers, perLine, layout.left, (right - layout.left) / perLine, layout.top, linePitch}, size};
+    };
+    const double size = rt::LargestFittingSize(StripFontSize, rt::LegibleFloorPoints, StripSizeStep,
+                                               [&](double points) { return fittedAt(points).has_value(); });
+    if (const std::optional<FittedStrip> strip = fittedAt(size))
+        return *strip;
     throw rt::IllegibleTextError(AnswerBoxName);
 }
 
@@ -146,7 +142,7 @@ void DrawProblemList(rt::Surface &surface, const ListLayout &layout, const QStri
         const ListColumn &at = layout.columns[column];
         for (int row = 0; row < layout.rows; ++row) {
             const int number = columns * row + column + 1;
-            PrintAt(surface, at.numberX, layout.numberTop + layout.rowPitch * row, ProblemNumberFontSize,
+            rt::PrintAt(surface, QPointF(at.numberX, layout.numberTop + layout.rowPitch * row), ProblemNumberFontSize,
                     ProblemNumber(number));
             rt::PrintInRoom(surface, {at.problemX, layout.problemTop + layout.rowPitch * row}, problems.value(number - 1),
                             layout.problemFontSize, ProblemRight(surface, layout, column), ProblemBoxName);
@@ -181,7 +177,7 @@ bool DrawAnswerStrip(rt::Surface &surface, const StripLayout &layout, const QStr
     for (int index = 0; index < entries.size(); ++index) {
         const int line = index / strip.layout.perLine;
         const int place = index % strip.layout.perLine;
-        PrintAt(surface, strip.layout.left + strip.layout.xPitch * place, strip.layout.top + strip.layout.linePitch * line,
+        rt::PrintAt(surface, QPointF(strip.layout.left + strip.layout.xPitch * place, strip.layout.top + strip.layout.linePitch * line),
                 entries[index]);
     }
     return entries.size() == layout.answers;
@@ -191,7 +187,7 @@ bool DrawAnswerList(rt::Surface &surface, const QStringList &answers)
 {
     for (int index = 0; index < AnswerListRows; ++index) {
         const double y = 2000 + 1200 * index;
-        PrintAt(surface, 500, y, ProblemNumberFontSize, ProblemNumber(index + 1));
+        rt::PrintAt(surface, QPointF(500, y), ProblemNumberFontSize, ProblemNumber(index + 1));
         const std::optional<QString> answer = PrintedAnswer(answers.value(index));
         if (!answer)
             return false;

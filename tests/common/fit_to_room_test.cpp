@@ -3,6 +3,7 @@
 // and what fits left exactly as laid out.
 
 #include "common/fit_to_room.h"
+#include "common/largest_fitting_size.h"
 
 #include "support/sheet_pages.h"
 
@@ -13,6 +14,36 @@ namespace {
 using rt::DrawKind;
 
 const QString LongComment = QStringLiteral("みぎがわのとけいにもながいせつめいをかいてみます");
+
+// The one search for the largest fitting size: the start where it fits, else the largest step
+// down that does, else the smallest step down the floor allows; the steps and floor are the
+// caller's.
+TEST(LargestFittingSize, TheLargestStepDownThatFitsNeverBelowTheFloor)
+{
+    const struct {
+        const char *name;
+        double start, floor, step, largestFitting;
+        double expected;
+    } cases[] = {
+        {"the start fits", 12, 6, 0.25, 20, 12},
+        {"a quarter point down", 12, 6, 0.25, 11.8, 11.75},
+        {"far down in steps of 0.75", 12, 8.25, 0.75, 9.1, 9},
+        {"exactly at the floor", 12, 6, 0.25, 6, 6},
+        {"nothing fits: the floor", 12, 6, 0.25, 1, 6},
+        {"nothing fits: the last step above a floor between steps", 12, 8.25, 1, 2, 9},
+        {"a start already under the floor stays", 5, 6, 0.25, 1, 5},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        int tries = 0;
+        const double size = rt::LargestFittingSize(c.start, c.floor, c.step, [&](double points) {
+            ++tries;
+            return points <= c.largestFitting;
+        });
+        EXPECT_DOUBLE_EQ(size, c.expected);
+        EXPECT_LE(tries, 10) << "halved between, not walked step by step";
+    }
+}
 
 TEST(TextInRoom, ATextWiderThanItsRoomIsPrintedSmallerOnOneLineAndEndsInIt)
 {

@@ -9,8 +9,11 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -184,9 +187,20 @@ TEST_F(TextFileTest, TooLargeFilesAreRefusedAtOnceWithoutReadingThemToTheEnd)
 }
 
 // Nothing but a regular file is read: a named pipe whose writer holds it open and writes
-// nothing, a pipe whose writer never stops, and devices are refused before any read, at once.
+// nothing, a pipe whose writer never stops, a socket (which cannot even be opened) and devices
+// are refused before any read, at once, in the reader's own sentence.
 TEST_F(TextFileTest, WhatIsNotARegularFileIsRefusedAtOnceBeforeAnyRead)
 {
+    const QString socketPath = path(QStringLiteral("socket.txt"));
+    const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(listening, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray encodedSocket = QFile::encodeName(socketPath);
+    ASSERT_LT(size_t(encodedSocket.size()), sizeof(address.sun_path));
+    std::memcpy(address.sun_path, encodedSocket.constData(), size_t(encodedSocket.size()));
+    ASSERT_EQ(::bind(listening, reinterpret_cast<const sockaddr *>(&address), sizeof(address)), 0);
+
     const QString fifo = path(QStringLiteral("fifo.txt"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     const int silentWriter = ::open(QFile::encodeName(fifo).constData(), O_RDWR); // holds it open
@@ -203,7 +217,7 @@ TEST_F(TextFileTest, WhatIsNotARegularFileIsRefusedAtOnceBeforeAnyRead)
     });
 
     const QString pipe = QStringLiteral("/proc/self/fd/%1").arg(ends[0]);
-    for (const QString &file : {fifo, pipe, QStringLiteral("/dev/zero"), QStringLiteral("/dev/null")}) {
+    for (const QString &file : {fifo, pipe, socketPath, QStringLiteral("/dev/zero"), QStringLiteral("/dev/null")}) {
         SCOPED_TRACE(file.toStdString());
         QElapsedTimer clock;
         clock.start();
@@ -219,6 +233,7 @@ TEST_F(TextFileTest, WhatIsNotARegularFileIsRefusedAtOnceBeforeAnyRead)
     endlessWriter.join();
     std::signal(SIGPIPE, previous);
     ::close(silentWriter);
+    ::close(listening);
 }
 
 TEST_F(TextFileTest, AFileThatCannotBeReadGivesItsCause)

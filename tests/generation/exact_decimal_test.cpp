@@ -8,6 +8,7 @@
 
 #include <limits>
 #include <random>
+#include <stdexcept>
 
 namespace {
 
@@ -88,6 +89,15 @@ TEST(WholeNumberTest, DivisionMultipliesBack)
         ASSERT_LT(division.remainder.magnitude(), b.magnitude());
         ASSERT_TRUE(division.remainder.isZero() || division.remainder.isNegative() == a.isNegative());
     }
+}
+
+// A zero divisor is refused in every build, never searched for a quotient for ever.
+TEST(WholeNumberTest, AZeroDivisorIsRefused)
+{
+    for (const WholeNumber &dividend : {WholeNumber(0), WholeNumber(7), WholeNumber::powerOfTen(40) * -3})
+        EXPECT_THROW(WholeNumber::divide(dividend, 0), std::domain_error);
+    EXPECT_THROW(ExactDecimal::roundedQuotient(ExactDecimal(WholeNumber(1), 0), ExactDecimal(WholeNumber(0), 2), 3),
+                 std::domain_error);
 }
 
 TEST(ExactDecimalTest, QuotientsThatEndAndRoundedOnes)

@@ -6,6 +6,7 @@
 #include "main/closing_order.h"
 #include "main_window_fixture.h"
 
+#include <QGuiApplication>
 #include <QMenu>
 
 namespace {
@@ -89,13 +90,25 @@ protected:
         ExpectAll(HiddenByStrip(), false);
         for (const char *menu : {"pl", "mai", "by", "dv", "bld", "min", "free1", "free2"})
             EXPECT_TRUE(w.Menu(QString::fromUtf8(menu)).Visible()) << menu;
+        // The layout's columns where the screen is wide enough for them; on a narrower screen
+        // narrower labels, the fourth column still on the screen.
+        const bool roomForLayout = w.ClientWidth() >= 120 + 3 * 3120 + 3015 + 120;
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         const double tops[] = {120, 740, 1360};
         for (int row = 0; row < 3; ++row) {
             for (int column = 0; column < 4; ++column) {
                 const rt::Label &label = *w.Label1[4 * row + column];
-                EXPECT_DOUBLE_EQ(label.Left(), 120 + 3120 * column) << row << column;
+                if (roomForLayout) {
+                    EXPECT_DOUBLE_EQ(label.Left(), 120 + 3120 * column) << row << column;
+                    EXPECT_DOUBLE_EQ(label.Width(), 3015);
+                }
+                if (column > 0) {
+                    const rt::Label &before = *w.Label1[4 * row + column - 1];
+                    EXPECT_GT(label.Left(), before.Left() + before.Width()) << row << column;
+                }
+                EXPECT_TRUE(screen.contains(QRect(label.mapToGlobal(QPoint(0, 0)), label.size())))
+                    << row << column << " beyond the screen's " << screen.width() << " pixels";
                 EXPECT_DOUBLE_EQ(label.Top(), tops[row]) << row << column;
-                EXPECT_DOUBLE_EQ(label.Width(), 3015);
                 EXPECT_DOUBLE_EQ(label.Height(), 495);
                 EXPECT_LE(label.Top() + label.Height(), w.ClientHeight()) << "the third row shows whole";
             }
@@ -242,8 +255,14 @@ TEST_F(BlackboardModeTest, TheCloseBoxRestoresTheNormalLayoutCentred)
     Form1 &w = Main();
     EXPECT_DOUBLE_EQ(w.OuterWidth(), 13700);
     EXPECT_DOUBLE_EQ(w.OuterHeight(), normal.height) << "the height of the normal view";
-    EXPECT_DOUBLE_EQ(w.OuterLeft(), rt::ScreenWidth() / 2 - w.OuterWidth() / 2);
-    EXPECT_DOUBLE_EQ(w.OuterTop(), rt::ScreenHeight() / 2 - w.OuterHeight() / 2);
+    // Centred on the screen where it fits; a window wider or taller than the screen's available
+    // area starts at its edge, on the screen.
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect shown = w.geometry();
+    EXPECT_TRUE(screen.contains(shown.topLeft())) << shown.x() << "," << shown.y();
+    if (shown.width() < screen.width()) {
+        EXPECT_NEAR(shown.center().x(), screen.center().x(), 10) << "centred, within a frame's width";
+    }
     ExpectAll(HiddenByStrip(), true);
     for (int i = 0; i < 12; ++i) {
         EXPECT_DOUBLE_EQ(w.Label1[i]->Left(), i < 6 ? 480 : 3960) << i;

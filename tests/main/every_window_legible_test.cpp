@@ -47,11 +47,17 @@ TEST_F(EveryWindowLegible, MainWindow)
     ExpectSweptClean(Main());
 }
 
-// In edit mode the pattern's name and the registration controls come forward.
-TEST_F(EveryWindowLegible, MainWindowInEditMode)
+// Edit mode opens the green band with the condition panel and its yellow texts; each operation
+// shows its own panel on it (the fraction panel among them).
+TEST_F(EveryWindowLegible, MainWindowInEditModeForEveryOperation)
 {
-    Main().EnterEditMode();
-    ExpectSweptClean(Main());
+    Trigger(Main().Menu(QStringLiteral("pmk")));
+    for (int operation = 0; operation < OperationCount; ++operation) {
+        Choose(operation);
+        Main().Label1_Click(0);
+        SCOPED_TRACE("operation " + std::to_string(operation));
+        ExpectSweptClean(Main());
+    }
 }
 
 TEST_F(EveryWindowLegible, MenuEditor)
@@ -73,6 +79,10 @@ TEST_F(EveryWindowLegible, BlackboardDisplayAndStrip)
     ASSERT_TRUE(rt::Windows::isLoaded<Form18>());
     ExpectSweptClean(rt::Windows::get<Form18>());
     ExpectSweptClean(Main());
+    // The board's timer frame, counting down from its target.
+    Trigger(rt::Windows::get<Form18>().tmr);
+    ASSERT_TRUE(rt::Windows::get<Form18>().Frame1->isVisible());
+    ExpectSweptClean(rt::Windows::get<Form18>());
 }
 
 TEST_F(EveryWindowLegible, CalculatorHelp)

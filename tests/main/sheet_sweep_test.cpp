@@ -184,7 +184,8 @@ std::vector<SheetCase> CirclesPolygonsCases()
         cases.push_back(CirclesPolygonsCase("polygon of radius " + std::to_string(r),
                                             {FullWidth(36), r, 6, MaxDotSize, 1, false, all, Qt::black}));
     }
-    cases.push_back(CirclesPolygonsCase("dots of the largest size", {QString(), 20, 3, MaxDotSize, 4, false, all, Qt::black}));
+    // Stacked figures whose dots are taller than the gap between them.
+    cases.push_back(CirclesPolygonsCase("five small figures with large dots", {QString(), 20, 4, 20, 5, false, all, Qt::black}));
     cases.push_back(CirclesPolygonsCase("instruction of 400", {FullWidth(TooLongText), 50, 6, 3, 1, false, all, Qt::black}, true));
     return cases;
 }
@@ -286,20 +287,26 @@ std::vector<SheetCase> PaperCases()
         }
     }
     const QSizeF printableTwips = rt::Printer::Instance().PrintableTwips(rt::Printer::Portrait);
+    // Margins of whole cells dragged in from the top and the left, or cutting rows and columns.
+    const GridShifts gridShifts[] = {{0, 0}, {2, 0}, {5, 3}, {-2, -3}, {2, -3}};
     for (const int columns : {GridMinColumns, GridStartColumns, GridMaxColumns}) {
         for (const int length : {SurelyLegible, TooLongText}) {
-            const std::optional<GridFigures> figures = GridFiguresFor(QString::number(columns), 0, printableTwips);
-            if (!figures)
-                continue;
-            GridPaperSheetInput input;
-            input.figures = *figures;
-            input.title = FullWidth(length);
-            cases.push_back({"grid paper " + std::to_string(columns) + " columns, title of " + std::to_string(length),
-                             [input](rt::Printer &printer) {
-                                 SetUpGridPaperPage(printer);
-                                 DrawGridPaperSheet(printer, input);
-                             },
-                             MayRefuse(length)});
+            for (const GridShifts shifts : gridShifts) {
+                const std::optional<GridFigures> figures = GridFiguresFor(QString::number(columns), shifts.horizontal, printableTwips);
+                if (!figures)
+                    continue;
+                GridPaperSheetInput input;
+                input.figures = *figures;
+                input.shifts = shifts;
+                input.title = FullWidth(length);
+                cases.push_back({"grid paper " + std::to_string(columns) + " columns shifted " + std::to_string(shifts.vertical) +
+                                     "," + std::to_string(shifts.horizontal) + ", title of " + std::to_string(length),
+                                 [input](rt::Printer &printer) {
+                                     SetUpGridPaperPage(printer);
+                                     DrawGridPaperSheet(printer, input);
+                                 },
+                                 MayRefuse(length)});
+            }
         }
     }
     for (const TickFineness fineness : {TickFineness::Whole, TickFineness::Half, TickFineness::Tenth}) {
@@ -318,7 +325,8 @@ std::vector<SheetCase> PaperCases()
 std::vector<SheetCase> ClockAndScaleCases()
 {
     std::vector<SheetCase> cases;
-    for (const int length : {SurelyLegible, LongText, TooLongText}) {
+    // Short comments reach over a face's minute numbers as well as long ones.
+    for (const int length : {7, 20, SurelyLegible, LongText, TooLongText}) {
         clocks::ClockFaceSheetInput clock;
         for (int place = 0; place < clocks::FacesPerSheet; ++place)
             clock.times.push_back({12, 59, FullWidth(length), short(1 + place % 3)});

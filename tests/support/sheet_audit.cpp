@@ -18,6 +18,10 @@ namespace {
 
 // A device pixel of rounding either way is not a breach.
 constexpr double PixelTolerance = 1.0;
+// Two texts whose line boxes meet keep at least this share of the smaller one's line height
+// between their inks: closer, they read as one ("(10)3×1＝"). Dots of a figure only must not
+// touch.
+constexpr double InkGapShare = 0.2;
 // Texts are measured this many times their size, where a screen pixel is a small part of a glyph.
 constexpr double OutlineScale = 20;
 // Points along a drawn arc when its extent is measured.
@@ -170,6 +174,7 @@ QRectF LineBox(rt::Surface &surface, const rt::DrawRecord &text)
 struct AuditedText {
     const rt::DrawRecord *record;
     QRectF lineBox;
+    bool mark; // a dot of a figure
     std::optional<QRectF> ink;
 
     const QRectF &Ink(rt::Surface &surface)
@@ -179,6 +184,25 @@ struct AuditedText {
         return *ink;
     }
 };
+
+// The distance between two boxes; negative where they overlap (by the smaller overlap).
+double Gap(const QRectF &a, const QRectF &b)
+{
+    const double across = std::max(a.left() - b.right(), b.left() - a.right());
+    const double down = std::max(a.top() - b.bottom(), b.top() - a.bottom());
+    return std::max(across, down);
+}
+
+// Whether two texts read as one: their line boxes meet and their inks are closer than the gap
+// that keeps them apart.
+bool Touch(rt::Surface &surface, AuditedText &a, AuditedText &b)
+{
+    if (!Overlap(a.lineBox, b.lineBox))
+        return false;
+    const double least = a.mark || b.mark ? PixelTolerance
+                                          : InkGapShare * std::min(a.lineBox.height(), b.lineBox.height());
+    return Gap(a.Ink(surface), b.Ink(surface)) < least;
+}
 
 } // namespace
 
@@ -206,18 +230,16 @@ std::vector<QString> PageFaults(rt::Surface &surface, const rt::DrawingLog &page
                 faults.push_back(Describe(record) + QStringLiteral(" leaves the printable area: ") + Where(extent));
             continue;
         }
-        AuditedText text{&record, LineBox(surface, record), std::nullopt};
+        AuditedText text{&record, LineBox(surface, record), figureMarks.contains(record.text), std::nullopt};
         if (!Inside(text.lineBox, printable) && !Inside(text.Ink(surface), printable))
             faults.push_back(Describe(record) + QStringLiteral(" leaves the printable area: ") + Where(text.Ink(surface)));
-        if (figureMarks.contains(record.text))
-            continue;
-        if (record.fontSize < rt::LegibleFloorPoints)
+        if (!text.mark && record.fontSize < rt::LegibleFloorPoints)
             faults.push_back(Describe(record) + QStringLiteral(" is under the legible floor"));
         for (AuditedText &other : texts) {
-            if (Overlap(text.lineBox, other.lineBox) && Overlap(text.Ink(surface), other.Ink(surface)))
+            if (Touch(surface, text, other))
                 faults.push_back(Describe(*other.record) + QStringLiteral(" ") + Where(other.Ink(surface)) +
                                  QStringLiteral(" and ") + Describe(record) + QStringLiteral(" ") +
-                                 Where(text.Ink(surface)) + QStringLiteral(" overlap"));
+                                 Where(text.Ink(surface)) + QStringLiteral(" touch"));
         }
         texts.push_back(std::move(text));
     }

@@ -5,13 +5,14 @@
 // it), judged from what it draws. A control shows its whole value (a caption all of its
 // ink, a text box without scrolling, a combo box each entry inside its text field, a list that
 // takes a number of registrations all of them without a scroll bar), option circles and check
-// boxes stand out on their back colour in both states, every text has a contrast of at least
-// 3 : 1 with its background, and the window fits the screen's available area.
+// boxes stand out on their back colour in both states, every text as drawn has a contrast of at
+// least 3 : 1 with what is drawn behind it, and the window fits the screen's available area.
 
 #include "common/colors.h"
 #include "common/controls.h"
 #include "common/window.h"
 #include "support/input_declarations.h"
+#include "support/rendered_contrast.h"
 #include "support/shown_whole.h"
 
 #include <QGuiApplication>
@@ -96,10 +97,7 @@ private:
     // Every caption, box and list as the window shows it now.
     void checkAll()
     {
-        for (QWidget *control : m_window.findChildren<QWidget *>()) {
-            if (control->isVisibleTo(&m_window))
-                checkContrast(*control);
-        }
+        checkNewContrasts();
         for (rt::Label *label : controls<rt::Label>())
             checkCaption(*label);
         for (rt::TextBox *box : controls<rt::TextBox>())
@@ -113,11 +111,10 @@ private:
     void checkChangedCaptions()
     {
         for (rt::Label *label : controls<rt::Label>()) {
-            if (m_captionsSeen.value(label) != Look(*label)) {
+            if (m_captionsSeen.value(label) != Look(*label))
                 checkCaption(*label);
-                checkContrast(*label);
-            }
         }
+        checkNewContrasts();
     }
 
     // What a caption shows depends on: its text, its font and its size.
@@ -311,51 +308,20 @@ private:
         }
     }
 
-    // The text colour a control draws in and the colour it stands on.
-    static std::pair<QColor, QColor> TextAndBack(const QWidget &control)
+    // Each text as the window draws it, against what is drawn behind it, in every look it
+    // takes as the sweep sets values (an option that shows other controls, a colour that
+    // changes).
+    void checkNewContrasts()
     {
-        const QPalette::ColorGroup group = control.isEnabled() ? QPalette::Active : QPalette::Disabled;
-        const QPalette &palette = control.palette();
-        if (qobject_cast<const QLineEdit *>(&control) || qobject_cast<const QListWidget *>(&control))
-            return {palette.color(group, QPalette::Text), palette.color(group, QPalette::Base)};
-        if (const auto *combo = qobject_cast<const QComboBox *>(&control)) {
-            if (combo->isEditable())
-                return {palette.color(group, QPalette::Text), palette.color(group, QPalette::Base)};
-            return {palette.color(group, QPalette::ButtonText), palette.color(group, QPalette::Button)};
-        }
-        if (qobject_cast<const QPushButton *>(&control))
-            return {palette.color(group, QPalette::ButtonText), palette.color(group, QPalette::Button)};
-        return {palette.color(group, control.foregroundRole()), rt::ShownBackColor(control)};
-    }
-
-    static bool ShowsText(const QWidget &control)
-    {
-        if (const auto *label = qobject_cast<const QLabel *>(&control))
-            return !label->text().trimmed().isEmpty() && !dynamic_cast<const rt::Image *>(&control);
-        if (const auto *button = qobject_cast<const QAbstractButton *>(&control))
-            return !button->text().trimmed().isEmpty();
-        if (const auto *frame = dynamic_cast<const rt::Frame *>(&control))
-            return !frame->Caption().isEmpty() && frame->BorderStyle() != rt::Border::None;
-        return qobject_cast<const QLineEdit *>(&control) || qobject_cast<const QComboBox *>(&control) ||
-               qobject_cast<const QListWidget *>(&control);
-    }
-
-    // Disabled controls are meant to read as greyed out.
-    void checkContrast(const QWidget &control)
-    {
-        if (!control.isEnabled() || !ShowsText(control))
-            return;
-        const auto [text, back] = TextAndBack(control);
-        const double ratio = rt::ContrastRatio(text, back);
-        if (ratio < 3.0)
-            fault(control, "text " + text.name().toStdString() + " on " + back.name().toStdString() +
-                               ", contrast " + std::to_string(ratio));
+        for (const auto &[control, what] : m_contrasts.NewFaults())
+            fault(*control, what);
     }
 
     rt::Window &m_window;
     std::vector<std::string> m_faults;
     QHash<const QWidget *, QString> m_captionsSeen;
     QHash<const QWidget *, QString> m_inputsSeen;
+    RenderedContrastSweep m_contrasts{m_window};
 };
 
 } // namespace testsupport

@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace {
 
 using gen::FractionKind;
@@ -163,24 +165,32 @@ TEST_F(FractionSheetTest, RuleTitleAnswerStripAndFooter)
     EXPECT_EQ(printer.FontSize(), 10) << "the printer keeps size 10 for the next job";
 }
 
-TEST_F(FractionSheetTest, AnswersTooWideForTheStripShrinkSoTheyDoNotRunIntoTheNext)
+// One long answer among short ones: the whole strip takes the one size at which every entry
+// fits before the next, so that its entries stand side by side in the same type.
+TEST_F(FractionSheetTest, AnswersTooWideForTheStripShrinkTheWholeStripToOneSize)
 {
     // " 1と（ 1/ 2）" with 仮分数表示 なし: wider than the strip's pitch of 1200 at size 10.
+    const QString answers[] = {QStringLiteral(" 1と（ 1/ 2）"), QStringLiteral(" 3")};
     MadeSet set = Make(Operand("0 0 3 0 4"), gen::PlusSign, Operand("0 0 3 0 4"));
-    for (gen::FractionRow &row : set.rows)
-        row.FracRowAnswer = QStringLiteral(" 1と（ 1/ 2）");
-    set.lists.List2 = QStringList(10, QStringLiteral(" 1と（ 1/ 2）"));
+    set.lists.List2.clear();
+    for (int i = 0; i < 10; ++i) {
+        set.rows[i].FracRowAnswer = answers[i % 2];
+        set.lists.List2.append(answers[i % 2]);
+    }
     const rt::DrawingLog &page = Print(set);
 
+    std::set<double> sizes;
     for (int i = 0; i < 10; ++i) {
-        const QString entry = QStringLiteral("(%1)1と（ 1/ 2） ").arg(i + 1);
+        const QString entry = QStringLiteral("(%1)%2 ").arg(i + 1).arg(answers[i % 2].trimmed());
         const std::vector<DrawRecord> found = TextsNamed(page, entry);
         ASSERT_EQ(found.size(), 1u) << entry.toStdString();
         EXPECT_EQ(found[0].points[0], QPointF(200 + 1200 * (i % 5), i < 5 ? 15500 : 16000));
         EXPECT_LT(found[0].fontSize, 10);
+        sizes.insert(found[0].fontSize);
         printer.SetFontSize(found[0].fontSize);
         EXPECT_LE(printer.TextWidth(entry.trimmed()), 1100) << entry.toStdString();
     }
+    EXPECT_EQ(sizes.size(), 1u) << "one size for the whole strip";
 }
 
 struct OperandRule {

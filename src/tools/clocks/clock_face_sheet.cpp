@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace clocks {
 
@@ -36,6 +37,8 @@ constexpr double MinuteNumberRaise = -50; // a number's top from its point on th
 // The time text or answer blank under the face stands below the ring of minute numbers, whose
 // lowest ones reach about 1920 twips below the centre at the legible floor.
 constexpr double BelowFaceTop = 2000;
+constexpr double CommentLeft = -1200;  // the comment's top-left corner from the face's centre
+constexpr double CommentRaise = -2100;
 
 // The point at distance `length` from the centre in the direction `degrees`, counted
 // clockwise from 3 o'clock on the page (y grows downwards).
@@ -43,13 +46,6 @@ QPointF PagePoint(QPointF centre, double length, double degrees)
 {
     const double radians = rt::DegreesToRadians(static_cast<float>(degrees));
     return {centre.x() + length * std::cos(radians), centre.y() + length * std::sin(radians)};
-}
-
-void PrintAt(rt::Surface &surface, double x, double y, const QString &text)
-{
-    surface.SetCurrentX(x);
-    surface.SetCurrentY(y);
-    surface.Print(text);
 }
 
 // Cells column by column, top to bottom within a column.
@@ -68,7 +64,7 @@ void DrawRimAndCentreDot(rt::Surface &surface, QPointF centre)
     surface.Circle(centre.x(), centre.y(), FaceRadius);
     surface.SetFontSize(CentreDotPoints);
     const double w = surface.TextWidth(QStringLiteral("あ"));
-    PrintAt(surface, centre.x() - w / 2, centre.y() - w / 2, QStringLiteral("●"));
+    rt::PrintAt(surface, QPointF(centre.x() - w / 2, centre.y() - w / 2), QStringLiteral("●"));
 }
 
 void DrawTicks(rt::Surface &surface, QPointF centre, int count, double inner)
@@ -81,18 +77,23 @@ void DrawTicks(rt::Surface &surface, QPointF centre, int count, double inner)
     }
 }
 
+// The top-left corner of minute number n (1 to 60) round the face.
+QPointF MinuteNumberPlace(QPointF centre, int n)
+{
+    const QPointF at = PagePoint(centre, MinuteNumberRadius, (n - 15) * 6.0);
+    return {at.x() - 70, at.y() + MinuteNumberRaise};
+}
+
 void DrawNumbers(rt::Surface &surface, QPointF centre)
 {
     surface.SetFontSize(TextPoints);
     for (int n = 1; n <= 12; ++n) {
         const QPointF at = PagePoint(centre, 1350, (n - 3) * 30.0);
-        PrintAt(surface, at.x() - 200, at.y() - 100, rt::Str(n));
+        rt::PrintAt(surface, QPointF(at.x() - 200, at.y() - 100), rt::Str(n));
     }
     surface.SetFontSize(MinuteNumberPoints);
-    for (int n = 1; n <= 60; ++n) {
-        const QPointF at = PagePoint(centre, MinuteNumberRadius, (n - 15) * 6.0);
-        PrintAt(surface, at.x() - 70, at.y() + MinuteNumberRaise, rt::Str(n));
-    }
+    for (int n = 1; n <= 60; ++n)
+        rt::PrintAt(surface, MinuteNumberPlace(centre, n), rt::Str(n));
 }
 
 void DrawHands(rt::Surface &surface, QPointF centre, const RegisteredTime &time)
@@ -105,14 +106,34 @@ void DrawHands(rt::Surface &surface, QPointF centre, const RegisteredTime &time)
     surface.Line(centre.x(), centre.y(), hourEnd.x(), hourEnd.y());
 }
 
+// The comment's top: where the layout puts it, or, where its line would reach over minute
+// numbers at the top of the face ("58 59 60 1"), higher by the least that keeps it clear of them.
+double CommentTop(rt::Surface &surface, QPointF centre, const QString &comment, double size)
+{
+    surface.SetFontSize(size);
+    const QPointF laidOut(centre.x() + CommentLeft, centre.y() + CommentRaise);
+    const QRectF line = rt::TextExtent(surface, laidOut, comment);
+    surface.SetFontSize(MinuteNumberPoints);
+    double top = laidOut.y();
+    for (int n = 1; n <= 60; ++n) {
+        const QRectF number = rt::TextExtent(surface, MinuteNumberPlace(centre, n), rt::Str(n));
+        if (number.intersects(line))
+            top = std::min(top, number.top() - line.height());
+    }
+    return top;
+}
+
 // The time text or the answer blank below the face, then the comment above it.
 void DrawTexts(rt::Surface &surface, QPointF centre, const QString &belowFace, const QString &comment)
 {
     surface.SetFontSize(TextPoints);
-    PrintAt(surface, centre.x() - 700, centre.y() + BelowFaceTop, belowFace);
-    const QPointF commentAt(centre.x() - 1200, centre.y() - 2100);
-    const double right = std::min(commentAt.x() + ColumnStep - CommentGap, rt::PrintableArea(surface).right());
-    rt::PrintInRoom(surface, commentAt, comment, TextPoints, right, CommentBoxCaption);
+    rt::PrintAt(surface, QPointF(centre.x() - 700, centre.y() + BelowFaceTop), belowFace);
+    const double left = centre.x() + CommentLeft;
+    const double right = std::min(left + ColumnStep - CommentGap, rt::PrintableArea(surface).right());
+    const double size = rt::LegibleSizeToFit(surface, comment, TextPoints,
+                                             QSizeF(right - left, std::numeric_limits<double>::max()), CommentBoxCaption);
+    rt::PrintInRoom(surface, QPointF(left, CommentTop(surface, centre, comment, size)), comment, size, right,
+                    CommentBoxCaption);
 }
 
 void DrawRegisteredTime(rt::Surface &surface, QPointF centre, const RegisteredTime &time)

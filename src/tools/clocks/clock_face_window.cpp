@@ -3,6 +3,7 @@
 #include "common/clock.h"
 #include "common/colors.h"
 #include "common/fonts.h"
+#include "common/largest_fitting_size.h"
 #include "common/messagebox.h"
 #include "common/numbers.h"
 #include "common/scale_place.h"
@@ -71,9 +72,10 @@ constexpr double CityLabelPointsStep = 0.75;
 // smaller type rather than run past the window's right edge.
 void FitCityLabel(rt::Label &label, int rightEdge)
 {
-    label.setFontSize(CityLabelPoints);
-    while (label.geometry().right() >= rightEdge && label.FontSize() - CityLabelPointsStep >= SmallestCityLabelPoints)
-        label.setFontSize(label.FontSize() - CityLabelPointsStep);
+    label.setFontSize(rt::LargestFittingSize(CityLabelPoints, SmallestCityLabelPoints, CityLabelPointsStep, [&](double size) {
+        label.setFontSize(size);
+        return label.geometry().right() < rightEdge;
+    }));
 }
 
 rt::Label *ReadOutLabel(QWidget *area, const QString &caption, double points)

@@ -30,13 +30,7 @@ const QColor Black(Qt::black);
 
 // Positions are kept in single precision.
 float Single(double value) { return static_cast<float>(value); }
-
-void PrintAt(rt::Surface &surface, double x, double y, const QString &text)
-{
-    surface.SetCurrentX(Single(x));
-    surface.SetCurrentY(Single(y));
-    surface.Print(text);
-}
+QPointF SinglePlace(double x, double y) { return {Single(x), Single(y)}; }
 
 void DrawGrid(rt::Surface &surface, int w, int rows)
 {
@@ -58,7 +52,7 @@ void PrintMinuend(rt::Surface &surface, double y, const QString &minuend, int w)
     const double doubleLine = GridLeft - 1 + w;
     const double size =
         rt::FontSizeToFit(surface, minuend, headerSize, QSizeF(doubleLine - GridLeft, surface.TextHeight(minuend)));
-    PrintAt(surface, GridLeft, y, minuend);
+    rt::PrintAt(surface, SinglePlace(GridLeft, y), minuend);
     if (size != headerSize)
         surface.SetFontSize(headerSize);
 }
@@ -69,9 +63,9 @@ void PrintHeaders(rt::Surface &surface, const HundredCellDrill &drill, int w, in
 {
     const double across = w / 6.0;
     const double down = w / 7.0;
-    PrintAt(surface, GridLeft + across, GridTop + down, drill.OperationSign);
+    rt::PrintAt(surface, SinglePlace(GridLeft + across, GridTop + down), drill.OperationSign);
     for (int i = 0; i < HeaderNumberCount; ++i)
-        PrintAt(surface, GridLeft + (i + 1) * w + across, GridTop + down, drill.ColumnHeaders.at(i));
+        rt::PrintAt(surface, SinglePlace(GridLeft + (i + 1) * w + across, GridTop + down), drill.ColumnHeaders.at(i));
     const bool subtraction = drill.OperationSign == MinusSign;
     for (int r = 0; r < rows; ++r) {
         const double y = GridTop + (r + 1) * w + down;
@@ -79,7 +73,7 @@ void PrintHeaders(rt::Surface &surface, const HundredCellDrill &drill, int w, in
         if (subtraction)
             PrintMinuend(surface, y, rt::Str(10 + rt::Val(number)), w);
         else
-            PrintAt(surface, GridLeft + across, y, number);
+            rt::PrintAt(surface, SinglePlace(GridLeft + across, y), number);
     }
 }
 
@@ -88,7 +82,7 @@ void PrintAnswerTable(rt::Surface &surface, const HundredCellDrill &drill)
     surface.SetFontSize(AnswerFontSize);
     for (int c = 0; c < HeaderNumberCount; ++c) {
         for (int r = 0; r < AnswerRows(drill.OperationSign); ++r)
-            PrintAt(surface, AnswerTableLeft + AnswerColumnStep * c, AnswerTableTop + AnswerRowStep * r,
+            rt::PrintAt(surface, SinglePlace(AnswerTableLeft + AnswerColumnStep * c, AnswerTableTop + AnswerRowStep * r),
                     rt::StrSingle(drill.Answer(c, r)));
     }
 }

@@ -4,6 +4,7 @@
 #include "common/sheet_helpers.h"
 #include "tools/drills/times_table.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace drills {
@@ -23,19 +24,11 @@ constexpr double NumberLeft = 200;
 constexpr double NumberPoints = 15;
 constexpr double TextLeft = 700;
 constexpr double TextPoints = 30;
-// The room of a slot's text: up to the next column's number, 200 twips short of it.
-constexpr double TextRoom = ColumnPitch - (TextLeft - NumberLeft) - 200;
+// A slot's text ends this far before the next column's number.
+constexpr double TextRightGap = 200;
 const QString ProblemBoxName = QStringLiteral("問題");
 constexpr double FooterLeft = 9500;
 constexpr double FooterTop = 16000;
-
-void PrintAt(rt::Surface &surface, double x, double y, double points, const QString &text)
-{
-    surface.SetFontSize(points);
-    surface.SetCurrentX(x);
-    surface.SetCurrentY(y);
-    surface.Print(text);
-}
 
 QString SlotText(const TimesTableSheetInput &input, TimesTablePage page, int slot)
 {
@@ -43,25 +36,39 @@ QString SlotText(const TimesTableSheetInput &input, TimesTablePage page, int slo
     return page == TimesTablePage::Problems ? problem : AnswerLine(problem);
 }
 
+QString SlotNumber(int slot) { return QStringLiteral("(%1)").arg(slot + 1); }
+
+// Where the slots' texts begin in a column: at their place, or, where the widest slot number
+// ("(10)" and on) would run into it, after that number with the gap the layout leaves after
+// "(1)"; the same for every slot, so that the problems align.
+double TextIndent(rt::Surface &surface, int limit)
+{
+    surface.SetFontSize(NumberPoints);
+    const double gap = TextLeft - NumberLeft - surface.TextWidth(SlotNumber(0));
+    return std::max(TextLeft, NumberLeft + surface.TextWidth(SlotNumber(limit - 1)) + gap);
+}
+
 // A fill-in answer of two-digit operands ("１２×１７＝２０４") is wider than its slot at
 // 30 points: it is printed smaller, so that it neither runs into the next column nor off
 // the page.
-double TextPointsToFit(rt::Surface &surface, const QString &text)
+double TextPointsToFit(rt::Surface &surface, const QString &text, double indent)
 {
-    return rt::LegibleSizeToFit(surface, text, TextPoints, QSizeF(TextRoom, std::numeric_limits<double>::max()),
+    const double room = ColumnPitch - (indent - NumberLeft) - TextRightGap;
+    return rt::LegibleSizeToFit(surface, text, TextPoints, QSizeF(room, std::numeric_limits<double>::max()),
                                 ProblemBoxName);
 }
 
 void DrawSlots(rt::Surface &surface, const TimesTableSheetInput &input, TimesTablePage page)
 {
+    const double indent = TextIndent(surface, input.limit);
     for (int slot = 0; slot < input.limit; ++slot) {
         const double y = TimesTableSlotTop(input.limit, slot / 2);
         const double columnLeft = ColumnPitch * (slot % 2);
-        PrintAt(surface, NumberLeft + columnLeft, y, NumberPoints, QStringLiteral("(%1)").arg(slot + 1));
+        rt::PrintAt(surface, QPointF(NumberLeft + columnLeft, y), NumberPoints, SlotNumber(slot));
         if (slot >= input.problems.size())
             continue;
         const QString text = SlotText(input, page, slot);
-        PrintAt(surface, TextLeft + columnLeft, y, TextPointsToFit(surface, text), text);
+        rt::PrintAt(surface, QPointF(indent + columnLeft, y), TextPointsToFit(surface, text, indent), text);
     }
 }
 

@@ -194,7 +194,7 @@ void Form11::Form_Load()
 {
     setOuterWidth(WindowWidth);
     setOuterHeight(WindowHeight);
-    setOuterPosition((rt::ScreenWidth() - OuterWidth()) / 2, (rt::ScreenHeight() - OuterHeight()) / 2);
+    centreOnScreen();
     Text1->setWidth(TitleWidth);
     SetSquareCaption(*Label1, drills::TimesSign, SignPoints);
     RewriteRowHeaders();

@@ -35,11 +35,13 @@ void DrawLayerOfAll(rt::Surface &surface, PolygonLayer layer, const std::vector<
         DrawLayer(surface, layer, figure, Black);
 }
 
-// How the figures are fitted to the page: scaled by `factor` about their layout's top-left
-// corner, then moved by `shift` (only dots larger than the page's margin need a shift).
+// How the figures are fitted to the page: their radius scaled by `factor` about their layout's
+// top-left corner, stacked `gap` apart, then moved by `shift` (only dots larger than the page's
+// margin need a shift).
 struct FigureFit {
     double factor = 1;
     QPointF shift;
+    double gap = StackedGap;
 };
 
 QPointF LayoutCorner(const CirclesPolygonsSheetInput &input)
@@ -52,12 +54,12 @@ QPointF LayoutCorner(const CirclesPolygonsSheetInput &input)
 // that a set too large for the page still fits it whole.
 std::vector<RegularPolygon> FittedFigures(const CirclesPolygonsSheetInput &input, const FigureFit &fit)
 {
-    const QPointF anchor = LayoutCorner(input);
+    const double radius = input.radius * fit.factor;
     const int count = input.chordMode ? 1 : input.count;
     std::vector<RegularPolygon> figures;
     for (int f = 0; f < count; ++f) {
-        const QPointF centre = input.chordMode ? ChordCentre(input.radius) : StackedCentre(input.radius, f);
-        figures.push_back({rt::ScaledAbout(centre, anchor, fit.factor) + fit.shift, input.radius * fit.factor, input.n});
+        const QPointF centre = input.chordMode ? ChordCentre(radius) : StackedCentre(radius, f, fit.gap);
+        figures.push_back({centre + fit.shift, radius, input.n});
     }
     return figures;
 }
@@ -82,19 +84,23 @@ QSizeF HalfDotMark(rt::Surface &surface, const CirclesPolygonsSheetInput &input)
     return QSizeF(surface.TextWidth(DotMark) / 2, surface.TextHeight(DotMark) / 2);
 }
 
-// What keeps every figure on the page: as laid out when they fit; else moved clear of the top
-// and left edges by what their dots need, and scaled down until the rest fits.
-FigureFit FitFigures(rt::Surface &surface, const CirclesPolygonsSheetInput &input)
+// What keeps every figure on the page below the instruction (`top`): as laid out when they
+// fit; else moved clear of the instruction and the left edge by what their dots need, and
+// scaled down until the rest fits. Dots taller than the stacking gap widen it by the least
+// that keeps one figure's bottom dot clear of the next one's top dot.
+FigureFit FitFigures(rt::Surface &surface, const CirclesPolygonsSheetInput &input, double top)
 {
     const QSizeF halfMark = HalfDotMark(surface, input);
-    const QRectF page = rt::PrintableArea(surface);
+    QRectF page = rt::PrintableArea(surface);
+    page.setTop(std::max(page.top(), top));
     const QPointF corner = LayoutCorner(input);
     const QPointF shift(std::max(0.0, page.left() + halfMark.width() - corner.x()),
                         std::max(0.0, page.top() + halfMark.height() - corner.y()));
+    const double gap = std::max(StackedGap, 2 * halfMark.height());
     const double factor = rt::ScaleToFit([&](double f) {
-        return rt::InsideRoom(FiguresExtent(FittedFigures(input, {f, shift}), halfMark), page);
+        return rt::InsideRoom(FiguresExtent(FittedFigures(input, {f, shift, gap}), halfMark), page);
     });
-    return {factor, shift};
+    return {factor, shift, gap};
 }
 
 void DrawStackedFigures(rt::Surface &surface, const CirclesPolygonsSheetInput &input, const FigureFit &fit)
@@ -125,7 +131,7 @@ QString SheetRefusal(const CirclesPolygonsSheetInput &input)
     return {};
 }
 
-QPointF StackedCentre(double radius, int f) { return {12 + radius, 50 + f * (2 * radius + 5) + radius}; }
+QPointF StackedCentre(double radius, int f, double gap) { return {12 + radius, 50 + f * (2 * radius + gap) + radius}; }
 
 QPointF ChordCentre(double radius) { return {35 + radius, 60 + radius}; }
 
@@ -133,9 +139,11 @@ void DrawCirclesPolygonsSheet(rt::Surface &surface, const CirclesPolygonsSheetIn
 {
     surface.SetForeColor(Black);
     rt::PrintHeaderBox(surface, rt::HeaderBoxForm::MillimetrePortrait, CirclesPolygonsTitle);
-    rt::PrintInRoom(surface, {30, 30}, input.instruction, TextFontSize, rt::PrintableArea(surface).right(),
+    const QPointF instructionAt(30, 30);
+    rt::PrintInRoom(surface, instructionAt, input.instruction, TextFontSize, rt::PrintableArea(surface).right(),
                     InstructionBoxName);
-    const FigureFit fit = FitFigures(surface, input);
+    const double instructionBottom = instructionAt.y() + surface.TextHeight(input.instruction);
+    const FigureFit fit = FitFigures(surface, input, input.instruction.isEmpty() ? 0 : instructionBottom);
     if (input.chordMode)
         DrawChordPattern(surface, FittedFigures(input, fit).front(), input.chordColour);
     else

@@ -54,9 +54,11 @@ inline const QString BadDotSizeMessage = rt::OutOfRangeMessage(DotSizeCaption, D
 // are printed, a dot size beyond its range), or an empty text when it can.
 QString SheetRefusal(const CirclesPolygonsSheetInput &input);
 
+// The gap between stacked figures, in millimetres, where their dots leave room for it.
+inline constexpr double StackedGap = 5;
 // The centre of stacked figure f (0 onwards): the figures stand in one column at the left,
-// 5 mm apart, the first one's top at 50 mm.
-QPointF StackedCentre(double radius, int f);
+// `gap` apart, the first one's top at 50 mm.
+QPointF StackedCentre(double radius, int f, double gap = StackedGap);
 // The centre of the chord pattern.
 QPointF ChordCentre(double radius);
 

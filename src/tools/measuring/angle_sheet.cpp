@@ -7,7 +7,10 @@
 #include "tools/measuring/protractor.h"
 #include "tools/measuring/sheet_drawing.h"
 
+#include <QLineF>
+
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace measuring {
@@ -104,6 +107,23 @@ QRectF PlaceLetterA(const AngleFigure &figure, QRectF atLeft)
     return atLeft;
 }
 
+// "B" stands at its side's end; where that side runs close to the start line (an angle near
+// 0 or 360 degrees) and "B" would touch "O", it moves on along its side by the least that
+// keeps a quarter of a letter's height between them.
+QRectF PlaceLetterB(const QRectF &letterO, QRectF atEnd, QPointF vertex)
+{
+    const double apart = atEnd.height() / 4;
+    const QLineF side(vertex, atEnd.center());
+    if (side.length() <= 0)
+        return atEnd;
+    const QPointF step = (side.p2() - side.p1()) * (LetterClearance / side.length());
+    // Past O's far corner the letters are apart whatever the side's direction.
+    const int mostSteps = static_cast<int>(std::ceil(2 * (side.length() + atEnd.width() + atEnd.height()) / LetterClearance));
+    for (int k = 0; k < mostSteps && atEnd.adjusted(-apart, -apart, apart, apart).intersects(letterO); ++k)
+        atEnd.translate(step);
+    return atEnd;
+}
+
 AngleFigure LayOutAngle(rt::Surface &surface, QPointF vertex, const AngleItem &item, double scale)
 {
     const QPointF letterA = vertex + LetterShift;
@@ -113,7 +133,8 @@ AngleFigure LayOutAngle(rt::Surface &surface, QPointF vertex, const AngleItem &i
     AngleFigure figure{vertex, {scaled(sides.startLineEnd), scaled(sides.secondSideEnd)}, {}, {}, {}};
     figure.letterO = rt::TextExtent(surface, scaled(letters.startLineEnd), QStringLiteral("O"));
     if (item.figure)
-        figure.letterB = rt::TextExtent(surface, scaled(letters.secondSideEnd), QStringLiteral("B"));
+        figure.letterB = PlaceLetterB(figure.letterO, rt::TextExtent(surface, scaled(letters.secondSideEnd), QStringLiteral("B")),
+                                      vertex);
     figure.letterA = PlaceLetterA(figure, rt::TextExtent(surface, scaled(letterA), QStringLiteral("A")));
     return figure;
 }
@@ -149,8 +170,8 @@ void DrawRegisteredAngle(rt::Surface &surface, const AngleRegistrations &angles,
     surface.SetFontSize(CellTextPoints);
     const QString number = CellNumber(item);
     const QString sizeText = angle.figure ? AngleAnswerBlank : AngleText(angle.size);
-    PrintAt(surface, corner + CellNumberAt, number);
-    PrintAt(surface, corner + SizeTextAt, sizeText);
+    rt::PrintAt(surface, corner + CellNumberAt, number);
+    rt::PrintAt(surface, corner + SizeTextAt, sizeText);
     const std::vector<QRectF> cellTexts{rt::TextExtent(surface, corner + CellNumberAt, number),
                                         rt::TextExtent(surface, corner + SizeTextAt, sizeText)};
 
@@ -159,10 +180,10 @@ void DrawRegisteredAngle(rt::Surface &surface, const AngleRegistrations &angles,
     const double scale =
         rt::ScaleToFit([&](double f) { return FigureFits(LayOutAngle(surface, vertex, angle, f), room, cellTexts); });
     const AngleFigure figure = LayOutAngle(surface, vertex, angle, scale);
-    PrintAt(surface, figure.letterA.topLeft(), QStringLiteral("A"));
-    PrintAt(surface, figure.letterO.topLeft(), QStringLiteral("O"));
+    rt::PrintAt(surface, figure.letterA.topLeft(), QStringLiteral("A"));
+    rt::PrintAt(surface, figure.letterO.topLeft(), QStringLiteral("O"));
     if (angle.figure) {
-        PrintAt(surface, figure.letterB.topLeft(), QStringLiteral("B"));
+        rt::PrintAt(surface, figure.letterB.topLeft(), QStringLiteral("B"));
         surface.Line(vertex.x(), vertex.y(), figure.sides.secondSideEnd.x(), figure.sides.secondSideEnd.y());
     }
     surface.Line(vertex.x(), vertex.y(), figure.sides.startLineEnd.x(), figure.sides.startLineEnd.y());

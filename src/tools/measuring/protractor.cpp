@@ -1,6 +1,7 @@
 #include "tools/measuring/protractor.h"
 
 #include "common/fit_to_room.h"
+#include "common/sheet_helpers.h"
 #include "tools/measuring/sheet_drawing.h"
 
 #include <QString>
@@ -68,7 +69,7 @@ void DrawNumerals(rt::Surface &surface, QPointF centre, ProtractorKind kind, dou
     surface.SetFontSize(NumeralPoints);
     for (const Numeral &numeral : Numerals) {
         if (Shown(numeral, kind))
-            PrintAt(surface, NumeralPlace(numeral, centre, scale), QString::fromUtf16(numeral.text));
+            rt::PrintAt(surface, NumeralPlace(numeral, centre, scale), QString::fromUtf16(numeral.text));
     }
 }
 

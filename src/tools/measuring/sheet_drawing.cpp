@@ -40,13 +40,6 @@ void DrawTickRing(rt::Surface &surface, QPointF centre, int count, double inner,
     DrawTicks(surface, centre, count, 90, 360.0 / count, inner, outer);
 }
 
-void PrintAt(rt::Surface &surface, QPointF at, const QString &text)
-{
-    surface.SetCurrentX(at.x());
-    surface.SetCurrentY(at.y());
-    surface.Print(text);
-}
-
 QPointF SixUpCellCorner(int item)
 {
     return {SixUpCellWidth * (item % SixUpColumns), SixUpCellHeight * (item / SixUpColumns)};

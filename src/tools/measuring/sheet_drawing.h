@@ -27,9 +27,6 @@ void DrawTicks(rt::Surface &surface, QPointF centre, int count, double first, do
 // `count` ticks evenly round a dial from 6 o'clock.
 void DrawTickRing(rt::Surface &surface, QPointF centre, int count, double inner, double outer);
 
-// The text with its top-left corner at the point.
-void PrintAt(rt::Surface &surface, QPointF at, const QString &text);
-
 // A sheet of six: item i stands in column i mod 2 and row i div 2 of cells 6000 twips wide
 // and 5000 high, counted from the page's top left (0 top left, 1 top right, ... 5 bottom right).
 inline constexpr int SixUpItems = 6;

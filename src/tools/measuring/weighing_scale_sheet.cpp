@@ -64,10 +64,10 @@ void DrawRimAndCentre(rt::Surface &surface, QPointF centre, const ScaleGraduatio
     surface.Circle(centre.x(), centre.y(), SheetDialRadius, QColor(Qt::black));
     surface.SetFontSize(CentreDotPoints);
     const double h = surface.TextWidth(QStringLiteral("あ")) / 2;
-    PrintAt(surface, centre - QPointF(h, h), QStringLiteral("●"));
+    rt::PrintAt(surface, centre - QPointF(h, h), QStringLiteral("●"));
     surface.SetFontSize(CaptionPoints);
     if (graduation)
-        PrintAt(surface, centre + CaptionOffset, GraduationCaption(*graduation));
+        rt::PrintAt(surface, centre + CaptionOffset, GraduationCaption(*graduation));
 }
 
 void DrawTicks(rt::Surface &surface, QPointF centre)
@@ -82,7 +82,7 @@ void DrawNumerals(rt::Surface &surface, QPointF centre, const ScaleGraduation &g
     surface.SetFontSize(NumeralPoints);
     for (int n = 0; n <= 9; ++n) {
         const QPointF at = DialPoint(centre, NumeralRadius, static_cast<float>(270 + 36 * n)) + NumeralOffset;
-        PrintAt(surface, at, n == 0 ? graduation.sheetTopText : DialNumeral(graduation, n));
+        rt::PrintAt(surface, at, n == 0 ? graduation.sheetTopText : DialNumeral(graduation, n));
     }
 }
 
@@ -101,15 +101,15 @@ void DrawRegisteredWeight(rt::Surface &surface, QPointF centre, const WeightRegi
     surface.SetFontSize(ReadingPoints);
     switch (items.ItemDisplayKind[slot]) {
     case ReadingOnly:
-        PrintAt(surface, centre + ReadingOffset, SheetReading(weight));
+        rt::PrintAt(surface, centre + ReadingOffset, SheetReading(weight));
         break;
     case NeedleOnly:
         DrawNeedle(surface, centre, weight, graduation);
         surface.SetFontSize(ReadingPoints);
-        PrintAt(surface, centre + ReadingOffset, ReadingBlank);
+        rt::PrintAt(surface, centre + ReadingOffset, ReadingBlank);
         break;
     case NeedleAndReading:
-        PrintAt(surface, centre + ReadingOffset, SheetReading(weight));
+        rt::PrintAt(surface, centre + ReadingOffset, SheetReading(weight));
         DrawNeedle(surface, centre, weight, graduation);
         break;
     default:

@@ -13,13 +13,6 @@ constexpr double NameX = 100;
 constexpr double TitleGap = 2;
 const QString Dot = QStringLiteral("●");
 
-void PrintAt(rt::Surface &surface, double x, double y, const QString &text)
-{
-    surface.SetCurrentX(x);
-    surface.SetCurrentY(y);
-    surface.Print(text);
-}
-
 void DrawDots(rt::Surface &surface, const DotPaperSheetInput &input)
 {
     const std::optional<DotGrid> grid = DotGridFor(input.spacing);
@@ -34,7 +27,7 @@ void DrawDots(rt::Surface &surface, const DotPaperSheetInput &input)
     for (int i = 0; i < grid->columns && 10 + i * grid->spacing + dot.width() <= page.right(); ++i) {
         for (int j = 0; j < grid->rows && 50 + j * grid->spacing + dot.height() <= page.bottom(); ++j) {
             surface.SetFontSize(fontSize);
-            PrintAt(surface, 10 + i * grid->spacing, 50 + j * grid->spacing, Dot);
+            rt::PrintAt(surface, QPointF(10 + i * grid->spacing, 50 + j * grid->spacing), Dot);
         }
     }
 }

@@ -12,13 +12,6 @@ constexpr double KindNamePoints = rt::LegibleFloorPoints;
 constexpr int BandWidth = 5;
 const QString CentreMark = QStringLiteral("･");
 
-void PrintAt(rt::Surface &surface, QPointF at, const QString &text)
-{
-    surface.SetCurrentX(at.x());
-    surface.SetCurrentY(at.y());
-    surface.Print(text);
-}
-
 void DrawLine(rt::Surface &surface, const GraphLine &line)
 {
     surface.Line(line.from.x(), line.from.y(), line.to.x(), line.to.y());
@@ -29,7 +22,7 @@ void DrawTop(rt::Surface &surface, GraphKind kind)
     surface.SetDrawWidth(HeaderWidth);
     rt::PrintHeaderBox(surface, rt::HeaderBoxForm::Twips);
     surface.SetFontSize(KindNamePoints);
-    PrintAt(surface, {230, 200}, GraphKindName(kind));
+    rt::PrintAt(surface, {230, 200}, GraphKindName(kind));
     rt::PupilNameField(surface, 5000, 400);
 }
 
@@ -43,7 +36,7 @@ void DrawCircle(rt::Surface &surface, short radius)
 {
     const QPointF centre = CircleCentre(radius);
     surface.SetFontSize(KindNamePoints);
-    PrintAt(surface, centre, CentreMark);
+    rt::PrintAt(surface, centre, CentreMark);
     surface.Circle(centre.x(), centre.y(), radius);
     for (const GraphLine &tick : CircleLongTicks(centre, radius))
         DrawLine(surface, tick);

@@ -51,12 +51,13 @@ GridLines GridLinesOf(const GridFigures &figures, GridShifts shifts)
     const double s = figures.cellSize;
 
     GridLines lines;
+    // Every line ends at the grid's own edges: the first and last line across it.
     const double top = vp * s;
-    const double bottom = (figures.rows + vp + vm) * s;
+    const double bottom = (figures.rows + vm) * s;
     for (int i = hp; i <= figures.columns + hm; ++i)
         lines.vertical.push_back({{i * s, top}, {i * s, bottom}, i - hp});
     const double left = hp * s;
-    const double right = (figures.columns + hp + hm) * s;
+    const double right = (figures.columns + hm) * s;
     for (int i = vp; i <= figures.rows + vm; ++i)
         lines.horizontal.push_back({{left, i * s}, {right, i * s}, i - vp});
     return lines;

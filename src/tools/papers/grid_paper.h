@@ -81,9 +81,9 @@ struct GridLines {
     std::vector<GridLine> horizontal; // top to bottom
 };
 
-// The lines of the grid: a positive shift starts the grid that many cells in, its lines of the
-// other family running on that many cells further; a negative one drops as many rows at the
-// bottom (columns at the right).
+// The lines of the grid: a positive shift starts the grid that many cells in; a negative one
+// drops as many rows at the bottom (columns at the right). Every line runs from the grid's
+// first line across it to its last, so the grid stays inside the printable area at any shift.
 GridLines GridLinesOf(const GridFigures &figures, GridShifts shifts);
 
 // The line types: the numbers are the printer's draw styles.

@@ -3,8 +3,10 @@
 #include "tools/clocks/clock_face_sheet.h"
 
 #include "common/drawing/recording_surface.h"
+#include "common/numbers.h"
 #include "support/text_boxes.h"
 
+#include <QLineF>
 #include <gtest/gtest.h>
 #include <cmath>
 #include <memory>
@@ -66,6 +68,30 @@ void ExpectText(const rt::DrawingLog &log, const QString &text, double x, double
     ASSERT_EQ(found.size(), 1u) << text.toStdString();
     ExpectPoint(found[0].points.at(0), x, y, qPrintable(text));
     EXPECT_EQ(found[0].fontSize, size) << text.toStdString();
+}
+
+// A comment stands at its place above the face, 1200 twips left of the centre and 2100 above
+// it, or, where it would reach over the minute numbers, higher by the least that parts them:
+// its box clear of every number's box and, when moved, its foot on the top of one of them.
+void ExpectComment(rt::RecordingSurface &surface, const DrawRecord &found, QPointF centre)
+{
+    const QString &comment = found.text;
+    const QRectF box = testsupport::TextBoxOf(surface, found);
+    EXPECT_NEAR(box.left(), centre.x() - 1200, 0.5);
+    EXPECT_LE(box.top(), centre.y() - 2100 + 0.5);
+    bool footOnANumber = false;
+    for (int n = 1; n <= 60; ++n) {
+        for (const DrawRecord &number : TextsOf(surface.log(), rt::Str(n))) {
+            const QRectF numberBox = testsupport::TextBoxOf(surface, number);
+            if (QLineF(numberBox.center(), centre).length() > 2000)
+                continue; // another face's number
+            EXPECT_FALSE(testsupport::Overlap(box, numberBox)) << comment.toStdString() << " on " << n;
+            footOnANumber = footOnANumber || std::abs(box.bottom() - numberBox.top()) < 0.5;
+        }
+    }
+    if (box.top() < centre.y() - 2100 - 0.5) {
+        EXPECT_TRUE(footOnANumber) << comment.toStdString() << " moved further than parts it from the numbers";
+    }
 }
 
 // The lines drawn out of the face centre: the hands.
@@ -155,7 +181,7 @@ TEST(ClockFaceSheet, ThreeOClockHandsOnlyGetsHandsBlankAndComment)
     EXPECT_EQ(hands[1].width, 20);
     ExpectPoint(hands[1].points.at(1), 3200, 3500, "hour hand to the right");
     ExpectText(log, AnswerBlank, 1800, 5500, 15);
-    ExpectText(log, QStringLiteral("おやつ"), 1300, 1400, 15);
+    ExpectComment(*surface, TextsOf(surface->log(), QStringLiteral("おやつ")).at(0), {2500, 3500});
     EXPECT_TRUE(TextsOf(log, QStringLiteral(" 3時 0分")).empty());
 }
 
@@ -167,7 +193,7 @@ TEST(ClockFaceSheet, HalfPastTwelveBothGetsTextAndHandHalfwayToOne)
     ASSERT_EQ(centre, QPointF(8500, 3500));
 
     ExpectText(log, QStringLiteral(" 12時 30分"), 8500 - 700, 3500 + 2000, 15);
-    ExpectText(log, QStringLiteral("ひるやすみ"), 8500 - 1200, 3500 - 2100, 15);
+    ExpectComment(*surface, TextsOf(surface->log(), QStringLiteral("ひるやすみ")).at(0), centre);
     const std::vector<DrawRecord> hands = HandsFrom(log, centre);
     ASSERT_EQ(hands.size(), 2u);
     ExpectPoint(hands[0].points.at(1), 8500, 3500 + 1500, "minute hand straight down");
@@ -183,7 +209,7 @@ TEST(ClockFaceSheet, TimeTextOnlyPrintsNoHands)
     EXPECT_TRUE(HandsFrom(log, FaceCentre(0)).empty());
     EXPECT_TRUE(LinesOfWidth(log, 20).empty());
     ExpectText(log, QStringLiteral(" 7時 45分"), 1800, 5500, 15);
-    ExpectText(log, QStringLiteral("下校"), 1300, 1400, 15);
+    ExpectComment(*surface, TextsOf(surface->log(), QStringLiteral("下校")).at(0), {2500, 3500});
 }
 
 TEST(ClockFaceSheet, SixthPlaceGoesBottomRight)
@@ -192,7 +218,7 @@ TEST(ClockFaceSheet, SixthPlaceGoesBottomRight)
     times[5] = {9, 0, QStringLiteral("last"), TimeTextOnly};
     const auto surface = Drawn(times);
     ExpectText(surface->log(), QStringLiteral(" 9時 0分"), 8500 - 700, 13500 + 2000, 15);
-    ExpectText(surface->log(), QStringLiteral("last"), 8500 - 1200, 13500 - 2100, 15);
+    ExpectComment(*surface, TextsOf(surface->log(), QStringLiteral("last")).at(0), {8500, 13500});
     EXPECT_EQ(TextsOf(surface->log(), AnswerBlank).size(), 5u);
 }
 
@@ -210,7 +236,7 @@ TEST(ClockFaceSheet, ALongCommentShrinksToStayAboveItsOwnFaceAndOnThePaper)
     for (int place = 0; place < 2; ++place) {
         SCOPED_TRACE(testing::Message() << "place " << place);
         const DrawRecord &comment = comments[static_cast<size_t>(place)];
-        ExpectPoint(comment.points.at(0), FaceCentre(place).x() - 1200, FaceCentre(place).y() - 2100, "comment");
+        ExpectComment(*surface, comment, FaceCentre(place));
         EXPECT_LT(comment.fontSize, 15);
         const QRectF box = testsupport::TextBoxOf(*surface, comment);
         EXPECT_TRUE(testsupport::Inside(box, QRectF(0, 0, PrintableWidth, PrintableHeight)));

@@ -68,7 +68,9 @@ TEST_F(TimesTableSheetTest, FiveProblemsUnderTwentyFillTheFirstSlotsAndEverySlot
     ASSERT_EQ(pages.size(), 1u);
     const rt::DrawingLog &page = pages[0];
 
-    const Placed filled[] = {{700, 2000, 30}, {6200, 2000, 30}, {700, 3350, 30}, {6200, 3350, 30}, {700, 4700, 30}};
+    // The problems stand after the widest slot number, "(20)" at 15 pt, with the gap the layout
+    // leaves after "(1)": one digit (150 twips) further in than the layout's 700.
+    const Placed filled[] = {{850, 2000, 30}, {6350, 2000, 30}, {850, 3350, 30}, {6350, 3350, 30}, {850, 4700, 30}};
     for (int k = 0; k < 5; ++k)
         EXPECT_EQ(PlaceOf(page, Problems(5)[k]), filled[k]) << "problem " << k + 1;
     for (int k = 0; k < 20; ++k) {
@@ -88,7 +90,7 @@ TEST_F(TimesTableSheetTest, UnderThirtyTheFifteenthRowStandsAt15300AboveTheFoote
     EXPECT_EQ(PlaceOf(page, QStringLiteral("(3)")), (Placed{200, 2950, 15}));
     EXPECT_EQ(PlaceOf(page, QStringLiteral("(29)")), (Placed{200, 15300, 15}));
     EXPECT_EQ(PlaceOf(page, QStringLiteral("(30)")), (Placed{5700, 15300, 15}));
-    EXPECT_EQ(PlaceOf(page, Problems(30).back()), (Placed{6200, 15300, 30}));
+    EXPECT_EQ(PlaceOf(page, Problems(30).back()), (Placed{6350, 15300, 30})) << "after \"(30)\", clear of it";
     EXPECT_FALSE(PlaceOf(page, QStringLiteral("(31)")));
     EXPECT_EQ(PlaceOf(page, QStringLiteral("TAKIBI工房  ")), (Placed{9500, 16000, 10}));
     EXPECT_EQ(PlaceOf(page, QStringLiteral("九九")), (Placed{230, 230, 20}));
@@ -117,7 +119,7 @@ TEST_F(TimesTableSheetTest, TheAnswerPageAnswersEachProblemByItsOwnForm)
     const rt::DrawingLog &answers = pages[1];
 
     EXPECT_EQ(PlaceOf(answers, QStringLiteral("れんしゅう答え付き")), (Placed{230, 230, 20}));
-    EXPECT_EQ(PlaceOf(answers, QStringLiteral("3×5＝15")), (Placed{700, 2000, 30}));
+    EXPECT_EQ(PlaceOf(answers, QStringLiteral("3×5＝15")), (Placed{850, 2000, 30}));
     const std::vector<QString> texts = answers.texts();
     EXPECT_EQ(std::count(texts.begin(), texts.end(), QStringLiteral("３×５＝１５")), 2);
     EXPECT_EQ(PlaceOf(answers, QStringLiteral("(20)")), (Placed{5700, 14150, 15}));

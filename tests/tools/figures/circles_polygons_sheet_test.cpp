@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using namespace figures;
@@ -162,7 +164,8 @@ TEST_P(DotMarkTest, EachMarkIsCentredOnItsPointByItsMeasuredSize)
     const std::vector<DrawRecord> marks = FigureRecords(surface);
     ASSERT_EQ(marks.size(), 12u);
     std::vector<QPointF> points = DotPoints({StackedCentre(25, 0), 25, 5});
-    const std::vector<QPointF> second = DotPoints({StackedCentre(25, 1), 25, 5});
+    // Marks taller than the gap between figures widen it, so that they stay apart.
+    const std::vector<QPointF> second = DotPoints({StackedCentre(25, 1, std::max(StackedGap, 2 * halfHeight)), 25, 5});
     points.insert(points.end(), second.begin(), second.end());
     for (std::size_t k = 0; k < marks.size(); ++k) {
         EXPECT_EQ(marks[k].text, Dot);

@@ -138,9 +138,9 @@ INSTANTIATE_TEST_SUITE_P(
         LinesCase{"NoMargins", {20, 565, 28}, {0, 0},
                   {21, {0, 0}, {0, 15820}, {11300, 0}, {11300, 15820}},
                   {29, {0, 0}, {11300, 0}, {0, 15820}, {11300, 15820}}},
-        // Two rows down: the verticals run on two cells past the last row, off the page.
+        // Two rows down: the verticals end at the last row, on the page.
         LinesCase{"TopMargin2", {20, 565, 28}, {2, 0},
-                  {21, {0, 1130}, {0, 16950}, {11300, 1130}, {11300, 16950}},
+                  {21, {0, 1130}, {0, 15820}, {11300, 1130}, {11300, 15820}},
                   {27, {0, 1130}, {11300, 1130}, {0, 15820}, {11300, 15820}}},
         // Two rows and three columns cut: 17 × 26 cells from the top-left corner.
         LinesCase{"CutRows2Columns3", {20, 565, 28}, {-2, -3},
@@ -148,11 +148,11 @@ INSTANTIATE_TEST_SUITE_P(
                   {27, {0, 0}, {9605, 0}, {0, 14690}, {9605, 14690}}},
         LinesCase{"LeftMargin3", {20, 565, 28}, {0, 3},
                   {18, {1695, 0}, {1695, 15820}, {11300, 0}, {11300, 15820}},
-                  {29, {1695, 0}, {12995, 0}, {1695, 15820}, {12995, 15820}}},
+                  {29, {1695, 0}, {11300, 0}, {1695, 15820}, {11300, 15820}}},
         // 13 columns chosen after a drag to a left margin of 3: lines 3 to 16, 13 columns.
         LinesCase{"Preset13AfterMargin3", {16, 706, 22}, {0, 3},
                   {14, {2118, 0}, {2118, 15532}, {11296, 0}, {11296, 15532}},
-                  {23, {2118, 0}, {13414, 0}, {2118, 15532}, {13414, 15532}}}),
+                  {23, {2118, 0}, {11296, 0}, {2118, 15532}, {11296, 15532}}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(GridLines, PlacesCountFromEachFamilysFirstLine)

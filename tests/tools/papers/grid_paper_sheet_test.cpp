@@ -88,9 +88,9 @@ TEST_F(GridPaperSheet, BlackMarksAroundTheVerticalThenTheHorizontalLines)
     const std::vector<DrawRecord> lines = GridLinesIn(records);
     ASSERT_EQ(lines.size(), 21u + 27u);
     EXPECT_EQ(records.size(), lines.size() + 2) << "nothing but lines and the two marks";
-    // Vertical lines 0 to 20 from the second row down past the page; then rows 2 to 28.
-    EXPECT_EQ(lines[0].points, (std::vector<QPointF>{{0, 1130}, {0, 16950}}));
-    EXPECT_EQ(lines[20].points, (std::vector<QPointF>{{11300, 1130}, {11300, 16950}}));
+    // Vertical lines 0 to 20 from the second row down to the last; then rows 2 to 28.
+    EXPECT_EQ(lines[0].points, (std::vector<QPointF>{{0, 1130}, {0, 15820}}));
+    EXPECT_EQ(lines[20].points, (std::vector<QPointF>{{11300, 1130}, {11300, 15820}}));
     EXPECT_EQ(lines[21].points, (std::vector<QPointF>{{0, 1130}, {11300, 1130}}));
     EXPECT_EQ(lines[47].points, (std::vector<QPointF>{{0, 15820}, {11300, 15820}}));
     EXPECT_EQ(surface.ForeColor(), papers::GridBlack) << "the drawing colour is left black";
