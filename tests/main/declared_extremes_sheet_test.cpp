@@ -217,11 +217,8 @@ protected:
     {
         rt::Printer &printer = rt::Printer::Instance();
         QStringList faults;
-        // Texts that overlap are the sheet sweep's to find, from the page's ink.
-        for (const QString &fault : testsupport::PageFaults(printer, page, testsupport::PrintablePixels(printer), {QStringLiteral("●")})) {
-            if (!fault.contains(QStringLiteral(" overlap")))
-                faults << fault;
-        }
+        for (const QString &fault : testsupport::PageFaults(printer, page, testsupport::PrintablePixels(printer), {QStringLiteral("●")}))
+            faults << fault;
         const QString name = QString::fromLatin1(ToolWindowTable().at(GetParam()).window);
         const std::vector<InputControl> inputs = testsupport::InputControls(window);
         if (name == QStringLiteral("Form3") && !inputs.empty())

@@ -165,6 +165,17 @@ SheetCase CirclesPolygonsCase(const std::string &name, const figures::CirclesPol
             mayRefuse};
 }
 
+// The input with dots no larger than stay apart on its figures (the largest such size, as the
+// window takes at most), or none where no size does (the window refuses the radius then).
+figures::CirclesPolygonsSheetInput WithPartedDots(figures::CirclesPolygonsSheetInput input)
+{
+    if (const std::optional<rt::InputRange> parted = figures::PartedDotSizes(input.radius, input.n))
+        input.dotSize = std::min(input.dotSize, parted->Most());
+    else
+        input.layers.dots = false;
+    return input;
+}
+
 std::vector<SheetCase> CirclesPolygonsCases()
 {
     using namespace figures;
@@ -176,13 +187,13 @@ std::vector<SheetCase> CirclesPolygonsCases()
         // the count the window offers for the radius
         const int count = StackedCount(r, pageHeight);
         const CirclesPolygonsSheetInput input{FullWidth(36), r, 12, 20, count, false, all, Qt::black};
-        cases.push_back(CirclesPolygonsCase("radius " + radius.toStdString() + " x" + std::to_string(count), input));
+        cases.push_back(CirclesPolygonsCase("radius " + radius.toStdString() + " x" + std::to_string(count), WithPartedDots(input)));
     }
     for (const double r : {RadiusRange.Least(), RadiusRange.Most()}) {
         cases.push_back(CirclesPolygonsCase("chords of radius " + std::to_string(r),
                                             {FullWidth(36), r, MaxVertices, 3, 1, true, {}, Qt::black}));
         cases.push_back(CirclesPolygonsCase("polygon of radius " + std::to_string(r),
-                                            {FullWidth(36), r, 6, MaxDotSize, 1, false, all, Qt::black}));
+                                            WithPartedDots({FullWidth(36), r, 6, MaxDotSize, 1, false, all, Qt::black})));
     }
     // Stacked figures whose dots are taller than the gap between them.
     cases.push_back(CirclesPolygonsCase("five small figures with large dots", {QString(), 20, 4, 20, 5, false, all, Qt::black}));

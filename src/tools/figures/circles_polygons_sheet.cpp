@@ -117,7 +117,40 @@ void DrawStackedFigures(rt::Surface &surface, const CirclesPolygonsSheetInput &i
         DrawLayerOfAll(surface, PolygonLayer::Sides, figures);
 }
 
+constexpr double MillimetresPerPoint = 25.4 / 72;
+
+// The nearest two dots of a figure, as a share of its radius: the centre and a vertex, or two
+// neighbouring vertices, 360 / n degrees apart.
+double NearestDotsPerRadius(double n)
+{
+    if (VertexCount(n) < 2)
+        return 1;
+    return std::min(1.0, 2 * std::sin(M_PI / n));
+}
+
+// The widest mark that stays apart from its neighbour `apart` millimetres away, in points.
+double WidestPartedMark(double apart) { return apart / std::sqrt(2.0) / MillimetresPerPoint; }
+
+// The smallest radius, to a tenth, at which dots of the smallest size stay apart.
+double SmallestRadiusForDots(double n)
+{
+    const double radius = DotSizeRange.Least() * MillimetresPerPoint * std::sqrt(2.0) / NearestDotsPerRadius(n);
+    return std::floor(radius * 10) / 10 + 0.1;
+}
+
 } // namespace
+
+std::optional<rt::InputRange> PartedDotSizes(double radius, double n)
+{
+    if (VertexCount(n) == 0)
+        return DotSizeRange; // the centre's dot alone
+    const double widest = WidestPartedMark(radius * NearestDotsPerRadius(n));
+    // strictly narrower than the room: the largest whole size below it
+    const double most = std::min(MaxDotSize, std::ceil(widest) - 1);
+    if (most < DotSizeRange.Least())
+        return std::nullopt;
+    return rt::InputRange::Number(DotSizeRange.Least(), most);
+}
 
 QString SheetRefusal(const CirclesPolygonsSheetInput &input)
 {
@@ -128,6 +161,13 @@ QString SheetRefusal(const CirclesPolygonsSheetInput &input)
     const bool dotsPrinted = !input.chordMode && input.layers.dots;
     if (dotsPrinted && !DotSizeRange.Admits(input.dotSize))
         return BadDotSizeMessage;
+    if (dotsPrinted) {
+        const std::optional<rt::InputRange> parted = PartedDotSizes(input.radius, input.n);
+        if (!parted)
+            return rt::OutOfRangeMessage(RadiusCaption, rt::InputRange::Number(SmallestRadiusForDots(input.n), MaxRadius, 1));
+        if (!parted->Admits(input.dotSize))
+            return rt::OutOfRangeMessage(DotSizeCaption, *parted);
+    }
     return {};
 }
 

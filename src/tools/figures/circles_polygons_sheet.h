@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QString>
+#include <optional>
 
 namespace figures {
 
@@ -49,6 +50,11 @@ inline constexpr double MaxDotSize = 99;
 inline const QString DotSizeCaption = QStringLiteral("ドットの大きさ");
 inline const rt::InputRange DotSizeRange = rt::InputRange::Number(1, MaxDotSize);
 inline const QString BadDotSizeMessage = rt::OutOfRangeMessage(DotSizeCaption, DotSizeRange);
+// The dots' sizes that stay apart on a figure of `radius` millimetres and `n` vertices: each
+// dot's mark ("●", one em wide) narrower than the nearest two dots are apart divided by √2, so
+// that no two marks meet whatever the figure's turn. Nothing where even the smallest size would
+// merge them.
+std::optional<rt::InputRange> PartedDotSizes(double radius, double n);
 
 // Why the sheet cannot be drawn from this input (a radius, a number of vertices or, when dots
 // are printed, a dot size beyond its range), or an empty text when it can.

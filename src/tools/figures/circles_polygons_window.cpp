@@ -126,7 +126,7 @@ void Form6::CreateLayerButtons()
     const QStringList dotSizes = {QStringLiteral("1"),  QStringLiteral("3"),  QStringLiteral("5"), QStringLiteral("7"),
                                   QStringLiteral("10"), QStringLiteral("15"), QStringLiteral("20")};
     Combo2 = PlaceCombo(client(), dotSizes, QStringLiteral("3"), 5640, 960, 630, 360, 12);
-    Combo2->setAccepts(DotSizeRange);
+    DeclareDotSizes();
     Command2 = rt::PlaceControl<rt::CommandButton>(client(), QStringLiteral("円描画"), 4440, 1440, 1815, 375);
     Command3 = rt::PlaceControl<rt::CommandButton>(client(), QStringLiteral("輻描画"), 4440, 1920, 1815, 375);
     Command5 = rt::PlaceControl<rt::CommandButton>(client(), QStringLiteral("辺描画"), 4440, 2400, 1815, 375);
@@ -261,10 +261,23 @@ void Form6::Combo1_Click()
 {
     ResetLayers();
     ShowFittingCount();
+    DeclareDotSizes();
 }
 
 // A typed radius gives the count too, so that the figures stacked are those that fit.
-void Form6::Combo1_Change() { ShowFittingCount(); }
+void Form6::Combo1_Change()
+{
+    ShowFittingCount();
+    DeclareDotSizes();
+}
+
+// The dot sizes the box takes follow the radius and the vertices, so that the dots stay apart;
+// a size kept from before is refused at print with the sizes that work.
+void Form6::DeclareDotSizes()
+{
+    const double radius = rt::NumericValue(Combo1->Text()).value_or(0);
+    Combo2->setAccepts(PartedDotSizes(radius, rt::Val(Text1->Text())).value_or(DotSizeRange));
+}
 
 void Form6::ShowFittingCount()
 {
@@ -272,7 +285,11 @@ void Form6::ShowFittingCount()
     Label5->setCaption(QString::number(StackedCount(rt::Val(Combo1->Text()), pageHeight)));
 }
 
-void Form6::Text1_Change() { ResetLayers(); }
+void Form6::Text1_Change()
+{
+    ResetLayers();
+    DeclareDotSizes();
+}
 
 void Form6::Label5_Click()
 {

@@ -75,6 +75,7 @@ private:
     void Combo1_Click();
     void Combo1_Change();
     void ShowFittingCount();
+    void DeclareDotSizes();
     void Text1_Change();
     void Label5_Click();
     void Command6_Click();

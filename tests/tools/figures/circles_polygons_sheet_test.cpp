@@ -288,6 +288,16 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"negativeN", With(Usual, [](auto &in) { in.n = -7; }), TooManyVerticesMessage},
         RefusalCase{"zeroDotSize", With(Usual, [](auto &in) { in.dotSize = 0; }), BadDotSizeMessage},
         RefusalCase{"hugeDotSize", With(Usual, [](auto &in) { in.dotSize = 100; }), BadDotSizeMessage},
+        // 100 vertices on 80 mm stand 5.02 mm apart: marks up to 10 pt stay apart
+        RefusalCase{"dotsThatWouldMerge", With(Usual, [](auto &in) { in.radius = MaxRadius; in.n = 100; in.dotSize = 11; }),
+                    rt::OutOfRangeMessage(DotSizeCaption, rt::InputRange::Number(1, 10))},
+        RefusalCase{"largestDotsThatStayApart", With(Usual, [](auto &in) { in.radius = MaxRadius; in.n = 100; in.dotSize = 10; }),
+                    QString()},
+        // 32 vertices on 1 mm stand 0.2 mm apart: no mark is that small, 2.6 mm is the least radius
+        RefusalCase{"radiusTooSmallForAnyDot", With(Usual, [](auto &in) { in.radius = 1; in.n = 32; in.dotSize = 1; }),
+                    rt::OutOfRangeMessage(RadiusCaption, rt::InputRange::Number(2.6, MaxRadius, 1))},
+        RefusalCase{"smallRadiusWithoutDots", With(Usual, [](auto &in) { in.radius = 1; in.n = 32; in.layers.dots = false; }),
+                    QString()},
         RefusalCase{"largestDotSize", With(Usual, [](auto &in) { in.dotSize = MaxDotSize; }), QString()},
         RefusalCase{"dotSizeWithoutDots",
                     With(Usual, [](auto &in) { in.dotSize = 0; in.layers.dots = false; }), QString()},
