@@ -2,7 +2,9 @@
 
 #include "common/largest_fitting_size.h"
 
+#include <QFont>
 #include <QFontMetricsF>
+#include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
@@ -24,6 +26,22 @@ constexpr double FactorPrecision = 0.001;
 QRectF TextExtent(const Surface &surface, QPointF at, const QString &text)
 {
     return {at, QSizeF(surface.TextWidth(text), surface.TextHeight(text))};
+}
+
+QRectF TextInkExtent(const Surface &surface, QPointF at, const QString &text)
+{
+    // The outlines, taken large: a glyph's box at a small size is rounded to whole pixels.
+    constexpr double OutlineScale = 20;
+    QFont font = surface.CurrentFont();
+    font.setPointSizeF(font.pointSizeF() * OutlineScale);
+    const QFontMetricsF metrics(font);
+    QPainterPath outline;
+    outline.addText(0, metrics.ascent(), font, text);
+    const QRectF ink = outline.boundingRect();
+    const QRectF line = TextExtent(surface, at, text);
+    const double perX = line.width() / std::max(metrics.horizontalAdvance(text), 1e-9);
+    const double perY = line.height() / std::max(metrics.height(), 1e-9);
+    return {at + QPointF(ink.left() * perX, ink.top() * perY), QSizeF(ink.width() * perX, ink.height() * perY)};
 }
 
 double TextAscent(const Surface &surface)

@@ -21,6 +21,10 @@ namespace rt {
 // font and units.
 QRectF TextExtent(const Surface &surface, QPointF at, const QString &text);
 
+// The part of that box the text's glyphs ink: without the leading above and below its letters
+// nor the blanks at its ends.
+QRectF TextInkExtent(const Surface &surface, QPointF at, const QString &text);
+
 // The height of the current font's line above its baseline, in the surface's units: letters
 // stand on the baseline, so a text whose baseline is above a line stands above it.
 double TextAscent(const Surface &surface);

@@ -1,5 +1,6 @@
 // Every sheet the program prints, at the extremes its window accepts: every text and figure
-// inside the printable area, no two texts overlapping, no text under the legible floor. A text
+// inside the printable area, no two texts overlapping, no figure's line running into a text,
+// no text under the legible floor. A text
 // too long to print legibly may be refused before the job instead, naming its box; a figure
 // the window refuses never reaches the sheet.
 
@@ -502,3 +503,4 @@ TEST_F(WorksheetSweep, EveryDefaultPatternPrintsWholeInEveryPrintStyleWithALongT
 }
 
 } // namespace
+

@@ -5,8 +5,10 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QLineF>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QTransform>
 
 #include <algorithm>
 #include <cmath>
@@ -24,8 +26,9 @@ constexpr double PixelTolerance = 1.0;
 constexpr double InkGapShare = 0.2;
 // Texts are measured this many times their size, where a screen pixel is a small part of a glyph.
 constexpr double OutlineScale = 20;
-// Points along a drawn arc when its extent is measured.
+// Points along a drawn arc at the least, and the most device pixels its chords stray from it.
 constexpr int ArcSamples = 72;
+constexpr double ArcStray = 0.25;
 
 // Device pixels per unit of the surface's current scale, along x.
 double PixelsPerUnit(rt::Surface &surface)
@@ -68,9 +71,10 @@ QString WithoutTrailingBlanks(QString text)
     return text;
 }
 
-// The ink of a text: where its glyphs put black, not the whole line box with its leading (a
-// fraction's bar stands between numerator and denominator whose line boxes overlap it).
-QRectF TextExtent(rt::Surface &surface, const rt::DrawRecord &text)
+// The ink of a text in device pixels: the outlines of its glyphs, not the whole line box with
+// its leading (a fraction's bar stands between numerator and denominator whose line boxes
+// overlap it).
+QPainterPath TextInk(rt::Surface &surface, const rt::DrawRecord &text)
 {
     const RecordFont recordFont(surface, text);
     // Blanks at either end print nothing: the ink begins after the leading ones.
@@ -87,27 +91,35 @@ QRectF TextExtent(rt::Surface &surface, const rt::DrawRecord &text)
     const double pixelsPerMetric =
         surface.TextWidth(visible) * PixelsPerUnit(surface) / std::max(metrics.horizontalAdvance(visible), 1e-9);
     QPainterPath outline;
-    outline.addText(metrics.horizontalAdvance(visible.left(leading)), 0, font, visible.mid(leading));
-    const QRectF ink = outline.boundingRect();
+    outline.addText(metrics.horizontalAdvance(visible.left(leading)), metrics.ascent(), font, visible.mid(leading));
     const QPointF lineTop = text.toDevice.map(text.points.at(0));
-    return QRectF(lineTop + QPointF(ink.left(), metrics.ascent() + ink.top()) * pixelsPerMetric,
-                  ink.size() * pixelsPerMetric);
+    return QTransform::fromTranslate(lineTop.x(), lineTop.y()).scale(pixelsPerMetric, pixelsPerMetric).map(outline);
 }
 
-QRectF CircleExtent(const rt::DrawRecord &circle)
+QRectF TextExtent(rt::Surface &surface, const rt::DrawRecord &text) { return TextInk(surface, text).boundingRect(); }
+
+// The line a circle or arc draws, in device pixels and in its drawing order: the radius to its
+// start, the arc in steps that keep within a fraction of a pixel of the curve, the radius back
+// from its end.
+QPolygonF CircleLine(const rt::DrawRecord &circle)
 {
     const QPointF centre = circle.toDevice.map(circle.points.at(0));
     const rt::EllipseRadii radii =
         rt::ResolveRadii(circle.radius, circle.aspect, circle.toDevice.m11(), circle.toDevice.m22());
     const rt::ArcSweep sweep = rt::ResolveArcSweep(circle.start, circle.end);
+    // A chord of angle a strays r·a²/8 from its arc.
+    const double stepRadians = std::sqrt(8 * ArcStray / std::max({radii.x, radii.y, ArcStray}));
+    const int steps = std::max(ArcSamples, static_cast<int>(std::ceil(sweep.spanRadians / stepRadians)));
     QPolygonF drawn;
-    if (sweep.radiusToStart || sweep.radiusToEnd)
+    if (sweep.radiusToStart)
         drawn << centre;
-    for (int i = 0; i <= ArcSamples; ++i) {
-        const double angle = sweep.startRadians + sweep.spanRadians * i / ArcSamples;
+    for (int i = 0; i <= steps; ++i) {
+        const double angle = sweep.startRadians + sweep.spanRadians * i / steps;
         drawn << centre + QPointF(radii.x * std::cos(angle), -radii.y * std::sin(angle));
     }
-    return drawn.boundingRect();
+    if (sweep.radiusToEnd)
+        drawn << centre;
+    return drawn;
 }
 
 QRectF PointsExtent(const rt::DrawRecord &record)
@@ -176,6 +188,7 @@ struct AuditedText {
     QRectF lineBox;
     bool mark; // a dot of a figure
     std::optional<QRectF> ink;
+    std::optional<QPainterPath> outline;
 
     const QRectF &Ink(rt::Surface &surface)
     {
@@ -204,13 +217,138 @@ bool Touch(rt::Surface &surface, AuditedText &a, AuditedText &b)
     return Gap(a.Ink(surface), b.Ink(surface)) < least;
 }
 
+// A part of a figure's ink on the device: a straight stroke of its line's width, or a filled
+// area. A figure is cut into such parts so that each is tried only against the texts near it.
+struct FigurePart {
+    const rt::DrawRecord *record;
+    QLineF stroke;
+    double width = 0;
+    QPainterPath area; // a filled part when not empty
+
+    // The part grown by `clearance` on every side.
+    QPainterPath Grown(double clearance) const
+    {
+        if (!area.isEmpty()) {
+            QPainterPathStroker border;
+            border.setWidth(2 * clearance);
+            return clearance > 0 ? area.united(border.createStroke(area)) : area;
+        }
+        QPainterPath centreLine(stroke.p1());
+        centreLine.lineTo(stroke.p2());
+        QPainterPathStroker pen;
+        pen.setWidth(width + 2 * clearance);
+        pen.setCapStyle(Qt::RoundCap);
+        return pen.createStroke(centreLine);
+    }
+    QRectF Extent(double clearance) const
+    {
+        const double reach = area.isEmpty() ? width / 2 + clearance : clearance;
+        const QRectF core = area.isEmpty() ? QRectF(stroke.p1(), stroke.p2()).normalized() : area.boundingRect();
+        return core.adjusted(-reach, -reach, reach, reach);
+    }
+};
+
+// Whether a fill puts ink of its own on the paper: a white fill only blanks what is behind.
+bool Inked(const QColor &fill) { return fill.isValid() && fill != QColor(Qt::white); }
+
+void AddStrokes(std::vector<FigurePart> &parts, const rt::DrawRecord &record, const QPolygonF &line)
+{
+    for (qsizetype i = 1; i < line.size(); ++i)
+        parts.push_back({&record, QLineF(line.at(i - 1), line.at(i)), double(std::max(record.width, 1)), {}});
+}
+
+void AddArea(std::vector<FigurePart> &parts, const rt::DrawRecord &record, const QPolygonF &outline)
+{
+    QPainterPath area;
+    area.addPolygon(outline);
+    area.closeSubpath();
+    parts.push_back({&record, {}, 0, area});
+}
+
+QPolygonF BoxOutline(const rt::DrawRecord &box)
+{
+    const QRectF corners = QRectF(box.toDevice.map(box.points.at(0)), box.toDevice.map(box.points.at(1))).normalized();
+    return QPolygonF(corners);
+}
+
+// The parts of a figure's ink: its lines stroked at their width, with the inside of what is
+// filled in a colour of its own.
+void AddFigureParts(std::vector<FigurePart> &parts, const rt::DrawRecord &record)
+{
+    const bool filled = record.fillStyle == rt::FillSolid && Inked(record.fillColor);
+    switch (record.kind) {
+    case rt::DrawKind::Line:
+    case rt::DrawKind::Polyline:
+        AddStrokes(parts, record, record.toDevice.map(QPolygonF(QList<QPointF>(record.points.begin(), record.points.end()))));
+        return;
+    case rt::DrawKind::Box:
+        AddStrokes(parts, record, BoxOutline(record));
+        if (filled)
+            AddArea(parts, record, BoxOutline(record));
+        return;
+    case rt::DrawKind::FilledBox:
+        AddStrokes(parts, record, BoxOutline(record));
+        AddArea(parts, record, BoxOutline(record));
+        return;
+    case rt::DrawKind::Circle: {
+        const QPolygonF line = CircleLine(record);
+        AddStrokes(parts, record, line);
+        const rt::ArcSweep sweep = rt::ResolveArcSweep(record.start, record.end);
+        if (filled && (sweep.fullCircle || (sweep.radiusToStart && sweep.radiusToEnd)))
+            AddArea(parts, record, line);
+        return;
+    }
+    case rt::DrawKind::Point: {
+        const QPointF at = record.toDevice.map(record.points.at(0));
+        parts.push_back({&record, QLineF(at, at), double(std::max(record.width, 1)), {}});
+        return;
+    }
+    default: return;
+    }
+}
+
+// The least room between a text's ink and a figure's line, as a share of the text's line
+// height: closer, the line reads as running into the text.
+constexpr double FigureGapShare = 0.03;
+
+// Whether a figure's part runs through a text's ink or passes closer to it than the room kept
+// between them.
+bool Reaches(rt::Surface &surface, AuditedText &text, const FigurePart &part)
+{
+    const double clearance = std::max(FigureGapShare * text.lineBox.height(), PixelTolerance);
+    if (!part.Extent(clearance).intersects(text.Ink(surface)))
+        return false;
+    if (!text.outline)
+        text.outline = TextInk(surface, *text.record);
+    return part.Grown(clearance).intersects(*text.outline);
+}
+
+// Every text a figure's line runs into or passes too close to, once for each text and figure.
+void AddFigureFaults(rt::Surface &surface, std::vector<AuditedText> &texts, const std::vector<FigurePart> &parts,
+                     std::vector<QString> &faults)
+{
+    for (AuditedText &text : texts) {
+        if (text.mark)
+            continue;
+        const rt::DrawRecord *reported = nullptr;
+        for (const FigurePart &part : parts) {
+            if (part.record == reported || !Reaches(surface, text, part))
+                continue;
+            reported = part.record;
+            faults.push_back(Describe(*part.record) + QStringLiteral(" ") + Where(DeviceExtent(surface, *part.record)) +
+                             QStringLiteral(" runs into ") + Describe(*text.record) + QStringLiteral(" ") +
+                             Where(text.Ink(surface)));
+        }
+    }
+}
+
 } // namespace
 
 QRectF DeviceExtent(rt::Surface &surface, const rt::DrawRecord &record)
 {
     switch (record.kind) {
     case rt::DrawKind::Text: return TextExtent(surface, record);
-    case rt::DrawKind::Circle: return CircleExtent(record);
+    case rt::DrawKind::Circle: return CircleLine(record).boundingRect();
     default: return PointsExtent(record);
     }
 }
@@ -221,6 +359,7 @@ std::vector<QString> PageFaults(rt::Surface &surface, const rt::DrawingLog &page
     const QRectF printable(QPointF(0, 0), printablePixels);
     std::vector<QString> faults;
     std::vector<AuditedText> texts;
+    std::vector<FigurePart> figureParts;
     for (const rt::DrawRecord &record : page.records()) {
         if (!Visible(record))
             continue;
@@ -228,9 +367,10 @@ std::vector<QString> PageFaults(rt::Surface &surface, const rt::DrawingLog &page
             const QRectF extent = DeviceExtent(surface, record);
             if (!Inside(extent, printable))
                 faults.push_back(Describe(record) + QStringLiteral(" leaves the printable area: ") + Where(extent));
+            AddFigureParts(figureParts, record);
             continue;
         }
-        AuditedText text{&record, LineBox(surface, record), figureMarks.contains(record.text), std::nullopt};
+        AuditedText text{&record, LineBox(surface, record), figureMarks.contains(record.text), std::nullopt, std::nullopt};
         if (!Inside(text.lineBox, printable) && !Inside(text.Ink(surface), printable))
             faults.push_back(Describe(record) + QStringLiteral(" leaves the printable area: ") + Where(text.Ink(surface)));
         if (!text.mark && record.fontSize < rt::LegibleFloorPoints)
@@ -243,6 +383,7 @@ std::vector<QString> PageFaults(rt::Surface &surface, const rt::DrawingLog &page
         }
         texts.push_back(std::move(text));
     }
+    AddFigureFaults(surface, texts, figureParts, faults);
     return faults;
 }
 

@@ -3,11 +3,16 @@
 #include "common/fit_to_room.h"
 #include "common/helpers.h"
 #include "common/numbers.h"
+#include "common/segment_clip.h"
 #include "common/sheet_helpers.h"
+
+#include <QLineF>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <utility>
 
 namespace clocks {
 
@@ -40,6 +45,15 @@ constexpr double BelowFaceTop = 2000;
 constexpr double CommentLeft = -1200;  // the comment's top-left corner from the face's centre
 constexpr double CommentRaise = -2100;
 
+// Ticks run from these radii out to the rim.
+constexpr double MinuteTickInner = 1600;
+constexpr double HourTickInner = 1500;
+// Room a number keeps from a tick or the rim beside it: more than half their width at any
+// printer's resolution. A number in the way moves by steps of this length.
+constexpr double LineClearance = 40;
+constexpr double MoveStep = 10;
+constexpr int MostMoveSteps = 100;
+
 // The point at distance `length` from the centre in the direction `degrees`, counted
 // clockwise from 3 o'clock on the page (y grows downwards).
 QPointF PagePoint(QPointF centre, double length, double degrees)
@@ -67,33 +81,88 @@ void DrawRimAndCentreDot(rt::Surface &surface, QPointF centre)
     rt::PrintAt(surface, QPointF(centre.x() - w / 2, centre.y() - w / 2), QStringLiteral("●"));
 }
 
+QLineF Tick(QPointF centre, int count, double inner, int k)
+{
+    const double degrees = 360.0 * k / count;
+    return {PagePoint(centre, inner, degrees), PagePoint(centre, FaceRadius, degrees)};
+}
+
 void DrawTicks(rt::Surface &surface, QPointF centre, int count, double inner)
 {
-    const double step = 360.0 / count;
     for (int k = 0; k < count; ++k) {
-        const QPointF from = PagePoint(centre, inner, step * k);
-        const QPointF to = PagePoint(centre, FaceRadius, step * k);
-        surface.Line(from.x(), from.y(), to.x(), to.y());
+        const QLineF tick = Tick(centre, count, inner, k);
+        surface.Line(tick.x1(), tick.y1(), tick.x2(), tick.y2());
     }
 }
 
-// The top-left corner of minute number n (1 to 60) round the face.
-QPointF MinuteNumberPlace(QPointF centre, int n)
+// Where a number's text stands: at `laidOut`, or moved on by `step` as often as it takes to
+// free its ink, grown by the clearance, of `blocked`.
+template <typename Blocked>
+QPointF PlaceClear(rt::Surface &surface, QPointF laidOut, QPointF step, const QString &number, Blocked &&blocked)
 {
+    const auto ink = [&](QPointF at) {
+        return rt::TextInkExtent(surface, at, number).adjusted(-LineClearance, -LineClearance, LineClearance, LineClearance);
+    };
+    QPointF at = laidOut;
+    for (int k = 0; k < MostMoveSteps && blocked(ink(at)); ++k)
+        at += step;
+    return at;
+}
+
+// A step of MoveStep from `from` towards `to`.
+QPointF StepTowards(QPointF from, QPointF to)
+{
+    const QLineF way(from, to);
+    return way.length() > 0 ? (to - from) * (MoveStep / way.length()) : QPointF();
+}
+
+// Whether any tick of the face runs through the box.
+bool CrossesTicks(QPointF centre, const QRectF &box)
+{
+    for (const auto &[count, inner] : {std::pair{60, MinuteTickInner}, std::pair{12, HourTickInner}}) {
+        for (int k = 0; k < count; ++k) {
+            const QLineF tick = Tick(centre, count, inner, k);
+            const std::optional<rt::SegmentSpan> span = rt::SegmentInside(tick.p1(), tick.p2(), box);
+            if (span && span->enter < span->leave)
+                return true;
+        }
+    }
+    return false;
+}
+
+// Whether the box reaches inside the rim.
+bool ReachesRim(QPointF centre, const QRectF &box)
+{
+    const QPointF nearest(std::clamp(centre.x(), box.left(), box.right()), std::clamp(centre.y(), box.top(), box.bottom()));
+    return QLineF(centre, nearest).length() < FaceRadius;
+}
+
+// The top-left corner of hour number n (1 to 12): as laid out, or nearer the centre by the
+// least that keeps its ink clear of the ticks.
+QPointF HourNumberPlace(rt::Surface &surface, QPointF centre, int n)
+{
+    surface.SetFontSize(TextPoints);
+    const QPointF at = PagePoint(centre, 1350, (n - 3) * 30.0);
+    return PlaceClear(surface, QPointF(at.x() - 200, at.y() - 100), StepTowards(at, centre), rt::Str(n),
+                      [&](const QRectF &ink) { return CrossesTicks(centre, ink); });
+}
+
+// The top-left corner of minute number n (1 to 60) round the face: as laid out, or farther out
+// by the least that keeps its ink clear of the rim.
+QPointF MinuteNumberPlace(rt::Surface &surface, QPointF centre, int n)
+{
+    surface.SetFontSize(MinuteNumberPoints);
     const QPointF at = PagePoint(centre, MinuteNumberRadius, (n - 15) * 6.0);
-    return {at.x() - 70, at.y() + MinuteNumberRaise};
+    return PlaceClear(surface, QPointF(at.x() - 70, at.y() + MinuteNumberRaise), StepTowards(centre, at), rt::Str(n),
+                      [&](const QRectF &ink) { return ReachesRim(centre, ink); });
 }
 
 void DrawNumbers(rt::Surface &surface, QPointF centre)
 {
-    surface.SetFontSize(TextPoints);
-    for (int n = 1; n <= 12; ++n) {
-        const QPointF at = PagePoint(centre, 1350, (n - 3) * 30.0);
-        rt::PrintAt(surface, QPointF(at.x() - 200, at.y() - 100), rt::Str(n));
-    }
-    surface.SetFontSize(MinuteNumberPoints);
+    for (int n = 1; n <= 12; ++n)
+        rt::PrintAt(surface, HourNumberPlace(surface, centre, n), rt::Str(n));
     for (int n = 1; n <= 60; ++n)
-        rt::PrintAt(surface, MinuteNumberPlace(centre, n), rt::Str(n));
+        rt::PrintAt(surface, MinuteNumberPlace(surface, centre, n), rt::Str(n));
 }
 
 void DrawHands(rt::Surface &surface, QPointF centre, const RegisteredTime &time)
@@ -116,7 +185,7 @@ double CommentTop(rt::Surface &surface, QPointF centre, const QString &comment, 
     surface.SetFontSize(MinuteNumberPoints);
     double top = laidOut.y();
     for (int n = 1; n <= 60; ++n) {
-        const QRectF number = rt::TextExtent(surface, MinuteNumberPlace(centre, n), rt::Str(n));
+        const QRectF number = rt::TextExtent(surface, MinuteNumberPlace(surface, centre, n), rt::Str(n));
         if (number.intersects(line))
             top = std::min(top, number.top() - line.height());
     }
@@ -170,8 +239,8 @@ void DrawClockFaceSheet(rt::Surface &surface, const ClockFaceSheetInput &input)
     rt::PrintHeaderBox(surface, rt::HeaderBoxForm::Twips, ClockFaceSheetTitle, rt::NameLabel::Hiragana);
     ForEveryCell([&](QPointF centre) { DrawRimAndCentreDot(surface, centre); });
     surface.SetDrawWidth(TickWidth);
-    ForEveryCell([&](QPointF centre) { DrawTicks(surface, centre, 60, 1600); });
-    ForEveryCell([&](QPointF centre) { DrawTicks(surface, centre, 12, 1500); });
+    ForEveryCell([&](QPointF centre) { DrawTicks(surface, centre, 60, MinuteTickInner); });
+    ForEveryCell([&](QPointF centre) { DrawTicks(surface, centre, 12, HourTickInner); });
     const int places = std::min<int>(static_cast<int>(input.times.size()), FacesPerSheet);
     for (int place = 0; place < places; ++place)
         DrawRegisteredTime(surface, FaceCentre(place), input.times[place]);

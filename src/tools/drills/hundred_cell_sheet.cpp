@@ -5,7 +5,10 @@
 #include "common/numbers.h"
 #include "common/sheet_helpers.h"
 
+#include <QPointF>
 #include <Qt>
+
+#include <algorithm>
 
 namespace drills {
 
@@ -27,6 +30,8 @@ constexpr double AnswerColumnStep = 6;
 constexpr double AnswerRowStep = 5;
 
 const QColor Black(Qt::black);
+// Room, in millimetres, a minuend's ink keeps before the header column's double line.
+constexpr double MinuendClearance = 0.5;
 
 // Positions are kept in single precision.
 float Single(double value) { return static_cast<float>(value); }
@@ -45,14 +50,17 @@ void DrawGrid(rt::Surface &surface, int w, int rows)
 }
 
 // A minuend stands from the grid's left edge; one too wide for the header column is printed
-// smaller so as to end before the column's double line.
+// smaller so as to end before the column's double line, and one whose ink comes closer to that
+// line than MinuendClearance moves left by the least that keeps it so far.
 void PrintMinuend(rt::Surface &surface, double y, const QString &minuend, int w)
 {
     const double headerSize = surface.FontSize();
     const double doubleLine = GridLeft - 1 + w;
     const double size =
         rt::FontSizeToFit(surface, minuend, headerSize, QSizeF(doubleLine - GridLeft, surface.TextHeight(minuend)));
-    rt::PrintAt(surface, SinglePlace(GridLeft, y), minuend);
+    const QPointF laidOut = SinglePlace(GridLeft, y);
+    const double inkRight = rt::TextInkExtent(surface, laidOut, minuend).right();
+    rt::PrintAt(surface, laidOut - QPointF(std::max(0.0, inkRight + MinuendClearance - doubleLine), 0), minuend);
     if (size != headerSize)
         surface.SetFontSize(headerSize);
 }

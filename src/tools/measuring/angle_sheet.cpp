@@ -72,16 +72,17 @@ struct AngleItem {
 struct AngleFigure {
     QPointF vertex;
     AngleSides sides;
+    bool secondSide; // drawn with its second side and the letter B
     QRectF letterA, letterO, letterB;
 
     std::vector<QRectF> letters() const
     {
-        return letterB.isNull() ? std::vector<QRectF>{letterA, letterO} : std::vector<QRectF>{letterA, letterO, letterB};
+        return secondSide ? std::vector<QRectF>{letterA, letterO, letterB} : std::vector<QRectF>{letterA, letterO};
     }
     bool crosses(const QRectF &box) const
     {
         const QRectF near = box.adjusted(-LetterClearance, -LetterClearance, LetterClearance, LetterClearance);
-        return Crosses(vertex, sides.startLineEnd, near) || (!letterB.isNull() && Crosses(vertex, sides.secondSideEnd, near));
+        return Crosses(vertex, sides.startLineEnd, near) || (secondSide && Crosses(vertex, sides.secondSideEnd, near));
     }
 };
 
@@ -107,21 +108,40 @@ QRectF PlaceLetterA(const AngleFigure &figure, QRectF atLeft)
     return atLeft;
 }
 
-// "B" stands at its side's end; where that side runs close to the start line (an angle near
-// 0 or 360 degrees) and "B" would touch "O", it moves on along its side by the least that
-// keeps a quarter of a letter's height between them.
-QRectF PlaceLetterB(const QRectF &letterO, QRectF atEnd, QPointF vertex)
+// A letter at a side's end moves on in the direction from the vertex to it, by the least that
+// frees it of `blocked`: past the sides' ends it is clear of both.
+template <typename Blocked>
+QRectF MoveOutward(QRectF letter, QPointF vertex, Blocked &&blocked)
+{
+    const QLineF outward(vertex, letter.center());
+    if (outward.length() <= 0)
+        return letter;
+    const QPointF step = (outward.p2() - outward.p1()) * (LetterClearance / outward.length());
+    // Past the sides' ends and the other letters the way is free whatever the direction.
+    const int mostSteps =
+        static_cast<int>(std::ceil(2 * (outward.length() + letter.width() + letter.height()) / LetterClearance));
+    for (int k = 0; k < mostSteps && blocked(letter); ++k)
+        letter.translate(step);
+    return letter;
+}
+
+// "O" stands beyond the start line's end and "B" beyond the second side's; where a side runs
+// through or along a letter's ink, it moves on outward by the least that parts them. "B" also
+// keeps a quarter of a letter's height from "O" (an angle near 0 or 360 degrees).
+QRectF PlaceLetterO(const rt::Surface &surface, const AngleFigure &figure, const QRectF &atEnd)
+{
+    return MoveOutward(atEnd, figure.vertex, [&](const QRectF &letter) {
+        return figure.crosses(rt::TextInkExtent(surface, letter.topLeft(), QStringLiteral("O")));
+    });
+}
+
+QRectF PlaceLetterB(const rt::Surface &surface, const AngleFigure &figure, const QRectF &atEnd)
 {
     const double apart = atEnd.height() / 4;
-    const QLineF side(vertex, atEnd.center());
-    if (side.length() <= 0)
-        return atEnd;
-    const QPointF step = (side.p2() - side.p1()) * (LetterClearance / side.length());
-    // Past O's far corner the letters are apart whatever the side's direction.
-    const int mostSteps = static_cast<int>(std::ceil(2 * (side.length() + atEnd.width() + atEnd.height()) / LetterClearance));
-    for (int k = 0; k < mostSteps && atEnd.adjusted(-apart, -apart, apart, apart).intersects(letterO); ++k)
-        atEnd.translate(step);
-    return atEnd;
+    return MoveOutward(atEnd, figure.vertex, [&](const QRectF &letter) {
+        return figure.crosses(rt::TextInkExtent(surface, letter.topLeft(), QStringLiteral("B"))) ||
+               letter.adjusted(-apart, -apart, apart, apart).intersects(figure.letterO);
+    });
 }
 
 AngleFigure LayOutAngle(rt::Surface &surface, QPointF vertex, const AngleItem &item, double scale)
@@ -130,11 +150,10 @@ AngleFigure LayOutAngle(rt::Surface &surface, QPointF vertex, const AngleItem &i
     const AngleSides letters = AngleSideEnds(letterA, item.startAngle, item.size, LetterOAt, LetterBScale * item.side);
     const AngleSides sides = AngleSideEnds(vertex, item.startAngle, item.size, StartLineLength, SecondSideScale * item.side);
     const auto scaled = [&](QPointF point) { return rt::ScaledAbout(point, vertex, scale); };
-    AngleFigure figure{vertex, {scaled(sides.startLineEnd), scaled(sides.secondSideEnd)}, {}, {}, {}};
-    figure.letterO = rt::TextExtent(surface, scaled(letters.startLineEnd), QStringLiteral("O"));
+    AngleFigure figure{vertex, {scaled(sides.startLineEnd), scaled(sides.secondSideEnd)}, item.figure, {}, {}, {}};
+    figure.letterO = PlaceLetterO(surface, figure, rt::TextExtent(surface, scaled(letters.startLineEnd), QStringLiteral("O")));
     if (item.figure)
-        figure.letterB = PlaceLetterB(figure.letterO, rt::TextExtent(surface, scaled(letters.secondSideEnd), QStringLiteral("B")),
-                                      vertex);
+        figure.letterB = PlaceLetterB(surface, figure, rt::TextExtent(surface, scaled(letters.secondSideEnd), QStringLiteral("B")));
     figure.letterA = PlaceLetterA(figure, rt::TextExtent(surface, scaled(letterA), QStringLiteral("A")));
     return figure;
 }
@@ -142,7 +161,7 @@ AngleFigure LayOutAngle(rt::Surface &surface, QPointF vertex, const AngleItem &i
 bool FigureFits(const AngleFigure &figure, const QRectF &room, const std::vector<QRectF> &cellTexts)
 {
     std::vector<QPointF> ends{figure.sides.startLineEnd};
-    if (!figure.letterB.isNull())
+    if (figure.secondSide)
         ends.push_back(figure.sides.secondSideEnd);
     for (const QPointF &end : ends) {
         if (!rt::InsideRoom(QRectF(end, end), room))
@@ -156,7 +175,8 @@ bool FigureFits(const AngleFigure &figure, const QRectF &room, const std::vector
                 return false;
         }
     }
-    return true;
+    // The sides pass by the cell's own texts too.
+    return std::none_of(cellTexts.begin(), cellTexts.end(), [&](const QRectF &text) { return figure.crosses(text); });
 }
 
 // The cell's number and size text stand as laid out; its angle, with its letters, is scaled

@@ -1,7 +1,13 @@
 #include "tools/measuring/ruler_sheet.h"
 
+#include "common/fit_to_room.h"
 #include "common/numbers.h"
 #include "common/sheet_helpers.h"
+
+#include <QPointF>
+#include <QRectF>
+
+#include <algorithm>
 
 namespace measuring {
 
@@ -26,6 +32,8 @@ constexpr double CentimetreTickDepth = 20;
 constexpr double RulerDepth = 30;
 constexpr double NumeralDepth = 22;
 constexpr double MarkDepth = 18;
+// Room, in millimetres, a numeral keeps from the ruler's end beside it.
+constexpr double EndClearance = 0.5;
 
 const QString FiveCentimetreMark = QStringLiteral("●");
 
@@ -47,12 +55,38 @@ void VerticalLine(rt::Surface &surface, double x, double top, double depth)
     surface.Line(x, top, x, top + depth);
 }
 
+// The top-left corner of a text that stands just left of x by the width of "A".
+QPointF BesidePlace(const rt::Surface &surface, double x, double y)
+{
+    return {x - surface.TextWidth(QStringLiteral("A")), y};
+}
+
 // Prints a text so that it stands just left of x by the width of "A".
 void PrintBeside(rt::Surface &surface, double x, double y, const QString &text)
 {
-    surface.SetCurrentX(x - surface.TextWidth(QStringLiteral("A")));
-    surface.SetCurrentY(y);
-    surface.Print(text);
+    rt::PrintAt(surface, BesidePlace(surface, x, y), text);
+}
+
+// The least move along x that keeps the ink's side facing the line at `x` EndClearance from it.
+double ClearOfLine(const QRectF &ink, double x)
+{
+    if (ink.center().x() >= x)
+        return std::max(0.0, x + EndClearance - ink.left());
+    return std::min(0.0, x - EndClearance - ink.right());
+}
+
+// The numerals under the centimetre ticks; those at the ends stand clear of the ends' lines,
+// which run down past them.
+void DrawNumerals(rt::Surface &surface, const RulerPlace &place, int millimetres)
+{
+    const double top = place.top + NumeralDepth;
+    for (int i = 0; i <= millimetres / 10; ++i) {
+        const QString numeral = rt::Str(i);
+        QPointF at = BesidePlace(surface, place.left + 10 * i, top);
+        const QRectF ink = rt::TextInkExtent(surface, at, numeral);
+        at.rx() += ClearOfLine(ink, place.left) + ClearOfLine(ink, place.left + millimetres);
+        rt::PrintAt(surface, at, numeral);
+    }
 }
 
 void DrawRulerBody(rt::Surface &surface, double left, double right, double top)
@@ -86,10 +120,8 @@ void DrawRuler(rt::Surface &surface, const RulerPlace &place, int millimetres, b
     const int centimetres = millimetres / 10;
     DrawRulerBody(surface, place.left, place.left + millimetres, place.top);
     DrawTicks(surface, place.left, place.top, millimetres);
-    if (numerals) {
-        for (int i = 0; i <= centimetres; ++i)
-            PrintBeside(surface, place.left + 10 * i, place.top + NumeralDepth, rt::Str(i));
-    }
+    if (numerals)
+        DrawNumerals(surface, place, millimetres);
     // A mark at every 5 cm inside the ruler: at 5 on the 10 cm ruler, at 5 to 20 on the 25 cm one.
     for (int k = 1; 5 * k < centimetres; ++k)
         PrintBeside(surface, place.left + 50 * k, place.top + MarkDepth, FiveCentimetreMark);

@@ -1,9 +1,12 @@
 #include "tools/measuring/weighing_scale_sheet.h"
 
 #include "common/fit_to_room.h"
+#include "common/segment_clip.h"
 #include "common/sheet_helpers.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 namespace measuring {
 
@@ -26,6 +29,9 @@ constexpr double ReadingPoints = 15;
 constexpr double NumeralRadius = 1300;
 constexpr double NeedleLength = 1800;
 constexpr int NeedleWidth = 10;
+// Room the needle keeps on either side of a numeral it passes: more than half its width at
+// any printer's resolution.
+constexpr double NeedleClearance = 60;
 
 // A ring of ticks: `count` lines every 360 / count degrees from 6 o'clock, each from its
 // inner radius out to the rim.
@@ -77,21 +83,53 @@ void DrawTicks(rt::Surface &surface, QPointF centre)
 }
 
 // The full scale at the top, then the numerals 1 to 9 clockwise, a tenth of a turn apart.
+constexpr int NumeralCount = 10;
+QPointF NumeralAt(QPointF centre, int n) { return DialPoint(centre, NumeralRadius, static_cast<float>(270 + 36 * n)) + NumeralOffset; }
+QString NumeralText(const ScaleGraduation &graduation, int n) { return n == 0 ? graduation.sheetTopText : DialNumeral(graduation, n); }
+
 void DrawNumerals(rt::Surface &surface, QPointF centre, const ScaleGraduation &graduation)
 {
     surface.SetFontSize(NumeralPoints);
-    for (int n = 0; n <= 9; ++n) {
-        const QPointF at = DialPoint(centre, NumeralRadius, static_cast<float>(270 + 36 * n)) + NumeralOffset;
-        rt::PrintAt(surface, at, n == 0 ? graduation.sheetTopText : DialNumeral(graduation, n));
+    for (int n = 0; n < NumeralCount; ++n)
+        rt::PrintAt(surface, NumeralAt(centre, n), NumeralText(graduation, n));
+}
+
+// The parts of the needle, as shares of its length from the centre, that pass by the numerals:
+// where it points at one, it leaves a gap over it so that the numeral stays whole.
+std::vector<rt::SegmentSpan> NeedleParts(rt::Surface &surface, QPointF centre, QPointF tip, const ScaleGraduation &graduation)
+{
+    surface.SetFontSize(NumeralPoints);
+    std::vector<rt::SegmentSpan> gaps;
+    for (int n = 0; n < NumeralCount; ++n) {
+        const QRectF box = rt::TextExtent(surface, NumeralAt(centre, n), NumeralText(graduation, n))
+                               .adjusted(-NeedleClearance, -NeedleClearance, NeedleClearance, NeedleClearance);
+        if (const std::optional<rt::SegmentSpan> span = rt::SegmentInside(centre, tip, box))
+            gaps.push_back(*span);
     }
+    std::sort(gaps.begin(), gaps.end(), [](const rt::SegmentSpan &a, const rt::SegmentSpan &b) { return a.enter < b.enter; });
+    std::vector<rt::SegmentSpan> parts;
+    double from = 0;
+    for (const rt::SegmentSpan &gap : gaps) {
+        if (gap.enter > from)
+            parts.push_back({from, gap.enter});
+        from = std::max(from, gap.leave);
+    }
+    if (from < 1)
+        parts.push_back({from, 1});
+    return parts;
 }
 
 void DrawNeedle(rt::Surface &surface, QPointF centre, float weight, const ScaleGraduation *graduation)
 {
     if (!graduation)
         return;
+    const QPointF tip = DialPoint(centre, NeedleLength, NeedleDirection(weight, graduation->needleDivisor));
     surface.SetDrawWidth(NeedleWidth);
-    DialLine(surface, centre, 0, NeedleLength, NeedleDirection(weight, graduation->needleDivisor));
+    for (const rt::SegmentSpan &part : NeedleParts(surface, centre, tip, *graduation)) {
+        const QPointF from = centre + (tip - centre) * part.enter;
+        const QPointF to = centre + (tip - centre) * part.leave;
+        surface.Line(from.x(), from.y(), to.x(), to.y());
+    }
 }
 
 void DrawRegisteredWeight(rt::Surface &surface, QPointF centre, const WeightRegistrations &items, int slot)

@@ -221,6 +221,14 @@ TEST(HundredCellSheetTest, HeaderColumnAndRowAreSetOffByOneExtraLineEach)
     }
 }
 
+// A minuend stands from the grid's left edge at 10 mm, or a little left of it where its ink would
+// come close to the header column's double line; never so far that it leaves its blank.
+void ExpectMinuendPlace(const DrawRecord &text)
+{
+    EXPECT_LE(text.points[0].x(), 10) << text.text.toStdString();
+    EXPECT_GT(text.points[0].x(), 9.5) << text.text.toStdString();
+}
+
 TEST(HundredCellSheetTest, OrderedSubtractionShowsTheMinuendsDownTheSideAndEveryAnswer)
 {
     SheetSurface surface;
@@ -237,9 +245,8 @@ TEST(HundredCellSheetTest, OrderedSubtractionShowsTheMinuendsDownTheSideAndEvery
         } else {
             side << text.text;
         }
-        if (text.points[0].y() > 25 + w) {
-            EXPECT_EQ(text.points[0].x(), 10) << text.text.toStdString();
-        }
+        if (text.points[0].y() > 25 + w)
+            ExpectMinuendPlace(text);
     }
     EXPECT_EQ(top, (QStringList{MinusSign, "1", "2", "3", "4", "5", "6", "7", "8", "9"}));
     EXPECT_EQ(side, (QStringList{" 11", " 12", " 13", " 14", " 15", " 16", " 17", " 18", " 19", " 10"}));
@@ -254,7 +261,8 @@ TEST(HundredCellSheetTest, OrderedSubtractionShowsTheMinuendsDownTheSideAndEvery
 }
 
 // The minuends " 11" ... " 19" and " 10" end before the header column's double line at every
-// width, each at the largest size that does so, and keep their places.
+// width, each at the largest size that does so, and keep their places (" 14", whose "4" would
+// come close to the double line, a fraction of a millimetre left of it).
 TEST(HundredCellSheetTest, MinuendsStayInsideTheHeaderColumnAtEveryWidth)
 {
     const struct {
@@ -271,7 +279,7 @@ TEST(HundredCellSheetTest, MinuendsStayInsideTheHeaderColumnAtEveryWidth)
             if (text.points[0].y() < 25 + c.w)
                 continue;
             ++minuends;
-            EXPECT_EQ(text.points[0].x(), 10) << text.text.toStdString();
+            ExpectMinuendPlace(text);
             EXPECT_LE(text.fontSize, c.headerSize);
             surface.SetFontSize(text.fontSize);
             EXPECT_LE(10 + surface.TextWidth(text.text), 10 - 1 + c.w) << text.text.toStdString();

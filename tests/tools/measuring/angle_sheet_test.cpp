@@ -401,7 +401,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LongSideCase{"StartLineDownLastCellFigure", 5, -270, 60, FigureDisplay}),
     [](const auto &info) { return std::string(info.param.name); });
 
-// What fits stays as laid out: a standard 60-degree figure keeps every place of the layout.
+// What fits stays as laid out: a standard 60-degree figure keeps every place of the layout but
+// B's, whose side would run through its bowl: it moves on outward by a fraction of its size.
 TEST(AngleSheet, AFigureThatFitsKeepsItsPlaces)
 {
     const auto surface = Drawn(AngleSheetBody::Angles, {{1500, 0, 60, FigureDisplay}});
@@ -412,7 +413,9 @@ TEST(AngleSheet, AFigureThatFitsKeepsItsPlaces)
     ASSERT_TRUE(o && b);
     EXPECT_TRUE(Near(surface->log().findText(QStringLiteral("A"))->points.at(0), letterA));
     EXPECT_TRUE(Near(o->points.at(0), Toward(letterA, 2200, 0)));
-    EXPECT_TRUE(Near(b->points.at(0), Toward(letterA, 2400, -60)));
+    const QPointF laidOutB = Toward(letterA, 2400, -60);
+    EXPECT_GT(Distance(vertex, b->points.at(0)), Distance(vertex, laidOutB));
+    EXPECT_LT(Distance(b->points.at(0), laidOutB), 100);
     ExpectInsideItsRoom(*surface, 0);
 }
 

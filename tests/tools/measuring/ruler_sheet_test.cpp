@@ -231,9 +231,15 @@ TEST_P(RulerLines, NumeralsOnlyWhenChosenFromZeroToTheLastCentimetre)
             const std::vector<DrawRecord> printed = TextsEqualTo(page->log(), rt::Str(i));
             const bool onTheRuler = numerals && i <= c.centimetres;
             ASSERT_EQ(printed.size(), onTheRuler ? c.corners.size() : 0u) << "numeral " << i;
-            if (onTheRuler) {
-                EXPECT_EQ(printed[0].points[0], QPointF(c.corners[0].x() + 10 * i - w, c.corners[0].y() + 22));
-            }
+            if (!onTheRuler)
+                continue;
+            // The numerals at the ruler's ends move off the ends' lines, outwards, by less than a
+            // millimetre; the others stand under their ticks as laid out.
+            const QPointF laidOut(c.corners[0].x() + 10 * i - w, c.corners[0].y() + 22);
+            const bool atAnEnd = i == 0 || i == c.centimetres;
+            EXPECT_EQ(printed[0].points[0].y(), laidOut.y());
+            EXPECT_GE(printed[0].points[0].x(), laidOut.x());
+            EXPECT_LT(printed[0].points[0].x(), laidOut.x() + (atAnEnd ? 1 : 1e-9)) << "numeral " << i;
         }
     }
 }

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QLineF>
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -65,12 +67,14 @@ std::vector<DrawRecord> TextsInCell(const rt::DrawingLog &log, int dial)
     return found;
 }
 
-// Lines from a dial's centre: its needle.
+// A dial's needle: the broad lines from its centre out, in the order drawn (where it points at a
+// numeral it leaves a gap over it, in two parts).
 std::vector<DrawRecord> NeedlesOf(const rt::DrawingLog &log, int dial)
 {
+    constexpr int NeedleWidth = 10;
     std::vector<DrawRecord> needles;
     for (const DrawRecord &line : log.ofKind(DrawKind::Line)) {
-        if (line.points.at(0) == SheetDialCentre(dial))
+        if (line.width == NeedleWidth && QLineF(line.points.at(0), SheetDialCentre(dial)).length() < 2000)
             needles.push_back(line);
     }
     return needles;
@@ -237,8 +241,9 @@ TEST(WeighingScaleSheet, EachDialTakesTheGraduationOfItsOwnWeight)
         EXPECT_TRUE(printed.contains(c.reading)) << c.dial;
         EXPECT_EQ(printed.size(), 13) << c.dial;
         const std::vector<DrawRecord> needles = NeedlesOf(log, c.dial);
-        ASSERT_EQ(needles.size(), 1u) << c.dial;
-        EXPECT_TRUE(Near(needles[0].points.at(1), OnDial(c.dial, 1800, c.needleDegrees))) << c.dial;
+        ASSERT_FALSE(needles.empty()) << c.dial;
+        EXPECT_EQ(needles.front().points.at(0), SheetDialCentre(c.dial)) << c.dial;
+        EXPECT_TRUE(Near(needles.back().points.at(1), OnDial(c.dial, 1800, c.needleDegrees))) << c.dial;
     }
 }
 
