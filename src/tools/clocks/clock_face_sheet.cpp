@@ -165,14 +165,30 @@ void DrawNumbers(rt::Surface &surface, QPointF centre)
         rt::PrintAt(surface, MinuteNumberPlace(surface, centre, n), rt::Str(n));
 }
 
+// The hour numbers' ink, grown by the room a line keeps from them.
+std::vector<QRectF> HourNumberInks(rt::Surface &surface, QPointF centre)
+{
+    std::vector<QRectF> inks;
+    for (int n = 1; n <= 12; ++n) {
+        const QPointF at = HourNumberPlace(surface, centre, n);
+        inks.push_back(rt::TextInkExtent(surface, at, rt::Str(n)).adjusted(-LineClearance, -LineClearance, LineClearance, LineClearance));
+    }
+    return inks;
+}
+
+// A hand from the centre to `end`: where it passes over an hour number (the minute hand on the
+// hour, at 12), it leaves a gap over the number so that the number stays whole.
+void DrawHand(rt::Surface &surface, QPointF centre, QPointF end, int width)
+{
+    const std::vector<QRectF> numbers = HourNumberInks(surface, centre);
+    surface.SetDrawWidth(width);
+    rt::LineAround(surface, centre, end, numbers);
+}
+
 void DrawHands(rt::Surface &surface, QPointF centre, const RegisteredTime &time)
 {
-    const QPointF minuteEnd = PagePoint(centre, MinuteHandLength, (time.minutes - 15) * 6);
-    surface.SetDrawWidth(MinuteHandWidth);
-    surface.Line(centre.x(), centre.y(), minuteEnd.x(), minuteEnd.y());
-    const QPointF hourEnd = PagePoint(centre, HourHandLength, (time.hour - 3 + time.minutes / 60) * 30);
-    surface.SetDrawWidth(HourHandWidth);
-    surface.Line(centre.x(), centre.y(), hourEnd.x(), hourEnd.y());
+    DrawHand(surface, centre, PagePoint(centre, MinuteHandLength, (time.minutes - 15) * 6), MinuteHandWidth);
+    DrawHand(surface, centre, PagePoint(centre, HourHandLength, (time.hour - 3 + time.minutes / 60) * 30), HourHandWidth);
 }
 
 // The comment's top: where the layout puts it, or, where its line would reach over minute

@@ -1,7 +1,6 @@
 #include "tools/measuring/weighing_scale_sheet.h"
 
 #include "common/fit_to_room.h"
-#include "common/segment_clip.h"
 #include "common/sheet_helpers.h"
 
 #include <algorithm>
@@ -94,42 +93,25 @@ void DrawNumerals(rt::Surface &surface, QPointF centre, const ScaleGraduation &g
         rt::PrintAt(surface, NumeralAt(centre, n), NumeralText(graduation, n));
 }
 
-// The parts of the needle, as shares of its length from the centre, that pass by the numerals:
-// where it points at one, it leaves a gap over it so that the numeral stays whole.
-std::vector<rt::SegmentSpan> NeedleParts(rt::Surface &surface, QPointF centre, QPointF tip, const ScaleGraduation &graduation)
+// The numerals' boxes, grown by the room the needle keeps from them.
+std::vector<QRectF> NumeralBoxes(rt::Surface &surface, QPointF centre, const ScaleGraduation &graduation)
 {
     surface.SetFontSize(NumeralPoints);
-    std::vector<rt::SegmentSpan> gaps;
-    for (int n = 0; n < NumeralCount; ++n) {
-        const QRectF box = rt::TextExtent(surface, NumeralAt(centre, n), NumeralText(graduation, n))
-                               .adjusted(-NeedleClearance, -NeedleClearance, NeedleClearance, NeedleClearance);
-        if (const std::optional<rt::SegmentSpan> span = rt::SegmentInside(centre, tip, box))
-            gaps.push_back(*span);
-    }
-    std::sort(gaps.begin(), gaps.end(), [](const rt::SegmentSpan &a, const rt::SegmentSpan &b) { return a.enter < b.enter; });
-    std::vector<rt::SegmentSpan> parts;
-    double from = 0;
-    for (const rt::SegmentSpan &gap : gaps) {
-        if (gap.enter > from)
-            parts.push_back({from, gap.enter});
-        from = std::max(from, gap.leave);
-    }
-    if (from < 1)
-        parts.push_back({from, 1});
-    return parts;
+    std::vector<QRectF> numerals;
+    for (int n = 0; n < NumeralCount; ++n)
+        numerals.push_back(rt::TextExtent(surface, NumeralAt(centre, n), NumeralText(graduation, n))
+                               .adjusted(-NeedleClearance, -NeedleClearance, NeedleClearance, NeedleClearance));
+    return numerals;
 }
 
+// The needle: where it points at a numeral, it leaves a gap over it so that the numeral stays whole.
 void DrawNeedle(rt::Surface &surface, QPointF centre, float weight, const ScaleGraduation *graduation)
 {
     if (!graduation)
         return;
     const QPointF tip = DialPoint(centre, NeedleLength, NeedleDirection(weight, graduation->needleDivisor));
     surface.SetDrawWidth(NeedleWidth);
-    for (const rt::SegmentSpan &part : NeedleParts(surface, centre, tip, *graduation)) {
-        const QPointF from = centre + (tip - centre) * part.enter;
-        const QPointF to = centre + (tip - centre) * part.leave;
-        surface.Line(from.x(), from.y(), to.x(), to.y());
-    }
+    rt::LineAround(surface, centre, tip, NumeralBoxes(surface, centre, *graduation));
 }
 
 void DrawRegisteredWeight(rt::Surface &surface, QPointF centre, const WeightRegistrations &items, int slot)

@@ -8,6 +8,7 @@
 
 #include <QLineF>
 #include <gtest/gtest.h>
+
 #include <cmath>
 #include <memory>
 
@@ -94,13 +95,32 @@ void ExpectComment(rt::RecordingSurface &surface, const DrawRecord &found, QPoin
     }
 }
 
-// The lines drawn out of the face centre: the hands.
+// Whether p lies on the ray from `centre` through `through`, within half a twip.
+bool OnTheRay(QPointF centre, QPointF through, QPointF p)
+{
+    const QPointF direction = through - centre;
+    const QPointF d = p - centre;
+    const double length = std::hypot(direction.x(), direction.y());
+    return std::abs(direction.x() * d.y() - direction.y() * d.x()) / length < 0.5 &&
+           direction.x() * d.x() + direction.y() * d.y() > 0;
+}
+
+// The hands: the lines drawn out of the face centre, each ending at its tip. A hand that passes
+// over an hour number is drawn in parts along one ray, one after the other, with a gap over it.
 std::vector<DrawRecord> HandsFrom(const rt::DrawingLog &log, QPointF centre)
 {
     std::vector<DrawRecord> hands;
+    bool drawingAHand = false;
     for (const DrawRecord &line : log.ofKind(DrawKind::Line)) {
-        if (line.points.at(0) == centre)
+        if (line.points.at(0) == centre) {
             hands.push_back(line);
+            drawingAHand = true;
+        } else if (drawingAHand && line.width == hands.back().width &&
+                   OnTheRay(centre, hands.back().points.at(1), line.points.at(0))) {
+            hands.back().points[1] = line.points.at(1);
+        } else {
+            drawingAHand = false;
+        }
     }
     return hands;
 }
@@ -178,6 +198,7 @@ TEST(ClockFaceSheet, ThreeOClockHandsOnlyGetsHandsBlankAndComment)
     ASSERT_EQ(hands.size(), 2u);
     EXPECT_EQ(hands[0].width, 10);
     ExpectPoint(hands[0].points.at(1), 2500, 2000, "minute hand straight up");
+    EXPECT_GT(LinesOfWidth(log, 10).size(), 1u) << "the minute hand leaves a gap over the 12";
     EXPECT_EQ(hands[1].width, 20);
     ExpectPoint(hands[1].points.at(1), 3200, 3500, "hour hand to the right");
     ExpectText(log, AnswerBlank, 1800, 5500, 15);
