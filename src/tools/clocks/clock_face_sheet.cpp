@@ -95,14 +95,18 @@ void DrawTicks(rt::Surface &surface, QPointF centre, int count, double inner)
     }
 }
 
+// A number's ink at `at`, grown by the room a line keeps from it.
+QRectF ClearedInk(rt::Surface &surface, QPointF at, const QString &number)
+{
+    return rt::TextInkExtent(surface, at, number).adjusted(-LineClearance, -LineClearance, LineClearance, LineClearance);
+}
+
 // Where a number's text stands: at `laidOut`, or moved on by `step` as often as it takes to
 // free its ink, grown by the clearance, of `blocked`.
 template <typename Blocked>
 QPointF PlaceClear(rt::Surface &surface, QPointF laidOut, QPointF step, const QString &number, Blocked &&blocked)
 {
-    const auto ink = [&](QPointF at) {
-        return rt::TextInkExtent(surface, at, number).adjusted(-LineClearance, -LineClearance, LineClearance, LineClearance);
-    };
+    const auto ink = [&](QPointF at) { return ClearedInk(surface, at, number); };
     QPointF at = laidOut;
     for (int k = 0; k < MostMoveSteps && blocked(ink(at)); ++k)
         at += step;
@@ -170,8 +174,7 @@ std::vector<QRectF> HourNumberInks(rt::Surface &surface, QPointF centre)
 {
     std::vector<QRectF> inks;
     for (int n = 1; n <= 12; ++n) {
-        const QPointF at = HourNumberPlace(surface, centre, n);
-        inks.push_back(rt::TextInkExtent(surface, at, rt::Str(n)).adjusted(-LineClearance, -LineClearance, LineClearance, LineClearance));
+        inks.push_back(ClearedInk(surface, HourNumberPlace(surface, centre, n), rt::Str(n)));
     }
     return inks;
 }
