@@ -43,14 +43,14 @@ std::vector<std::pair<QString, double>> PrintedNumbers(const rt::DrawingLog &pag
     return numbers;
 }
 
-// The number line: where it prints numbers, the start is one of them as typed, and no two
-// numbers of one line are the same.
+// The number line: it prints its numbers, the start one of them as typed, and no two numbers
+// of one line are the same.
 QStringList NumberLineFaults(const rt::DrawingLog &page, const QString &typedStart)
 {
     QStringList faults;
     const auto numbers = PrintedNumbers(page);
     if (numbers.empty())
-        return faults;
+        return {QStringLiteral("no number printed")};
     const std::optional<double> start = rt::NumericValue(typedStart);
     bool startPrinted = false;
     std::map<long, std::set<QString>> lines;
@@ -89,12 +89,15 @@ QStringList RulerFaults(const rt::DrawingLog &page)
     return faults;
 }
 
-// The circles: each circle printed has the radius typed, in millimetres.
+// The circles: the page prints circles, each of the radius typed, in millimetres.
 QStringList CircleFaults(const rt::DrawingLog &page, const QString &typedRadius)
 {
     QStringList faults;
     const std::optional<double> radius = rt::NumericValue(typedRadius);
-    for (const rt::DrawRecord &circle : Records(page, rt::DrawKind::Circle)) {
+    const std::vector<rt::DrawRecord> circles = Records(page, rt::DrawKind::Circle);
+    if (circles.empty())
+        faults << QStringLiteral("no circle printed for the radius %1").arg(typedRadius);
+    for (const rt::DrawRecord &circle : circles) {
         const double pixels = circle.radius * circle.toDevice.m11();
         const double millimetres = pixels / rt::Printer::PdfDpi * 25.4;
         if (radius && std::abs(millimetres - *radius) > 0.05)
