@@ -10,6 +10,7 @@
 #include "common/numbers.h"
 #include "main/tool_windows.h"
 #include "tools/figures/circles_polygons_sheet.h"
+#include "tools/papers/number_line_window.h"
 #include "main_window_fixture.h"
 #include "support/input_declarations.h"
 #include "support/program_fonts.h"
@@ -43,14 +44,14 @@ std::vector<std::pair<QString, double>> PrintedNumbers(const rt::DrawingLog &pag
     return numbers;
 }
 
-// The number line: it prints its numbers, the start one of them as typed, and no two numbers
-// of one line are the same.
-QStringList NumberLineFaults(const rt::DrawingLog &page, const QString &typedStart)
+// The number line: where a unit of its numbers is chosen it prints them, the start one of them
+// as typed, and no two numbers of one line are the same.
+QStringList NumberLineFaults(const rt::DrawingLog &page, const QString &typedStart, bool numbersChosen)
 {
     QStringList faults;
     const auto numbers = PrintedNumbers(page);
     if (numbers.empty())
-        return {QStringLiteral("no number printed")};
+        return numbersChosen ? QStringList{QStringLiteral("no number printed")} : QStringList{};
     const std::optional<double> start = rt::NumericValue(typedStart);
     bool startPrinted = false;
     std::map<long, std::set<QString>> lines;
@@ -225,7 +226,7 @@ protected:
         const QString name = QString::fromLatin1(ToolWindowTable().at(GetParam()).window);
         const std::vector<InputControl> inputs = testsupport::InputControls(window);
         if (name == QStringLiteral("Form3") && !inputs.empty())
-            faults << NumberLineFaults(page, inputs.front().text());
+            faults << NumberLineFaults(page, inputs.front().text(), !dynamic_cast<Form3 &>(window).Option8->Value());
         if (name == QStringLiteral("Form5"))
             faults << RulerFaults(page);
         if (name == QStringLiteral("Form6")) {

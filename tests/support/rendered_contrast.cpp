@@ -33,22 +33,23 @@ std::vector<QPalette::ColorRole> TextRoles(const QWidget &control)
     return {control.foregroundRole(), QPalette::WindowText, QPalette::Text, QPalette::ButtonText};
 }
 
-// Makes the control's text colours transparent for as long as it lives.
-class TextHidden {
+// Draws the control's text in another colour for as long as it lives: transparent to see what
+// is behind it.
+class TextRecoloured {
 public:
-    explicit TextHidden(QWidget &control)
+    TextRecoloured(QWidget &control, const QColor &colour)
         : m_control(control), m_palette(control.palette()), m_ownPalette(control.testAttribute(Qt::WA_SetPalette))
     {
-        QPalette hidden = m_palette;
+        QPalette recoloured = m_palette;
         for (const QPalette::ColorRole role : TextRoles(control)) {
             for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-                hidden.setColor(group, role, Qt::transparent);
+                recoloured.setColor(group, role, colour);
         }
-        control.setPalette(hidden);
+        control.setPalette(recoloured);
     }
-    TextHidden(const TextHidden &) = delete;
-    TextHidden &operator=(const TextHidden &) = delete;
-    ~TextHidden()
+    TextRecoloured(const TextRecoloured &) = delete;
+    TextRecoloured &operator=(const TextRecoloured &) = delete;
+    ~TextRecoloured()
     {
         m_control.setPalette(m_ownPalette ? m_palette : QPalette());
         m_control.setAttribute(Qt::WA_SetPalette, m_ownPalette);
@@ -81,6 +82,17 @@ QImage Rendered(QWidget &window, const QRect &area)
     return window.grab(area).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+// Whether the control's text, drawn in black or in white, would leave pixels of its own.
+bool ShowsWhenInked(QWidget &window, QWidget &control, const QRect &area, const QImage &behind)
+{
+    for (const QColor &ink : {QColor(Qt::black), QColor(Qt::white)}) {
+        const TextRecoloured inked(control, ink);
+        if (Rendered(window, area) != behind)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 bool ShowsText(const QWidget &control)
@@ -103,7 +115,7 @@ std::optional<RenderedContrast> MeasureRenderedContrast(QWidget &window, QWidget
     const QImage drawn = Rendered(window, area);
     QImage behind;
     {
-        const TextHidden hidden(control);
+        const TextRecoloured hidden(control, Qt::transparent);
         behind = Rendered(window, area);
     }
     // Each glyph pixel's contrast with what is behind it, and its colour.
@@ -116,9 +128,11 @@ std::optional<RenderedContrast> MeasureRenderedContrast(QWidget &window, QWidget
                 glyphs.emplace_back(rt::ContrastRatio(QColor(ink), QColor(back)), ink);
         }
     }
-    // A text drawn in exactly the colour behind it leaves no pixel of its own: it is not seen.
+    // A text drawn in exactly the colour behind it leaves no pixel of its own: it is not seen,
+    // where in black or white it would be (it is not covered, nor cut away).
     if (glyphs.empty())
-        return RenderedContrast{1.0, 0, QColor()};
+        return ShowsWhenInked(window, control, area, behind) ? std::optional(RenderedContrast{1.0, 0, QColor()})
+                                                             : std::nullopt;
     const auto strong = glyphs.begin() + std::ptrdiff_t(StrongInkPercentile * double(glyphs.size() - 1));
     std::nth_element(glyphs.begin(), strong, glyphs.end(),
                      [](const auto &a, const auto &b) { return a.first < b.first; });
@@ -157,8 +171,11 @@ std::string RenderedContrastFault(QWidget &window, QWidget &control)
     if (!measured || measured->strongInk >= rt::LegibleContrast)
         return {};
     if (measured->glyphPixels == 0) {
-        if (ShownText(control).trimmed().isEmpty())
-            return {}; // an empty box or caption draws no glyph
+        // Captions and buttons: a box or list draws its text through its style, which keeps
+        // it however the palette is set, so that no glyph shows apart from what is behind.
+        const bool caption = qobject_cast<const QLabel *>(&control) || qobject_cast<const QAbstractButton *>(&control);
+        if (!caption || ShownText(control).trimmed().isEmpty())
+            return {}; // an empty caption draws no glyph
         return "text \"" + ShownText(control).left(20).toStdString() + "\" drawn in the colour behind it: not seen";
     }
     return "text drawn at contrast " + std::to_string(measured->strongInk) + " over " +

@@ -26,8 +26,8 @@ struct RenderedContrast {
 };
 
 // The contrast of the control's text as drawn inside `window` (1 with no glyph pixel where its
-// text is drawn in the colour behind it, or it shows none); nothing when the control does not
-// show inside the window.
+// text is drawn in the colour behind it); nothing when the control draws no glyph pixel that
+// could be seen there (an empty box, a text covered or cut away).
 std::optional<RenderedContrast> MeasureRenderedContrast(QWidget &window, QWidget &control);
 
 // The colour difference CIE ΔE*ab (1976) between two colours of the sRGB screen: 2 is barely

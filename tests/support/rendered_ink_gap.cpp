@@ -1,6 +1,7 @@
 #include "support/rendered_ink_gap.h"
 
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 
 #include <algorithm>
@@ -35,14 +36,39 @@ std::vector<QPoint> InkedPixels(const QImage &image)
     return pixels;
 }
 
+// The caption's glyphs alone: the pixels its text changes on what the label draws without it
+// (its own fill, where it has one, is not ink of the caption).
+QImage GlyphsAlone(QLabel &caption, const QRect &area)
+{
+    const QImage drawn = InkAlone(caption, area);
+    const QPalette kept = caption.palette();
+    const bool ownPalette = caption.testAttribute(Qt::WA_SetPalette);
+    QPalette hidden = kept;
+    for (const auto role : {caption.foregroundRole(), QPalette::WindowText, QPalette::Text})
+        hidden.setColor(role, Qt::transparent);
+    caption.setPalette(hidden);
+    const QImage without = InkAlone(caption, area);
+    caption.setPalette(ownPalette ? kept : QPalette());
+    caption.setAttribute(Qt::WA_SetPalette, ownPalette);
+    QImage glyphs(area.size(), QImage::Format_ARGB32_Premultiplied);
+    glyphs.fill(Qt::transparent);
+    for (int y = 0; y < glyphs.height(); ++y) {
+        for (int x = 0; x < glyphs.width(); ++x) {
+            if (drawn.pixel(x, y) != without.pixel(x, y))
+                glyphs.setPixel(x, y, qRgba(0, 0, 0, 255));
+        }
+    }
+    return glyphs;
+}
+
 } // namespace
 
-int BlankPixelsBetween(QWidget &first, QWidget &second, int most)
+int BlankPixelsBetween(QWidget &line, QLabel &caption, int most)
 {
-    const QRect area = first.geometry().united(second.geometry());
-    const QImage secondInk = InkAlone(second, area);
+    const QRect area = line.geometry().united(caption.geometry());
+    const QImage secondInk = InkAlone(line, area);
     int least = most;
-    for (const QPoint &pixel : InkedPixels(InkAlone(first, area))) {
+    for (const QPoint &pixel : InkedPixels(GlyphsAlone(caption, area))) {
         // The nearest ink of the other within `least` pixels of this one, ring by ring.
         for (int blank = 0; blank < least; ++blank) {
             const QRect ring(pixel - QPoint(blank + 1, blank + 1), QSize(2 * blank + 3, 2 * blank + 3));

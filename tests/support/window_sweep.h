@@ -8,7 +8,7 @@
 // boxes stand out on their back colour in both states, every text as drawn has a contrast of at
 // least 3 : 1 with what is drawn behind it, no drawn line touches a caption beside it (a blank
 // pixel at least between their inks), every button, box and list lies whole inside its
-// container, and the window fits the screen's available area.
+// frame, and the window fits the screen's available area.
 
 #include "common/colors.h"
 #include "common/controls.h"
@@ -116,8 +116,8 @@ private:
         checkControlsWhole();
     }
 
-    // Every button, box, list and slider shown lies whole inside its container, and so inside
-    // the window: none cut by a frame or the window's edge.
+    // Every button, box, list and slider shown in a frame lies whole inside it: none cut by the
+    // frame's edge (a window may show a band of its client on purpose; a frame shows all of it).
     void checkControlsWhole()
     {
         for (QWidget *widget : m_window.findChildren<QWidget *>()) {
@@ -125,7 +125,8 @@ private:
                                  qobject_cast<QLineEdit *>(widget) || qobject_cast<QAbstractItemView *>(widget) ||
                                  qobject_cast<QAbstractSlider *>(widget);
             QWidget *container = widget->parentWidget();
-            if (!control || !container || !widget->isVisibleTo(&m_window) || !isControlOfTheWindow(*widget))
+            if (!control || !dynamic_cast<rt::Frame *>(container) || !widget->isVisibleTo(&m_window) ||
+                !isControlOfTheWindow(*widget))
                 continue;
             if (!container->rect().contains(widget->geometry()))
                 fault(*widget, std::to_string(widget->width()) + "x" + std::to_string(widget->height()) + " at " +
