@@ -18,6 +18,9 @@ constexpr double StripAllowance = 2800;   // the main window's strip below the d
 constexpr double MainWindowTopAllowance = 2600;
 
 constexpr double ButtonGap = 105; // between the start and reset buttons
+// The timer frame's height as laid out, and the room it keeps under its lowest controls.
+constexpr double TimerFrameHeight = 4455;
+constexpr double TimerFrameFoot = 495;
 
 const QString StartCaption = QStringLiteral("スタート");
 const QString StopCaption = QStringLiteral("ストップ");
@@ -123,7 +126,7 @@ void Form18::CreateControls()
 
 void Form18::CreateTimerFrame()
 {
-    Frame1 = rt::PlaceControl<rt::Frame>(client(), QStringLiteral("タイマー"), 6120, 120, 6495, 4455);
+    Frame1 = rt::PlaceControl<rt::Frame>(client(), QStringLiteral("タイマー"), 6120, 120, 6495, TimerFrameHeight);
     Frame1->setBackColor(DarkGreen);
     Frame1->setForeColor(Yellow);
     Frame1->setFontName(GothicFont);
@@ -221,6 +224,23 @@ void Form18::Form_Resize()
     Label4->Move(Label3->Left() + Label3->Width() + 100, Label4->Top(), frameWidth / 6, Label4->Height());
     Label5->Move(Label4->Left() + Label4->Width() + 100, Label5->Top(), frameWidth / 3, Label5->Height());
     ProgressBar1->setWidth(frameWidth - 1000);
+    PlaceTimerButtons(frameWidth);
+}
+
+// The start and reset buttons stand beside the target box where the frame is wide enough for
+// them, else on a line of their own under it, the frame growing to hold them: every button
+// whole on a narrow (portrait) screen.
+void Form18::PlaceTimerButtons(double frameWidth)
+{
+    const double margin = Combo1->Left();
+    const double buttonsWidth = Command1->Width() + ButtonGap + Command2->Width();
+    const double besideLeft = Combo1->Left() + Combo1->Width() + ButtonGap;
+    const bool beside = besideLeft + buttonsWidth + margin <= frameWidth;
+    const double left = beside ? besideLeft : margin;
+    const double top = beside ? Combo1->Top() : Combo1->Top() + Combo1->Height() + ButtonGap;
+    Command1->Move(left, top, Command1->Width(), Command1->Height());
+    Command2->Move(left + Command1->Width() + ButtonGap, top, Command2->Width(), Command2->Height());
+    Frame1->setHeight(std::max(TimerFrameHeight, top + std::max(Command1->Height(), Command2->Height()) + TimerFrameFoot));
 }
 
 void Form18::PlaceOverScreen()

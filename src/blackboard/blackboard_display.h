@@ -77,6 +77,7 @@ private:
     void CreateControls();
     void ShowViewChecks();
     void CreateTimerFrame();
+    void PlaceTimerButtons(double frameWidth);
     void WireHandlers();
     BlackboardDisplayHost *Host() const;
     // The timer's state onto the labels, the bar and the start button.

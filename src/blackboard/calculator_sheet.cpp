@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace blackboard {
 
@@ -60,17 +61,31 @@ double ProblemTypeSize(rt::Surface &surface, const QString &printed)
                                 QSizeF(ProblemRoom, std::numeric_limits<double>::max()), ProblemBoxName);
 }
 
+// The type size of each row of problems: the size its longest problem fits at, so that the
+// problems of a row stand in one size.
+std::vector<double> RowTypeSizes(rt::Surface &surface, const QStringList &problems)
+{
+    std::vector<double> sizes((problems.size() + ProblemsPerRow - 1) / ProblemsPerRow, ProblemSheetTypeSize);
+    for (qsizetype i = 0; i < problems.size(); ++i) {
+        if (!problems[i].isEmpty())
+            sizes[i / ProblemsPerRow] = std::min(sizes[i / ProblemsPerRow], ProblemTypeSize(surface, problems[i]));
+    }
+    return sizes;
+}
+
 void PrintProblems(rt::Surface &surface, const QStringList &expressions)
 {
-    const qsizetype count = std::min<qsizetype>(expressions.size(), ProblemSheetEntries);
-    for (qsizetype i = 0; i < count; ++i) {
-        const QString text = TrimAsciiBlanks(expressions[i]);
-        if (text.isEmpty())
+    QStringList problems;
+    for (qsizetype i = 0; i < std::min<qsizetype>(expressions.size(), ProblemSheetEntries); ++i)
+        problems << TrimAsciiBlanks(expressions[i]);
+    const std::vector<double> rowSizes = RowTypeSizes(surface, problems);
+    for (qsizetype i = 0; i < problems.size(); ++i) {
+        if (problems[i].isEmpty())
             continue;
-        surface.SetFontSize(ProblemTypeSize(surface, text));
+        surface.SetFontSize(rowSizes[i / ProblemsPerRow]);
         surface.SetCurrentX(ProblemLeft + ColumnPitch * static_cast<double>(i % ProblemsPerRow));
         surface.SetCurrentY(ProblemTop + RowPitch * static_cast<double>(i / ProblemsPerRow));
-        surface.Print(text);
+        surface.Print(problems[i]);
     }
     surface.SetFontSize(ProblemSheetTypeSize);
 }

@@ -2,6 +2,11 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
+#include <QLocale>
+#include <QTreeView>
 
 #include <algorithm>
 
@@ -43,6 +48,40 @@ QString QtNameFilter(const FilterEntry &entry)
     if (entry.description.endsWith(inParentheses))
         return entry.description;
     return entry.description + QLatin1Char(' ') + inParentheses;
+}
+
+// The columns of the dialog's detail view, as Qt's file system model numbers them.
+enum FileColumn { NameColumn, SizeColumn, TypeColumn, DateColumn };
+
+// The dialog's file list in Japanese: a file's date in the application's locale (the file
+// system model writes it in the C library's, which may be any) and a folder's type in words
+// of its own.
+class JapaneseFileColumns : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        const auto *files = qobject_cast<const QFileSystemModel *>(sourceModel());
+        if (role != Qt::DisplayRole || !files || !index.isValid())
+            return QIdentityProxyModel::data(index, role);
+        const QModelIndex file = mapToSource(index);
+        if (index.column() == DateColumn)
+            return QLocale().toString(files->lastModified(file), QStringLiteral("yyyy/MM/dd HH:mm"));
+        if (index.column() == TypeColumn && files->isDir(file))
+            return FolderTypeText;
+        return QIdentityProxyModel::data(index, role);
+    }
+};
+
+// Every column of the detail view as wide as its longest text, so that nothing is cut.
+void SizeColumnsToContents(QFileDialog &dialog)
+{
+    auto *details = dialog.findChild<QTreeView *>(QStringLiteral("treeView"));
+    if (!details)
+        return;
+    details->header()->setStretchLastSection(false);
+    details->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
 }
 
 class QtFileDialogs : public FileDialogService {
@@ -108,6 +147,9 @@ int ShownFilterIndex(const CommonDialogState &state)
 void ConfigureFileDialog(QFileDialog &dialog, FileDialogKind kind, const CommonDialogState &state)
 {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (!dynamic_cast<JapaneseFileColumns *>(dialog.proxyModel()))
+        dialog.setProxyModel(new JapaneseFileColumns(&dialog));
+    SizeColumnsToContents(dialog);
     // The save dialog always asks before replacing an existing file.
     dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
     const bool open = kind == FileDialogKind::Open;

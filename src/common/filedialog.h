@@ -68,7 +68,11 @@ public:
 // Installs a service; nullptr restores the real dialogs. The caller keeps ownership.
 void SetFileDialogService(FileDialogService *service);
 
-// Sets up a Qt file dialog (not native) from the state without showing it.
+// A folder's type in the dialog's file list.
+inline const QString FolderTypeText = QStringLiteral("フォルダー");
+
+// Sets up a Qt file dialog (not native) from the state without showing it: its file list
+// writes dates the Japanese way and sizes its columns to their texts.
 void ConfigureFileDialog(QFileDialog &dialog, FileDialogKind kind, const CommonDialogState &state);
 
 } // namespace rt

@@ -9,12 +9,9 @@ namespace rt {
 
 void UseJapaneseLocale()
 {
-    // Qt's file system model writes dates in the system locale, which Qt reads from LC_TIME
-    // unless LC_ALL overrides it.
-    constexpr char Japanese[] = "ja_JP.UTF-8";
-    if (qEnvironmentVariableIsSet("LC_ALL"))
-        qputenv("LC_ALL", Japanese);
-    qputenv("LC_TIME", Japanese);
+    // The file dialog writes its dates through this locale (common/filedialog.cpp): a locale
+    // name put into the environment would make the C library's setlocale fail wholesale on a
+    // machine that has not generated it.
     QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
 }
 

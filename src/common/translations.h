@@ -1,14 +1,15 @@
 #pragma once
 // Qt's own Japanese texts: the file dialogs, the standard buttons and Qt's file errors, and
-// dates and numbers in Qt's dialogs in the Japanese form.
+// dates and numbers in Qt's dialogs in the Japanese form. All of it comes through Qt (its
+// locale data and its translation catalogue), so the C library keeps the machine's own locale,
+// which may have no Japanese locale installed at all.
 
 class QTranslator;
 
 namespace rt {
 
-// Makes Japanese the application's locale: Qt's dialogs write dates (a file dialog's date
-// column) the Japanese way. Called before the application is made, as the system locale is
-// read from the environment when it starts.
+// Makes Japanese the default locale of Qt's own formatting (QLocale()), without touching the
+// environment or the C library's locale.
 void UseJapaneseLocale();
 
 // Loads Qt's Japanese translation (Debian's qt6-translations-l10n) into the application.

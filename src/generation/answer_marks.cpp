@@ -73,7 +73,9 @@ std::uint32_t MarkColour(AnswerMarkOption option)
     case AnswerMarkOption::Duplicate:
         return 0xC0C000;
     case AnswerMarkOption::TwoDigits:
-        return 0xFFFF00;
+        // A deep cyan: the bright cyan, darkened to be legible on the window, came out as the
+        // duplicate mark's cyan. Of the same hue, it stays clearly apart from that one.
+        return TwoDigitsMarkColour;
     case AnswerMarkOption::ThreeDigits:
         return 0xFF00FF;
     case AnswerMarkOption::FourDigits:

@@ -21,7 +21,7 @@ struct Screen {
 
 const Screen Screens[] = {
     {"1920x1080", 1920, 1080}, {"1366x768", 1366, 768}, {"1280x1024", 1280, 1024},
-    {"1024x768", 1024, 768},   {"1080x1920", 1080, 1920},
+    {"1024x768", 1024, 768},   {"1080x1920", 1080, 1920}, {"768x1366", 768, 1366},
 };
 
 struct BoardSet {
@@ -186,6 +186,31 @@ TEST_F(BoardFitTest, EverySetStandsWholeOnItsLinesOnEveryScreen)
         }
         rt::Windows::unload<Form18>(rt::UnloadMode::AppClosing);
     }
+}
+
+// The timer shows every one of its controls whole inside its frame, and the frame inside the
+// board, on every screen, a narrow portrait one included.
+TEST_F(BoardFitTest, TheTimerShowsEveryControlWholeOnEveryScreen)
+{
+    Form18 &display = rt::Windows::get<Form18>();
+    display.Show();
+    for (const Screen &screen : Screens) {
+        SCOPED_TRACE(screen.name);
+        PlaceFor(display, screen);
+        display.Frame1->setVisible(true);
+        const QRect board = display.Frame1->parentWidget()->rect();
+        EXPECT_TRUE(board.contains(display.Frame1->geometry()));
+        const QRect inside = display.Frame1->contentsRect();
+        for (QWidget *control : display.Frame1->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (!control->isVisibleTo(display.Frame1))
+                continue;
+            EXPECT_TRUE(inside.contains(control->geometry()))
+                << control->metaObject()->className() << " at " << control->x() << "," << control->y() << " "
+                << control->width() << "x" << control->height() << " in a frame of " << inside.width() << "x"
+                << inside.height();
+        }
+    }
+    rt::Windows::unload<Form18>(rt::UnloadMode::AppClosing);
 }
 
 // A set the window's own formula already shows whole keeps the formula's size.

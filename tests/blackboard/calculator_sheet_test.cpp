@@ -125,20 +125,22 @@ TEST(CalculatorSheetTest, DrawsTheWholeDottedGridWhateverTheNumberOfProblems)
     }
 }
 
-TEST(CalculatorSheetTest, ALongProblemPrintsSmallerSoItStaysInItsColumn)
+TEST(CalculatorSheetTest, ALongProblemPrintsItsRowSmallerSoItStaysInItsColumnAndTheRowInOneSize)
 {
     const QString longProblem = QStringLiteral("(2)　 12345678　×　 87654321　");
     TwipsPage page;
-    DrawProblemSheet(page, {QStringLiteral("(1)　 1　＋　 1　"), longProblem, QStringLiteral("(3)　 2　＋　 2　")});
+    DrawProblemSheet(page, {QStringLiteral("(1)　 1　＋　 1　"), longProblem, QStringLiteral("(3)　 2　＋　 2　"),
+                            QStringLiteral("(4)　 3　＋　 3　"), QStringLiteral("(5)　 4　＋　 4　")});
     const std::vector<DrawRecord> problems = ProblemTexts(page);
-    ASSERT_EQ(problems.size(), 3u);
-    EXPECT_DOUBLE_EQ(problems[0].fontSize, 15);
+    ASSERT_EQ(problems.size(), 5u);
     EXPECT_LT(problems[1].fontSize, 15);
     EXPECT_GE(problems[1].fontSize, 6);
+    for (int i : {0, 2, 3})
+        EXPECT_DOUBLE_EQ(problems[i].fontSize, problems[1].fontSize) << "problem " << i + 1 << " of the first row";
+    EXPECT_DOUBLE_EQ(problems[4].fontSize, 15); // the next row keeps its size
     const QString visible = longProblem.chopped(1); // the ideographic blank at its end prints nothing
     page.SetFontSize(problems[1].fontSize);
     EXPECT_LE(problems[1].points[0].x() + page.TextWidth(visible), problems[2].points[0].x());
-    EXPECT_DOUBLE_EQ(problems[2].fontSize, 15);
     page.SetFontSize(15);
     EXPECT_GT(page.TextWidth(visible), 2650); // it would have run into the next one
 }

@@ -7,6 +7,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTreeView>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -194,6 +198,48 @@ TEST(RealFileDialog, SaveAllowsNewNamesAndAsksBeforeOverwriting)
     EXPECT_FALSE(dialog.testOption(QFileDialog::DontConfirmOverwrite));
     EXPECT_EQ(dialog.selectedNameFilter(), QStringLiteral("問題ファイル(*.ebb)"));
     EXPECT_TRUE(dialog.defaultSuffix().isEmpty());
+}
+
+// The dialog's detail view, as the teacher sees it: a folder's type in Japanese, the date in
+// the Japanese form whatever the C library's locale, and every column wide enough for each of
+// its texts.
+TEST(RealFileDialog, TheDetailViewShowsJapaneseTypesAndDatesAndEveryTextWhole)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("まとめ")));
+    QFile file(dir.filePath(QStringLiteral("2026年度のたし算の問題.sansu")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(5480, 'x'));
+    file.close();
+    rt::CommonDialogState state;
+    state.Filter = QStringLiteral("すべてのファイル|*.*");
+    state.FileName = file.fileName();
+    QFileDialog dialog;
+    rt::ConfigureFileDialog(dialog, rt::FileDialogKind::Open, state);
+    dialog.setViewMode(QFileDialog::Detail);
+    dialog.show();
+    auto *details = dialog.findChild<QTreeView *>(QStringLiteral("treeView"));
+    ASSERT_NE(details, nullptr);
+    QAbstractItemModel *files = details->model();
+    const QModelIndex folder = details->rootIndex();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return files->rowCount(folder) == 2; }, 5000));
+    QCoreApplication::processEvents();
+    const QRegularExpression japaneseDate(QStringLiteral("^\\d{4}/\\d{2}/\\d{2} \\d{2}:\\d{2}$"));
+    const QFontMetrics metrics(details->font());
+    for (int row = 0; row < files->rowCount(folder); ++row) {
+        const QString name = files->index(row, 0, folder).data().toString();
+        const QString type = files->index(row, 2, folder).data().toString();
+        const QString date = files->index(row, 3, folder).data().toString();
+        if (name == QStringLiteral("まとめ")) {
+            EXPECT_EQ(type, rt::FolderTypeText);
+        }
+        EXPECT_TRUE(japaneseDate.match(date).hasMatch()) << date.toStdString();
+        for (int column = 0; column < files->columnCount(folder); ++column) {
+            const QString text = files->index(row, column, folder).data().toString();
+            EXPECT_GE(details->header()->sectionSize(column), metrics.horizontalAdvance(text))
+                << "column " << column << " cuts \"" << text.toStdString() << "\"";
+        }
+    }
 }
 
 // Qt's own dialogs speak Japanese once the program has loaded Qt's translation.

@@ -1,6 +1,7 @@
 #include "generation/answer_mark_options.h"
 
 #include "common/colors.h"
+#include "support/rendered_contrast.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -104,6 +105,27 @@ TEST_F(AnswerMarkOptionsTest, ChoosingAnOptionRemarksTheRowsInItsColour)
     marks.Option19->setValue(true); // three characters: "＝-1", "＝10", "＝11"
     const QColor twoDigits = rt::FromVbColor(gen::MarkColour(gen::AnswerMarkOption::TwoDigits));
     EXPECT_EQ(LabelsIn(twoDigits), (std::vector<int>{5, 10, 11}));
+}
+
+// Each option's caption is drawn in the colour it marks with: as drawn, every one legible and
+// any two clearly apart (CIE ΔE of 20 or more), so that the marks tell the options apart.
+TEST_F(AnswerMarkOptionsTest, TheMarkColoursStandClearlyApartAsDrawn)
+{
+    std::vector<std::pair<QString, QColor>> drawn;
+    for (rt::OptionButton *option : {marks.Option18, marks.Option10, marks.Option19, marks.Option21, marks.Option20,
+                                     marks.Option17, marks.Option27}) {
+        const std::optional<testsupport::RenderedContrast> measured =
+            testsupport::MeasureRenderedContrast(client, *option);
+        ASSERT_TRUE(measured && measured->glyphPixels > 0) << option->Caption().toStdString();
+        EXPECT_GE(measured->strongInk, rt::LegibleContrast) << option->Caption().toStdString();
+        drawn.emplace_back(option->Caption(), measured->strongInkColour);
+    }
+    for (size_t a = 0; a < drawn.size(); ++a) {
+        for (size_t b = a + 1; b < drawn.size(); ++b)
+            EXPECT_GE(testsupport::DeltaE(drawn[a].second, drawn[b].second), 20)
+                << drawn[a].first.toStdString() << " " << drawn[a].second.name().toStdString() << " and "
+                << drawn[b].first.toStdString() << " " << drawn[b].second.name().toStdString();
+    }
 }
 
 TEST_F(AnswerMarkOptionsTest, PatternNumbersSelectTheirOptions)

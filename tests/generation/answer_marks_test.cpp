@@ -83,7 +83,7 @@ TEST(AnswerMarks, EachOptionHasItsOwnColour)
 {
     EXPECT_EQ(MarkColour(Option::Negative), 0x0000FFu);
     EXPECT_EQ(MarkColour(Option::Duplicate), 0xC0C000u);
-    EXPECT_EQ(MarkColour(Option::TwoDigits), 0xFFFF00u);
+    EXPECT_EQ(MarkColour(Option::TwoDigits), 0x303000u);
     EXPECT_EQ(MarkColour(Option::ThreeDigits), 0xFF00FFu);
     EXPECT_EQ(MarkColour(Option::FourDigits), 0x00C000u);
     EXPECT_EQ(MarkColour(Option::FiveDigits), 0xFF8080u);

@@ -3,6 +3,7 @@
 // column it cannot apply.
 #include "common/colors.h"
 #include "common/numbers.h"
+#include "generation/answer_marks.h"
 #include "generation/fraction_panel.h"
 #include "main_window_fixture.h"
 
@@ -335,7 +336,7 @@ TEST_F(ApplyPatternTest, TheAnswerMarkAndTheStatusPanelsComeLast)
     // Two-character answers ("＝" and two digits) are marked in the option's colour.
     for (int i = 0; i < 12; ++i) {
         const bool twoDigits = Main().List2->List(i).size() == 3;
-        EXPECT_EQ(Main().Label2[i]->ForeColor() == rt::FromVbColor(0xFFFF00), twoDigits) << i;
+        EXPECT_EQ(Main().Label2[i]->ForeColor() == rt::FromVbColor(gen::TwoDigitsMarkColour), twoDigits) << i;
     }
 
     Main().Label1_Click(3);

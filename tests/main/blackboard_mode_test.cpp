@@ -255,13 +255,27 @@ TEST_F(BlackboardModeTest, TheCloseBoxRestoresTheNormalLayoutCentred)
     Form1 &w = Main();
     EXPECT_DOUBLE_EQ(w.OuterWidth(), 13700);
     EXPECT_DOUBLE_EQ(w.OuterHeight(), normal.height) << "the height of the normal view";
-    // Centred on the screen where it fits; a window wider or taller than the screen's available
-    // area starts at its edge, on the screen.
-    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    const QRect shown = w.geometry();
-    EXPECT_TRUE(screen.contains(shown.topLeft())) << shown.x() << "," << shown.y();
-    if (shown.width() < screen.width()) {
-        EXPECT_NEAR(shown.center().x(), screen.center().x(), 10) << "centred, within a frame's width";
+    // The whole window, its frame with it, inside the screen's available area, centred across
+    // and down where it fits; a window wider or taller than that area starts at its edge.
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRectF screen(rt::PixelsToTwips(available.x()), rt::PixelsToTwips(available.y()),
+                        rt::PixelsToTwips(available.width()), rt::PixelsToTwips(available.height()));
+    const QRectF outer(w.OuterLeft(), w.OuterTop(), w.OuterWidth(), w.OuterHeight());
+    const double frame = rt::NominalFrame::BorderTwips + 15;
+    const struct {
+        const char *direction;
+        double start, length, screenStart, screenLength;
+    } spans[] = {{"across", outer.left(), outer.width(), screen.left(), screen.width()},
+                 {"down", outer.top(), outer.height(), screen.top(), screen.height()}};
+    for (const auto &span : spans) {
+        SCOPED_TRACE(span.direction);
+        if (span.length <= span.screenLength) {
+            EXPECT_GE(span.start, span.screenStart - frame) << "the window begins on the screen";
+            EXPECT_LE(span.start + span.length, span.screenStart + span.screenLength + frame) << "its foot on it";
+            EXPECT_NEAR(span.start + span.length / 2, span.screenStart + span.screenLength / 2, frame) << "centred";
+        } else {
+            EXPECT_NEAR(span.start, span.screenStart, frame) << "from the screen's edge";
+        }
     }
     ExpectAll(HiddenByStrip(), true);
     for (int i = 0; i < 12; ++i) {

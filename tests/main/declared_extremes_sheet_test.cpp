@@ -10,6 +10,7 @@
 #include "common/numbers.h"
 #include "main/tool_windows.h"
 #include "tools/figures/circles_polygons_sheet.h"
+#include "tools/papers/number_line_window.h"
 #include "main_window_fixture.h"
 #include "support/input_declarations.h"
 #include "support/program_fonts.h"
@@ -43,14 +44,14 @@ std::vector<std::pair<QString, double>> PrintedNumbers(const rt::DrawingLog &pag
     return numbers;
 }
 
-// The number line: where it prints numbers, the start is one of them as typed, and no two
-// numbers of one line are the same.
-QStringList NumberLineFaults(const rt::DrawingLog &page, const QString &typedStart)
+// The number line: where a unit of its numbers is chosen it prints them, the start one of them
+// as typed, and no two numbers of one line are the same.
+QStringList NumberLineFaults(const rt::DrawingLog &page, const QString &typedStart, bool numbersChosen)
 {
     QStringList faults;
     const auto numbers = PrintedNumbers(page);
     if (numbers.empty())
-        return faults;
+        return numbersChosen ? QStringList{QStringLiteral("no number printed")} : QStringList{};
     const std::optional<double> start = rt::NumericValue(typedStart);
     bool startPrinted = false;
     std::map<long, std::set<QString>> lines;
@@ -89,12 +90,15 @@ QStringList RulerFaults(const rt::DrawingLog &page)
     return faults;
 }
 
-// The circles: each circle printed has the radius typed, in millimetres.
+// The circles: the page prints circles, each of the radius typed, in millimetres.
 QStringList CircleFaults(const rt::DrawingLog &page, const QString &typedRadius)
 {
     QStringList faults;
     const std::optional<double> radius = rt::NumericValue(typedRadius);
-    for (const rt::DrawRecord &circle : Records(page, rt::DrawKind::Circle)) {
+    const std::vector<rt::DrawRecord> circles = Records(page, rt::DrawKind::Circle);
+    if (circles.empty())
+        faults << QStringLiteral("no circle printed for the radius %1").arg(typedRadius);
+    for (const rt::DrawRecord &circle : circles) {
         const double pixels = circle.radius * circle.toDevice.m11();
         const double millimetres = pixels / rt::Printer::PdfDpi * 25.4;
         if (radius && std::abs(millimetres - *radius) > 0.05)
@@ -222,7 +226,7 @@ protected:
         const QString name = QString::fromLatin1(ToolWindowTable().at(GetParam()).window);
         const std::vector<InputControl> inputs = testsupport::InputControls(window);
         if (name == QStringLiteral("Form3") && !inputs.empty())
-            faults << NumberLineFaults(page, inputs.front().text());
+            faults << NumberLineFaults(page, inputs.front().text(), !dynamic_cast<Form3 &>(window).Option8->Value());
         if (name == QStringLiteral("Form5"))
             faults << RulerFaults(page);
         if (name == QStringLiteral("Form6")) {

@@ -376,6 +376,31 @@ std::vector<SheetCase> ClockAndScaleCases()
     return cases;
 }
 
+// Every graduation's needle at every fiftieth of its full scale, with its reading: the needle
+// sweeps past the caption under the centre and every numeral.
+std::vector<SheetCase> WeighingScaleReadingCases()
+{
+    using namespace measuring;
+    constexpr int Steps = 50;
+    std::vector<SheetCase> cases;
+    for (const ScaleGraduation &graduation : ScaleGraduations()) {
+        for (int first = 0; first <= Steps; first += DialsPerSheet) {
+            WeighingScaleSheetInput scale{QStringLiteral("はかり"), 0, {}};
+            for (int step = first; step <= Steps && step < first + DialsPerSheet; ++step)
+                scale.registrations.Register(float(graduation.fullScale) * float(step) / Steps, graduation.grams,
+                                             NeedleAndReading);
+            cases.push_back({"weighing scales of " + std::to_string(graduation.fullScale) + " g from step " +
+                                 std::to_string(first),
+                             [scale](rt::Printer &printer) mutable {
+                                 rt::PrintPageSetup(printer, rt::Printer::Portrait, rt::ScaleTwips, 3);
+                                 scale.paperWidth = printer.Width();
+                                 DrawWeighingScaleSheet(printer, scale);
+                             }});
+        }
+    }
+    return cases;
+}
+
 // Angles of every side length and start line, at the extreme sizes a box takes, six
 // registered; the ruler's lengths at the limits of their boxes.
 std::vector<SheetCase> MeasuringCases()
@@ -439,7 +464,8 @@ std::vector<SheetCase> CalculatorCases()
 TEST(SheetSweep, EveryTeachingAidSheetAndTheCalculatorsPrintWholeAtTheirExtremes)
 {
     for (const auto &cases : {TimesTableCases(), HundredCellCases(), CirclesPolygonsCases(), PolyhedronNetCases(),
-                              PaperCases(), ClockAndScaleCases(), MeasuringCases(), CalculatorCases()}) {
+                              PaperCases(), ClockAndScaleCases(), WeighingScaleReadingCases(), MeasuringCases(),
+                              CalculatorCases()}) {
         ExpectEverySheetWhole(cases);
     }
 }

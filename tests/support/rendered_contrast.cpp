@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <vector>
 
 namespace testsupport {
@@ -31,22 +33,23 @@ std::vector<QPalette::ColorRole> TextRoles(const QWidget &control)
     return {control.foregroundRole(), QPalette::WindowText, QPalette::Text, QPalette::ButtonText};
 }
 
-// Makes the control's text colours transparent for as long as it lives.
-class TextHidden {
+// Draws the control's text in another colour for as long as it lives: transparent to see what
+// is behind it.
+class TextRecoloured {
 public:
-    explicit TextHidden(QWidget &control)
+    TextRecoloured(QWidget &control, const QColor &colour)
         : m_control(control), m_palette(control.palette()), m_ownPalette(control.testAttribute(Qt::WA_SetPalette))
     {
-        QPalette hidden = m_palette;
+        QPalette recoloured = m_palette;
         for (const QPalette::ColorRole role : TextRoles(control)) {
             for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-                hidden.setColor(group, role, Qt::transparent);
+                recoloured.setColor(group, role, colour);
         }
-        control.setPalette(hidden);
+        control.setPalette(recoloured);
     }
-    TextHidden(const TextHidden &) = delete;
-    TextHidden &operator=(const TextHidden &) = delete;
-    ~TextHidden()
+    TextRecoloured(const TextRecoloured &) = delete;
+    TextRecoloured &operator=(const TextRecoloured &) = delete;
+    ~TextRecoloured()
     {
         m_control.setPalette(m_ownPalette ? m_palette : QPalette());
         m_control.setAttribute(Qt::WA_SetPalette, m_ownPalette);
@@ -58,9 +61,36 @@ private:
     bool m_ownPalette;
 };
 
+// The text a control shows, as far as its look depends on it.
+QString ShownText(const QWidget &control)
+{
+    if (const auto *label = qobject_cast<const QLabel *>(&control))
+        return label->text();
+    if (const auto *button = qobject_cast<const QAbstractButton *>(&control))
+        return button->text() + QString::number(button->isChecked());
+    if (const auto *edit = qobject_cast<const QLineEdit *>(&control))
+        return edit->text();
+    if (const auto *combo = qobject_cast<const QComboBox *>(&control))
+        return combo->currentText();
+    if (const auto *frame = dynamic_cast<const rt::Frame *>(&control))
+        return frame->Caption();
+    return {};
+}
+
 QImage Rendered(QWidget &window, const QRect &area)
 {
     return window.grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// Whether the control's text, drawn in black or in white, would leave pixels of its own.
+bool ShowsWhenInked(QWidget &window, QWidget &control, const QRect &area, const QImage &behind)
+{
+    for (const QColor &ink : {QColor(Qt::black), QColor(Qt::white)}) {
+        const TextRecoloured inked(control, ink);
+        if (Rendered(window, area) != behind)
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -85,23 +115,52 @@ std::optional<RenderedContrast> MeasureRenderedContrast(QWidget &window, QWidget
     const QImage drawn = Rendered(window, area);
     QImage behind;
     {
-        const TextHidden hidden(control);
+        const TextRecoloured hidden(control, Qt::transparent);
         behind = Rendered(window, area);
     }
-    std::vector<double> contrasts;
+    // Each glyph pixel's contrast with what is behind it, and its colour.
+    std::vector<std::pair<double, QRgb>> glyphs;
     for (int y = 0; y < drawn.height(); ++y) {
         for (int x = 0; x < drawn.width(); ++x) {
             const QRgb ink = drawn.pixel(x, y);
             const QRgb back = behind.pixel(x, y);
             if (ink != back)
-                contrasts.push_back(rt::ContrastRatio(QColor(ink), QColor(back)));
+                glyphs.emplace_back(rt::ContrastRatio(QColor(ink), QColor(back)), ink);
         }
     }
-    if (contrasts.empty())
-        return std::nullopt;
-    const auto strong = contrasts.begin() + std::ptrdiff_t(StrongInkPercentile * double(contrasts.size() - 1));
-    std::nth_element(contrasts.begin(), strong, contrasts.end());
-    return RenderedContrast{*strong, int(contrasts.size())};
+    // A text drawn in exactly the colour behind it leaves no pixel of its own: it is not seen,
+    // where in black or white it would be (it is not covered, nor cut away).
+    if (glyphs.empty())
+        return ShowsWhenInked(window, control, area, behind) ? std::optional(RenderedContrast{1.0, 0, QColor()})
+                                                             : std::nullopt;
+    const auto strong = glyphs.begin() + std::ptrdiff_t(StrongInkPercentile * double(glyphs.size() - 1));
+    std::nth_element(glyphs.begin(), strong, glyphs.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    return RenderedContrast{strong->first, int(glyphs.size()), QColor(strong->second)};
+}
+
+namespace {
+
+// A colour's CIE L*a*b* coordinates, from sRGB under the D65 white.
+std::array<double, 3> Lab(const QColor &colour)
+{
+    const auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    const QColor rgb = colour.toRgb();
+    const double r = linear(rgb.redF()), g = linear(rgb.greenF()), b = linear(rgb.blueF());
+    const double x = (0.4124 * r + 0.3576 * g + 0.1805 * b) / 0.95047;
+    const double y = 0.2126 * r + 0.7152 * g + 0.0722 * b;
+    const double z = (0.0193 * r + 0.1192 * g + 0.9505 * b) / 1.08883;
+    const auto f = [](double t) { return t > 216.0 / 24389 ? std::cbrt(t) : (24389.0 / 27 * t + 16) / 116; };
+    return {116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))};
+}
+
+} // namespace
+
+double DeltaE(const QColor &a, const QColor &b)
+{
+    const std::array<double, 3> first = Lab(a);
+    const std::array<double, 3> second = Lab(b);
+    return std::hypot(first[0] - second[0], first[1] - second[1], first[2] - second[2]);
 }
 
 std::string RenderedContrastFault(QWidget &window, QWidget &control)
@@ -111,27 +170,19 @@ std::string RenderedContrastFault(QWidget &window, QWidget &control)
     const std::optional<RenderedContrast> measured = MeasureRenderedContrast(window, control);
     if (!measured || measured->strongInk >= rt::LegibleContrast)
         return {};
+    if (measured->glyphPixels == 0) {
+        // Captions and buttons: a box or list draws its text through its style, which keeps
+        // it however the palette is set, so that no glyph shows apart from what is behind.
+        const bool caption = qobject_cast<const QLabel *>(&control) || qobject_cast<const QAbstractButton *>(&control);
+        if (!caption || ShownText(control).trimmed().isEmpty())
+            return {}; // an empty caption draws no glyph
+        return "text \"" + ShownText(control).left(20).toStdString() + "\" drawn in the colour behind it: not seen";
+    }
     return "text drawn at contrast " + std::to_string(measured->strongInk) + " over " +
            std::to_string(measured->glyphPixels) + " glyph pixels";
 }
 
 namespace {
-
-// The text a control shows, as far as its look depends on it.
-QString ShownText(const QWidget &control)
-{
-    if (const auto *label = qobject_cast<const QLabel *>(&control))
-        return label->text();
-    if (const auto *button = qobject_cast<const QAbstractButton *>(&control))
-        return button->text() + QString::number(button->isChecked());
-    if (const auto *edit = qobject_cast<const QLineEdit *>(&control))
-        return edit->text();
-    if (const auto *combo = qobject_cast<const QComboBox *>(&control))
-        return combo->currentText();
-    if (const auto *frame = dynamic_cast<const rt::Frame *>(&control))
-        return frame->Caption();
-    return {};
-}
 
 // The colours a control draws with and stands on.
 QString Colours(const QWidget &widget)

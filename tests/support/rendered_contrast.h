@@ -5,6 +5,7 @@
 // (the control's own fill, a sibling painted behind it, the window). A text is legible when its
 // strong ink (a high percentile of its glyph pixels) stands at 3 : 1 or more from what is behind.
 
+#include <QColor>
 #include <QHash>
 #include <QString>
 #include <QWidget>
@@ -20,14 +21,21 @@ bool ShowsText(const QWidget &control);
 
 struct RenderedContrast {
     double strongInk = 0; // the contrast of the glyph pixels at the high percentile
-    int glyphPixels = 0;
+    int glyphPixels = 0;  // none where the text is drawn in the colour behind it
+    QColor strongInkColour; // the colour of the glyph pixel at that percentile
 };
 
-// The contrast of the control's text as drawn inside `window`; nothing when it draws no glyph
-// pixel there (an empty box, a text cut away).
+// The contrast of the control's text as drawn inside `window` (1 with no glyph pixel where its
+// text is drawn in the colour behind it); nothing when the control draws no glyph pixel that
+// could be seen there (an empty box, a text covered or cut away).
 std::optional<RenderedContrast> MeasureRenderedContrast(QWidget &window, QWidget &control);
 
-// A line naming the contrast when the control's text is under 3 : 1 as drawn; empty otherwise.
+// The colour difference CIE ΔE*ab (1976) between two colours of the sRGB screen: 2 is barely
+// seen, 20 and more tells two colours apart at a glance.
+double DeltaE(const QColor &a, const QColor &b);
+
+// A line naming the contrast when the control's text is under 3 : 1 as drawn, or is not seen
+// at all; empty otherwise.
 // Disabled controls are meant to read as greyed out and are not judged.
 std::string RenderedContrastFault(QWidget &window, QWidget &control);
 

@@ -160,6 +160,34 @@ QString Where(const QRectF &box)
         .arg(box.bottom(), 0, 'f', 0);
 }
 
+// A line or box that covers less than this many device pixels either way prints only a dot;
+// standing apart from every other line, it is a stray mark no sheet means (a figure's dots are
+// points or marks of their own; a short chord of a small curve meets its neighbours).
+constexpr double StrayMarkPixels = 2;
+
+bool DotSized(const rt::DrawRecord &record, const QRectF &extent)
+{
+    const bool lineOrBox = record.kind == rt::DrawKind::Line || record.kind == rt::DrawKind::Box ||
+                           record.kind == rt::DrawKind::FilledBox;
+    return lineOrBox && extent.width() < StrayMarkPixels && extent.height() < StrayMarkPixels;
+}
+
+// The dot-sized lines and boxes that meet no other figure's ink.
+void AddStrayMarkFaults(const std::vector<std::pair<const rt::DrawRecord *, QRectF>> &figures,
+                        std::vector<QString> &faults)
+{
+    for (const auto &[record, extent] : figures) {
+        if (!DotSized(*record, extent))
+            continue;
+        const QRectF near = extent.adjusted(-StrayMarkPixels, -StrayMarkPixels, StrayMarkPixels, StrayMarkPixels);
+        const bool meetsAnother = std::any_of(figures.begin(), figures.end(), [&](const auto &other) {
+            return other.first != record && other.second.adjusted(-0.5, -0.5, 0.5, 0.5).intersects(near);
+        });
+        if (!meetsAnother)
+            faults.push_back(Describe(*record) + QStringLiteral(" prints a stray dot at ") + Where(extent));
+    }
+}
+
 bool Inside(const QRectF &inner, const QRectF &outer)
 {
     return inner.left() >= outer.left() - PixelTolerance && inner.top() >= outer.top() - PixelTolerance &&
@@ -360,6 +388,7 @@ std::vector<QString> PageFaults(rt::Surface &surface, const rt::DrawingLog &page
     std::vector<QString> faults;
     std::vector<AuditedText> texts;
     std::vector<FigurePart> figureParts;
+    std::vector<std::pair<const rt::DrawRecord *, QRectF>> figureExtents;
     for (const rt::DrawRecord &record : page.records()) {
         if (!Visible(record))
             continue;
@@ -367,6 +396,7 @@ std::vector<QString> PageFaults(rt::Surface &surface, const rt::DrawingLog &page
             const QRectF extent = DeviceExtent(surface, record);
             if (!Inside(extent, printable))
                 faults.push_back(Describe(record) + QStringLiteral(" leaves the printable area: ") + Where(extent));
+            figureExtents.emplace_back(&record, extent);
             AddFigureParts(figureParts, record);
             continue;
         }
@@ -384,6 +414,7 @@ std::vector<QString> PageFaults(rt::Surface &surface, const rt::DrawingLog &page
         texts.push_back(std::move(text));
     }
     AddFigureFaults(surface, texts, figureParts, faults);
+    AddStrayMarkFaults(figureExtents, faults);
     return faults;
 }
 

@@ -3,7 +3,8 @@
 // and every figure inside the printable area, no two texts touching (their inks closer than a
 // fifth of a line where their line boxes meet), no line, box, circle, arc or point running
 // through a text's glyph outlines or passing closer to them than a thirtieth of its line
-// height (its drawn width counted), no text smaller than the legible floor. A page is read from
+// height (its drawn width counted), no line or box so short that it prints a stray dot, no
+// text smaller than the legible floor. A page is read from
 // its drawing log, each record placed on the device by the scale it was drawn in, so that a
 // sheet may change its scale as it draws.
 
@@ -25,7 +26,7 @@ QRectF DeviceExtent(rt::Surface &surface, const rt::DrawRecord &record);
 
 // Every breach of the rules on one page drawn on a device of `printablePixels`, each as a
 // readable line: a text or figure beyond the printable area, two texts touching, a figure's
-// stroke through or against a text, a text under the legible floor. Blank texts (nothing
+// stroke through or against a text, a stray dot, a text under the legible floor. Blank texts (nothing
 // visible) are not counted. Texts among `figureMarks` (a dot printed as "●") belong to a figure:
 // they stand on its lines and need only not touch another text or dot.
 std::vector<QString> PageFaults(rt::Surface &surface, const rt::DrawingLog &page, QSizeF printablePixels,

@@ -6,17 +6,25 @@
 // ink, a text box without scrolling, a combo box each entry inside its text field, a list that
 // takes a number of registrations all of them without a scroll bar), option circles and check
 // boxes stand out on their back colour in both states, every text as drawn has a contrast of at
-// least 3 : 1 with what is drawn behind it, and the window fits the screen's available area.
+// least 3 : 1 with what is drawn behind it, no drawn line touches a caption beside it (a blank
+// pixel at least between their inks), every button, box and list lies whole inside its
+// frame, and the window fits the screen's available area.
 
 #include "common/colors.h"
 #include "common/controls.h"
 #include "common/window.h"
 #include "support/input_declarations.h"
 #include "support/rendered_contrast.h"
+#include "support/rendered_ink_gap.h"
 #include "support/shown_whole.h"
 
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QHash>
+#include <QLineEdit>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyleOptionComboBox>
@@ -104,6 +112,60 @@ private:
             expect(*box, ShowsWholeText(*box));
         for (rt::ComboBox *combo : controls<rt::ComboBox>())
             checkCombo(*combo);
+        checkLinesClearOfCaptions();
+        checkControlsWhole();
+    }
+
+    // Every button, box, list and slider shown in a frame lies whole inside it: none cut by the
+    // frame's edge (a window may show a band of its client on purpose; a frame shows all of it).
+    void checkControlsWhole()
+    {
+        for (QWidget *widget : m_window.findChildren<QWidget *>()) {
+            const bool control = qobject_cast<QAbstractButton *>(widget) || qobject_cast<QComboBox *>(widget) ||
+                                 qobject_cast<QLineEdit *>(widget) || qobject_cast<QAbstractItemView *>(widget) ||
+                                 qobject_cast<QAbstractSlider *>(widget);
+            QWidget *container = widget->parentWidget();
+            if (!control || !dynamic_cast<rt::Frame *>(container) || !widget->isVisibleTo(&m_window) ||
+                !isControlOfTheWindow(*widget))
+                continue;
+            if (!container->rect().contains(widget->geometry()))
+                fault(*widget, std::to_string(widget->width()) + "x" + std::to_string(widget->height()) + " at " +
+                                   std::to_string(widget->x()) + "," + std::to_string(widget->y()) +
+                                   " cut by its container of " + std::to_string(container->width()) + "x" +
+                                   std::to_string(container->height()));
+        }
+    }
+
+    // Whether a widget is one the window placed, not a part of another control (a combo box's
+    // list, a spin box's editor, a scroll area's bar).
+    bool isControlOfTheWindow(const QWidget &widget) const
+    {
+        for (const QWidget *up = widget.parentWidget(); up && up != &m_window; up = up->parentWidget()) {
+            if (qobject_cast<const QComboBox *>(up) || qobject_cast<const QAbstractScrollArea *>(up) ||
+                qobject_cast<const QAbstractSpinBox *>(up))
+                return false;
+        }
+        return true;
+    }
+
+    // A line drawn by the window (a card's arm, a rule) keeps a blank pixel from the caption
+    // ink of each label it passes, as the window shows it and prints its picture.
+    void checkLinesClearOfCaptions()
+    {
+        const std::vector<rt::Label *> labels = controls<rt::Label>();
+        for (QWidget *widget : m_window.findChildren<QWidget *>()) {
+            auto *line = dynamic_cast<rt::Line *>(widget);
+            if (!line || !line->isVisibleTo(&m_window))
+                continue;
+            for (rt::Label *label : labels) {
+                if (label->parentWidget() != line->parentWidget() || label->text().trimmed().isEmpty() ||
+                    !label->geometry().intersects(line->geometry().adjusted(-2, -2, 2, 2)))
+                    continue;
+                if (BlankPixelsBetween(*line, *label, 1) == 0)
+                    fault(*label, "touches a line drawn from " + std::to_string(line->x()) + "," +
+                                      std::to_string(line->y()));
+            }
+        }
     }
 
     // Captions whose text, size or font changed since they were last looked at, after a value

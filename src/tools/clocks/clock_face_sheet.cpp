@@ -38,7 +38,9 @@ constexpr double CommentGap = 100;
 constexpr double MinuteNumberPoints = rt::LegibleFloorPoints;
 constexpr double CentreDotPoints = 10;
 constexpr double MinuteNumberRadius = 1800;
-constexpr double MinuteNumberRaise = -50; // a number's top from its point on the ring
+constexpr QPointF MinuteNumberOffset(-70, -50); // a number's top-left from its point on the ring
+constexpr double HourNumberRadius = 1350;
+constexpr QPointF HourNumberOffset(-200, -100);
 // The time text or answer blank under the face stands below the ring of minute numbers, whose
 // lowest ones reach about 1920 twips below the centre at the legible floor.
 constexpr double BelowFaceTop = 2000;
@@ -101,23 +103,25 @@ QRectF ClearedInk(rt::Surface &surface, QPointF at, const QString &number)
     return rt::TextInkExtent(surface, at, number).adjusted(-LineClearance, -LineClearance, LineClearance, LineClearance);
 }
 
-// Where a number's text stands: at `laidOut`, or moved on by `step` as often as it takes to
-// free its ink, grown by the clearance, of `blocked`.
-template <typename Blocked>
-QPointF PlaceClear(rt::Surface &surface, QPointF laidOut, QPointF step, const QString &number, Blocked &&blocked)
+// The places of a ring of numbers 1..count, `placeAt(shift, n)` giving number n's top-left
+// corner with the ring moved `shift` from its laid-out radius. The ring moves by the least
+// multiple of MoveStep at which no number's ink, grown by the clearance, is `blocked`: every
+// number takes the same change, so that the ring stays a circle.
+template <typename PlaceAt, typename Blocked>
+std::vector<QPointF> RingPlaces(rt::Surface &surface, int count, PlaceAt &&placeAt, Blocked &&blocked)
 {
-    const auto ink = [&](QPointF at) { return ClearedInk(surface, at, number); };
-    QPointF at = laidOut;
-    for (int k = 0; k < MostMoveSteps && blocked(ink(at)); ++k)
-        at += step;
-    return at;
-}
-
-// A step of MoveStep from `from` towards `to`.
-QPointF StepTowards(QPointF from, QPointF to)
-{
-    const QLineF way(from, to);
-    return way.length() > 0 ? (to - from) * (MoveStep / way.length()) : QPointF();
+    std::vector<QPointF> places;
+    for (int k = 0; k <= MostMoveSteps; ++k) {
+        places.clear();
+        bool clear = true;
+        for (int n = 1; n <= count; ++n) {
+            places.push_back(placeAt(k * MoveStep, n));
+            clear = clear && !blocked(ClearedInk(surface, places.back(), rt::Str(n)));
+        }
+        if (clear)
+            break;
+    }
+    return places;
 }
 
 // Whether any tick of the face runs through the box.
@@ -141,41 +145,46 @@ bool ReachesRim(QPointF centre, const QRectF &box)
     return QLineF(centre, nearest).length() < FaceRadius;
 }
 
-// The top-left corner of hour number n (1 to 12): as laid out, or nearer the centre by the
-// least that keeps its ink clear of the ticks.
-QPointF HourNumberPlace(rt::Surface &surface, QPointF centre, int n)
+// The top-left corners of the hour numbers 1 to 12: as laid out, or with the ring nearer the
+// centre by the least that keeps every number's ink clear of the ticks.
+std::vector<QPointF> HourNumberPlaces(rt::Surface &surface, QPointF centre)
 {
     surface.SetFontSize(TextPoints);
-    const QPointF at = PagePoint(centre, 1350, (n - 3) * 30.0);
-    return PlaceClear(surface, QPointF(at.x() - 200, at.y() - 100), StepTowards(at, centre), rt::Str(n),
-                      [&](const QRectF &ink) { return CrossesTicks(centre, ink); });
+    const auto placeAt = [&](double shift, int n) {
+        return PagePoint(centre, HourNumberRadius - shift, (n - 3) * 30.0) + HourNumberOffset;
+    };
+    return RingPlaces(surface, 12, placeAt, [&](const QRectF &ink) { return CrossesTicks(centre, ink); });
 }
 
-// The top-left corner of minute number n (1 to 60) round the face: as laid out, or farther out
-// by the least that keeps its ink clear of the rim.
-QPointF MinuteNumberPlace(rt::Surface &surface, QPointF centre, int n)
+// The top-left corners of the minute numbers 1 to 60 round the face: as laid out, or with the
+// ring farther out by the least that keeps every number's ink clear of the rim.
+std::vector<QPointF> MinuteNumberPlaces(rt::Surface &surface, QPointF centre)
 {
     surface.SetFontSize(MinuteNumberPoints);
-    const QPointF at = PagePoint(centre, MinuteNumberRadius, (n - 15) * 6.0);
-    return PlaceClear(surface, QPointF(at.x() - 70, at.y() + MinuteNumberRaise), StepTowards(centre, at), rt::Str(n),
-                      [&](const QRectF &ink) { return ReachesRim(centre, ink); });
+    const auto placeAt = [&](double shift, int n) {
+        return PagePoint(centre, MinuteNumberRadius + shift, (n - 15) * 6.0) + MinuteNumberOffset;
+    };
+    return RingPlaces(surface, 60, placeAt, [&](const QRectF &ink) { return ReachesRim(centre, ink); });
 }
 
 void DrawNumbers(rt::Surface &surface, QPointF centre)
 {
+    const std::vector<QPointF> hours = HourNumberPlaces(surface, centre);
     for (int n = 1; n <= 12; ++n)
-        rt::PrintAt(surface, HourNumberPlace(surface, centre, n), rt::Str(n));
+        rt::PrintAt(surface, hours[n - 1], rt::Str(n));
+    const std::vector<QPointF> minutes = MinuteNumberPlaces(surface, centre);
+    surface.SetFontSize(MinuteNumberPoints);
     for (int n = 1; n <= 60; ++n)
-        rt::PrintAt(surface, MinuteNumberPlace(surface, centre, n), rt::Str(n));
+        rt::PrintAt(surface, minutes[n - 1], rt::Str(n));
 }
 
 // The hour numbers' ink, grown by the room a line keeps from them.
 std::vector<QRectF> HourNumberInks(rt::Surface &surface, QPointF centre)
 {
+    const std::vector<QPointF> hours = HourNumberPlaces(surface, centre);
     std::vector<QRectF> inks;
-    for (int n = 1; n <= 12; ++n) {
-        inks.push_back(ClearedInk(surface, HourNumberPlace(surface, centre, n), rt::Str(n)));
-    }
+    for (int n = 1; n <= 12; ++n)
+        inks.push_back(ClearedInk(surface, hours[n - 1], rt::Str(n)));
     return inks;
 }
 
@@ -201,10 +210,10 @@ double CommentTop(rt::Surface &surface, QPointF centre, const QString &comment, 
     surface.SetFontSize(size);
     const QPointF laidOut(centre.x() + CommentLeft, centre.y() + CommentRaise);
     const QRectF line = rt::TextExtent(surface, laidOut, comment);
-    surface.SetFontSize(MinuteNumberPoints);
+    const std::vector<QPointF> minutes = MinuteNumberPlaces(surface, centre);
     double top = laidOut.y();
     for (int n = 1; n <= 60; ++n) {
-        const QRectF number = rt::TextExtent(surface, MinuteNumberPlace(surface, centre, n), rt::Str(n));
+        const QRectF number = rt::TextExtent(surface, minutes[n - 1], rt::Str(n));
         if (number.intersects(line))
             top = std::min(top, number.top() - line.height());
     }

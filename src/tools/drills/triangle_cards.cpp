@@ -12,6 +12,9 @@ constexpr double GridLeft = 480;
 constexpr double GridTop = 240;
 constexpr double StoredPitch = 1200;
 constexpr float CardSide = 1215;
+// The factors stand outside the arms, this far out from where the card first put them, so that
+// no digit (the 7's bar, the 5's flag) touches an arm: every card's factors alike.
+constexpr float FactorOutset = 30;
 
 // The cells in row order, six codes a row; "g" closes the last row.
 const QString CellCodes = QStringLiteral("abcdefhijklmnopqrstuvwxyz0123456789g");
@@ -26,8 +29,8 @@ CardLayout StoredCard(int card)
     layout.width = CardSide;
     layout.height = CardSide;
     layout.product = {360, 120};
-    layout.leftFactor = {120, 720};
-    layout.rightFactor = {720, 720};
+    layout.leftFactor = {120 - FactorOutset, 720};
+    layout.rightFactor = {720 + FactorOutset, 720};
     layout.leftArm = {{0, 120}, {600, 1200}};
     layout.rightArm = {{600, 1200}, {1200, 120}};
     return layout;

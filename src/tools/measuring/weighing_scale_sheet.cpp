@@ -1,7 +1,10 @@
 #include "tools/measuring/weighing_scale_sheet.h"
 
 #include "common/fit_to_room.h"
+#include "common/segment_clip.h"
 #include "common/sheet_helpers.h"
+
+#include <QLineF>
 
 #include <algorithm>
 #include <optional>
@@ -31,6 +34,12 @@ constexpr int NeedleWidth = 10;
 // Room the needle keeps on either side of a numeral it passes: more than half its width at
 // any printer's resolution.
 constexpr double NeedleClearance = 60;
+// Room the caption keeps from a numeral when it moves off the needle: more than a fifth of
+// its line.
+constexpr double CaptionClearance = 40;
+// The caption moves in steps of this length, at most this far.
+constexpr double CaptionStep = 20;
+constexpr double MostCaptionShift = 1200;
 
 // A ring of ticks: `count` lines every 360 / count degrees from 6 o'clock, each from its
 // inner radius out to the rim.
@@ -64,15 +73,26 @@ void DrawTitle(rt::Surface &surface, const QString &title)
         rt::PrintInRoom(surface, {230, 800}, title.mid(TitleLineLength), TitlePoints, right, rt::TitleBoxName);
 }
 
-void DrawRimAndCentre(rt::Surface &surface, QPointF centre, const ScaleGraduation *graduation)
+const QString CentreDot = QStringLiteral("●");
+
+// The centre dot's top-left corner: the dot centred by the width of a kana.
+QPointF CentreDotPlace(rt::Surface &surface, QPointF centre)
 {
-    surface.Circle(centre.x(), centre.y(), SheetDialRadius, QColor(Qt::black));
     surface.SetFontSize(CentreDotPoints);
     const double h = surface.TextWidth(QStringLiteral("あ")) / 2;
-    rt::PrintAt(surface, centre - QPointF(h, h), QStringLiteral("●"));
-    surface.SetFontSize(CaptionPoints);
-    if (graduation)
-        rt::PrintAt(surface, centre + CaptionOffset, GraduationCaption(*graduation));
+    return centre - QPointF(h, h);
+}
+
+QRectF CentreDotInk(rt::Surface &surface, QPointF centre)
+{
+    const QPointF at = CentreDotPlace(surface, centre);
+    return rt::TextInkExtent(surface, at, CentreDot);
+}
+
+void DrawRimAndCentre(rt::Surface &surface, QPointF centre)
+{
+    surface.Circle(centre.x(), centre.y(), SheetDialRadius, QColor(Qt::black));
+    rt::PrintAt(surface, CentreDotPlace(surface, centre), CentreDot);
 }
 
 void DrawTicks(rt::Surface &surface, QPointF centre)
@@ -93,44 +113,119 @@ void DrawNumerals(rt::Surface &surface, QPointF centre, const ScaleGraduation &g
         rt::PrintAt(surface, NumeralAt(centre, n), NumeralText(graduation, n));
 }
 
-// The numerals' boxes, grown by the room the needle keeps from them.
-std::vector<QRectF> NumeralBoxes(rt::Surface &surface, QPointF centre, const ScaleGraduation &graduation)
+QRectF Grown(const QRectF &box, double room) { return box.adjusted(-room, -room, room, room); }
+
+// The ink of the numerals' glyphs (not their line boxes with the blank around them), grown by
+// `room`.
+std::vector<QRectF> NumeralInks(rt::Surface &surface, QPointF centre, const ScaleGraduation &graduation, double room)
 {
     surface.SetFontSize(NumeralPoints);
     std::vector<QRectF> numerals;
     for (int n = 0; n < NumeralCount; ++n)
-        numerals.push_back(rt::TextExtent(surface, NumeralAt(centre, n), NumeralText(graduation, n))
-                               .adjusted(-NeedleClearance, -NeedleClearance, NeedleClearance, NeedleClearance));
+        numerals.push_back(Grown(rt::TextInkExtent(surface, NumeralAt(centre, n), NumeralText(graduation, n)), room));
     return numerals;
 }
 
-// The needle: where it points at a numeral, it leaves a gap over it so that the numeral stays whole.
-void DrawNeedle(rt::Surface &surface, QPointF centre, float weight, const ScaleGraduation *graduation)
+// Where the needle of a registered weight ends; nothing where the dial shows no needle.
+std::optional<QPointF> NeedleTip(QPointF centre, const WeightRegistrations &items, int slot)
 {
-    if (!graduation)
+    const ScaleGraduation *graduation = GraduationOf(items.ItemGraduation[slot]);
+    const int kind = items.ItemDisplayKind[slot];
+    if (!graduation || slot >= items.Count() || (kind != NeedleOnly && kind != NeedleAndReading))
+        return std::nullopt;
+    return DialPoint(centre, NeedleLength, NeedleDirection(items.ItemWeight[slot], graduation->needleDivisor));
+}
+
+// The moves a caption may take, nearest first: every point of a grid of CaptionStep within
+// MostCaptionShift of where it was laid out.
+const std::vector<QPointF> &CaptionMoves()
+{
+    static const std::vector<QPointF> moves = [] {
+        std::vector<QPointF> all;
+        const int reach = static_cast<int>(MostCaptionShift / CaptionStep);
+        for (int x = -reach; x <= reach; ++x) {
+            for (int y = -reach; y <= reach; ++y) {
+                if (x * x + y * y <= reach * reach)
+                    all.emplace_back(x * CaptionStep, y * CaptionStep);
+            }
+        }
+        std::stable_sort(all.begin(), all.end(), [](QPointF a, QPointF b) {
+            return QPointF::dotProduct(a, a) < QPointF::dotProduct(b, b);
+        });
+        return all;
+    }();
+    return moves;
+}
+
+// Whether the caption's ink stays clear of the needle, the centre dot and every numeral, and
+// inside the ring of ticks.
+bool CaptionClear(const QRectF &ink, QPointF centre, QPointF tip, const std::vector<QRectF> &keptClear)
+{
+    const QRectF grown = Grown(ink, CaptionClearance);
+    const double ticks = TickRings[0].inner;
+    for (const QPointF corner : {grown.topLeft(), grown.topRight(), grown.bottomLeft(), grown.bottomRight()}) {
+        if (QLineF(centre, corner).length() >= ticks)
+            return false;
+    }
+    return !rt::SegmentInside(centre, tip, Grown(ink, NeedleClearance)) &&
+           std::none_of(keptClear.begin(), keptClear.end(), [&](const QRectF &box) { return box.intersects(grown); });
+}
+
+// The caption stands below the centre; where the needle runs there, it moves by the least that
+// parts them (the needle keeps its direction and tip).
+QPointF CaptionPlace(rt::Surface &surface, QPointF centre, const ScaleGraduation &graduation,
+                     std::optional<QPointF> tip)
+{
+    const QPointF home = centre + CaptionOffset;
+    if (!tip)
+        return home;
+    std::vector<QRectF> keptClear = NumeralInks(surface, centre, graduation, 0);
+    keptClear.push_back(CentreDotInk(surface, centre));
+    surface.SetFontSize(CaptionPoints);
+    const QRectF inkAtHome = rt::TextInkExtent(surface, home, GraduationCaption(graduation));
+    for (const QPointF move : CaptionMoves()) {
+        if (CaptionClear(inkAtHome.translated(move), centre, *tip, keptClear))
+            return home + move;
+    }
+    return home;
+}
+
+void DrawCaption(rt::Surface &surface, QPointF centre, const ScaleGraduation &graduation, std::optional<QPointF> tip)
+{
+    const QPointF at = CaptionPlace(surface, centre, graduation, tip);
+    surface.SetFontSize(CaptionPoints);
+    rt::PrintAt(surface, at, GraduationCaption(graduation));
+}
+
+// The needle: where it points at a numeral, it leaves a gap over the numeral's ink so that the
+// numeral stays whole and the needle keeps the rest of its length.
+void DrawNeedle(rt::Surface &surface, QPointF centre, std::optional<QPointF> tip, const ScaleGraduation *graduation)
+{
+    if (!graduation || !tip)
         return;
-    const QPointF tip = DialPoint(centre, NeedleLength, NeedleDirection(weight, graduation->needleDivisor));
+    const std::vector<QRectF> numerals = NumeralInks(surface, centre, *graduation, NeedleClearance);
     surface.SetDrawWidth(NeedleWidth);
-    rt::LineAround(surface, centre, tip, NumeralBoxes(surface, centre, *graduation));
+    rt::LineAround(surface, centre, *tip, numerals);
 }
 
 void DrawRegisteredWeight(rt::Surface &surface, QPointF centre, const WeightRegistrations &items, int slot)
 {
     const float weight = items.ItemWeight[slot];
     const ScaleGraduation *graduation = GraduationOf(items.ItemGraduation[slot]);
+    const std::optional<QPointF> tip = NeedleTip(centre, items, slot);
     surface.SetFontSize(ReadingPoints);
     switch (items.ItemDisplayKind[slot]) {
     case ReadingOnly:
         rt::PrintAt(surface, centre + ReadingOffset, SheetReading(weight));
         break;
     case NeedleOnly:
-        DrawNeedle(surface, centre, weight, graduation);
+        DrawNeedle(surface, centre, tip, graduation);
         surface.SetFontSize(ReadingPoints);
         rt::PrintAt(surface, centre + ReadingOffset, ReadingBlank);
         break;
     case NeedleAndReading:
         rt::PrintAt(surface, centre + ReadingOffset, SheetReading(weight));
-        DrawNeedle(surface, centre, weight, graduation);
+        DrawNeedle(surface, centre, tip, graduation);
         break;
     default:
         break;
@@ -148,7 +243,10 @@ void DrawWeighingScaleSheet(rt::Surface &surface, const WeighingScaleSheetInput 
     DrawTitle(surface, input.title);
     rt::PupilNameField(surface, 5000, 400);
     ForEveryDial([&](int dial) {
-        DrawRimAndCentre(surface, SheetDialCentre(dial), GraduationOf(items.ItemGraduation[dial]));
+        const QPointF centre = SheetDialCentre(dial);
+        DrawRimAndCentre(surface, centre);
+        if (const ScaleGraduation *graduation = GraduationOf(items.ItemGraduation[dial]))
+            DrawCaption(surface, centre, *graduation, NeedleTip(centre, items, dial));
     });
     ForEveryDial([&](int dial) { DrawTicks(surface, SheetDialCentre(dial)); });
     ForEveryDial([&](int dial) {

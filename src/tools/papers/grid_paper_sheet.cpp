@@ -87,10 +87,9 @@ bool PrintsTitle(const GridPaperSheetInput &input)
     return LeavesRoomForTitle(input.shifts.vertical) && !input.title.isEmpty();
 }
 
-void DrawGridOriginMark(rt::Surface &surface)
+void LeaveGridPenBlack(rt::Surface &surface)
 {
     surface.SetForeColor(GridBlack);
-    surface.Line(0, 0, 0, 1);
 }
 
 void DrawGridPaperSheet(rt::Surface &surface, const GridPaperSheetInput &input)
@@ -98,10 +97,9 @@ void DrawGridPaperSheet(rt::Surface &surface, const GridPaperSheetInput &input)
     const GridLines lines = GridLinesOf(input.figures, input.shifts);
     if (PrintsTitle(input))
         DrawTitle(surface, input.title, lines.horizontal.empty() ? 0 : lines.horizontal.front().from.y());
-    DrawGridOriginMark(surface);
     DrawFamily(surface, lines.vertical, input);
     DrawFamily(surface, lines.horizontal, input);
-    DrawGridOriginMark(surface);
+    LeaveGridPenBlack(surface);
 }
 
 } // namespace papers

@@ -27,13 +27,13 @@ void SetUpGridPaperPage(rt::Printer &printer);
 // Whether the sheet prints its title: a top margin of two cells or more and a text to print.
 bool PrintsTitle(const GridPaperSheetInput &input);
 
-// Draws the sheet on a surface in twips with its page already set up: the title, a black
-// mark at the origin, the vertical then the horizontal grid lines each with its own pen, and
-// the black mark again, which leaves the drawing colour black. The caller ends the page.
+// Draws the sheet on a surface in twips with its page already set up: the title, the vertical
+// then the horizontal grid lines each with its own pen; it leaves the drawing colour black.
+// The caller ends the page.
 void DrawGridPaperSheet(rt::Surface &surface, const GridPaperSheetInput &input);
 
-// What a failed print adds before its page is ended with what was drawn: a black pen and the
-// mark at the origin.
-void DrawGridOriginMark(rt::Surface &surface);
+// What a failed print does before its page is ended with what was drawn: the pen back to
+// black, so that the next sheet does not draw in the grid's colour. It prints nothing.
+void LeaveGridPenBlack(rt::Surface &surface);
 
 } // namespace papers

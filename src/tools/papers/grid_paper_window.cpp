@@ -321,5 +321,5 @@ void Form7::Command1_Click()
             SetUpGridPaperPage(printer);
             DrawGridPaperSheet(printer, input);
         },
-        [](rt::Printer &printer) { DrawGridOriginMark(printer); });
+        [](rt::Printer &printer) { LeaveGridPenBlack(printer); });
 }

@@ -132,9 +132,9 @@ TEST(TriangleCardsTest, EnlargingTheStoredLayout)
             {"height", c.height, 1701},
             {"product left", c.product.x, 504},
             {"product top", c.product.y, 168},
-            {"left factor left", c.leftFactor.x, 168},
+            {"left factor left", c.leftFactor.x, 126},
             {"left factor top", c.leftFactor.y, 1008},
-            {"right factor left", c.rightFactor.x, 1108},
+            {"right factor left", c.rightFactor.x, 1150},
             {"right factor top", c.rightFactor.y, 1008},
             {"left arm x1", c.leftArm.from.x, 0},
             {"left arm y1", c.leftArm.from.y, 168},
@@ -173,7 +173,7 @@ TEST(TriangleCardsTest, EnlargingThenShrinkingComesBackWithinSinglePrecision)
         EXPECT_NEAR(now.top, before.top, tolerance) << card;
         EXPECT_NEAR(now.width, before.width, tolerance) << card;
         EXPECT_NEAR(now.product.x, before.product.x, tolerance) << card;
-        EXPECT_NEAR(now.rightFactor.x, 720, tolerance) << card;
+        EXPECT_NEAR(now.rightFactor.x, 750, tolerance) << card;
         EXPECT_NEAR(now.rightFactor.y, before.rightFactor.y, tolerance) << card;
         EXPECT_NEAR(now.rightArm.to.x, before.rightArm.to.x, tolerance) << card;
     }

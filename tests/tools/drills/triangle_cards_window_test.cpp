@@ -7,6 +7,7 @@
 #include "card_windows_test_support.h"
 #include "common/colors.h"
 #include "common/fonts.h"
+#include "support/rendered_ink_gap.h"
 #include "support/tool_window_test.h"
 
 #include <QApplication>
@@ -207,7 +208,7 @@ TEST_F(TriangleCardsWindowTest, EnlargingMovesTheControlsItListsAndShrinkingPuts
     EXPECT_FLOAT_EQ(form->Frame1[8]->Top(), 336 + 1680);
     EXPECT_FLOAT_EQ(form->Frame1[8]->Width(), 1701);
     EXPECT_FLOAT_EQ(form->Label1[8]->Left(), 504);
-    EXPECT_FLOAT_EQ(form->Label3[8]->Left(), 1108);
+    EXPECT_FLOAT_EQ(form->Label3[8]->Left(), 1150);
     EXPECT_FLOAT_EQ(form->Label3[8]->Top(), 1008);
     EXPECT_FLOAT_EQ(form->Label3[8]->Width(), 375); // sizes stay
     EXPECT_FLOAT_EQ(form->Line2[8]->X2(), 1680);
@@ -228,7 +229,7 @@ TEST_F(TriangleCardsWindowTest, EnlargingMovesTheControlsItListsAndShrinkingPuts
     EXPECT_EQ(form->Command5->Caption(), QStringLiteral("拡大"));
     EXPECT_NEAR(form->ClientWidth(), 9855, 0.01);
     EXPECT_NEAR(form->Label5->Left(), 8040, 0.01);
-    EXPECT_NEAR(form->Label3[8]->Left(), 720, 0.01);
+    EXPECT_NEAR(form->Label3[8]->Left(), 750, 0.01);
     EXPECT_NEAR(form->Frame1[8]->Left(), 1680, 0.01);
     EXPECT_NEAR(form->Line3->Y1(), 9120, 0.01);
 }
@@ -244,6 +245,23 @@ TEST_F(TriangleCardsWindowTest, SortingWhileEnlargedThenShrinkingDividesThePlace
 }
 
 // ---- printing the window as its sheet
+
+// Every number of every card, the sample among them, keeps a blank pixel at least from both
+// arms, as the window shows it and prints its picture, at either scale.
+TEST_F(TriangleCardsWindowTest, NoNumberTouchesAnArmAtEitherScale)
+{
+    for (const char *scale : {"as opened", "enlarged"}) {
+        SCOPED_TRACE(scale);
+        for (int card = 1; card <= SampleCardIndex; ++card) {
+            for (rt::Label *number : {form->Label1[card], form->Label2[card], form->Label3[card]}) {
+                for (rt::Line *arm : {form->Line1[card], form->Line2[card]})
+                    EXPECT_GE(testsupport::BlankPixelsBetween(*arm, *number, 1), 1)
+                        << "card " << card << ": \"" << number->Caption().toStdString() << "\"";
+            }
+        }
+        Press(form->Command5);
+    }
+}
 
 TEST_F(TriangleCardsWindowTest, APrintIsOnePageWithTheWindowsPictureAndLeavesTheWindowAsItWas)
 {

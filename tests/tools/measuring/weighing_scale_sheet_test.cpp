@@ -158,7 +158,8 @@ TEST(WeighingScaleSheet, ThreeFiveGramWeightsNumberTheFirstThreeDialsOnly)
             << "dial " << dial;
         for (const DrawRecord &t : texts) {
             if (t.text == QStringLiteral("最小目盛　５g")) {
-                EXPECT_TRUE(Near(t.points[0], c + QPointF(-250, 200)));
+                // Under the centre, but off the 300 g needle, which runs through that place.
+                EXPECT_EQ(Near(t.points[0], c + QPointF(-250, 200)), dial < 2) << "dial " << dial;
                 EXPECT_EQ(t.fontSize, 6);
             }
             if (t.text == QStringLiteral("1000ｇ")) {

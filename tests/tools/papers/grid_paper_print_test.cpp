@@ -4,6 +4,7 @@
 
 #include "common/sheet_helpers.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -82,7 +83,7 @@ TEST_F(GridPaperPrint, LeavesThePrinterDrawingInBlack)
     const rt::DrawingLog &page = PrintPage();
 
     EXPECT_EQ(printer().ForeColor(), papers::GridBlack);
-    EXPECT_TRUE(grid_paper_test::IsBlackOriginMark(page.records().back()));
+    EXPECT_TRUE(std::none_of(page.records().begin(), page.records().end(), grid_paper_test::IsOriginMark));
 }
 
 TEST_F(GridPaperPrint, TitleAboveTheGridWhenTheTopMarginLeavesRoom)
@@ -161,14 +162,14 @@ TEST_F(GridPaperPrint, FailureAmidTheSheetKeepsWhatWasDrawn)
             papers::DrawGridPaperSheet(p, input);
             p.SetDrawWidth(0); // refused
         },
-        [](rt::Printer &p) { papers::DrawGridOriginMark(p); });
+        [](rt::Printer &p) { papers::LeaveGridPenBlack(p); });
 
     EXPECT_TRUE(pageOut);
     EXPECT_TRUE(boxes.shown().empty());
     ASSERT_EQ(Jobs().size(), 1u);
     const rt::DrawingLog &page = Jobs()[0].pages.at(0);
     EXPECT_EQ(GridLines(page).size(), 21u + 29u);
-    EXPECT_TRUE(grid_paper_test::IsBlackOriginMark(page.records().back()));
+    EXPECT_TRUE(std::none_of(page.records().begin(), page.records().end(), grid_paper_test::IsOriginMark));
     EXPECT_EQ(printer().ForeColor(), papers::GridBlack);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// Reading a recorded grid paper sheet: the black marks at the origin and the grid lines.
+// Reading a recorded grid paper sheet: the grid lines, and a stray mark at the origin, which
+// the sheet must not print.
 
 #include "common/drawing/drawing_log.h"
 #include "tools/papers/grid_paper.h"
@@ -11,11 +12,6 @@ namespace grid_paper_test {
 inline bool IsOriginMark(const rt::DrawRecord &record)
 {
     return record.kind == rt::DrawKind::Line && record.points == std::vector<QPointF>{{0, 0}, {0, 1}};
-}
-
-inline bool IsBlackOriginMark(const rt::DrawRecord &record)
-{
-    return IsOriginMark(record) && record.color == papers::GridBlack;
 }
 
 // Every line drawn but the marks at the origin, in drawing order.

@@ -1,10 +1,11 @@
-// The grid graph paper sheet drawn on a recording surface: the title, the origin marks, the
-// grid lines in order with their ends and their pens.
+// The grid graph paper sheet drawn on a recording surface: the title, the grid lines in order
+// with their ends and their pens, and no mark beside them.
 #include "common/drawing/recording_surface.h"
 #include "grid_paper_records.h"
 #include "support/text_boxes.h"
 #include "tools/papers/grid_paper_sheet.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -13,7 +14,7 @@ using papers::GridPaperSheetInput;
 using rt::DrawKind;
 using rt::DrawRecord;
 using grid_paper_test::GridLinesIn;
-using grid_paper_test::IsBlackOriginMark;
+using grid_paper_test::IsOriginMark;
 
 const papers::GridFigures Start20{20, 565, 28};
 
@@ -67,7 +68,7 @@ TEST_P(GridPaperTitle, PrintedOnlyWithRoomAndText)
     const DrawRecord name = *log.findText(QStringLiteral("名前"));
     EXPECT_EQ(name.points.front(), QPointF(6000, 500));
     EXPECT_EQ(name.fontSize, 20);
-    EXPECT_TRUE(IsBlackOriginMark(log.records()[2])) << "the grid follows the title";
+    EXPECT_EQ(log.records()[2].kind, DrawKind::Line) << "the grid follows the title";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shifts, GridPaperTitle,
@@ -78,16 +79,14 @@ INSTANTIATE_TEST_SUITE_P(Shifts, GridPaperTitle,
                                            TitleCase{"RowsCutWithText", -3, "九九", false}),
                          [](const auto &info) { return std::string(info.param.name); });
 
-TEST_F(GridPaperSheet, BlackMarksAroundTheVerticalThenTheHorizontalLines)
+TEST_F(GridPaperSheet, TheVerticalThenTheHorizontalLinesAndNoMarkBeside)
 {
     const std::vector<DrawRecord> records = Draw(Input({2, 0}));
 
-    ASSERT_GE(records.size(), 2u);
-    EXPECT_TRUE(IsBlackOriginMark(records.front()));
-    EXPECT_TRUE(IsBlackOriginMark(records.back()));
+    EXPECT_TRUE(std::none_of(records.begin(), records.end(), IsOriginMark)) << "no stray dot at the origin";
     const std::vector<DrawRecord> lines = GridLinesIn(records);
     ASSERT_EQ(lines.size(), 21u + 27u);
-    EXPECT_EQ(records.size(), lines.size() + 2) << "nothing but lines and the two marks";
+    EXPECT_EQ(records.size(), lines.size()) << "nothing but the grid's lines";
     // Vertical lines 0 to 20 from the second row down to the last; then rows 2 to 28.
     EXPECT_EQ(lines[0].points, (std::vector<QPointF>{{0, 1130}, {0, 15820}}));
     EXPECT_EQ(lines[20].points, (std::vector<QPointF>{{11300, 1130}, {11300, 15820}}));
@@ -145,13 +144,12 @@ TEST_F(GridPaperSheet, MixedSchemeEveryFifthLineOfEachFamilySolid)
     }
 }
 
-TEST_F(GridPaperSheet, FailureMarkLeavesThePenBlack)
+TEST_F(GridPaperSheet, AFailureLeavesThePenBlackAndPrintsNothing)
 {
     surface.SetForeColor(papers::GridGreen);
     surface.SetDrawStyle(rt::DrawDot);
-    papers::DrawGridOriginMark(surface);
-    ASSERT_EQ(surface.log().records().size(), 1u);
-    EXPECT_TRUE(IsBlackOriginMark(surface.log().records()[0]));
+    papers::LeaveGridPenBlack(surface);
+    EXPECT_TRUE(surface.log().records().empty());
     EXPECT_EQ(surface.ForeColor(), papers::GridBlack);
 }
 

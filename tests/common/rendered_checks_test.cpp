@@ -1,0 +1,62 @@
+// The checks the window sweeps measure with, on planted windows: a text drawn in exactly the
+// colour behind it is not seen and fails; a line through a caption touches it, one beside it
+// leaves a blank pixel.
+
+#include "common/controls.h"
+#include "support/rendered_contrast.h"
+#include "support/rendered_ink_gap.h"
+
+#include <QLabel>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A white window of 300 × 120 pixels with one caption in `ink`.
+struct CaptionWindow {
+    explicit CaptionWindow(const QColor &ink)
+    {
+        window.resize(300, 120);
+        QPalette palette = window.palette();
+        palette.setColor(QPalette::Window, Qt::white);
+        window.setPalette(palette);
+        window.setAutoFillBackground(true);
+        caption = new QLabel(QStringLiteral("かけ算 36"), &window);
+        caption->setGeometry(20, 20, 200, 40);
+        QFont font = caption->font();
+        font.setPixelSize(24);
+        caption->setFont(font);
+        QPalette text = caption->palette();
+        text.setColor(QPalette::WindowText, ink);
+        caption->setPalette(text);
+    }
+    QWidget window;
+    QLabel *caption = nullptr;
+};
+
+TEST(RenderedChecks, ATextInTheColourBehindItIsNotSeenAndFails)
+{
+    CaptionWindow invisible(Qt::white);
+    EXPECT_NE(testsupport::RenderedContrastFault(invisible.window, *invisible.caption), "");
+    CaptionWindow faint(QColor(235, 235, 235));
+    EXPECT_NE(testsupport::RenderedContrastFault(faint.window, *faint.caption), "");
+    CaptionWindow black(Qt::black);
+    EXPECT_EQ(testsupport::RenderedContrastFault(black.window, *black.caption), "");
+}
+
+TEST(RenderedChecks, ALineThroughACaptionTouchesItAndOneBesideItDoesNot)
+{
+    CaptionWindow shown(Qt::black);
+    // Pixels are twips / 15: a line from (20, 40) to (220, 40) runs through the caption's middle.
+    rt::Line through(&shown.window, 300, 600, 3300, 600);
+    EXPECT_EQ(testsupport::BlankPixelsBetween(through, *shown.caption), 0);
+    rt::Line below(&shown.window, 300, 1350, 3300, 1350); // 90 pixels down, under the caption's box
+    EXPECT_GE(testsupport::BlankPixelsBetween(below, *shown.caption), 1);
+}
+
+TEST(RenderedChecks, DeltaEOfAColourWithItselfIsNoneAndOfBlackAndWhiteAHundred)
+{
+    EXPECT_NEAR(testsupport::DeltaE(QColor(0, 121, 121), QColor(0, 121, 121)), 0, 1e-9);
+    EXPECT_NEAR(testsupport::DeltaE(Qt::black, Qt::white), 100, 0.01);
+}
+
+} // namespace
