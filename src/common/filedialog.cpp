@@ -5,7 +5,9 @@
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
+#include <QListView>
 #include <QLocale>
+#include <QScreen>
 #include <QTreeView>
 
 #include <algorithm>
@@ -84,6 +86,31 @@ void SizeColumnsToContents(QFileDialog &dialog)
     details->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
 }
 
+// The places beside the file list (the computer, the home folder) at least as wide as their
+// longest name; the splitter gives the file list what is left.
+void SizePlacesToContents(QFileDialog &dialog)
+{
+    auto *places = dialog.findChild<QListView *>(QStringLiteral("sidebar"));
+    if (!places)
+        return;
+    int widest = 0;
+    for (int row = 0; row < places->model()->rowCount(); ++row)
+        widest = std::max(widest, places->sizeHintForIndex(places->model()->index(row, 0)).width());
+    const int frame = 2 * places->frameWidth();
+    places->setMinimumWidth(widest + frame);
+}
+
+// Room for the places and the four columns of a usual folder, inside the screen.
+void WidenToShowTheColumns(QFileDialog &dialog)
+{
+    constexpr int UsualWidth = 960;
+    const QScreen *screen = dialog.screen() ? dialog.screen() : QGuiApplication::primaryScreen();
+    const int available = screen ? screen->availableGeometry().width() : UsualWidth;
+    const int width = std::min(UsualWidth, available);
+    if (dialog.width() < width)
+        dialog.resize(width, dialog.height());
+}
+
 class QtFileDialogs : public FileDialogService {
 public:
     std::optional<FileDialogChoice> show(FileDialogKind kind, const CommonDialogState &state) override
@@ -150,6 +177,8 @@ void ConfigureFileDialog(QFileDialog &dialog, FileDialogKind kind, const CommonD
     if (!dynamic_cast<JapaneseFileColumns *>(dialog.proxyModel()))
         dialog.setProxyModel(new JapaneseFileColumns(&dialog));
     SizeColumnsToContents(dialog);
+    SizePlacesToContents(dialog);
+    WidenToShowTheColumns(dialog);
     // The save dialog always asks before replacing an existing file.
     dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
     const bool open = kind == FileDialogKind::Open;

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QListView>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTreeView>
@@ -239,6 +240,14 @@ TEST(RealFileDialog, TheDetailViewShowsJapaneseTypesAndDatesAndEveryTextWhole)
             EXPECT_GE(details->header()->sectionSize(column), metrics.horizontalAdvance(text))
                 << "column " << column << " cuts \"" << text.toStdString() << "\"";
         }
+    }
+    // The places beside the list (the computer, the home folder) read whole too.
+    auto *places = dialog.findChild<QListView *>(QStringLiteral("sidebar"));
+    ASSERT_NE(places, nullptr);
+    for (int row = 0; row < places->model()->rowCount(); ++row) {
+        const QModelIndex place = places->model()->index(row, 0);
+        EXPECT_GE(places->viewport()->width(), places->sizeHintForIndex(place).width())
+            << "the place \"" << place.data().toString().toStdString() << "\" is cut";
     }
 }
 
