@@ -126,6 +126,30 @@ TEST_F(StartWindowTest, ANameAlreadyRegisteredIsRefusedAndWrittenOnce)
     EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("「B組」はもう登録されています。")});
 }
 
+// A name is compared and stored without the blanks around it: one that reads like a registered
+// name (blanks before or after, ASCII or full-width, full-width letters) is refused.
+TEST_F(StartWindowTest, ANameThatReadsLikeARegisteredOneIsRefusedAndANewOneIsStoredWithoutBlanks)
+{
+    WriteUserList({QStringLiteral("たろう"), QStringLiteral("Ｂ組")});
+    StartProgram();
+
+    for (const char *alike : {"たろう ", " たろう", "\u3000たろう\u3000", "B組"}) {
+        SCOPED_TRACE(alike);
+        const qsizetype told = boxes.texts().size();
+        Splash().Text1->setText(QString::fromUtf8(alike));
+        Splash().Command1->click(); // "新規登録"
+        ASSERT_EQ(boxes.texts().size(), told + 1);
+        EXPECT_TRUE(boxes.texts().back().endsWith(QStringLiteral("はもう登録されています。")));
+    }
+    EXPECT_EQ(Splash().Combo1->ListCount(), 2);
+
+    Splash().Text1->setText(QStringLiteral(" はなこ\u3000"));
+    Splash().Command1->click();
+    EXPECT_EQ(ReadBytes(QStringLiteral("sansupM.txt")),
+              Cp932Lines({QStringLiteral("たろう"), QStringLiteral("Ｂ組"), QStringLiteral("はなこ")}));
+    EXPECT_EQ(Splash().Combo1->List(2), QStringLiteral("はなこ"));
+}
+
 TEST_F(StartWindowTest, RegisteringRefusesEmptyAndUnsafeNamesAndReportsAFailedWrite)
 {
     struct Case {

@@ -6,6 +6,7 @@
 #include "common/numbers.h"
 
 #include <cmath>
+#include <limits>
 
 namespace figures {
 
@@ -23,7 +24,8 @@ double Positive(double count) { return count > 0 ? count : 0; }
 
 SlantedGridEntry ReadSlantedGridEntry(const QString &cellSizeText, const QString &crossingAngleText)
 {
-    return {rt::Val(cellSizeText), rt::Val(crossingAngleText)};
+    constexpr double None = std::numeric_limits<double>::quiet_NaN();
+    return {CellSizeRange.Read(cellSizeText).value_or(None), CrossingAngleRange.Read(crossingAngleText).value_or(None)};
 }
 
 SlantedGridValues SingleValues(const SlantedGridEntry &entry)
@@ -138,6 +140,37 @@ std::optional<CellRange> BoundedCells(const CellCounts &counts)
     return CellRange{static_cast<int>(counts.rows), static_cast<int>(counts.columns)};
 }
 
+namespace {
+
+// Whether the sheet has a whole cell across and down.
+bool SheetDrawn(double cellSize, double crossingAngle)
+{
+    const CellCounts counts = SheetCounts(SingleValues({cellSize, crossingAngle}));
+    return counts.rows >= 1 && counts.columns >= 1;
+}
+
+QString LargestWords(const QString &caption, const std::optional<double> &largest, const QString &unit)
+{
+    if (!largest)
+        return QStringLiteral("「%1」だけを変えても描けません").arg(caption);
+    return QStringLiteral("「%1」を %2 %3までにしてください").arg(caption, rt::CStr(*largest), unit);
+}
+
+} // namespace
+
+QString SlantedGridCombinationMessage(const SlantedGridEntry &entry)
+{
+    const std::optional<double> cellSize =
+        rt::LargestThatWorks(CellSizeRange, [&](double size) { return SheetDrawn(size, entry.crossingAngle); });
+    const std::optional<double> angle =
+        rt::LargestThatWorks(CrossingAngleRange, [&](double degrees) { return SheetDrawn(entry.cellSize, degrees); });
+    return QStringLiteral("「%1」%2 ㎜と「%3」%4 度では、斜めの桝目が用紙の幅に収まりません。"
+                          "交差角度 %4 度のままなら%5。桝目サイズ %2 ㎜のままなら%6。")
+        .arg(CellSizeCaption, rt::CStr(entry.cellSize), CrossingAngleCaption, rt::CStr(entry.crossingAngle),
+             LargestWords(CellSizeCaption, cellSize, QStringLiteral("㎜")),
+             LargestWords(CrossingAngleCaption, angle, QStringLiteral("度")));
+}
+
 std::optional<QString> SlantedGridRefusal(const SlantedGridEntry &entry, const CellCounts &counts)
 {
     if (const std::optional<QString> refusal = rt::RefusalOf(CellSizeCaption, CellSizeRange, entry.cellSize))
@@ -146,6 +179,8 @@ std::optional<QString> SlantedGridRefusal(const SlantedGridEntry &entry, const C
         return refusal;
     if (!BoundedCells(counts))
         return TooFineMessage;
+    if (counts.rows < 1 || counts.columns < 1)
+        return SlantedGridCombinationMessage(entry);
     return std::nullopt;
 }
 

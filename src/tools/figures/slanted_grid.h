@@ -24,7 +24,8 @@ enum class SlantedLines {
     SlantedOnly,           // "縦横線なし"
 };
 
-// The two boxes as the teacher typed them, read by their leading numbers.
+// The two boxes as the teacher typed them, read through their declarations (CellSizeRange,
+// CrossingAngleRange); NaN where a box's text is not a number its declaration admits.
 struct SlantedGridEntry {
     double cellSize = 0;
     double crossingAngle = 0;
@@ -98,8 +99,12 @@ struct CellRange {
 // The cells to draw, or nothing when they are more than MaxSlantedCells.
 std::optional<CellRange> BoundedCells(const CellCounts &counts);
 
-// Why the values cannot be drawn: a cell size or an angle of 0 as typed, or more cells than
-// the bound; nothing when they can.
+// The two boxes together leave the sheet without a whole cell across: the message names both
+// with the largest value of each that works with the other as typed.
+QString SlantedGridCombinationMessage(const SlantedGridEntry &entry);
+
+// Why the values cannot be drawn: a box its declaration does not admit, more cells than the
+// bound, or a grid without a whole cell (the two boxes together); nothing when they can.
 std::optional<QString> SlantedGridRefusal(const SlantedGridEntry &entry, const CellCounts &counts);
 
 inline const QString SlantedGridTitle = QStringLiteral("立体方眼紙");

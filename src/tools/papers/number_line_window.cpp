@@ -155,10 +155,7 @@ std::optional<double> Form3::Unit() const
     return std::nullopt;
 }
 
-papers::NumberLineSheetInput Form3::SheetInput() const
-{
-    return {Fineness(), Unit(), papers::NumberLineStart(Text1->Text())};
-}
+papers::NumberLineSheetInput Form3::SheetInput(double start) const { return {Fineness(), Unit(), start}; }
 
 // ---- handlers
 
@@ -182,9 +179,10 @@ void Form3::Text1_Change() { ShowNumber(*Label3, Text1->Text()); }
 
 void Form3::Command1_Click()
 {
-    const papers::NumberLineSheetInput input = SheetInput();
-    if (rt::RefuseOutOfRange(papers::StartCaption, papers::StartRange, input.start))
+    const std::optional<double> start = rt::ReadNumber(papers::StartCaption, *Text1);
+    if (!start)
         return;
+    const papers::NumberLineSheetInput input = SheetInput(*start);
     PrintSheet(rt::PrintFailureTail::ShowPrinterNotSet, [&input](rt::Printer &printer) {
         rt::PrintPageSetup(printer, rt::Printer::Landscape, rt::ScaleMillimeters, 3);
         papers::DrawNumberLineSheet(printer, input);
@@ -203,6 +201,6 @@ void Form3::ShowMarks(TickFineness fineness)
 
 void Form3::ShowNumbers(double unit)
 {
-    ShowNumber(*Label2, papers::NextNumberCaption(papers::NumberLineStart(Text1->Text()), unit));
+    ShowNumber(*Label2, papers::NextNumberCaption(rt::NumberShown(*Text1).value_or(0), unit));
     ShowNumber(*Label3, Text1->Text());
 }
