@@ -195,6 +195,9 @@ protected:
         return most;
     }
 
+    // Boxes that only work together are refused together: the message names each of them.
+    static bool NamesBoxesTogether(const QString &message) { return message.count(QStringLiteral("「")) >= 2; }
+
     // Prints through each print button and audits what came out. A value typed in the mode
     // printed is never refused; one kept over a switch may be, with the new mode's range (or
     // a pick made for another mode asked for again).
@@ -207,7 +210,7 @@ protected:
             const std::vector<rt::DrawingLog> pages = testsupport::PagesPrintedBy(*print);
             for (qsizetype m = told; m < boxes.texts().size(); ++m) {
                 const QString message = boxes.texts().at(m);
-                if (!kept && !m_toldAsOpened.contains(message))
+                if (!kept && !m_toldAsOpened.contains(message) && !NamesBoxesTogether(message))
                     m_faults.push_back(what + ": refused with \"" + message.toStdString() + "\"");
             }
             for (const rt::DrawingLog &page : pages)
@@ -320,6 +323,13 @@ TEST_P(DeclaredExtremesSheetSweep, AValueJustBeyondEachDeclarationIsToldNotTaken
                 m_faults.push_back(what + ": stopped at \"" + input.text().toStdString() + "\" without a word");
         } else {
             const qsizetype told = boxes.texts().size();
+            // what reads the box: drawing, setting a point, registering, printing
+            for (rt::CommandButton *button : window.findChildren<rt::CommandButton *>()) {
+                const QString caption = button->Caption();
+                if ((caption.endsWith(QStringLiteral("描画")) || caption.endsWith(QStringLiteral("設定"))) &&
+                    button->isVisibleTo(&window))
+                    QTest::mouseClick(button, Qt::LeftButton);
+            }
             for (const QString &caption : {QStringLiteral("登録"), QStringLiteral("全てに登録")}) {
                 for (rt::CommandButton *registration : testsupport::ButtonsCaptioned(window, caption))
                     QTest::mouseClick(registration, Qt::LeftButton);

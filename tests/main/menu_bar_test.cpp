@@ -72,10 +72,11 @@ TEST_F(MenuBarTest, EveryTopMenuShowsWithNamesOfAnyLengthFromTheFile)
     for (const int characters : {10, 300}) {
         SCOPED_TRACE(characters);
         QStringList lines = DefaultPatternLines();
-        QStringList names;
-        for (int operation = 0; operation < 9; ++operation)
-            names << QString(characters, QChar(0x7DF4));
-        lines[0] = names.join(QLatin1Char(',')) + QLatin1Char(',');
+        QStringList names = lines[0].split(QLatin1Char(','));
+        const int named = characters == 10 ? 9 : 1; // a pattern line holds up to 2048 characters
+        for (int operation = 9 - named; operation < 9; ++operation)
+            names[operation] = QString(characters, QChar(0x7DF4));
+        lines[0] = names.join(QLatin1Char(','));
         WriteBytes(QStringLiteral("sansup.txt"), Cp932Lines(lines));
         Restart();
         Main().setScrollsBeyondScreen(false);

@@ -70,6 +70,24 @@ TEST_F(StartWindowTest, ChoosingAUserOpensTheMainWindowWithThatUsersPatterns)
     EXPECT_FALSE(Splash().Visible());
 }
 
+// A name the list file holds, twice as long as the box lets a teacher type, is kept whole: in the
+// list, in the user's pattern file name and in the menu that shows it.
+TEST_F(StartWindowTest, ANameTwiceAsLongAsTheBoxTakesIsKeptWhole)
+{
+    const QString name = QString(10, QChar(0x7DF4));
+    WriteUserList({name});
+    WritePatternFile(name, NoMenuNames);
+    StartProgram();
+    ASSERT_EQ(name.size(), 2 * Splash().Text1->Accepts()->Characters());
+    EXPECT_EQ(Splash().Combo1->List(0), name);
+
+    ChooseUser(0);
+
+    EXPECT_EQ(PatternStore::CurrentUserName, name);
+    EXPECT_EQ(PatternStore::PatternFileName, name + QStringLiteral("sansup.txt"));
+    EXPECT_EQ(Main().Menu(QStringLiteral("mauN")).Caption(), QStringLiteral("ユーザー名：") + name);
+}
+
 TEST_F(StartWindowTest, ANameThatCannotFormAFileNameIsRefusedWhenChosen)
 {
     WriteUserList({QStringLiteral("../x")});

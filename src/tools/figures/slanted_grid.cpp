@@ -142,11 +142,12 @@ std::optional<CellRange> BoundedCells(const CellCounts &counts)
 
 namespace {
 
-// Whether the sheet has a whole cell across and down.
-bool SheetDrawn(double cellSize, double crossingAngle)
+// Whether the sheet has a whole cell across, within the printable width, and down.
+bool SheetDrawn(double cellSize, double crossingAngle, double printableWidth)
 {
-    const CellCounts counts = SheetCounts(SingleValues({cellSize, crossingAngle}));
-    return counts.rows >= 1 && counts.columns >= 1;
+    const SlantedGridValues values = SingleValues({cellSize, crossingAngle});
+    const CellCounts counts = SheetCounts(values);
+    return counts.rows >= 1 && counts.columns >= 1 && PitchOf(values).column <= printableWidth;
 }
 
 QString LargestWords(const QString &caption, const std::optional<double> &largest, const QString &unit)
@@ -158,12 +159,14 @@ QString LargestWords(const QString &caption, const std::optional<double> &larges
 
 } // namespace
 
-QString SlantedGridCombinationMessage(const SlantedGridEntry &entry)
+std::optional<QString> SlantedGridSheetRefusal(const SlantedGridEntry &entry, double printableWidth)
 {
-    const std::optional<double> cellSize =
-        rt::LargestThatWorks(CellSizeRange, [&](double size) { return SheetDrawn(size, entry.crossingAngle); });
-    const std::optional<double> angle =
-        rt::LargestThatWorks(CrossingAngleRange, [&](double degrees) { return SheetDrawn(entry.cellSize, degrees); });
+    if (SheetDrawn(entry.cellSize, entry.crossingAngle, printableWidth))
+        return std::nullopt;
+    const std::optional<double> cellSize = rt::LargestThatWorks(
+        CellSizeRange, [&](double size) { return SheetDrawn(size, entry.crossingAngle, printableWidth); });
+    const std::optional<double> angle = rt::LargestThatWorks(
+        CrossingAngleRange, [&](double degrees) { return SheetDrawn(entry.cellSize, degrees, printableWidth); });
     return QStringLiteral("「%1」%2 ㎜と「%3」%4 度では、斜めの桝目が用紙の幅に収まりません。"
                           "交差角度 %4 度のままなら%5。桝目サイズ %2 ㎜のままなら%6。")
         .arg(CellSizeCaption, rt::CStr(entry.cellSize), CrossingAngleCaption, rt::CStr(entry.crossingAngle),
@@ -179,8 +182,6 @@ std::optional<QString> SlantedGridRefusal(const SlantedGridEntry &entry, const C
         return refusal;
     if (!BoundedCells(counts))
         return TooFineMessage;
-    if (counts.rows < 1 || counts.columns < 1)
-        return SlantedGridCombinationMessage(entry);
     return std::nullopt;
 }
 

@@ -99,13 +99,14 @@ struct CellRange {
 // The cells to draw, or nothing when they are more than MaxSlantedCells.
 std::optional<CellRange> BoundedCells(const CellCounts &counts);
 
-// The two boxes together leave the sheet without a whole cell across: the message names both
-// with the largest value of each that works with the other as typed.
-QString SlantedGridCombinationMessage(const SlantedGridEntry &entry);
-
-// Why the values cannot be drawn: a box its declaration does not admit, more cells than the
-// bound, or a grid without a whole cell (the two boxes together); nothing when they can.
+// Why the values cannot be drawn: a box its declaration does not admit, or more cells than the
+// bound; nothing when they can.
 std::optional<QString> SlantedGridRefusal(const SlantedGridEntry &entry, const CellCounts &counts);
+
+// Two values each in their range that together leave the printed sheet without a whole cell
+// across the printable width (millimetres): the message names both boxes with the largest value
+// of each that works with the other as typed. Nothing when the sheet has its grid.
+std::optional<QString> SlantedGridSheetRefusal(const SlantedGridEntry &entry, double printableWidth);
 
 inline const QString SlantedGridTitle = QStringLiteral("立体方眼紙");
 // The two boxes, by their captions, and what they accept: cells from 5 to 100 mm, crossing

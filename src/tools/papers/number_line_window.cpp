@@ -20,6 +20,10 @@ constexpr double OptionHeight = 255;
 // The numbers over the schematic line reach as far as the next number's place: a start of 1000
 // or -250 shows whole in the window's type, a longer one in a smaller type.
 constexpr double NumberWidth = 1455;
+// The start box shows its longest start whole also in the full-width digits an input method
+// types ("－９９９９９９９．９"), at the legible floor; the window widens with it.
+constexpr double StartBoxWidth = 1455;
+constexpr double FormClientWidth = 4290;
 constexpr double NumberPoints = 9;
 
 rt::Label *PlaceNumber(QWidget *area, const QString &caption, double left)
@@ -56,7 +60,7 @@ rt::Line *HiddenMark(QWidget *area, double x, double top, int width)
 Form3::Form3()
 {
     setCaption(QStringLiteral("数直線"));
-    setClientGeometry(1965, 2265, 3690, 2775);
+    setClientGeometry(1965, 2265, FormClientWidth, 2775);
     CreateControls();
     WireHandlers();
 }
@@ -67,7 +71,7 @@ void Form3::CreateControls()
 {
     CreateSchematicLine();
     Label1 = rt::PlaceTransparentLabel(client(), papers::StartCaption, 2040, 600, 615, 255);
-    Text1 = rt::PlaceControl<rt::TextBox>(client(), QStringLiteral("0"), 2640, 600, 855, 270);
+    Text1 = rt::PlaceControl<rt::TextBox>(client(), QStringLiteral("0"), 2640, 600, StartBoxWidth, 270);
     Text1->setAccepts(papers::StartRange);
     CreateFinenessChoices();
     CreateUnitChoices();

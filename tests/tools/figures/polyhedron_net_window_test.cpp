@@ -231,29 +231,24 @@ TEST_F(PolyhedronNetWindowTest, SmallDodecahedronFromTheListOnly)
 
 // ---- the cuboid's size check
 
-// Typing changes only the sketch: edges that together do not fit are never reset. The print
-// checks the three together and refuses them, naming the boxes and the largest value of each
-// that works with the other two; a combination that fits prints its net.
-TEST_F(PolyhedronNetWindowTest, TypedEdgesAreKeptAndThePrintRefusesACombinationThatDoesNotFit)
+// Typing changes only the sketch: edges are never reset while typed, and the print checks the
+// three together against the printer in use (the refusal of a combination that does not fit a
+// narrower printer is swept with the net's sheet). On the program's page every combination of
+// the declared extremes prints.
+TEST_F(PolyhedronNetWindowTest, TypedEdgesAreKeptAndTheirLargestCombinationPrints)
 {
     const rt::ScopedPrinterOutput output{rt::PrinterOutput::Recording};
     Choose(form->Option4);
-    Type(form->Text2, QStringLiteral("75"));
+    Type(form->Text2, QStringLiteral("50"));
+    Type(form->Text3, QStringLiteral("96"));
     form->Text1->setText(QStringLiteral("８９．９")); // as an input method types it
     EXPECT_TRUE(boxes.shown().empty());
-    EXPECT_EQ(EdgeTexts(), QStringList({QStringLiteral("８９．９"), QStringLiteral("75"), QStringLiteral("50")}));
+    EXPECT_EQ(EdgeTexts(), QStringList({QStringLiteral("８９．９"), QStringLiteral("50"), QStringLiteral("96")}));
 
-    EXPECT_TRUE(testsupport::PagesPrintedBy(*form->Command1).empty());
-    ASSERT_EQ(boxes.texts().size(), 1);
-    const QString message = boxes.texts().front();
-    for (const char *named : {"「a」を 64.9 ㎜まで", "「b」を 50 ㎜まで", "「c」だけを変えても収まりません"})
-        EXPECT_TRUE(message.contains(QString::fromUtf8(named))) << message.toStdString();
-    EXPECT_EQ(EdgeTexts(), QStringList({QStringLiteral("８９．９"), QStringLiteral("75"), QStringLiteral("50")}));
-
-    Type(form->Text2, QStringLiteral("50"));
     EXPECT_EQ(testsupport::PagesPrintedBy(*form->Command1).size(), 1u);
-    EXPECT_EQ(boxes.texts().size(), 1);
+    EXPECT_TRUE(boxes.shown().empty()) << boxes.texts().join(u'|').toStdString();
     EXPECT_EQ(form->Edges().a, 89.9f);
+    EXPECT_EQ(form->Edges().c, 96);
 }
 
 TEST_F(PolyhedronNetWindowTest, AnEdgeItsDeclarationDoesNotReadIsRefusedWithItsRange)

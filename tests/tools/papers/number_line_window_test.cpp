@@ -51,7 +51,7 @@ TEST_F(NumberLineWindow, OpensWithWholeTicksNoUnitAndStartZero)
     Form3 &w = Window();
 
     EXPECT_EQ(w.Caption(), QStringLiteral("数直線"));
-    EXPECT_DOUBLE_EQ(w.ClientWidth(), 3690);
+    EXPECT_DOUBLE_EQ(w.ClientWidth(), 4290);
     EXPECT_DOUBLE_EQ(w.ClientHeight(), 2775);
     EXPECT_DOUBLE_EQ(w.ClientLeft(), 1965);
     EXPECT_DOUBLE_EQ(w.ClientTop(), 2265);
@@ -165,14 +165,14 @@ TEST_F(NumberLineWindow, AStartThatIsNoNumberIsRefusedAndAFullWidthStartPrintsAs
               QStringList(4, QStringLiteral("「初期値」には -9999999.9 から 9999999.9 までの数（小数第1位まで）を入れてください。")));
 
     w.Text1->setText(QStringLiteral("１２．５")); // as an input method types it
-    Choose(w.Option5);
-    EXPECT_EQ(w.Label2->Caption(), QStringLiteral("112.5"));
+    Choose(w.Option4);
+    EXPECT_EQ(w.Label2->Caption(), QStringLiteral("22.5"));
     Click(w.Command1);
     ASSERT_EQ(Jobs().size(), 1u);
     const QStringList numbers = PrintedNumbers();
     ASSERT_EQ(numbers.size(), 15);
     EXPECT_EQ(numbers.front(), QStringLiteral(" 12.5"));
-    EXPECT_EQ(numbers.back(), QStringLiteral(" 1012.5"));
+    EXPECT_EQ(numbers.back(), QStringLiteral(" 112.5"));
 }
 
 // A start the sheet cannot write exactly (25 digits printed fifteen times as one rounded
