@@ -147,6 +147,7 @@ void Label::fitToCaption()
 
 TextBox::TextBox(QWidget *parent, const QString &text)
     : Control<QLineEdit>(parent),
+      guard_(new detail::TypingGuard(*this, [this]() -> const std::optional<InputRange> & { return accepts_; })),
       fitting_(*this, SmallestControlPoints,
                [this](double points, double minimum) { return FittingPointSize(*this, points, minimum); })
 {
@@ -177,7 +178,7 @@ void TextBox::resizeEvent(QResizeEvent *event)
 void TextBox::setText(const QString &text)
 {
     const QString before = QLineEdit::text();
-    QLineEdit::setText(text);
+    guard_->setTextFromCode(text);
     if (QLineEdit::text() != before)
         Change();
 }
@@ -194,10 +195,10 @@ bool TextBox::setMaxLength(int length)
     return true;
 }
 
-void TextBox::setAccepts(const InputRange &range)
+bool TextBox::event(QEvent *event)
 {
-    accepts_ = range;
-    setMaxLength(range.Characters());
+    const detail::TypingGuard::EventScope scope(*this, event);
+    return Control<QLineEdit>::event(event);
 }
 
 bool TextBox::keyPressHook(QKeyEvent *event)

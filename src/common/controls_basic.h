@@ -4,6 +4,7 @@
 #include "common/controls_base.h"
 #include "common/input_range.h"
 #include "common/label_fit.h"
+#include "common/typing_guard.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -76,10 +77,13 @@ public:
     int MaxLength() const { return maxLength_; }
     bool setMaxLength(int length);
 
-    // What the box accepts (nothing declared: no limit); declaring it limits MaxLength to the
-    // longest accepted value.
+    // What the box accepts (nothing declared: no limit). The declaration limits what the teacher
+    // types (its length and places; an edit beyond them is undone and a hint at the box says
+    // why), never a text set from code.
     const std::optional<InputRange> &Accepts() const { return accepts_; }
-    void setAccepts(const InputRange &range);
+    void setAccepts(const InputRange &range) { accepts_ = range; }
+    // The hint shown for the teacher's last edit refused, "" when none was.
+    QString TypingHint() const { return guard_->LastHint(); }
 
     Event<> Change;
     // The typed character's code (Enter 13, Backspace 8); a handler that sets it to 0 swallows the key,
@@ -87,6 +91,7 @@ public:
     Event<int &> KeyPress;
 
 protected:
+    bool event(QEvent *event) override;
     bool keyPressHook(QKeyEvent *event) override;
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -95,6 +100,7 @@ protected:
 private:
     int maxLength_ = 0;
     std::optional<InputRange> accepts_;
+    detail::TypingGuard *guard_;
     detail::TextFitting fitting_;
 };
 

@@ -19,6 +19,19 @@ bool IsEnterKey(const QKeyEvent *event)
     return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
 }
 
+// A combo box's line, whose events the typing guard sees (a key forwarded by the box too).
+class GuardedEditor : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    bool event(QEvent *event) override
+    {
+        const detail::TypingGuard::EventScope scope(*this, event);
+        return QLineEdit::event(event);
+    }
+};
+
 } // namespace
 
 // ---- OptionButton
@@ -156,7 +169,10 @@ ComboBox::ComboBox(QWidget *parent, const QString &text)
     makeEditable();
     setInsertPolicy(QComboBox::NoInsert);
     putText(text);
-    connect(this, &QComboBox::activated, this, [this] { Click(); });
+    connect(this, &QComboBox::activated, this, [this] {
+        textTyped_ = false;
+        Click();
+    });
 }
 
 void ComboBox::showPopup()
@@ -181,10 +197,7 @@ void ComboBox::setStyle(ComboStyle style)
         return;
     const QString shown = Text();
     if (style == ComboStyle::DropdownCombo) {
-        // The list may exist already; Qt's own switch gives it the editable box's look.
-        setEditable(true);
-        setCompleter(nullptr);
-        wireEditor();
+        makeEditable();
         putText(shown);
     } else {
         setEditable(false);
@@ -336,18 +349,9 @@ bool ComboBox::eventFilter(QObject *watched, QEvent *event)
 // which makes a box several times slower to create; the list is built when first opened, and
 // a typed text is never completed. Qt gives a line edit a completer unless it has one
 // already, so the new one holds a stand-in until it is in place.
-void ComboBox::setAccepts(const InputRange &range)
-{
-    accepts_ = range;
-    if (lineEdit())
-        lineEdit()->setMaxLength(TypedLength());
-}
+void ComboBox::setAccepts(const InputRange &range) { accepts_ = range; }
 
-// The longest accepted value, or the prompt the box shows when it is declared, whichever is longer.
-int ComboBox::TypedLength() const
-{
-    return std::max(accepts_->Characters(), int(currentText().size()));
-}
+QString ComboBox::TypingHint() const { return guard_ ? guard_->LastHint() : QString(); }
 
 void ComboBox::setAcceptsListTexts()
 {
@@ -359,14 +363,13 @@ void ComboBox::setAcceptsListTexts()
 
 void ComboBox::makeEditable()
 {
-    auto *editor = new QLineEdit(this);
+    auto *editor = new GuardedEditor(this);
+    guard_ = new detail::TypingGuard(*editor, [this]() -> const std::optional<InputRange> & { return accepts_; });
     editor->setPalette(palette());
     QCompleter standIn;
     editor->setCompleter(&standIn);
     setLineEdit(editor);
     editor->setCompleter(nullptr);
-    if (accepts_)
-        editor->setMaxLength(TypedLength());
     wireEditor();
 }
 
@@ -379,17 +382,21 @@ void ComboBox::wireEditor()
 {
     disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
     lineEdit()->installEventFilter(this);
-    connect(lineEdit(), &QLineEdit::textEdited, this, [this] { Change(); });
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
+        textTyped_ = true;
+        Change();
+    });
     connect(lineEdit(), &QLineEdit::textChanged, this, [this] { fitting_.refit(); });
 }
 
 void ComboBox::putText(const QString &text)
 {
+    textTyped_ = false;
     if (!isEditable()) {
         setCurrentIndex(std::max(-1, rowForText(text)));
         return;
     }
-    setEditText(text);
+    guard_->setTextFromCode(text);
     // A text wider than the box shows its beginning, not its end.
     lineEdit()->setCursorPosition(0);
 }

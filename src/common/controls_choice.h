@@ -7,10 +7,12 @@
 #include "common/controls_base.h"
 #include "common/input_range.h"
 #include "common/label_fit.h"
+#include "common/typing_guard.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QListWidget>
+#include <QPointer>
 #include <QRadioButton>
 #include <functional>
 
@@ -95,10 +97,15 @@ public:
     void setStyle(ComboStyle style);
     using Control<QComboBox>::setStyle;
 
-    // What the teacher may type into the box (nothing declared: any text); declaring it limits
-    // the typed text to the longest accepted value (or to the prompt it shows, when longer).
+    // What the teacher may type into the box (nothing declared: any text). The declaration
+    // limits what the teacher types (an edit beyond it is undone and a hint at the box says
+    // why), never a text set from code or a row of the list.
     const std::optional<InputRange> &Accepts() const { return accepts_; }
     void setAccepts(const InputRange &range);
+    // The hint shown for the teacher's last edit refused, "" when none was.
+    QString TypingHint() const;
+    // Whether the text shown was typed by the teacher (not set from code or picked from the list).
+    bool TextTyped() const { return textTyped_; }
     // Declares that the box takes a row of its list: typed text as long as its longest row (or
     // its text now, a prompt such as "ユーザー選択").
     void setAcceptsListTexts();
@@ -144,9 +151,10 @@ private:
     // The row a pick-only box shows for a text: -1 for "", -2 when no row has the text.
     int rowForText(const QString &text) const;
     int dropDownWidth() const;
-    int TypedLength() const;
 
     std::optional<InputRange> accepts_;
+    QPointer<detail::TypingGuard> guard_;
+    bool textTyped_ = false;
     detail::TextFitting fitting_;
 };
 

@@ -17,12 +17,42 @@ QString Written(double value, int places)
 // Decimals a typed number shows: the digits after its point.
 int DecimalsOf(const QString &text)
 {
-    const QString trimmed = text.trimmed();
+    const QString trimmed = HalfWidthNumberText(text).trimmed();
     const qsizetype point = trimmed.indexOf(QLatin1Char('.'));
     return point < 0 ? 0 : int(trimmed.size() - point - 1);
 }
 
+QString ListRowsWords() { return QStringLiteral("一覧から選んでください。"); }
+
+// The range in words, as the messages give it: "30文字", "0 から 250 までの数（小数第1位まで）".
+QString RangeWords(const InputRange &range)
+{
+    if (!range.IsNumber())
+        return QStringLiteral("%1文字").arg(range.Characters());
+    const QString places = range.Places() > 0 ? QStringLiteral("（小数第%1位まで）").arg(range.Places()) : QString();
+    return QStringLiteral("%1 から %2 までの数%3").arg(range.LeastText(), range.MostText(), places);
+}
+
 } // namespace
+
+QString HalfWidthNumberText(const QString &text)
+{
+    QString halfWidth = text;
+    for (QChar &c : halfWidth) {
+        const char16_t code = c.unicode();
+        if (code >= u'０' && code <= u'９')
+            c = QChar(u'0' + (code - u'０'));
+        else if (code == u'．')
+            c = QLatin1Char('.');
+        else if (code == u'－' || code == u'\u2212')
+            c = QLatin1Char('-');
+        else if (code == u'＋')
+            c = QLatin1Char('+');
+        else if (code == u'\u3000')
+            c = QLatin1Char(' ');
+    }
+    return halfWidth;
+}
 
 InputRange InputRange::Text(int characters)
 {
@@ -69,21 +99,59 @@ bool InputRange::Admits(double value) const
 
 bool InputRange::Admits(const QString &text) const
 {
-    if (text.size() > Characters())
-        return false;
     if (!number_)
+        return text.size() <= Characters();
+    return Read(text).has_value();
+}
+
+std::optional<double> InputRange::Read(const QString &text) const
+{
+    if (!number_)
+        return std::nullopt;
+    const QString halfWidth = HalfWidthNumberText(text);
+    const std::optional<double> value = NumericValue(halfWidth);
+    if (!value || DecimalsOf(halfWidth) > places_ || !Admits(*value))
+        return std::nullopt;
+    return value;
+}
+
+bool InputRange::AdmitsTyping(const QString &before, const QString &after) const
+{
+    if (after.size() <= before.size())
         return true;
-    const std::optional<double> value = NumericValue(text);
-    return value && DecimalsOf(text) <= places_ && Admits(*value);
+    if (after.size() > Characters())
+        return false;
+    return !number_ || DecimalsOf(after) <= places_;
+}
+
+std::optional<double> LargestThatWorks(const InputRange &range, const std::function<bool(double)> &works)
+{
+    const double step = std::pow(10.0, -range.Places());
+    const auto steps = static_cast<long>(std::floor((range.Most() - range.Least()) / step + 0.5));
+    for (long k = steps; k >= 0; --k) {
+        const double value = std::round((range.Least() + double(k) * step) / step) * step;
+        if (works(value))
+            return value;
+    }
+    return std::nullopt;
+}
+
+QString TypingLimitHint(const InputRange &range)
+{
+    if (range.IsListRows())
+        return ListRowsWords();
+    if (!range.IsNumber())
+        return QStringLiteral("%1までです。").arg(RangeWords(range));
+    return QStringLiteral("%1を入れてください。").arg(RangeWords(range));
 }
 
 QString OutOfRangeMessage(const QString &caption, const InputRange &range)
 {
+    if (range.IsListRows())
+        return QStringLiteral("「%1」は%2").arg(caption, ListRowsWords());
     if (!range.IsNumber())
-        return QStringLiteral("「%1」は%2文字までにしてください。").arg(caption).arg(range.Characters());
-    const QString places = range.Places() > 0 ? QStringLiteral("（小数第%1位まで）").arg(range.Places()) : QString();
-    return QStringLiteral("「%1」には %2 から %3 までの数%4を入れてください。")
-        .arg(caption, range.LeastText(), range.MostText(), places);
+        return QStringLiteral("「%1」は%2までにしてください。").arg(caption, RangeWords(range));
+    return QStringLiteral("「%1」には %2を入れてください。").arg(caption, RangeWords(range));
 }
 
 std::optional<QString> RefusalOf(const QString &caption, const InputRange &range, double value)

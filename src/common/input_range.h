@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace rt {
@@ -37,6 +38,15 @@ public:
     // Whether a box's text is accepted: a text no longer than its length; for a number, the
     // whole text (blanks around allowed) a number the range admits.
     bool Admits(const QString &text) const;
+    // The number a box's text shows, read as the teacher sees it: full-width digits, point and
+    // signs are the number they show, blanks around are allowed. Empty where the range does not
+    // admit the text: an empty box, an exponent ("1e5"), anything after the number ("12ab"),
+    // more places than declared, a number beyond the range.
+    std::optional<double> Read(const QString &text) const;
+    // Whether typing may turn the box's text `before` into `after`: within the length (and, for
+    // a number, the places) declared, or no longer than before (a stored text longer than the
+    // declaration can be shortened, never lengthened).
+    bool AdmitsTyping(const QString &before, const QString &after) const;
 
     bool operator==(const InputRange &) const = default;
 
@@ -50,6 +60,17 @@ private:
     double most_ = 0;
     int places_ = 0;
 };
+
+// The largest value of `range`, in its places, for which `works` holds (the largest value of one
+// box that works with the others as typed); nothing when none does.
+std::optional<double> LargestThatWorks(const InputRange &range, const std::function<bool(double)> &works);
+
+// A box's text in the characters a number is read in: full-width digits, point, signs and
+// blanks as their ASCII forms ("１２．５" -> "12.5", "－３" -> "-3"); other characters unchanged.
+QString HalfWidthNumberText(const QString &text);
+
+// What the box itself tells the teacher whose typing it refused: 「30文字までです。」
+QString TypingLimitHint(const InputRange &range);
 
 // What the teacher is told when the box captioned `caption` holds a value beyond its range:
 // 「始点(mm)」には 0 から 250 までの数を入れてください。

@@ -8,12 +8,14 @@
 #include <QMenuBar>
 #include <QScopedValueRollback>
 
+#include <algorithm>
+
 namespace rt {
 
 // ---- MenuItem
 
 MenuItem::MenuItem(MenuBar &owner, const QString &name, QAction *action, QMenu *menu)
-    : owner_(owner), name_(name), action_(action), menu_(menu)
+    : owner_(owner), name_(name), action_(action), menu_(menu), caption_(action->text())
 {
     if (menu_)
         QObject::connect(menu_, &QMenu::aboutToShow, &connections_, [this] { Click(); });
@@ -23,11 +25,12 @@ MenuItem::MenuItem(MenuBar &owner, const QString &name, QAction *action, QMenu *
 
 QString MenuItem::Caption() const
 {
-    return action_->text();
+    return caption_;
 }
 
 void MenuItem::setCaption(const QString &caption)
 {
+    caption_ = caption;
     action_->setText(caption);
 }
 
@@ -163,10 +166,39 @@ void MenuBar::fitToWidth()
             bar_->setFont(font);
         }
     };
+    showTopCaptionsWithin(-1);
     setSize(LargestFittingSize(fullPointSize_, SmallestMenuPointSize, MenuPointSizeStep, [&](double size) {
         setSize(size);
         return allTopMenusShown();
     }));
+    qsizetype longest = 0;
+    for (const MenuItem *item : topItems())
+        longest = std::max(longest, item->Caption().size());
+    for (int characters = int(longest) - 1; characters >= 1 && !allTopMenusShown(); --characters)
+        showTopCaptionsWithin(characters);
+}
+
+std::vector<MenuItem *> MenuBar::topItems() const
+{
+    std::vector<MenuItem *> top;
+    const QList<QAction *> onBar = bar_->actions();
+    for (const std::unique_ptr<MenuItem> &item : items_) {
+        if (onBar.contains(item->action()))
+            top.push_back(item.get());
+    }
+    return top;
+}
+
+void MenuBar::showTopCaptionsWithin(int characters)
+{
+    for (MenuItem *item : topItems()) {
+        const QString &caption = item->Caption();
+        const bool cut = characters >= 0 && caption.size() > characters;
+        const QString shown = cut ? caption.left(characters) + QStringLiteral("…") : caption;
+        if (item->action()->text() != shown)
+            item->action()->setText(shown);
+        item->action()->setToolTip(cut ? caption : QString());
+    }
 }
 
 MenuItem &MenuBar::addMenu(const QString &name, const QString &caption)

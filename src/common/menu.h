@@ -67,11 +67,14 @@ private:
     QAction *action_;
     QMenu *menu_;
     bool checked_ = false;
+    QString caption_; // whole, whatever the bar shows of it
     QObject connections_; // ends the item's connections with it
 };
 
-// The top menus always show whole at the bar's width: when their captions do not fit, the
-// bar's font shrinks until they do (and grows back, up to its own size, when they fit again).
+// The top menus always show at the bar's width: when their captions do not fit, the bar's font
+// shrinks until they do (and grows back, up to its own size, when they fit again); when even the
+// smallest size leaves one beyond the bar, the longest captions are shown cut, with "…", until
+// every top menu is on the bar. A caption is only cut on screen: Caption() stays whole.
 class MenuBar {
 public:
     explicit MenuBar(QMenuBar *bar);
@@ -93,6 +96,9 @@ private:
     MenuItem &add(const QString &name, QAction *action, QMenu *menu);
     void fitToWidth();
     bool allTopMenusShown() const;
+    std::vector<MenuItem *> topItems() const;
+    // Shows each top caption cut to `characters` (and "…"), or whole when `characters` is -1.
+    void showTopCaptionsWithin(int characters);
 
     QMenuBar *bar_;
     double fullPointSize_;

@@ -23,7 +23,8 @@ public:
     bool Resizable() const { return resizable_; }
 
     // One sheet on the printer (rt::PrintSheet in common/sheet_helpers.h): returns whether a
-    // page came out.
+    // page came out. A combo shown that takes a row of its list but holds another text is
+    // refused first (rt::RefuseUnlistedText), and no job starts.
     bool PrintSheet(PrintFailureTail tail, const std::function<void(Printer &)> &draw,
                     const std::function<void(Printer &)> &closing = {});
 

@@ -158,8 +158,8 @@ void frmSplash::Combo1_Click()
 
 void frmSplash::Command1_Click()
 {
-    const QString name = Text1->Text();
-    if (name.trimmed().isEmpty()) {
+    const QString name = TypedUserName(Text1->Text());
+    if (name.isEmpty()) {
         rt::MsgBox(QStringLiteral("ユーザー名を入れてください"));
         return;
     }
@@ -177,8 +177,8 @@ void frmSplash::Command1_Click()
     QStringList names;
     for (int i = 0; i < Combo1->ListCount(); ++i)
         names.append(Combo1->List(i));
-    if (names.contains(name)) {
-        rt::MsgBox(QStringLiteral("「%1」はもう登録されています。").arg(name), rt::MsgButtons::Ok,
+    if (const std::optional<QString> alike = RegisteredAlike(name, names)) {
+        rt::MsgBox(QStringLiteral("「%1」はもう登録されています。").arg(*alike), rt::MsgButtons::Ok,
                    rt::MsgIcon::Exclamation);
         return;
     }

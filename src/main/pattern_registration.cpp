@@ -1,6 +1,7 @@
 #include "main/pattern_registration.h"
 
 #include "common/colors.h"
+#include "common/input_refusal.h"
 #include "common/messagebox.h"
 #include "generation/answer_mark_options.h"
 #include "generation/condition_panel.h"
@@ -92,8 +93,16 @@ void PatternRegistration::TestPattern()
 
 // ---- registering and saving
 
+// The combos the teacher sees on the main window: each that takes a row of its list holds one.
+bool PatternRegistration::RefuseUnlistedChoice() const
+{
+    return rt::RefuseUnlistedText(*m_combo12.window());
+}
+
 bool PatternRegistration::ReadyToStore()
 {
+    if (RefuseUnlistedChoice())
+        return false;
     if (!CheckCarryAgainstDigits(false))
         return false;
     if (m_combo12.Text().isEmpty()) {
@@ -134,7 +143,7 @@ void PatternRegistration::RegisterPattern()
     const PatternRecord record = RecordOfPanels(m_panels, identity);
     // The label shows the name as the file will hold it.
     m_label1[identity.pattern]->setCaption(record[Column::PatternName]);
-    ReplaceSelectedLine(record.toLine());
+    ReplaceSelectedLine(LineOfRegistration(record));
     m_combo13.AddItem(m_combo13.Text());
     m_label12.setCaption(RegisteredText);
     m_label12.setForeColor(rt::FromVbColor(VbDoneColour));
@@ -174,9 +183,27 @@ void PatternRegistration::DeleteSelectedPattern()
     PatternDeleted = true;
 }
 
+int PatternRegistration::SelectedLine() const { return m_host.CurrentOperation() * 12 + m_host.SelectedPattern() + 1; }
+
+// A pattern registered with the values the file holds keeps the file's own line, so that the
+// file is rewritten only with what the teacher changed.
+QString PatternRegistration::LineOfRegistration(const PatternRecord &record) const
+{
+    const int line = SelectedLine();
+    const PatternTableRow &row = PatternStore::PatternTable.at(line);
+    if (!record.SameValues(PatternRecord::FromTableRow(row)))
+        return record.toLine();
+    const auto before = m_fileLines.constFind(line);
+    return before != m_fileLines.cend() && before->second == row ? before->first : PatternStore::PatternLines.at(line);
+}
+
 void PatternRegistration::ReplaceSelectedLine(const QString &line)
 {
-    PatternStore::PatternLines.at(m_host.CurrentOperation() * 12 + m_host.SelectedPattern() + 1) = line;
+    const int index = SelectedLine();
+    const auto before = m_fileLines.constFind(index);
+    if (before == m_fileLines.cend() || before->second != PatternStore::PatternTable.at(index))
+        m_fileLines.insert(index, {PatternStore::PatternLines.at(index), PatternStore::PatternTable.at(index)});
+    PatternStore::PatternLines.at(index) = line;
 }
 
 void PatternRegistration::ShowSaveState(const QString &text, quint32 vbColor)

@@ -13,6 +13,7 @@
 #include "main/problem_set_calls.h"
 #include "patterns/pattern_record.h"
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 
@@ -69,6 +70,7 @@ public:
     // The checks "登録", "保存" and the edit-end button's Yes make before storing: the
     // carry check, then a name in Combo12. A failed check has been shown to the teacher.
     bool ReadyToStore();
+    bool RefuseUnlistedChoice() const;
 
     // Set by a saved deletion; the edit-end button reads and clears it.
     bool PatternDeleted = false;
@@ -83,6 +85,8 @@ private:
     template <class Draw>
     void DrawWithTestButtonHidden(Draw draw);
     void ReplaceSelectedLine(const QString &line);
+    int SelectedLine() const;
+    QString LineOfRegistration(const PatternRecord &record) const;
     void ShowSaveState(const QString &text, quint32 vbColor);
 
     PatternRegistrationHost &m_host;
@@ -95,6 +99,9 @@ private:
     rt::Label &m_label13;
     rt::ControlArray<rt::Label> &m_label1;
     rt::CommandButton &m_command2;
+    // A line's text as the file held it before this session's first registration of it, with
+    // the items read from the file then: a registration back to those values restores it.
+    QHash<int, std::pair<QString, PatternTableRow>> m_fileLines;
 };
 
 // What the edit-end button "編集終了" needs of the registration frame's buttons when the

@@ -51,6 +51,30 @@ PatternRecord PatternRecord::FromTableRow(const PatternTableRow &row)
     return record;
 }
 
+bool PatternRecord::SameValues(const PatternRecord &other) const
+{
+    for (int i = 0; i < PatternColumnCount; ++i) {
+        const QString &mine = columns[i];
+        const QString &theirs = other.columns[i];
+        switch (FormOf(static_cast<Column>(i))) {
+        case Form::Text:
+            if (mine != theirs)
+                return false;
+            break;
+        case Form::Boolean:
+            if (rt::ReadBoolean(mine) != rt::ReadBoolean(theirs) || !rt::ReadBoolean(mine))
+                return false;
+            break;
+        case Form::Check:
+        case Form::Number:
+            if (rt::ReadWholeNumber(mine) != rt::ReadWholeNumber(theirs) || !rt::ReadWholeNumber(mine))
+                return false;
+            break;
+        }
+    }
+    return true;
+}
+
 QString PatternRecord::toLine() const
 {
     return QStringList(columns.begin(), columns.end()).join(QLatin1Char(','));

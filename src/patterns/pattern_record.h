@@ -96,6 +96,10 @@ struct PatternRecord {
     // read; empty when every one of them reads.
     std::optional<Column> FirstUnreadableAppliedColumn() const;
 
+    // Whether every column reads the same as in `other`, whatever form it is written in
+    // ("TRUE" and "True", " 0" and "0" alike; texts exactly).
+    bool SameValues(const PatternRecord &other) const;
+
     // Column writers, in the forms a registered pattern is stored in.
     void setBooleanColumn(Column column, bool value);
     void setCheckColumn(Column column, int value);

@@ -36,3 +36,16 @@ bool IsValidUserName(const QString &name, QString *why)
     }
     return rt::IsSafeFileNamePart(name, why);
 }
+
+QString TypedUserName(const QString &typed) { return typed.trimmed(); }
+
+std::optional<QString> RegisteredAlike(const QString &name, const QStringList &registered)
+{
+    const auto key = [](const QString &text) { return text.normalized(QString::NormalizationForm_KC).trimmed(); };
+    const QString wanted = key(name);
+    for (const QString &other : registered) {
+        if (key(other) == wanted)
+            return other;
+    }
+    return std::nullopt;
+}

@@ -24,3 +24,11 @@ rt::WriteResult WriteUserListFile(const QStringList &names);
 // a plain part of a file name, neither empty nor blanks only (see rt::IsSafeFileNamePart). When it is not,
 // why receives the message to show.
 bool IsValidUserName(const QString &name, QString *why = nullptr);
+
+// A typed user name as it is compared and stored: without the blanks around it (ASCII or
+// ideographic).
+QString TypedUserName(const QString &typed);
+
+// The registered name that reads like `name`, if any: the same once blanks around are dropped
+// and full-width and half-width forms are taken alike (「 たろう」, 「たろう 」 and 「たろう」).
+std::optional<QString> RegisteredAlike(const QString &name, const QStringList &registered);

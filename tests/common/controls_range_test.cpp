@@ -2,15 +2,20 @@
 // progress bars, text boxes with a maximum length and pick-only combo boxes.
 
 #include "common/controls.h"
+#include "common/input_refusal.h"
 
 #include "common/controls_test_input.h"
 
 #include <QAbstractItemView>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QToolTip>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -209,30 +214,155 @@ INSTANTIATE_TEST_SUITE_P(
         RangeCase{"Text", rt::InputRange::Text(30), 30, {{1, false}}, "「箱」は30文字までにしてください。"}),
     [](const auto &info) { return std::string(info.param.name); });
 
-TEST_F(TextLengthTest, ADeclaredRangeStopsTypingAtItsLongestValue)
+// A box's text read through its declaration, as the teacher sees it: one table per kind of
+// number box (whole, tenths, negative tenths).
+struct TypedCase {
+    const char *typed;
+    std::optional<double> whole;    // Number(0, 100)
+    std::optional<double> tenths;   // Number(0, 250, 1)
+    std::optional<double> negative; // Number(-360, 360, 1)
+};
+
+TEST(TypedNumbers, AreReadAsTheTeacherSeesThemAndAnythingElseIsRefused)
 {
-    box.setAccepts(rt::InputRange::Number(0, 250, 1));
-    EXPECT_EQ(box.MaxLength(), 5);
-    EXPECT_EQ(box.Accepts(), rt::InputRange::Number(0, 250, 1));
-    box.setText(QString());
-    box.SetFocus();
-    input::Type(&box, QStringLiteral("123.456"));
-    EXPECT_EQ(box.Text(), QStringLiteral("123.4"));
+    const rt::InputRange whole = rt::InputRange::Number(0, 100);
+    const rt::InputRange tenths = rt::InputRange::Number(0, 250, 1);
+    const rt::InputRange negative = rt::InputRange::Number(-360, 360, 1);
+    const TypedCase cases[] = {
+        {"12", 12, 12, 12},
+        {"１２", 12, 12, 12},
+        {"１２．５", std::nullopt, 12.5, 12.5},
+        {"12.5", std::nullopt, 12.5, 12.5},
+        {" 12 ", 12, 12, 12},
+        {"\u3000１２\u3000", 12, 12, 12},
+        {"－３０", std::nullopt, std::nullopt, -30},
+        {"-30", std::nullopt, std::nullopt, -30},
+        {"+7", 7, 7, 7},
+        {"1e5", std::nullopt, std::nullopt, std::nullopt},
+        {"１ｅ５", std::nullopt, std::nullopt, std::nullopt},
+        {"12ab", std::nullopt, std::nullopt, std::nullopt},
+        {"１２ab", std::nullopt, std::nullopt, std::nullopt},
+        {"", std::nullopt, std::nullopt, std::nullopt},
+        {"  ", std::nullopt, std::nullopt, std::nullopt},
+        {"-", std::nullopt, std::nullopt, std::nullopt},
+        {".", std::nullopt, std::nullopt, std::nullopt},
+        {"1.2.3", std::nullopt, std::nullopt, std::nullopt},
+        {"12.25", std::nullopt, std::nullopt, std::nullopt},
+        {"101", std::nullopt, 101, 101},
+        {"251", std::nullopt, std::nullopt, 251},
+        {"400", std::nullopt, std::nullopt, std::nullopt},
+    };
+    for (const TypedCase &c : cases) {
+        const QString typed = QString::fromUtf8(c.typed);
+        EXPECT_EQ(whole.Read(typed), c.whole) << c.typed;
+        EXPECT_EQ(tenths.Read(typed), c.tenths) << c.typed;
+        EXPECT_EQ(negative.Read(typed), c.negative) << c.typed;
+        EXPECT_EQ(whole.Admits(typed), c.whole.has_value()) << c.typed;
+    }
 }
 
-TEST_F(Shown, AComboDeclaredToTakeItsRowsTakesTheLongestRowOrItsPrompt)
+class TypingLimitTest : public Shown {
+protected:
+    TypingLimitTest()
+    {
+        box.Move(0, 0, 3000, 375);
+        box.Change.connect(&window, [this] { log.push_back("Change " + box.Text().toStdString()); });
+        box.SetFocus();
+    }
+    void paste(QWidget *widget, const QString &text)
+    {
+        QGuiApplication::clipboard()->setText(text);
+        input::Key(widget, Qt::Key_V, Qt::ControlModifier);
+    }
+    rt::TextBox box{&window};
+};
+
+TEST_F(TypingLimitTest, AKeystrokeBeyondThePlacesIsUndoneAndTheBoxSaysWhy)
 {
-    rt::ComboBox combo(&window, QStringLiteral("ユーザー選択"));
+    box.setAccepts(rt::InputRange::Number(-360, 360, 1));
+    input::Type(&box, QStringLiteral("12.25"));
+    EXPECT_EQ(box.Text(), QStringLiteral("12.2"));
+    EXPECT_EQ(box.TypingHint(), QStringLiteral("-360 から 360 までの数（小数第1位まで）を入れてください。"));
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), box.TypingHint());
+    EXPECT_EQ(log.back(), "Change 12.2") << "the refused key raised nothing";
+}
+
+TEST_F(TypingLimitTest, APasteBeyondTheLengthIsRefusedWholeAndTheBoxKeepsItsText)
+{
+    box.setAccepts(rt::InputRange::Text(30));
+    box.setText(QStringLiteral("はかり"));
+    box.end(false);
+    log.clear();
+    paste(&box, QString(40, QChar(0x7DF4)));
+    EXPECT_EQ(box.Text(), QStringLiteral("はかり"));
+    EXPECT_EQ(box.TypingHint(), QStringLiteral("30文字までです。"));
+    EXPECT_EQ(log, Entries{});
+
+    paste(&box, QString(27, QChar(0x7DF4)));
+    EXPECT_EQ(box.Text().size(), 30) << "a paste within the length goes in";
+}
+
+TEST_F(TypingLimitTest, AnInputMethodsFullWidthNumberIsTypedAndRead)
+{
+    box.setAccepts(rt::InputRange::Number(-9999999.9, 9999999.9, 1));
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("１２．５"));
+    QApplication::sendEvent(&box, &commit);
+    EXPECT_EQ(box.Text(), QStringLiteral("１２．５"));
+    EXPECT_EQ(rt::NumberShown(box), 12.5);
+}
+
+// A value from a file stays whole in its box: the declaration limits only what is typed. The
+// teacher may shorten it, never lengthen it.
+TEST_F(TypingLimitTest, TextFromCodeIsNeverCutAndCanOnlyBeShortened)
+{
+    box.setAccepts(rt::InputRange::Text(30));
+    const QString stored(40, QChar(0x540D));
+    box.setText(stored);
+    EXPECT_EQ(box.Text(), stored);
+    box.end(false);
+    input::Type(&box, QStringLiteral("x"));
+    EXPECT_EQ(box.Text(), stored);
+    input::Key(&box, Qt::Key_Backspace);
+    EXPECT_EQ(box.Text(), stored.left(39));
+}
+
+TEST_F(Shown, AComboTakesItsStoredTextWholeAndRefusesTypingBeyondItsDeclaration)
+{
+    rt::ComboBox combo(&window);
     combo.Move(0, 0, 3000, 375);
-    combo.AddItem(QStringLiteral("12"));
-    combo.setAcceptsListTexts();
-    EXPECT_EQ(combo.Accepts(), rt::InputRange::ListRows(6));
-    combo.setAccepts(rt::InputRange::Number(1, 20));
-    EXPECT_EQ(combo.Text(), QStringLiteral("ユーザー選択")) << "the prompt stays whole";
+    combo.setAccepts(rt::InputRange::Text(20));
+    const QString stored(40, QChar(0x540D));
+    combo.setText(stored);
+    EXPECT_EQ(combo.Text(), stored);
+
     combo.setText(QString());
     combo.SetFocus();
-    input::Type(combo.lineEdit(), QStringLiteral("12345678"));
-    EXPECT_EQ(combo.Text(), QStringLiteral("123456"));
+    input::Type(combo.lineEdit(), QString(21, QLatin1Char('a')));
+    EXPECT_EQ(combo.Text(), QString(20, QLatin1Char('a')));
+    EXPECT_EQ(combo.TypingHint(), QStringLiteral("20文字までです。"));
+}
+
+TEST_F(Shown, AComboThatTakesARowOfItsListRefusesAnyOtherTextTheTeacherTypes)
+{
+    rt::ComboBox combo(&window, QStringLiteral("モード選択"));
+    combo.Move(0, 0, 3000, 375);
+    for (const char *op : {"＋", "－"})
+        combo.AddItem(QString::fromUtf8(op));
+    combo.setAcceptsListTexts();
+    EXPECT_EQ(rt::UnlistedTextRefusal(combo), std::nullopt) << "a prompt set by the window";
+    combo.SetFocus();
+    combo.lineEdit()->selectAll();
+    QInputMethodEvent typed;
+    typed.setCommitString(QStringLiteral("算"));
+    QApplication::sendEvent(combo.lineEdit(), &typed);
+    EXPECT_EQ(rt::UnlistedTextRefusal(combo), QStringLiteral("「算」は一覧にありません。一覧から選んでください。"));
+    combo.lineEdit()->selectAll();
+    QInputMethodEvent row;
+    row.setCommitString(QStringLiteral("－"));
+    QApplication::sendEvent(combo.lineEdit(), &row);
+    EXPECT_EQ(rt::UnlistedTextRefusal(combo), std::nullopt) << "a row typed";
 }
 
 // ---- pick-only combo boxes

@@ -17,6 +17,8 @@
 #include "support/sheet_audit.h"
 #include "support/window_prints.h"
 
+#include <QInputMethodEvent>
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -52,7 +54,7 @@ QStringList NumberLineFaults(const rt::DrawingLog &page, const QString &typedSta
     const auto numbers = PrintedNumbers(page);
     if (numbers.empty())
         return numbersChosen ? QStringList{QStringLiteral("no number printed")} : QStringList{};
-    const std::optional<double> start = rt::NumericValue(typedStart);
+    const std::optional<double> start = rt::NumericValue(rt::HalfWidthNumberText(typedStart));
     bool startPrinted = false;
     std::map<long, std::set<QString>> lines;
     for (const auto &[text, top] : numbers) {
@@ -94,7 +96,7 @@ QStringList RulerFaults(const rt::DrawingLog &page)
 QStringList CircleFaults(const rt::DrawingLog &page, const QString &typedRadius)
 {
     QStringList faults;
-    const std::optional<double> radius = rt::NumericValue(typedRadius);
+    const std::optional<double> radius = rt::NumericValue(rt::HalfWidthNumberText(typedRadius));
     const std::vector<rt::DrawRecord> circles = Records(page, rt::DrawKind::Circle);
     if (circles.empty())
         faults << QStringLiteral("no circle printed for the radius %1").arg(typedRadius);
@@ -197,6 +199,9 @@ protected:
         return most;
     }
 
+    // Boxes that only work together are refused together: the message names each of them.
+    static bool NamesBoxesTogether(const QString &message) { return message.count(QStringLiteral("「")) >= 2; }
+
     // Prints through each print button and audits what came out. A value typed in the mode
     // printed is never refused; one kept over a switch may be, with the new mode's range (or
     // a pick made for another mode asked for again).
@@ -209,7 +214,7 @@ protected:
             const std::vector<rt::DrawingLog> pages = testsupport::PagesPrintedBy(*print);
             for (qsizetype m = told; m < boxes.texts().size(); ++m) {
                 const QString message = boxes.texts().at(m);
-                if (!kept && !m_toldAsOpened.contains(message))
+                if (!kept && !m_toldAsOpened.contains(message) && !NamesBoxesTogether(message))
                     m_faults.push_back(what + ": refused with \"" + message.toStdString() + "\"");
             }
             for (const rt::DrawingLog &page : pages)
@@ -284,6 +289,66 @@ TEST_P(DeclaredExtremesSheetSweep, EveryBoxAtEveryDeclaredExtremeInEveryMode)
                     mode->setValue(true);
             }
         }
+    }
+    std::string report;
+    for (std::size_t i = 0; i < m_faults.size() && i < 40; ++i)
+        report += "\n  " + m_faults[i];
+    EXPECT_TRUE(m_faults.empty()) << m_faults.size() << " faults:" << report;
+}
+
+// A value just beyond each box's declaration, typed key by key as a teacher would, is never
+// taken silently: the box stops it and says why, or the window empties it, or registering and
+// printing refuse it with a message.
+TEST_P(DeclaredExtremesSheetSweep, AValueJustBeyondEachDeclarationIsToldNotTaken)
+{
+    const rt::ScopedPrinterOutput output{rt::PrinterOutput::Recording};
+    rt::Window &window = Open();
+    NoteToldAsOpened(window);
+    for (const InputControl &input : testsupport::InputControls(window)) {
+        if (!input.accepts())
+            continue;
+        const std::optional<QString> beyond = testsupport::JustBeyond(*input.accepts());
+        if (!beyond)
+            continue;
+        const QString kept = input.text();
+        const std::string what = testsupport::InputName(window, input).toStdString() + " typed " + beyond->toStdString();
+        QLineEdit &editor = input.editor();
+        editor.setFocus();
+        editor.selectAll();
+        QTest::keyClick(&editor, Qt::Key_Delete);
+        for (const QChar c : *beyond) { // each character as an input method commits it
+            QInputMethodEvent commit;
+            commit.setCommitString(QString(c));
+            QApplication::sendEvent(&editor, &commit);
+        }
+        if (input.text() != *beyond) {
+            const QString hint = input.typingHint();
+            if (!input.text().isEmpty() && hint.isEmpty())
+                m_faults.push_back(what + ": stopped at \"" + input.text().toStdString() + "\" without a word");
+        } else {
+            const qsizetype told = boxes.texts().size();
+            // what reads the box: drawing, setting a point, registering, printing
+            for (rt::CommandButton *button : window.findChildren<rt::CommandButton *>()) {
+                const QString caption = button->Caption();
+                if ((caption.endsWith(QStringLiteral("描画")) || caption.endsWith(QStringLiteral("設定"))) &&
+                    button->isVisibleTo(&window))
+                    QTest::mouseClick(button, Qt::LeftButton);
+            }
+            for (const QString &caption : {QStringLiteral("登録"), QStringLiteral("全てに登録")}) {
+                for (rt::CommandButton *registration : testsupport::ButtonsCaptioned(window, caption))
+                    QTest::mouseClick(registration, Qt::LeftButton);
+            }
+            for (rt::CommandButton *print : testsupport::PrintButtons(window)) {
+                if (print->isVisibleTo(&window) && print->isEnabled())
+                    testsupport::PagesPrintedBy(*print);
+            }
+            bool refused = false;
+            for (qsizetype m = told; m < boxes.texts().size(); ++m)
+                refused = refused || !m_toldAsOpened.contains(boxes.texts().at(m));
+            if (!refused && input.text() == *beyond)
+                m_faults.push_back(what + ": taken without a word");
+        }
+        input.setText(kept);
     }
     std::string report;
     for (std::size_t i = 0; i < m_faults.size() && i < 40; ++i)

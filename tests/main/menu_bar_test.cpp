@@ -5,6 +5,10 @@
 #include "main/menu_editor.h"
 #include "main_window_fixture.h"
 
+#include "patterns/default_patterns.h"
+
+#include <QApplication>
+#include <QInputMethodEvent>
 #include <QMenuBar>
 
 namespace {
@@ -43,8 +47,13 @@ TEST_F(MenuBarTest, EveryTopMenuShowsWithTheLongestNamesTheBoxesTake)
     menuE &editor = menuE::Open(Main());
     const int menuName = editor.Text1[0]->Accepts()->Characters();
     for (const int index : editor.Text1.indices()) {
-        editor.Text1[index]->insert(QString(300, QChar(0x7DF4))); // as an input method commits it
-        EXPECT_EQ(editor.Text1[index]->Text().size(), menuName);
+        rt::TextBox &box = *editor.Text1[index];
+        for (const int characters : {300, menuName}) { // as an input method commits them
+            QInputMethodEvent commit;
+            commit.setCommitString(QString(characters, QChar(0x7DF4)));
+            QApplication::sendEvent(&box, &commit);
+        }
+        EXPECT_EQ(box.Text().size(), menuName) << "300 characters are refused whole, the longest taken";
     }
     QTest::mouseClick(editor.Command2, Qt::LeftButton);
 
@@ -54,6 +63,27 @@ TEST_F(MenuBarTest, EveryTopMenuShowsWithTheLongestNamesTheBoxesTake)
     Main().ShowUser(QString(userName, QChar(0x7DF4)));
     ASSERT_EQ(Main().OperationMenuItem(0).Caption(), QString(menuName, QChar(0x7DF4)));
     ExpectEveryTopMenuShown();
+}
+
+// Names the pattern file holds are never cut to what the editor takes: at any length the bar
+// shows every top menu, a name cut on screen only.
+TEST_F(MenuBarTest, EveryTopMenuShowsWithNamesOfAnyLengthFromTheFile)
+{
+    for (const int characters : {10, 300}) {
+        SCOPED_TRACE(characters);
+        QStringList lines = DefaultPatternLines();
+        QStringList names = lines[0].split(QLatin1Char(','));
+        const int named = characters == 10 ? 9 : 1; // a pattern line holds up to 2048 characters
+        for (int operation = 9 - named; operation < 9; ++operation)
+            names[operation] = QString(characters, QChar(0x7DF4));
+        lines[0] = names.join(QLatin1Char(','));
+        WriteBytes(QStringLiteral("sansup.txt"), Cp932Lines(lines));
+        Restart();
+        Main().setScrollsBeyondScreen(false);
+        Main().Show();
+        EXPECT_EQ(Main().OperationMenuItem(8).Caption(), names[8]);
+        ExpectEveryTopMenuShown();
+    }
 }
 
 } // namespace

@@ -153,6 +153,26 @@ TEST_F(MenuEditorTest, OneFilledBoxChangesOnlyThatOperationsNameAtTheNextRead)
     }
 }
 
+// Names read from the file longer than a teacher may type stay whole: copied whole into their
+// boxes, and a rename of one name writes every other name as the file held it.
+TEST_F(MenuEditorTest, NamesLongerThanTheBoxTakesStayWholeWhenAnotherIsRenamed)
+{
+    MenuNames longNames;
+    for (int i = 0; i < OperationCount; ++i)
+        longNames[i] = QString(10, QStringLiteral("漢字算数国語理科図工").at(i % 10));
+    mainWindow.captions = longNames;
+    menuE &editor = OpenEditor();
+    QTest::mouseClick(editor.Label1[2], Qt::LeftButton);
+    EXPECT_EQ(editor.Text1[2]->Text(), longNames[2]);
+    editor.Text1[0]->setText(QStringLiteral("たしざん"));
+
+    editor.Command2->click();
+
+    MenuNames expected = longNames;
+    expected[0] = QStringLiteral("たしざん");
+    EXPECT_EQ(NamesAtNextRead(), expected);
+}
+
 TEST_F(MenuEditorTest, ClickingANameCopiesItIntoItsBoxAndClickingAgainEmptiesIt)
 {
     menuE &editor = OpenEditor();

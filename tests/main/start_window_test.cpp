@@ -70,6 +70,24 @@ TEST_F(StartWindowTest, ChoosingAUserOpensTheMainWindowWithThatUsersPatterns)
     EXPECT_FALSE(Splash().Visible());
 }
 
+// A name the list file holds, twice as long as the box lets a teacher type, is kept whole: in the
+// list, in the user's pattern file name and in the menu that shows it.
+TEST_F(StartWindowTest, ANameTwiceAsLongAsTheBoxTakesIsKeptWhole)
+{
+    const QString name = QString(10, QChar(0x7DF4));
+    WriteUserList({name});
+    WritePatternFile(name, NoMenuNames);
+    StartProgram();
+    ASSERT_EQ(name.size(), 2 * Splash().Text1->Accepts()->Characters());
+    EXPECT_EQ(Splash().Combo1->List(0), name);
+
+    ChooseUser(0);
+
+    EXPECT_EQ(PatternStore::CurrentUserName, name);
+    EXPECT_EQ(PatternStore::PatternFileName, name + QStringLiteral("sansup.txt"));
+    EXPECT_EQ(Main().Menu(QStringLiteral("mauN")).Caption(), QStringLiteral("ユーザー名：") + name);
+}
+
 TEST_F(StartWindowTest, ANameThatCannotFormAFileNameIsRefusedWhenChosen)
 {
     WriteUserList({QStringLiteral("../x")});
@@ -124,6 +142,30 @@ TEST_F(StartWindowTest, ANameAlreadyRegisteredIsRefusedAndWrittenOnce)
     EXPECT_EQ(ReadBytes(QStringLiteral("sansupM.txt")), Cp932Lines({QStringLiteral("A組"), QStringLiteral("B組")}));
     EXPECT_EQ(Splash().Combo1->ListCount(), 2);
     EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("「B組」はもう登録されています。")});
+}
+
+// A name is compared and stored without the blanks around it: one that reads like a registered
+// name (blanks before or after, ASCII or full-width, full-width letters) is refused.
+TEST_F(StartWindowTest, ANameThatReadsLikeARegisteredOneIsRefusedAndANewOneIsStoredWithoutBlanks)
+{
+    WriteUserList({QStringLiteral("たろう"), QStringLiteral("Ｂ組")});
+    StartProgram();
+
+    for (const char *alike : {"たろう ", " たろう", "\u3000たろう\u3000", "B組"}) {
+        SCOPED_TRACE(alike);
+        const qsizetype told = boxes.texts().size();
+        Splash().Text1->setText(QString::fromUtf8(alike));
+        Splash().Command1->click(); // "新規登録"
+        ASSERT_EQ(boxes.texts().size(), told + 1);
+        EXPECT_TRUE(boxes.texts().back().endsWith(QStringLiteral("はもう登録されています。")));
+    }
+    EXPECT_EQ(Splash().Combo1->ListCount(), 2);
+
+    Splash().Text1->setText(QStringLiteral(" はなこ\u3000"));
+    Splash().Command1->click();
+    EXPECT_EQ(ReadBytes(QStringLiteral("sansupM.txt")),
+              Cp932Lines({QStringLiteral("たろう"), QStringLiteral("Ｂ組"), QStringLiteral("はなこ")}));
+    EXPECT_EQ(Splash().Combo1->List(2), QStringLiteral("はなこ"));
 }
 
 TEST_F(StartWindowTest, RegisteringRefusesEmptyAndUnsafeNamesAndReportsAFailedWrite)

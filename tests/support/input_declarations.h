@@ -21,10 +21,27 @@ namespace testsupport {
 // A number as the teacher types it with all its places: 250 at one place is "250.0".
 inline QString WithPlaces(double value, int places) { return QString::number(value, 'f', places); }
 
+// A number as a Japanese input method types it: full-width digits, point and minus.
+inline QString FullWidth(const QString &number)
+{
+    QString wide;
+    for (const QChar c : number) {
+        if (c.isDigit())
+            wide += QChar(0xFF10 + c.digitValue());
+        else if (c == QLatin1Char('.'))
+            wide += QChar(0xFF0E);
+        else if (c == QLatin1Char('-'))
+            wide += QChar(0xFF0D);
+        else
+            wide += c;
+    }
+    return wide;
+}
+
 // The values at the edges of what a box declares: for a text, its most characters of a
 // kanji, a full-width digit and a wide half-width letter; for a number, both bounds as they
-// are written and with all their places, and the bounds' neighbours a step inside; for a
-// box that takes a row of its list, its rows.
+// are written and with all their places, and the bounds' neighbours a step inside, and the
+// bounds typed in full-width digits; for a box that takes a row of its list, its rows.
 inline QStringList DeclaredExtremes(const rt::InputRange &range, const QStringList &rows = {})
 {
     if (range.IsListRows())
@@ -42,8 +59,21 @@ inline QStringList DeclaredExtremes(const rt::InputRange &range, const QStringLi
         if (range.Least() + step <= range.Most())
             texts << WithPlaces(range.Least() + step, range.Places());
     }
+    texts << FullWidth(range.LeastText()) << FullWidth(range.MostText());
     texts.removeDuplicates();
     return texts;
+}
+
+// A value just beyond what a box declares, as a teacher would type it: a text one character
+// longer than its length; a number one step (its last place) above its largest; none for a box
+// that takes a row of its list.
+inline std::optional<QString> JustBeyond(const rt::InputRange &range)
+{
+    if (range.IsListRows())
+        return std::nullopt;
+    if (!range.IsNumber())
+        return QString(range.Characters() + 1, QChar(0x7DF4));
+    return WithPlaces(range.Most() + std::pow(10.0, -range.Places()), range.Places());
 }
 
 // One box a teacher types into, whichever control it is.
@@ -74,6 +104,8 @@ public:
         return texts;
     }
     QStringList extremes() const { return accepts() ? DeclaredExtremes(*accepts(), rows()) : QStringList(); }
+    // The hint the box showed for the teacher's last edit it refused.
+    QString typingHint() const { return m_box ? m_box->TypingHint() : m_combo->TypingHint(); }
     // The line the text is typed in.
     QLineEdit &editor() const { return m_box ? static_cast<QLineEdit &>(*m_box) : *m_combo->lineEdit(); }
 

@@ -20,17 +20,20 @@ HandAngles PreviewAngles(double hour, double minutes)
     return {static_cast<float>(30 * (hour + minutes / 60)), static_cast<float>(6 * minutes)};
 }
 
-double MinutesOf(const QString &tens, const QString &units) { return 10 * rt::Val(tens) + rt::Val(units); }
+double MinutesOf(const QString &tens, const QString &units)
+{
+    return 10 * MinuteTensRange.Read(tens).value_or(0) + MinuteUnitsRange.Read(units).value_or(0);
+}
 
 namespace {
 
 // A whole number the range admits, the empty text reading 0.
 std::optional<int> WholeNumberIn(const QString &text, const rt::InputRange &range)
 {
-    if (text.trimmed().isEmpty())
+    if (rt::HalfWidthNumberText(text).trimmed().isEmpty())
         return 0;
-    const std::optional<double> value = rt::NumericValue(text);
-    if (!value || !range.Admits(*value))
+    const std::optional<double> value = range.Read(text);
+    if (!value)
         return std::nullopt;
     return static_cast<int>(*value);
 }

@@ -38,7 +38,8 @@ struct HandAngles {
 float PreviewHourAngle(double hour);
 // Picking a minute digit turns the minute hand and moves the hour hand on by the minutes.
 HandAngles PreviewAngles(double hour, double minutes);
-// Minutes from the two minute digits' texts (tens * 10 + units, each by its leading number).
+// Minutes from the two minute digits' texts (tens * 10 + units, each read through its range;
+// a digit its range does not admit counts 0 in the preview).
 double MinutesOf(const QString &tens, const QString &units);
 
 // ---- registrations

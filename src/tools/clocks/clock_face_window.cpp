@@ -3,6 +3,7 @@
 #include "common/clock.h"
 #include "common/colors.h"
 #include "common/fonts.h"
+#include "common/input_refusal.h"
 #include "common/largest_fitting_size.h"
 #include "common/messagebox.h"
 #include "common/numbers.h"
@@ -379,7 +380,7 @@ void Form8::Command3_Click() { SwitchClockMode(); }
 
 void Form8::Combo2_Click()
 {
-    PointHand(*Ji, LeftDialX, PreviewHourLength, PreviewHourAngle(rt::Val(Combo2->Text())));
+    PointHand(*Ji, LeftDialX, PreviewHourLength, PreviewHourAngle(rt::NumberShown(*Combo2).value_or(0)));
 }
 
 void Form8::Combo3_Click() { PreviewMinutes(); }
@@ -389,7 +390,7 @@ void Form8::Combo4_Click() { PreviewMinutes(); }
 // The minute hand to the minutes set, the hour hand on by them.
 void Form8::PreviewMinutes()
 {
-    const HandAngles angles = PreviewAngles(rt::Val(Combo2->Text()), MinutesOf(Combo3->Text(), Combo4->Text()));
+    const HandAngles angles = PreviewAngles(rt::NumberShown(*Combo2).value_or(0), MinutesOf(Combo3->Text(), Combo4->Text()));
     PointHand(*Hun, LeftDialX, PreviewMinuteLength, angles.minute);
     PointHand(*Ji, LeftDialX, PreviewHourLength, angles.hour);
 }

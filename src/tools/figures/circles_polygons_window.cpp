@@ -1,11 +1,14 @@
 #include "tools/figures/circles_polygons_window.h"
 
 #include "common/colors.h"
+#include "common/input_refusal.h"
 #include "common/drawing/printer.h"
 #include "common/messagebox.h"
 #include "common/numbers.h"
 
 #include <QPainter>
+
+#include <limits>
 
 using namespace figures;
 
@@ -197,12 +200,7 @@ Form6::LayerButton Form6::ButtonOf(PolygonLayer layer)
 
 std::optional<double> Form6::DrawableVertexCount()
 {
-    const double n = rt::Val(Text1->Text());
-    if (VertexCountRefused(n)) {
-        rt::MsgBox(TooManyVerticesMessage);
-        return std::nullopt;
-    }
-    return n;
+    return rt::ReadNumber(VertexCaption, *Text1);
 }
 
 void Form6::ToggleLayer(PolygonLayer layer)
@@ -275,14 +273,14 @@ void Form6::Combo1_Change()
 // a size kept from before is refused at print with the sizes that work.
 void Form6::DeclareDotSizes()
 {
-    const double radius = rt::NumericValue(Combo1->Text()).value_or(0);
-    Combo2->setAccepts(PartedDotSizes(radius, rt::Val(Text1->Text())).value_or(DotSizeRange));
+    const double radius = rt::NumberShown(*Combo1).value_or(0);
+    Combo2->setAccepts(PartedDotSizes(radius, rt::NumberShown(*Text1).value_or(0)).value_or(DotSizeRange));
 }
 
 void Form6::ShowFittingCount()
 {
     const double pageHeight = rt::Printer::Instance().PrintableTwips(rt::Printer::Portrait).height() * 25.4 / 1440;
-    Label5->setCaption(QString::number(StackedCount(rt::Val(Combo1->Text()), pageHeight)));
+    Label5->setCaption(QString::number(StackedCount(rt::NumberShown(*Combo1).value_or(0), pageHeight)));
 }
 
 void Form6::Text1_Change()
@@ -305,9 +303,12 @@ CirclesPolygonsSheetInput Form6::SheetInput() const
 {
     CirclesPolygonsSheetInput input;
     input.instruction = Text2->Text();
-    input.radius = rt::NumericValue(Combo1->Text()).value_or(0);
-    input.n = rt::Val(Text1->Text());
-    input.dotSize = rt::Val(Combo2->Text());
+    // A box its declaration does not read gives no number, which the sheet's check refuses.
+    constexpr double None = std::numeric_limits<double>::quiet_NaN();
+    input.radius = rt::NumberShown(*Combo1).value_or(None);
+    input.n = rt::NumberShown(*Text1).value_or(None);
+    // The sizes that stay apart are checked with the sheet, which names them.
+    input.dotSize = DotSizeRange.Read(Combo2->Text()).value_or(None);
     input.count = m_stackedPrint ? static_cast<int>(rt::Val(Label5->Caption())) : 1;
     input.chordMode = ChordMode();
     input.layers = m_layers;

@@ -78,18 +78,6 @@ void AddIcosahedron(NetLines &lines, double s, double h, double x0, double y0)
 
 // ---- reading the boxes
 
-double LeadingNumber(const QString &text)
-{
-    static const QRegularExpression number(
-        QStringLiteral(R"(^[ \t]*([+-]?(?:[0-9]+\.?[0-9]*|\.[0-9]+)(?:[eE][+-]?[0-9]+)?))"));
-    const QRegularExpressionMatch match = number.match(text);
-    if (!match.hasMatch())
-        return 0;
-    // Locale-independent; an exponent beyond range gives an infinity, one below it 0.
-    bool ok = false;
-    return match.captured(1).toDouble(&ok);
-}
-
 std::optional<float> ToSingle(double value)
 {
     if (!(std::fabs(value) <= FLT_MAX))
@@ -97,19 +85,14 @@ std::optional<float> ToSingle(double value)
     return static_cast<float>(value);
 }
 
-double ReadSide(const QString &comboText, double promptSide)
-{
-    return comboText == SidePrompt ? promptSide : LeadingNumber(comboText);
-}
-
 std::optional<int> ReadLineWidth(const QString &comboText)
 {
     if (comboText == LineWidthPrompt)
         return 1;
-    const std::int64_t width = rt::RoundHalfEven(LeadingNumber(comboText));
-    if (width < MinLineWidth || width > MaxLineWidth)
+    const std::optional<double> width = LineWidthRange.Read(comboText);
+    if (!width)
         return std::nullopt;
-    return static_cast<int>(width);
+    return static_cast<int>(*width);
 }
 
 std::optional<float> SizeDivisorOf(const QString &sizeText)
@@ -127,12 +110,12 @@ std::optional<float> SizeDivisorOf(const QString &sizeText)
 
 std::optional<CuboidEdges> ReadCuboidEdges(const QString &textA, const QString &textB, const QString &textC)
 {
-    const std::optional<float> a = ToSingle(LeadingNumber(textA));
-    const std::optional<float> b = ToSingle(LeadingNumber(textB));
-    const std::optional<float> c = ToSingle(LeadingNumber(textC));
+    const std::optional<double> a = EdgeARange.Read(textA);
+    const std::optional<double> b = EdgeBRange.Read(textB);
+    const std::optional<double> c = EdgeCRange.Read(textC);
     if (!a || !b || !c)
         return std::nullopt;
-    return CuboidEdges{*a, *b, *c};
+    return CuboidEdges{float(*a), float(*b), float(*c)};
 }
 
 bool TooHigh(const CuboidEdges &edges) { return edges.a + edges.b >= 140.0f; }
@@ -145,6 +128,36 @@ bool TooWide(const CuboidEdges &edges, double printableWidth)
     constexpr float NetLeft = 5;
     const float width = 2.0f * edges.b + edges.c;
     return width >= 200.0f || NetLeft + width > printableWidth;
+}
+
+std::optional<QString> CuboidRefusal(const CuboidEdges &edges, double printableWidth)
+{
+    const auto fits = [printableWidth](const CuboidEdges &tried) { return !TooHigh(tried) && !TooWide(tried, printableWidth); };
+    if (fits(edges))
+        return std::nullopt;
+    QStringList workable;
+    QStringList alone;
+    const auto largest = [&](const QString &caption, const rt::InputRange &range, float CuboidEdges::*edge) {
+        const std::optional<double> most = rt::LargestThatWorks(range, [&](double value) {
+            CuboidEdges tried = edges;
+            tried.*edge = float(value);
+            return fits(tried);
+        });
+        if (most)
+            workable << QStringLiteral("「%1」を %2 ㎜まで").arg(caption, rt::CStr(*most));
+        else
+            alone << QStringLiteral("「%1」").arg(caption);
+    };
+    largest(EdgeACaption, EdgeARange, &CuboidEdges::a);
+    largest(EdgeBCaption, EdgeBRange, &CuboidEdges::b);
+    largest(EdgeCCaption, EdgeCRange, &CuboidEdges::c);
+    QString message = QStringLiteral("a %1 ㎜、b %2 ㎜、c %3 ㎜の展開図は用紙に収まりません。")
+                          .arg(rt::CStr(edges.a), rt::CStr(edges.b), rt::CStr(edges.c));
+    if (!workable.isEmpty())
+        message += QStringLiteral("ほかの辺をそのままにするなら、%1にしてください。").arg(workable.join(QStringLiteral("か、")));
+    if (!alone.isEmpty())
+        message += QStringLiteral("%1だけを変えても収まりません。").arg(alone.join(QStringLiteral("や")));
+    return message;
 }
 
 // ---- constructions

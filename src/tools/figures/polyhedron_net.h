@@ -34,23 +34,16 @@ inline const QString GluingNote = QStringLiteral("左の図と右の図の1辺�
 
 // ---- reading the boxes
 
-// The number a text begins with: blanks skipped, then an optional sign, digits with at most
-// one decimal point and an optional exponent ("2.5e1" is 25); 0 when the text begins with no
-// number. An exponent too large gives an infinity.
-double LeadingNumber(const QString &text);
-
 // The value in single precision, or nothing when it lies beyond single precision's range.
 std::optional<float> ToSingle(double value);
 
-// The side the combo gives in millimetres: its number, or `promptSide` while it shows its
-// prompt "１辺の長さ" (50 for the preview, 10 for the print).
+// The side the combo stands for while it shows its prompt "１辺の長さ": 50 for the preview,
+// 10 for the print.
 inline constexpr double PreviewPromptSide = 50;
 inline constexpr double PrintPromptSide = 10;
-double ReadSide(const QString &comboText, double promptSide);
 
-// The printer line width a combo gives: its number made whole (halves to the even
-// neighbour), 1 while it shows its prompt "線の太さ"; nothing when that is outside 1 to 20
-// printer dots.
+// The printer line width a combo gives: its whole number read through LineWidthRange, 1 while
+// it shows its prompt "線の太さ"; nothing for any other text.
 inline constexpr int MinLineWidth = 1;
 inline constexpr int MaxLineWidth = 20;
 std::optional<int> ReadLineWidth(const QString &comboText);
@@ -68,7 +61,8 @@ struct CuboidEdges {
     float c = 50;
 };
 
-// The three edges in single precision; nothing when one reads beyond its range.
+// The three edges read through their boxes' declarations (EdgeARange, EdgeBRange, EdgeCRange),
+// in single precision; nothing when one box's text is not admitted.
 std::optional<CuboidEdges> ReadCuboidEdges(const QString &textA, const QString &textB, const QString &textC);
 
 // The printed net is 2a + 2b + 5 mm high and 2b + c + 5 mm wide on a portrait page: an edge
@@ -83,6 +77,14 @@ inline const rt::InputRange EdgeARange = rt::InputRange::Number(0.1, 89.9, 1);
 inline const rt::InputRange EdgeBRange = rt::InputRange::Number(0.1, 50, 1);
 inline const rt::InputRange EdgeCRange = rt::InputRange::Number(0.1, 96, 1);
 bool TooWide(const CuboidEdges &edges, double printableWidth);
+// The edge boxes by their captions.
+inline const QString EdgeACaption = QStringLiteral("a");
+inline const QString EdgeBCaption = QStringLiteral("b");
+inline const QString EdgeCCaption = QStringLiteral("c");
+// Edges that each lie in their range but together make the net too high or too wide for the
+// printable width in millimetres: the message names the three boxes and the largest value of
+// each that works with the other two as typed. Nothing when the net fits.
+std::optional<QString> CuboidRefusal(const CuboidEdges &edges, double printableWidth);
 
 // ---- constructions
 

@@ -143,9 +143,9 @@ void Form17::CreateTriangleControls()
 void Form17::CreateCuboidControls()
 {
     QWidget *area = client();
-    Label1 = PlaceEdgeName(area, QStringLiteral("a"), 240, Colour(rt::VbRed));
-    Label2 = PlaceEdgeName(area, QStringLiteral("b"), 840, std::nullopt);
-    Label3 = PlaceEdgeName(area, QStringLiteral("c"), 1440, Colour(0xFF8080));
+    Label1 = PlaceEdgeName(area, EdgeACaption, 240, Colour(rt::VbRed));
+    Label2 = PlaceEdgeName(area, EdgeBCaption, 840, std::nullopt);
+    Label3 = PlaceEdgeName(area, EdgeCCaption, 1440, Colour(0xFF8080));
     Text1 = PlaceEdgeBox(area, 240);
     Text2 = PlaceEdgeBox(area, 840);
     Text3 = PlaceEdgeBox(area, 1440);
@@ -291,7 +291,8 @@ void Form17::DrawTriangleNetPreview()
     const std::optional<TriangleNet> kind = ChosenTriangleNet();
     if (!kind)
         return;
-    const double h = ReadSide(Combo1->Text(), PreviewPromptSide) / 2;
+    const double side = Combo1->Text() == SidePrompt ? PreviewPromptSide : rt::NumberShown(*Combo1).value_or(0);
+    const double h = side / 2;
     const double x0 = 10 + h / 2;
     const double y0 = 100 - h;
     DrawTriangleNet(*Preview, *kind, h, x0, y0, y0, PreviewColour());
@@ -300,8 +301,8 @@ void Form17::DrawTriangleNetPreview()
 void Form17::DrawCuboidPreview()
 {
     Preview->Cls();
-    DrawCuboidSketch(*Preview, LeadingNumber(Text1->Text()), LeadingNumber(Text2->Text()),
-                     LeadingNumber(Text3->Text()));
+    DrawCuboidSketch(*Preview, rt::NumberShown(*Text1).value_or(0), rt::NumberShown(*Text2).value_or(0),
+                     rt::NumberShown(*Text3).value_or(0));
 }
 
 void Form17::DrawDodecahedronPreview()
@@ -316,33 +317,9 @@ void Form17::DrawDodecahedronPreview()
 
 // ---- the cuboid's edges
 
-void Form17::EdgeChanged()
-{
-    DrawCuboidPreview();
-    CheckCuboidSize();
-}
-
-// A reset changes the boxes, so the check runs again inside it; it ends once all three read
-// 50. An edge beyond single precision counts as too large; the edges then keep their last
-// values until the reset's own checks read the boxes again.
-void Form17::CheckCuboidSize()
-{
-    const std::optional<CuboidEdges> typed = ReadCuboidEdges(Text1->Text(), Text2->Text(), Text3->Text());
-    if (typed)
-        m_edges = *typed;
-    if (!typed || TooHigh(m_edges))
-        RefuseCuboidSize();
-    constexpr double MillimetresPerTwip = 25.4 / 1440;
-    const double printableWidth = rt::Printer::Instance().PrintableTwips(rt::Printer::Portrait).width() * MillimetresPerTwip;
-    if (TooWide(m_edges, printableWidth))
-        RefuseCuboidSize();
-}
-
-void Form17::RefuseCuboidSize()
-{
-    rt::MsgBox(NumberTooLargeMessage);
-    ResetEdges();
-}
+// The edges are checked together at the print, against the printer then in use; typing
+// changes only the sketch.
+void Form17::EdgeChanged() { DrawCuboidPreview(); }
 
 // One box after the other, each change running its box's handling before the next.
 void Form17::ResetEdges()
@@ -388,7 +365,12 @@ void Form17::PrintTriangleNetSheet()
     const std::optional<int> width = CheckedLineWidth(*Combo2);
     if (!kind || !width)
         return;
-    const double typed = ReadSide(Combo1->Text(), PrintPromptSide);
+    const std::optional<double> read = Combo1->Text() == SidePrompt
+                                           ? std::optional<double>(PrintPromptSide)
+                                           : rt::ReadNumber(SidePrompt, *Combo1);
+    if (!read)
+        return;
+    const double typed = *read;
     if (const QString refusal = TriangleSideRefusal(*kind, typed, PrintableLandscapeMillimetres()); !refusal.isEmpty()) {
         rt::MsgBox(refusal);
         return;
@@ -408,8 +390,12 @@ void Form17::PrintCuboidSheet()
     if (!width || EdgeRefused())
         return;
     const std::optional<CuboidEdges> edges = ReadCuboidEdges(Text1->Text(), Text2->Text(), Text3->Text());
-    if (!edges) {
-        rt::MsgBox(NumberTooLargeMessage);
+    if (!edges)
+        return;
+    constexpr double MillimetresPerTwip = 25.4 / 1440;
+    const double printableWidth = rt::Printer::Instance().PrintableTwips(rt::Printer::Portrait).width() * MillimetresPerTwip;
+    if (const std::optional<QString> refusal = CuboidRefusal(*edges, printableWidth)) {
+        rt::MsgBox(*refusal);
         return;
     }
     m_printLineWidth = *width;
@@ -422,7 +408,7 @@ void Form17::PrintCuboidSheet()
 bool Form17::EdgeRefused() const
 {
     for (const auto &[name, box] : {std::pair{Label1, Text1}, std::pair{Label2, Text2}, std::pair{Label3, Text3}}) {
-        if (rt::RefuseOutOfRange(name->Caption(), *box->Accepts(), LeadingNumber(box->Text())))
+        if (!rt::ReadNumber(name->Caption(), *box))
             return true;
     }
     return false;

@@ -92,8 +92,6 @@ private:
     void EdgeChanged();
     // Refuses edges whose net would not fit the page: the message, then the three boxes back
     // to "50", one after the other, each setting running its box's whole change handling.
-    void CheckCuboidSize();
-    void RefuseCuboidSize();
     void ResetEdges();
 
     std::optional<figures::TriangleNet> ChosenTriangleNet() const;

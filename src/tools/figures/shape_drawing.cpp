@@ -9,8 +9,6 @@ namespace figures {
 
 namespace {
 
-bool WithinTypedLimit(double value) { return std::fabs(value) <= TypedNumberLimit; }
-
 int WholePixel(double value) { return static_cast<int>(rt::RoundHalfEven(value)); }
 
 // The sector's angles turn degrees into radians with this constant.
@@ -23,22 +21,6 @@ int SnapToGrid(int pixel)
 {
     const int tens = static_cast<int>(std::floor(pixel / 10.0));
     return pixel % 10 < 5 ? 10 * tens : 10 * (tens + 1);
-}
-
-std::optional<double> ReadTypedNumber(const QString &text)
-{
-    const double value = rt::Val(text);
-    if (!WithinTypedLimit(value))
-        return std::nullopt;
-    return value;
-}
-
-std::optional<int> WholeNumberOfText(const QString &text)
-{
-    const std::optional<double> value = rt::NumericValue(text);
-    if (!value || !WithinTypedLimit(*value))
-        return std::nullopt;
-    return WholePixel(*value);
 }
 
 std::array<QPoint, 4> TriangleCorners(const SideSettings &sides)

@@ -45,12 +45,6 @@ inline const QString BadSectorMessage =
 // upwards: 24 -> 20, 25 -> 30, 29 -> 30.
 int SnapToGrid(int pixel);
 
-// A typed box read by its leading number; empty when that number lies beyond TypedNumberLimit.
-std::optional<double> ReadTypedNumber(const QString &text);
-// The whole text as a whole number (halves to even), for the length boxes' change handlers;
-// empty when the text is not a number or lies beyond TypedNumberLimit.
-std::optional<int> WholeNumberOfText(const QString &text);
-
 // What shapes a triangle or a quadrilateral: the height h and base b as read from their boxes
 // (not rounded) and the two slider values.
 struct SideSettings {

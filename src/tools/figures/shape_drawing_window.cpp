@@ -311,19 +311,19 @@ void Form10::Option4_Click()
 
 void Form10::Text1_Change()
 {
-    if (const std::optional<int> height = WholeNumberOfText(Text1->Text()))
+    if (const std::optional<int> height = TypedWholeNumber(Text1))
         SetSliderRange(Slider2, Slider2->Min(), *height);
 }
 
 void Form10::Text2_Change()
 {
-    if (const std::optional<int> base = WholeNumberOfText(Text2->Text()))
+    if (const std::optional<int> base = TypedWholeNumber(Text2))
         SetSliderRange(Slider1, -*base, *base);
 }
 
 std::optional<int> Form10::TypedWholeNumber(const rt::TextBox *box)
 {
-    const std::optional<double> value = ReadTypedNumber(box->Text());
+    const std::optional<double> value = rt::NumberShown(*box);
     if (!value)
         return std::nullopt;
     return static_cast<int>(rt::RoundHalfEven(*value));
@@ -331,14 +331,11 @@ std::optional<int> Form10::TypedWholeNumber(const rt::TextBox *box)
 
 std::optional<QPointF> Form10::ReadTypedPair(const rt::TextBox *first, const rt::TextBox *second) const
 {
-    const std::optional<double> x = ReadTypedNumber(first->Text());
-    const std::optional<double> y = ReadTypedNumber(second->Text());
-    if (!x || !y) {
-        rt::MsgBox(NumberTooLargeMessage);
+    const std::optional<double> x = rt::ReadNumber(CaptionOf(first), *first);
+    if (!x)
         return std::nullopt;
-    }
-    if (rt::RefuseOutOfRange(CaptionOf(first), *first->Accepts(), *x) ||
-        rt::RefuseOutOfRange(CaptionOf(second), *second->Accepts(), *y))
+    const std::optional<double> y = rt::ReadNumber(CaptionOf(second), *second);
+    if (!y)
         return std::nullopt;
     return QPointF(*x, *y);
 }
@@ -401,11 +398,9 @@ void Form10::Command6_Click()
 void Form10::Command7_Click()
 {
     if (Option1->Value()) {
-        const std::optional<double> base = ReadTypedNumber(Text2->Text());
-        if (!base) {
-            rt::MsgBox(NumberTooLargeMessage);
+        const std::optional<double> base = rt::ReadNumber(CaptionOf(Text2), *Text2);
+        if (!base)
             return;
-        }
         ClearDrawing();
         Slider1->setValue(-HalfOf(Slider1->Max()));
         Text1->setText(EquilateralHeightText(*base));

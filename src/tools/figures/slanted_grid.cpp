@@ -6,6 +6,7 @@
 #include "common/numbers.h"
 
 #include <cmath>
+#include <limits>
 
 namespace figures {
 
@@ -23,7 +24,8 @@ double Positive(double count) { return count > 0 ? count : 0; }
 
 SlantedGridEntry ReadSlantedGridEntry(const QString &cellSizeText, const QString &crossingAngleText)
 {
-    return {rt::Val(cellSizeText), rt::Val(crossingAngleText)};
+    constexpr double None = std::numeric_limits<double>::quiet_NaN();
+    return {CellSizeRange.Read(cellSizeText).value_or(None), CrossingAngleRange.Read(crossingAngleText).value_or(None)};
 }
 
 SlantedGridValues SingleValues(const SlantedGridEntry &entry)
@@ -136,6 +138,40 @@ std::optional<CellRange> BoundedCells(const CellCounts &counts)
     if (cells == 0)
         return CellRange{};
     return CellRange{static_cast<int>(counts.rows), static_cast<int>(counts.columns)};
+}
+
+namespace {
+
+// Whether the sheet has a whole cell across, within the printable width, and down.
+bool SheetDrawn(double cellSize, double crossingAngle, double printableWidth)
+{
+    const SlantedGridValues values = SingleValues({cellSize, crossingAngle});
+    const CellCounts counts = SheetCounts(values);
+    return counts.rows >= 1 && counts.columns >= 1 && PitchOf(values).column <= printableWidth;
+}
+
+QString LargestWords(const QString &caption, const std::optional<double> &largest, const QString &unit)
+{
+    if (!largest)
+        return QStringLiteral("「%1」だけを変えても描けません").arg(caption);
+    return QStringLiteral("「%1」を %2 %3までにしてください").arg(caption, rt::CStr(*largest), unit);
+}
+
+} // namespace
+
+std::optional<QString> SlantedGridSheetRefusal(const SlantedGridEntry &entry, double printableWidth)
+{
+    if (SheetDrawn(entry.cellSize, entry.crossingAngle, printableWidth))
+        return std::nullopt;
+    const std::optional<double> cellSize = rt::LargestThatWorks(
+        CellSizeRange, [&](double size) { return SheetDrawn(size, entry.crossingAngle, printableWidth); });
+    const std::optional<double> angle = rt::LargestThatWorks(
+        CrossingAngleRange, [&](double degrees) { return SheetDrawn(entry.cellSize, degrees, printableWidth); });
+    return QStringLiteral("「%1」%2 ㎜と「%3」%4 度では、斜めの桝目が用紙の幅に収まりません。"
+                          "交差角度 %4 度のままなら%5。桝目サイズ %2 ㎜のままなら%6。")
+        .arg(CellSizeCaption, rt::CStr(entry.cellSize), CrossingAngleCaption, rt::CStr(entry.crossingAngle),
+             LargestWords(CellSizeCaption, cellSize, QStringLiteral("㎜")),
+             LargestWords(CrossingAngleCaption, angle, QStringLiteral("度")));
 }
 
 std::optional<QString> SlantedGridRefusal(const SlantedGridEntry &entry, const CellCounts &counts)

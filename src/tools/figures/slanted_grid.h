@@ -24,7 +24,8 @@ enum class SlantedLines {
     SlantedOnly,           // "縦横線なし"
 };
 
-// The two boxes as the teacher typed them, read by their leading numbers.
+// The two boxes as the teacher typed them, read through their declarations (CellSizeRange,
+// CrossingAngleRange); NaN where a box's text is not a number its declaration admits.
 struct SlantedGridEntry {
     double cellSize = 0;
     double crossingAngle = 0;
@@ -98,9 +99,14 @@ struct CellRange {
 // The cells to draw, or nothing when they are more than MaxSlantedCells.
 std::optional<CellRange> BoundedCells(const CellCounts &counts);
 
-// Why the values cannot be drawn: a cell size or an angle of 0 as typed, or more cells than
-// the bound; nothing when they can.
+// Why the values cannot be drawn: a box its declaration does not admit, or more cells than the
+// bound; nothing when they can.
 std::optional<QString> SlantedGridRefusal(const SlantedGridEntry &entry, const CellCounts &counts);
+
+// Two values each in their range that together leave the printed sheet without a whole cell
+// across the printable width (millimetres): the message names both boxes with the largest value
+// of each that works with the other as typed. Nothing when the sheet has its grid.
+std::optional<QString> SlantedGridSheetRefusal(const SlantedGridEntry &entry, double printableWidth);
 
 inline const QString SlantedGridTitle = QStringLiteral("立体方眼紙");
 // The two boxes, by their captions, and what they accept: cells from 5 to 100 mm, crossing

@@ -157,6 +157,17 @@ bool Form25::Refused(const SlantedGridEntry &entry, const CellCounts &counts)
     return why.has_value();
 }
 
+// The cell size and the angle together, against the printable width the print system last told.
+bool Form25::RefusedOnThePage(const SlantedGridEntry &entry)
+{
+    constexpr double MillimetresPerTwip = 25.4 / 1440;
+    const double printableWidth = rt::Printer::Instance().PrintableTwips(rt::Printer::Portrait).width() * MillimetresPerTwip;
+    const std::optional<QString> why = SlantedGridSheetRefusal(entry, printableWidth);
+    if (why)
+        rt::MsgBox(*why, rt::MsgButtons::Ok, rt::MsgIcon::Critical, SlantedGridTitle);
+    return why.has_value();
+}
+
 // ---- the sample
 
 // Values that cannot be drawn leave the window and its sample as they were.
@@ -211,7 +222,7 @@ void Form25::Command2_Click()
     const SlantedGridEntry entry = ReadEntry();
     const SlantedGridValues values = SingleValues(entry);
     const CellCounts counts = SheetCounts(values);
-    if (Refused(entry, counts))
+    if (Refused(entry, counts) || RefusedOnThePage(entry))
         return;
     m_values = values;
     const SlantedGridSheetInput input{PitchOf(values), BoundedCells(counts).value_or(CellRange{}), ChosenLines()};

@@ -35,14 +35,6 @@ std::optional<float> SideLengthOf(const QString &choice)
     return std::nullopt;
 }
 
-std::optional<float> AngleDegreesOf(const QString &text)
-{
-    const std::optional<double> number = rt::NumericValue(text);
-    if (!number || std::abs(*number) > std::numeric_limits<float>::max())
-        return std::nullopt;
-    return static_cast<float>(*number);
-}
-
 AngleSides AngleSideEnds(QPointF vertex, float startAngle, float angleDegrees, double startLength,
                          double secondLength)
 {

@@ -31,10 +31,6 @@ inline const QString StandardSideChoice = QStringLiteral("標準");
 float StartAngleOf(const QString &choice);
 // 2000 for "長い", 1000 for "短い", 1500 for "標準"; nothing for any other text.
 std::optional<float> SideLengthOf(const QString &choice);
-// The size of an angle typed into its box: only when the whole text is a number (sign,
-// digits, at most one point, blanks around) that single precision holds; nothing while it is
-// not (an empty box during retyping, "abc", "30abc").
-std::optional<float> AngleDegreesOf(const QString &text);
 // The angle box, by its unit's caption, and what it takes: a full turn either way, to a tenth.
 inline const QString AngleCaption = QStringLiteral("度");
 inline const rt::InputRange AngleRange = rt::InputRange::Number(-360, 360, 1);

@@ -167,14 +167,14 @@ void Form14::Combo2_Click()
     DrawAnglePreview();
 }
 
-// While the box holds no number (emptied to type another, or letters), the size and the
-// drawing stay as they were.
+// While the box holds no angle its declaration reads (emptied to type another, or letters),
+// the drawing stays as it was; the registration reads the box again.
 void Form14::Text1_Change()
 {
-    const std::optional<float> degrees = measuring::AngleDegreesOf(Text1->Text());
+    const std::optional<double> degrees = rt::NumberShown(*Text1);
     if (!degrees)
         return;
-    AngleDegrees = *degrees;
+    AngleDegrees = static_cast<float>(*degrees);
     DrawAnglePreview();
 }
 
@@ -224,12 +224,14 @@ AngleSheetBody Form14::ChosenSheet() const
 
 // ---- the registered angles
 
-// An angle beyond the box's range is refused with it, before it is registered.
+// The angle is read from the box as it stands: one its declaration does not read (beyond the
+// range, an empty box, letters) is refused with it, before it is registered.
 void Form14::Command1_Click()
 {
-    if (const std::optional<double> typed = rt::NumericValue(Text1->Text());
-        typed && rt::RefuseOutOfRange(measuring::AngleCaption, measuring::AngleRange, *typed))
+    const std::optional<double> typed = rt::ReadNumber(measuring::AngleCaption, *Text1);
+    if (!typed)
         return;
+    AngleDegrees = static_cast<float>(*typed);
     if (!Items.Register(SideLength, StartAngle, AngleDegrees, AngleDisplayMode))
         return;
     List1->AddItem(measuring::AngleListEntry(AngleDegrees, AngleDisplayMode));

@@ -20,7 +20,8 @@ rt::InputRange LengthRange(BoxTable table, RulerLength length)
 
 bool OutsideLengthRange(const QString &text, BoxTable table, RulerLength length)
 {
-    return !LengthRange(table, length).Admits(LengthBoxValue(text));
+    const std::optional<double> value = rt::NumericValue(rt::HalfWidthNumberText(text));
+    return value && !LengthRange(table, length).Admits(*value);
 }
 
 namespace screen_ruler {

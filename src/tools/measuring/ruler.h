@@ -19,9 +19,10 @@ enum class BoxTable { FirstThree, LastThree };
 inline constexpr int LengthProblemCount = 6;
 inline constexpr int ProblemsPerTable = 3;
 
-// A box's value: the number its text begins with (blanks before it skipped), 0 when none.
+// A problem's value as the window gives it: the number a box's declaration read, written
+// plainly ("" when the box held none).
 double LengthBoxValue(const QString &text);
-// A box counts as filled when its text is not empty; blanks alone are filled, with value 0.
+// A problem's box counts as filled when the window gave it a number.
 bool LengthBoxFilled(const QString &text);
 
 // The largest millimetre value a box keeps: 250 in the first table under the 25 cm ruler,
@@ -30,11 +31,13 @@ double LengthLimit(BoxTable table, RulerLength length);
 // What a box accepts: millimetres from 0 to its limit, to a tenth. Below 0 or beyond the limit
 // a bar leaves its ruler (off the page's edge, or across the next ruler).
 rt::InputRange LengthRange(BoxTable table, RulerLength length);
-// Whether a box's value is outside its range and must be emptied: a value below 0 or above
-// the limit, or with more places; texts without a number stay (their value is 0).
+// Whether a box's value is outside its range and must be emptied: a number (full-width digits
+// too) below 0 or above the limit, or with more places; texts that are no number stay (the
+// print refuses them).
 bool OutsideLengthRange(const QString &text, BoxTable table, RulerLength length);
 
-// One length to be measured: the texts of its start and end boxes, in millimetres.
+// One length to be measured: its start and end in millimetres, as the window read them from
+// their boxes.
 struct LengthProblem {
     QString start;
     QString end;

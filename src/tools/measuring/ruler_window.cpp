@@ -1,7 +1,9 @@
 #include "tools/measuring/ruler_window.h"
 
 #include "common/colors.h"
+#include "common/input_refusal.h"
 #include "common/label_fit.h"
+#include "common/numbers.h"
 #include "common/sheet_helpers.h"
 
 #include <QFontMetricsF>
@@ -228,7 +230,33 @@ measuring::LengthProblem Form5::Problem(int p) const
     const bool firstThree = p < measuring::ProblemsPerTable;
     const rt::ControlArray<rt::TextBox> &boxes = firstThree ? Text1 : Text2;
     const int start = 2 * (firstThree ? p : p - measuring::ProblemsPerTable);
-    return {boxes[start]->Text(), boxes[start + 1]->Text()};
+    return {ReadLength(*boxes[start]), ReadLength(*boxes[start + 1])};
+}
+
+// A box's length as its declaration reads it, written plainly; "" when the box holds none.
+QString Form5::ReadLength(const rt::TextBox &box)
+{
+    const std::optional<double> millimetres = rt::NumberShown(box);
+    return millimetres ? rt::CStr(*millimetres) : QString();
+}
+
+// A box the teacher filled with what its declaration does not admit ("1e5", "12ab", a blank)
+// is refused before the print, naming its column.
+bool Form5::RefuseUnreadLength() const
+{
+    const bool tenCm = Length() == RulerLength::TenCm;
+    for (const rt::ControlArray<rt::TextBox> *boxes : {&Text1, &Text2}) {
+        if (boxes == &Text2 && !tenCm)
+            continue;
+        for (const int index : boxes->indices()) {
+            const rt::TextBox &box = *(*boxes)[index];
+            if (!box.Text().isEmpty() && !rt::NumberShown(box)) {
+                rt::ReadNumber(index % 2 == 0 ? Label1->Caption() : Label2->Caption(), box);
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 measuring::RulerSheetInput Form5::SheetInput() const
@@ -285,6 +313,8 @@ void Form5::Label8_Click() { Preview(5); }
 
 void Form5::Command1_Click()
 {
+    if (RefuseUnreadLength())
+        return;
     const measuring::RulerSheetInput input = SheetInput();
     PrintSheet(rt::PrintFailureTail::ShowPrinterNotSet, [&input](rt::Printer &printer) {
         rt::PrintPageSetup(printer, rt::Printer::Landscape, rt::ScaleMillimeters, 3);

@@ -58,6 +58,8 @@ public:
     measuring::RulerLength Length() const;
     // Problem p (0..5) as its two boxes hold it.
     measuring::LengthProblem Problem(int p) const;
+    static QString ReadLength(const rt::TextBox &box);
+    bool RefuseUnreadLength() const;
     measuring::RulerSheetInput SheetInput() const;
 
 private:

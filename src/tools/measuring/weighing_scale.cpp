@@ -43,14 +43,16 @@ rt::InputRange WeightRange(const ScaleGraduation &graduation)
 
 QString CheckedWeight(const QString &text, const ScaleGraduation &graduation)
 {
-    const double weight = rt::Val(text);
+    const std::optional<double> weight = rt::NumericValue(rt::HalfWidthNumberText(text));
+    if (!weight)
+        return text;
     const rt::InputRange range = WeightRange(graduation);
-    if (!(weight >= range.Least() && weight <= range.Most()))
+    if (!(*weight >= range.Least() && *weight <= range.Most()))
         return QString();
-    const std::int64_t rounded = rt::RoundHalfEven(weight);
+    const std::int64_t rounded = rt::RoundHalfEven(*weight);
     if (rounded % graduation.grams == 0)
         return text;
-    return rt::CStr(rt::Int(weight / graduation.grams) * graduation.grams);
+    return rt::CStr(rt::Int(*weight / graduation.grams) * graduation.grams);
 }
 
 float NeedleDirection(float weight, int needleDivisor)

@@ -1,5 +1,6 @@
 #include "tools/measuring/weighing_scale_window.h"
 
+#include "common/input_refusal.h"
 #include "common/numbers.h"
 
 namespace {
@@ -133,12 +134,12 @@ void Form9::DrawScalePreview()
 {
     surface().Cls();
     CheckWeight();
-    DrawDial(static_cast<float>(rt::Val(Text1->Text())));
+    DrawDial(rt::NumberShown(*Text1));
 }
 
 // The rim and its ticks, the same for every graduation, then the needle and the reading as
 // the display kind asks; under "針のみ" the reading keeps what it showed.
-void Form9::DrawDial(float weight)
+void Form9::DrawDial(std::optional<double> weight)
 {
     rt::ImageCanvas &dial = surface();
     dial.SetDrawWidth(1);
@@ -146,8 +147,8 @@ void Form9::DrawDial(float weight)
     measuring::DrawTickRing(dial, DialCentre, 100, 1300, DialRadius);
     measuring::DrawTickRing(dial, DialCentre, 200, 1400, DialRadius);
     const int kind = ChosenDisplayKind();
-    if (kind != measuring::ReadingOnly && !Text1->Text().isEmpty()) {
-        const float direction = measuring::NeedleDirection(weight, ChosenGraduation().needleDivisor);
+    if (kind != measuring::ReadingOnly && weight) {
+        const float direction = measuring::NeedleDirection(static_cast<float>(*weight), ChosenGraduation().needleDivisor);
         measuring::DialLine(dial, DialCentre, 0, NeedleLength, direction, Red);
     }
     if (kind != measuring::NeedleOnly)
@@ -159,7 +160,10 @@ void Form9::RegisterWeight()
     CheckWeight();
     if (Items.Full())
         return;
-    const auto weight = static_cast<float>(rt::Val(Text1->Text()));
+    const std::optional<double> typed = rt::ReadNumber(measuring::WeightCaption, *Text1);
+    if (!typed)
+        return;
+    const auto weight = static_cast<float>(*typed);
     Items.Register(weight, MinimumGraduation, ChosenDisplayKind());
     List1->AddItem(measuring::WeightListEntry(weight));
     Text1->setText(QString());

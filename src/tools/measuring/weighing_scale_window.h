@@ -65,6 +65,6 @@ private:
     int ChosenDisplayKind() const;
     void ChooseGraduation(const measuring::ScaleGraduation &graduation);
     void CheckWeight();
-    void DrawDial(float weight);
+    void DrawDial(std::optional<double> weight);
     void EmptyList();
 };

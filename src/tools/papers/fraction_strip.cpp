@@ -3,14 +3,13 @@
 #include "common/colors.h"
 #include "common/numbers.h"
 
-#include <limits>
 
 namespace papers {
 
 std::optional<short> StripDenominatorOf(const QString &text)
 {
-    const std::optional<long> number = rt::ReadWholeNumber(text);
-    if (!number || !DenominatorRange.Admits(double(*number)))
+    const std::optional<double> number = DenominatorRange.Read(text);
+    if (!number)
         return std::nullopt;
     return static_cast<short>(*number);
 }
@@ -23,8 +22,6 @@ QColor ToggledStripColour(const QColor &colour)
 {
     return StripColour(colour.rgb() == StripColour(StripGreen).rgb() ? StripPink : StripGreen);
 }
-
-short ListDenominator(const QString &text) { return static_cast<short>(rt::RoundHalfEven(rt::Val(text))); }
 
 namespace upright_strip {
 

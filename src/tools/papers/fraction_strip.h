@@ -24,8 +24,8 @@ inline constexpr int MaxBandWidth = 10;
 inline const QString DenominatorCaption = QStringLiteral("分母");
 inline const rt::InputRange DenominatorRange = rt::InputRange::Number(1, 100);
 
-// The denominator a strip takes from the typed text: a whole number DenominatorRange admits
-// (blanks around it allowed); nothing for any other text, which the strip refuses.
+// The denominator a strip takes from the typed text, read through DenominatorRange (full-width
+// digits too, blanks around allowed); nothing for any other text, which the strip refuses.
 std::optional<short> StripDenominatorOf(const QString &text);
 
 // A strip's caption: "1/" and the typed text as it stands.
@@ -38,8 +38,6 @@ inline constexpr quint32 StripPink = 0xC0C0FFu;
 QColor StripColour(quint32 colour);
 QColor ToggledStripColour(const QColor &colour);
 
-// The denominator of a pick from the list: its number rounded to a whole number.
-short ListDenominator(const QString &text);
 
 // The upright strip on the window, in twips of its client area: 2500 twips tall from y 120,
 // with its ticks to the left of it, from x 240 to 480.

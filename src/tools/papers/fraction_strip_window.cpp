@@ -160,7 +160,10 @@ papers::FractionStripSheetInput Form12::SheetInput() const
 // Only a pick from the list moves the ticks; a typed denominator leaves them.
 void Form12::Combo1_Click()
 {
-    ScaleDenominator = papers::ListDenominator(Combo1->Text());
+    const std::optional<short> picked = papers::StripDenominatorOf(Combo1->Text());
+    if (!picked)
+        return;
+    ScaleDenominator = *picked;
     ShowTicks(ScaleDenominator);
 }
 
@@ -224,7 +227,7 @@ void Form12::ShowTicks(int denominator)
 void Form12::AssignToStrip(int k, short denominator)
 {
     rt::Label &fraction = *Label5[k];
-    fraction.setCaption(papers::StripCaption(Combo1->Text()));
+    fraction.setCaption(papers::StripCaption(QString::number(denominator)));
     fraction.setFontSize(FractionLabelPoints);
     rt::ShrinkFontToFit(fraction);
     StripDenominators[k] = denominator;

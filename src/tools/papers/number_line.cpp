@@ -10,8 +10,6 @@ bool HasHalfTicks(TickFineness fineness) { return fineness != TickFineness::Whol
 
 bool HasTenthTicks(TickFineness fineness) { return fineness == TickFineness::Tenth; }
 
-double NumberLineStart(const QString &text) { return rt::Val(text); }
-
 double NumberLineValue(double start, double unit, int line, int position)
 {
     return start + unit * (2 * line + position);

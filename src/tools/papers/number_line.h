@@ -27,8 +27,6 @@ bool HasTenthTicks(TickFineness fineness);
 inline constexpr int NumberLineCount = 5;
 inline constexpr int NumbersPerLine = 3;
 
-// The start value: the number the text begins with (blanks before it skipped), 0 when none.
-double NumberLineStart(const QString &text);
 
 // The start box, by its caption, and what it accepts: seven digits and a tenth, either sign.
 // Every number of the sheet (start + ten steps of up to 1000) is then written exactly and

@@ -20,6 +20,10 @@ constexpr double OptionHeight = 255;
 // The numbers over the schematic line reach as far as the next number's place: a start of 1000
 // or -250 shows whole in the window's type, a longer one in a smaller type.
 constexpr double NumberWidth = 1455;
+// The start box shows its longest start whole also in the full-width digits an input method
+// types ("－９９９９９９９．９"), at the legible floor; the window widens with it.
+constexpr double StartBoxWidth = 1455;
+constexpr double FormClientWidth = 4290;
 constexpr double NumberPoints = 9;
 
 rt::Label *PlaceNumber(QWidget *area, const QString &caption, double left)
@@ -56,7 +60,7 @@ rt::Line *HiddenMark(QWidget *area, double x, double top, int width)
 Form3::Form3()
 {
     setCaption(QStringLiteral("数直線"));
-    setClientGeometry(1965, 2265, 3690, 2775);
+    setClientGeometry(1965, 2265, FormClientWidth, 2775);
     CreateControls();
     WireHandlers();
 }
@@ -67,7 +71,7 @@ void Form3::CreateControls()
 {
     CreateSchematicLine();
     Label1 = rt::PlaceTransparentLabel(client(), papers::StartCaption, 2040, 600, 615, 255);
-    Text1 = rt::PlaceControl<rt::TextBox>(client(), QStringLiteral("0"), 2640, 600, 855, 270);
+    Text1 = rt::PlaceControl<rt::TextBox>(client(), QStringLiteral("0"), 2640, 600, StartBoxWidth, 270);
     Text1->setAccepts(papers::StartRange);
     CreateFinenessChoices();
     CreateUnitChoices();
@@ -155,10 +159,7 @@ std::optional<double> Form3::Unit() const
     return std::nullopt;
 }
 
-papers::NumberLineSheetInput Form3::SheetInput() const
-{
-    return {Fineness(), Unit(), papers::NumberLineStart(Text1->Text())};
-}
+papers::NumberLineSheetInput Form3::SheetInput(double start) const { return {Fineness(), Unit(), start}; }
 
 // ---- handlers
 
@@ -182,9 +183,10 @@ void Form3::Text1_Change() { ShowNumber(*Label3, Text1->Text()); }
 
 void Form3::Command1_Click()
 {
-    const papers::NumberLineSheetInput input = SheetInput();
-    if (rt::RefuseOutOfRange(papers::StartCaption, papers::StartRange, input.start))
+    const std::optional<double> start = rt::ReadNumber(papers::StartCaption, *Text1);
+    if (!start)
         return;
+    const papers::NumberLineSheetInput input = SheetInput(*start);
     PrintSheet(rt::PrintFailureTail::ShowPrinterNotSet, [&input](rt::Printer &printer) {
         rt::PrintPageSetup(printer, rt::Printer::Landscape, rt::ScaleMillimeters, 3);
         papers::DrawNumberLineSheet(printer, input);
@@ -203,6 +205,6 @@ void Form3::ShowMarks(TickFineness fineness)
 
 void Form3::ShowNumbers(double unit)
 {
-    ShowNumber(*Label2, papers::NextNumberCaption(papers::NumberLineStart(Text1->Text()), unit));
+    ShowNumber(*Label2, papers::NextNumberCaption(rt::NumberShown(*Text1).value_or(0), unit));
     ShowNumber(*Label3, Text1->Text());
 }

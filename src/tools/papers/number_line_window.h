@@ -44,7 +44,7 @@ public:
     papers::TickFineness Fineness() const;
     // The number step chosen; none under "なし".
     std::optional<double> Unit() const;
-    papers::NumberLineSheetInput SheetInput() const;
+    papers::NumberLineSheetInput SheetInput(double start) const;
 
 private:
     void CreateControls();

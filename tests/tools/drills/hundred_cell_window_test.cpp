@@ -186,7 +186,7 @@ TEST_F(HundredCellWindowTest, HeaderNumbersComeFromTheProgramsRandomSource)
     EXPECT_EQ(Jobs().size(), 3u);
 }
 
-TEST_F(HundredCellWindowTest, WidthChosenOrTypedAndAnswersTicked)
+TEST_F(HundredCellWindowTest, AWidthPickedPrintsAndOneTypedThatIsNoRowIsRefused)
 {
     struct Case {
         std::function<void(Form16 &)> chooseWidth;
@@ -196,11 +196,6 @@ TEST_F(HundredCellWindowTest, WidthChosenOrTypedAndAnswersTicked)
     const Case cases[] = {
         {[](Form16 &f) { f.Combo1->setListIndex(0); }, 160, 30},
         {[](Form16 &f) { f.Combo1->setListIndex(2); }, 110, 20},
-        {[](Form16 &f) {
-             f.Combo1->lineEdit()->selectAll();
-             QTest::keyClicks(f.Combo1->lineEdit(), QStringLiteral("50"));
-         },
-         140, 25},
     };
     Choose(form->Option6);
     Tick(form->Check1);
@@ -212,6 +207,13 @@ TEST_F(HundredCellWindowTest, WidthChosenOrTypedAndAnswersTicked)
         const auto lastAnswer = LastPage().texts().back();
         EXPECT_EQ(lastAnswer, QStringLiteral(" 81"));
     }
+    // a width typed that is none of the list's is refused before the print
+    const std::size_t printed = Jobs().size();
+    form->Combo1->lineEdit()->selectAll();
+    QTest::keyClicks(form->Combo1->lineEdit(), QStringLiteral("50"));
+    Click(form->Command1);
+    EXPECT_EQ(Jobs().size(), printed);
+    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("「50」は一覧にありません。一覧から選んでください。")});
 }
 
 TEST_F(HundredCellWindowTest, AFailedPrintTellsTheTeacherOnceAndKeepsTheSettings)

@@ -8,6 +8,9 @@
 #include "tools/drills/make_ten_window.h"
 #include "tools/drills/triangle_cards_window.h"
 
+#include <QApplication>
+#include <QInputMethodEvent>
+
 namespace {
 
 class ImageSheetTitle : public testsupport::ToolWindowTest {
@@ -17,9 +20,18 @@ protected:
     void ExpectLongestTitlePrintsLegibly(rt::ToolWindow &window, rt::TextBox &title, rt::CommandButton &print)
     {
         title.setText(QString());
-        title.insert(QString(300, QChar(0x7DF4)));
         ASSERT_TRUE(title.Accepts().has_value());
-        EXPECT_EQ(title.Text().size(), title.Accepts()->Characters());
+        const int most = title.Accepts()->Characters();
+        const auto commit = [&title](const QString &text) {
+            QInputMethodEvent event;
+            event.setCommitString(text);
+            QApplication::sendEvent(&title, &event);
+        };
+        commit(QString(most + 1, QChar(0x7DF4)));
+        EXPECT_TRUE(title.Text().isEmpty()) << "a title beyond the length is refused whole";
+        EXPECT_FALSE(title.TypingHint().isEmpty());
+        commit(QString(most, QChar(0x7DF4)));
+        EXPECT_EQ(title.Text().size(), most);
         EXPECT_TRUE(testsupport::ShowsWholeText(title));
 
         testsupport::Click(&print);

@@ -109,8 +109,9 @@ TEST_P(PolyhedronNetLineWidth, WholePrinterDotsFromOneToTwenty)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, PolyhedronNetLineWidth,
-                         ::testing::Values(WidthCase{"線の太さ", 1}, WidthCase{"3", 3}, WidthCase{"2.5", 2},
-                                           WidthCase{"3.5", 4}, WidthCase{"0", 0}, WidthCase{"25", 0}));
+                         ::testing::Values(WidthCase{"線の太さ", 1}, WidthCase{"3", 3}, WidthCase{"１２", 12},
+                                           WidthCase{"2.5", 0}, WidthCase{"1e1", 0}, WidthCase{"0", 0},
+                                           WidthCase{"25", 0}));
 
 // The cuboid takes its own combo; the triangle nets leave the member alone.
 TEST_F(PolyhedronNetPrint, CuboidWidthAndEdgesFromItsOwnControls)

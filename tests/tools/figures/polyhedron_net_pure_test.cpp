@@ -20,32 +20,6 @@ using rt::DrawRecord;
 
 // ---- reading the boxes
 
-struct NumberCase {
-    const char *text;
-    double value;
-};
-
-class LeadingNumberTest : public ::testing::TestWithParam<NumberCase> {};
-
-TEST_P(LeadingNumberTest, ReadsTheNumberTheTextBeginsWith)
-{
-    EXPECT_DOUBLE_EQ(LeadingNumber(QString::fromUtf8(GetParam().text)), GetParam().value);
-}
-
-INSTANTIATE_TEST_SUITE_P(Texts, LeadingNumberTest,
-                         ::testing::Values(NumberCase{"50", 50}, NumberCase{"  2.5mm", 2.5}, NumberCase{"-30", -30},
-                                           NumberCase{"+7", 7}, NumberCase{".5", 0.5}, NumberCase{"5.", 5},
-                                           NumberCase{"2.5e1", 25}, NumberCase{"1E-1x", 0.1},
-                                           NumberCase{"3e", 3}, NumberCase{"1.2.3", 1.2}, NumberCase{"abc", 0},
-                                           NumberCase{"", 0}, NumberCase{"e5", 0}, NumberCase{"５０", 0},
-                                           NumberCase{"1e-999", 0}));
-
-TEST(LeadingNumberTest, ExponentBeyondRangeIsInfinite)
-{
-    EXPECT_EQ(LeadingNumber(QStringLiteral("1e999")), HUGE_VAL);
-    EXPECT_EQ(LeadingNumber(QStringLiteral("-1e999")), -HUGE_VAL);
-}
-
 TEST(ToSingleTest, RefusesWhatSinglePrecisionCannotHold)
 {
     EXPECT_EQ(ToSingle(FLT_MAX), FLT_MAX);
@@ -57,16 +31,6 @@ TEST(ToSingleTest, RefusesWhatSinglePrecisionCannotHold)
     EXPECT_FALSE(ToSingle(std::nan("")));
 }
 
-// The prompt means 50 on the screen and 10 on paper; anything else is read as typed.
-TEST(ReadSideTest, PromptStandsForTheReadersDefault)
-{
-    EXPECT_EQ(ReadSide(QStringLiteral("１辺の長さ"), PreviewPromptSide), 50);
-    EXPECT_EQ(ReadSide(QStringLiteral("１辺の長さ"), PrintPromptSide), 10);
-    EXPECT_EQ(ReadSide(QStringLiteral("30"), PrintPromptSide), 30);
-    EXPECT_EQ(ReadSide(QStringLiteral("１辺の長さ "), PrintPromptSide), 0);
-    EXPECT_EQ(ReadSide(QStringLiteral("辺"), PreviewPromptSide), 0);
-}
-
 struct WidthCase {
     const char *text;
     std::optional<int> width;
@@ -74,18 +38,17 @@ struct WidthCase {
 
 class ReadLineWidthTest : public ::testing::TestWithParam<WidthCase> {};
 
-TEST_P(ReadLineWidthTest, WholeNumberFromOneToTwenty)
+TEST_P(ReadLineWidthTest, AWholeNumberFromOneToTwentyReadThroughItsDeclaration)
 {
     EXPECT_EQ(ReadLineWidth(QString::fromUtf8(GetParam().text)), GetParam().width);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, ReadLineWidthTest,
-    ::testing::Values(WidthCase{"線の太さ", 1}, WidthCase{"3", 3}, WidthCase{"2.5", 2}, WidthCase{"3.5", 4},
-                      WidthCase{"0.5", std::nullopt}, WidthCase{"0.51", 1}, WidthCase{"20.5", 20},
-                      WidthCase{"20.51", std::nullopt}, WidthCase{"0", std::nullopt}, WidthCase{"25", std::nullopt},
-                      WidthCase{"-3", std::nullopt}, WidthCase{"太い", std::nullopt},
-                      WidthCase{"1e999", std::nullopt}));
+    ::testing::Values(WidthCase{"線の太さ", 1}, WidthCase{"3", 3}, WidthCase{"３", 3}, WidthCase{" 20 ", 20},
+                      WidthCase{"2.5", std::nullopt}, WidthCase{"0", std::nullopt}, WidthCase{"25", std::nullopt},
+                      WidthCase{"-3", std::nullopt}, WidthCase{"太い", std::nullopt}, WidthCase{"3mm", std::nullopt},
+                      WidthCase{"1e1", std::nullopt}));
 
 TEST(SizeDivisorTest, OnlyTheListsSizes)
 {
@@ -128,17 +91,18 @@ INSTANTIATE_TEST_SUITE_P(
                       LimitCase{{139.99999f, 0.00001f, 0}, true, false},
                       LimitCase{{FLT_MAX, FLT_MAX, 0}, true, true}));
 
-TEST(ReadCuboidEdgesTest, AnEdgeBeyondSinglePrecisionSpoilsTheReading)
+TEST(ReadCuboidEdgesTest, EachEdgeIsReadThroughItsBoxsDeclaration)
 {
     const std::optional<CuboidEdges> read =
-        ReadCuboidEdges(QStringLiteral("80"), QStringLiteral(" 40.5"), QStringLiteral("x"));
+        ReadCuboidEdges(QStringLiteral("８０"), QStringLiteral(" 40.5"), QStringLiteral("９６"));
     ASSERT_TRUE(read);
     EXPECT_EQ(read->a, 80);
     EXPECT_EQ(read->b, 40.5f);
-    EXPECT_EQ(read->c, 0);
-    EXPECT_FALSE(ReadCuboidEdges(QStringLiteral("1e39"), QStringLiteral("50"), QStringLiteral("50")));
-    EXPECT_FALSE(ReadCuboidEdges(QStringLiteral("50"), QStringLiteral("50"),
-                                 QStringLiteral("-1000000000000000000000000000000000000000")));
+    EXPECT_EQ(read->c, 96);
+    EXPECT_FALSE(ReadCuboidEdges(QStringLiteral("80"), QStringLiteral("50"), QStringLiteral("x")));
+    EXPECT_FALSE(ReadCuboidEdges(QStringLiteral("1e1"), QStringLiteral("50"), QStringLiteral("50")));
+    EXPECT_FALSE(ReadCuboidEdges(QStringLiteral("50"), QStringLiteral("50.05"), QStringLiteral("50")));
+    EXPECT_FALSE(ReadCuboidEdges(QStringLiteral("90"), QStringLiteral("50"), QStringLiteral("50")));
 }
 
 // ---- constructions

@@ -6,7 +6,12 @@
 
 #include "polyhedron_net_lines.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <vector>
 
 #include <span>
 
@@ -118,6 +123,55 @@ TEST(CuboidNetSheet, TheLargestNetLetThroughStaysInsideThePrintableArea)
         EXPECT_LE(extent.bottom, surface.ScaleHeight());
     }
     EXPECT_TRUE(TooWide({50, 48, 101.5f}, printableWidth));
+}
+
+// The three edges swept over their declared ranges, on pages whose printable width is the
+// program's PDF page and printers' with narrower margins: every combination either draws its
+// whole net inside the printable area, or is refused with a message naming the three boxes,
+// each with a largest value that, put in its box, makes a net that fits.
+TEST(CuboidNetSheet, EveryCombinationOfTheEdgesFitsThePrintableWidthOrIsRefusedWithTheValuesThatWork)
+{
+    const auto sweep = [](const rt::InputRange &range) {
+        std::vector<float> values;
+        for (int k = 0; k <= 6; ++k)
+            values.push_back(float(std::round((range.Least() + k * (range.Most() - range.Least()) / 6) * 10) / 10));
+        return values;
+    };
+    testsupport::PortraitMillimetrePage surface;
+    for (const double printableWidth : {surface.ScaleWidth(), 210 - 2 * 6.35, 180.0}) {
+        for (const float a : sweep(EdgeARange))
+            for (const float b : sweep(EdgeBRange))
+                for (const float c : sweep(EdgeCRange)) {
+                    const CuboidEdges edges{a, b, c};
+                    SCOPED_TRACE(testing::Message() << printableWidth << " mm: " << a << " " << b << " " << c);
+                    const std::optional<QString> refusal = CuboidRefusal(edges, printableWidth);
+                    if (!refusal) {
+                        surface.log().clear();
+                        DrawCuboidNetSheet(surface, edges);
+                        const nettest::Extent extent = nettest::ExtentOf(surface.log().ofKind(DrawKind::Line));
+                        EXPECT_GT(extent.right - extent.left, 0);
+                        EXPECT_LE(extent.right, printableWidth);
+                        EXPECT_LE(extent.bottom, surface.ScaleHeight());
+                        continue;
+                    }
+                    for (const QString &box : {QStringLiteral("「a」"), QStringLiteral("「b」"), QStringLiteral("「c」")})
+                        EXPECT_TRUE(refusal->contains(box)) << refusal->toStdString();
+                    // each largest value named works with the other two edges
+                    static const QRegularExpression named(QStringLiteral("「([abc])」を ([0-9.]+) ㎜まで"));
+                    for (const QRegularExpressionMatch &m : named.globalMatch(*refusal)) {
+                        CuboidEdges tried = edges;
+                        const float value = m.captured(2).toFloat();
+                        (m.captured(1) == QStringLiteral("a") ? tried.a : m.captured(1) == QStringLiteral("b") ? tried.b : tried.c) = value;
+                        EXPECT_EQ(CuboidRefusal(tried, printableWidth), std::nullopt) << m.captured(0).toStdString();
+                    }
+                }
+    }
+    // b 50 and c 93 fit the PDF page, not a printer with 6.35 mm side margins: refused with c's
+    // largest value there (92.3 in single precision reaches just beyond 197.3 mm)
+    EXPECT_EQ(CuboidRefusal({50, 50, 93}, surface.ScaleWidth()), std::nullopt);
+    const std::optional<QString> narrow = CuboidRefusal({50, 50, 93}, 210 - 2 * 6.35);
+    ASSERT_TRUE(narrow.has_value());
+    EXPECT_TRUE(narrow->contains(QStringLiteral("「c」を 92.2 ㎜まで"))) << narrow->toStdString();
 }
 
 // ---- the dodecahedron

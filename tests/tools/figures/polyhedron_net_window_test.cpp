@@ -6,6 +6,7 @@
 
 #include "polyhedron_net_lines.h"
 #include "support/tool_window_test.h"
+#include "support/window_prints.h"
 
 #include <QTest>
 
@@ -18,7 +19,6 @@ using namespace figures;
 using rt::DrawKind;
 using rt::DrawRecord;
 
-const QString TooLarge = QStringLiteral("数値が大きすぎます");
 
 class PolyhedronNetWindowTest : public testsupport::ToolWindowTest {
 protected:
@@ -231,81 +231,38 @@ TEST_F(PolyhedronNetWindowTest, SmallDodecahedronFromTheListOnly)
 
 // ---- the cuboid's size check
 
-struct EdgeCase {
-    const char *name;
-    rt::TextBox *Form17::*box;
-    const char *text;
-    bool refused;
-};
-
-class CuboidSizeCheck : public PolyhedronNetWindowTest, public ::testing::WithParamInterface<EdgeCase> {};
-
-// From 50, 50, 50: a refused edge brings the message once and all three edges back to 50.
-TEST_P(CuboidSizeCheck, RefusesANetThatWouldNotFitThePage)
+// Typing changes only the sketch: edges are never reset while typed, and the print checks the
+// three together against the printer in use (the refusal of a combination that does not fit a
+// narrower printer is swept with the net's sheet). On the program's page every combination of
+// the declared extremes prints.
+TEST_F(PolyhedronNetWindowTest, TypedEdgesAreKeptAndTheirLargestCombinationPrints)
 {
+    const rt::ScopedPrinterOutput output{rt::PrinterOutput::Recording};
     Choose(form->Option4);
-    const QString text = QString::fromUtf8(GetParam().text);
-
-    (form->*GetParam().box)->setText(text);
-
-    if (GetParam().refused) {
-        EXPECT_EQ(boxes.texts(), QStringList{TooLarge});
-        EXPECT_EQ(EdgeTexts(), QStringList({"50", "50", "50"}));
-        EXPECT_EQ(form->Edges().a, 50);
-        EXPECT_EQ(form->Edges().b, 50);
-        EXPECT_EQ(form->Edges().c, 50);
-    } else {
-        EXPECT_TRUE(boxes.shown().empty());
-        EXPECT_EQ((form->*GetParam().box)->Text(), text);
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Edges, CuboidSizeCheck,
-    ::testing::Values(EdgeCase{"a90", &Form17::Text1, "90", true}, EdgeCase{"a89", &Form17::Text1, "89", false},
-                      EdgeCase{"b75", &Form17::Text2, "75", true},
-                      // 5 + 2 × 74 + 50 = 203 mm would reach beyond the printable width (201.5 mm).
-                      EdgeCase{"b74", &Form17::Text2, "74", true}, EdgeCase{"b73", &Form17::Text2, "73", false},
-                      EdgeCase{"bNegative", &Form17::Text2, "-30", false},
-                      EdgeCase{"aBeyondSingle", &Form17::Text1, "1e39", true},
-                      // the box takes four characters: no edge beyond single precision can be typed
-                      EdgeCase{"cNegativeExponent", &Form17::Text3, "-4e3", false}),
-    [](const auto &info) { return std::string(info.param.name); });
-
-TEST_F(PolyhedronNetWindowTest, NarrowerColumnLetsTheDeeperCuboidPass)
-{
-    Choose(form->Option4);
-    form->Text3->setText(QStringLiteral("46"));
-    form->Text2->setText(QStringLiteral("75"));
-
+    Type(form->Text2, QStringLiteral("50"));
+    Type(form->Text3, QStringLiteral("96"));
+    form->Text1->setText(QStringLiteral("８９．９")); // as an input method types it
     EXPECT_TRUE(boxes.shown().empty());
-    EXPECT_EQ(EdgeTexts(), QStringList({"50", "75", "46"}));
-    EXPECT_EQ(form->Edges().b, 75);
+    EXPECT_EQ(EdgeTexts(), QStringList({QStringLiteral("８９．９"), QStringLiteral("50"), QStringLiteral("96")}));
+
+    EXPECT_EQ(testsupport::PagesPrintedBy(*form->Command1).size(), 1u);
+    EXPECT_TRUE(boxes.shown().empty()) << boxes.texts().join(u'|').toStdString();
+    EXPECT_EQ(form->Edges().a, 89.9f);
+    EXPECT_EQ(form->Edges().c, 96);
 }
 
-// c = 10 makes the net too wide; resetting a to 50 makes it too high (50 + 95), so the
-// message comes a second time before b and c are back at 50.
-TEST_F(PolyhedronNetWindowTest, ResetThatBreaksTheOtherLimitWarnsAgain)
+TEST_F(PolyhedronNetWindowTest, AnEdgeItsDeclarationDoesNotReadIsRefusedWithItsRange)
 {
+    const rt::ScopedPrinterOutput output{rt::PrinterOutput::Recording};
     Choose(form->Option4);
-    form->Text3->setText(QStringLiteral("5"));
-    form->Text1->setText(QStringLiteral("20"));
-    form->Text2->setText(QStringLiteral("95"));
-    ASSERT_TRUE(boxes.shown().empty());
-    preview.clear();
-
-    Type(form->Text3, QStringLiteral("10"));
-
-    EXPECT_EQ(boxes.texts(), QStringList({TooLarge, TooLarge}));
-    EXPECT_EQ(EdgeTexts(), QStringList({"50", "50", "50"}));
-    EXPECT_EQ(form->Edges().a, 50);
-    EXPECT_EQ(form->Edges().b, 50);
-    EXPECT_EQ(form->Edges().c, 50);
-    // The last preview is the 50 mm cube.
-    const std::vector<DrawRecord> lines = PreviewLines();
-    ASSERT_GE(lines.size(), 9u);
-    const DrawRecord &lastFront = lines[lines.size() - 9];
-    EXPECT_EQ(lastFront.points[1], QPointF(30, 85));
+    for (const char *typed : {"1e1", "12ab", ""}) {
+        SCOPED_TRACE(typed);
+        Type(form->Text3, QString::fromUtf8(typed));
+        const qsizetype told = boxes.texts().size();
+        EXPECT_TRUE(testsupport::PagesPrintedBy(*form->Command1).empty());
+        ASSERT_EQ(boxes.texts().size(), told + 1);
+        EXPECT_EQ(boxes.texts().back(), rt::OutOfRangeMessage(QStringLiteral("c"), EdgeCRange));
+    }
 }
 
 TEST_F(PolyhedronNetWindowTest, DefaultsButtonRedrawsOncePerEdge)

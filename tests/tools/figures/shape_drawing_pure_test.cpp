@@ -96,32 +96,6 @@ TEST(ShapePresetsTest, RangesComeInOrder)
     EXPECT_EQ(ordered.max, 120);
 }
 
-// ---- typed numbers
-
-struct TypedCase {
-    const char *text;
-    std::optional<double> read;     // ReadTypedNumber
-    std::optional<int> whole;       // WholeNumberOfText
-};
-
-class TypedNumberTest : public ::testing::TestWithParam<TypedCase> {};
-
-TEST_P(TypedNumberTest, ReadsWithinTheBound)
-{
-    EXPECT_EQ(ReadTypedNumber(QString::fromUtf8(GetParam().text)), GetParam().read);
-    EXPECT_EQ(WholeNumberOfText(QString::fromUtf8(GetParam().text)), GetParam().whole);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Texts, TypedNumberTest,
-    ::testing::Values(TypedCase{"200", 200.0, 200}, TypedCase{"173.2", 173.2, 173},
-                      TypedCase{"2.5", 2.5, 2}, TypedCase{" 12x", 12.0, std::nullopt},
-                      TypedCase{"abc", 0.0, std::nullopt}, TypedCase{"", 0.0, std::nullopt},
-                      TypedCase{"32767", 32767.0, 32767}, TypedCase{"-32767", -32767.0, -32767},
-                      TypedCase{"32768", std::nullopt, std::nullopt},
-                      TypedCase{"-40000", std::nullopt, std::nullopt},
-                      TypedCase{"99999999999999999999", std::nullopt, std::nullopt}));
-
 // ---- sectors
 
 struct SectorCase {

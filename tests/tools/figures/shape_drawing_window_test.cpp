@@ -208,16 +208,20 @@ TEST_F(ShapeWindowTest, RhombusPresetStaysInsideTheSliderRange)
     EXPECT_EQ(form->Slider2->Value(), -200);
 }
 
-TEST_F(ShapeWindowTest, ReversedSliderEndsArePutInOrder)
+// The height is read through its box's declaration: full-width digits are the number they show;
+// a height below the declared 0 sets no slider.
+TEST_F(ShapeWindowTest, AFullWidthHeightSetsTheSlidersAndANegativeOneLeavesThem)
 {
-    Type(form->Text1, QStringLiteral("-50"));
+    form->Text1->setText(QStringLiteral("１２０")); // as an input method types it
     Choose(form->Option1);
-    EXPECT_EQ(form->Slider1->Min(), -50);
-    EXPECT_EQ(form->Slider1->Max(), 50);
-    // The typed height already gave Slider2 the maximum -50, put below its minimum 0; the
-    // height written "200" afterwards sets the maximum only.
-    EXPECT_EQ(form->Slider2->Min(), -50);
-    EXPECT_EQ(form->Slider2->Max(), 200);
+    EXPECT_EQ(form->Slider1->Min(), -120);
+    EXPECT_EQ(form->Slider1->Max(), 120);
+
+    const int min = form->Slider2->Min();
+    const int max = form->Slider2->Max();
+    Type(form->Text1, QStringLiteral("-50"));
+    EXPECT_EQ(form->Slider2->Min(), min);
+    EXPECT_EQ(form->Slider2->Max(), max);
 }
 
 TEST_F(ShapeWindowTest, LengthChangesThatAreNotWholeNumbersLeaveTheSliders)
@@ -295,14 +299,16 @@ TEST_P(RefusedInputTest, LeavesPictureAndDrawingAsTheyWere)
 INSTANTIATE_TEST_SUITE_P(
     Inputs, RefusedInputTest,
     ::testing::Values(
-        RefusedCase{"height", &Form10::Option1, &Form10::Text1, "40000", &Form10::Command1, &NumberTooLargeMessage},
+        RefusedCase{"height", &Form10::Option1, &Form10::Text1, "40000", &Form10::Command1, nullptr, &Form10::Label1},
+        RefusedCase{"exponentHeight", &Form10::Option1, &Form10::Text1, "1e2", &Form10::Command1, nullptr, &Form10::Label1},
         RefusedCase{"negativeBase", &Form10::Option2, &Form10::Text2, "-5", &Form10::Command1, nullptr, &Form10::Label2},
-        RefusedCase{"equilateral", &Form10::Option1, &Form10::Text2, "99999", &Form10::Command7, &NumberTooLargeMessage},
-        RefusedCase{"radius", &Form10::Option3, &Form10::Text3, "99999", &Form10::Command1, &NumberTooLargeMessage},
+        RefusedCase{"equilateral", &Form10::Option1, &Form10::Text2, "99999", &Form10::Command7, nullptr, &Form10::Label2},
+        RefusedCase{"radius", &Form10::Option3, &Form10::Text3, "99999", &Form10::Command1, nullptr, &Form10::Label3},
         RefusedCase{"zeroRadius", &Form10::Option3, &Form10::Text3, "0", &Form10::Command1, nullptr, &Form10::Label3},
         RefusedCase{"bigAngle", &Form10::Option3, &Form10::Text4, "361", &Form10::Command1, nullptr, &Form10::Label4},
         RefusedCase{"negativeAngle", &Form10::Option3, &Form10::Text4, "-10", &Form10::Command1, nullptr, &Form10::Label4},
-        RefusedCase{"pointX", &Form10::Option4, &Form10::Text5, "40000", &Form10::Command3, &NumberTooLargeMessage},
+        RefusedCase{"pointX", &Form10::Option4, &Form10::Text5, "40000", &Form10::Command3, nullptr, &Form10::Label7},
+        RefusedCase{"lettersPointX", &Form10::Option4, &Form10::Text5, "12ab", &Form10::Command3, nullptr, &Form10::Label7},
         RefusedCase{"negativePointY", &Form10::Option4, &Form10::Text6, "-5", &Form10::Command3, nullptr, &Form10::Label8}),
     [](const auto &info) { return std::string(info.param.name); });
 

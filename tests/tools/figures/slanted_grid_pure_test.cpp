@@ -181,7 +181,7 @@ void PrintTo(const RefusalCase &c, std::ostream *out) { *out << c.name; }
 
 class SlantedGridRefusals : public ::testing::TestWithParam<RefusalCase> {};
 
-// The boxes are read by their leading numbers; the sheet's counts decide the bound here.
+// The boxes are read through their declarations; the sheet's counts decide the bound here.
 TEST_P(SlantedGridRefusals, EachBoxsRangeBeforeTheBound)
 {
     const RefusalCase &c = GetParam();
@@ -197,7 +197,9 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{"ZeroAngle", "10", "0.0", AngleRefusal},
                       RefusalCase{"EmptySize", "", "60", SizeRefusal},
                       RefusalCase{"WordAngle", "10", "abc", AngleRefusal},
-                      RefusalCase{"LeadingNumber", " 15mm", "45度", std::nullopt},
+                      RefusalCase{"TrailingUnit", " 15mm", "45", SizeRefusal},
+                      RefusalCase{"FullWidth", "１５．５", "４５", std::nullopt},
+                      RefusalCase{"Exponent", "15", "4e1", AngleRefusal},
                       RefusalCase{"Finest", "5", "10", std::nullopt},
                       RefusalCase{"Coarsest", "100", "80", std::nullopt},
                       RefusalCase{"TooFine", "0.5", "60", SizeRefusal},

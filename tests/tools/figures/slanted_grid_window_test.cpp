@@ -4,9 +4,15 @@
 #include "tools/figures/slanted_grid_window.h"
 
 #include "common/colors.h"
+#include "common/numbers.h"
+#include "support/sheet_audit.h"
 #include "support/tool_window_test.h"
+#include "support/window_prints.h"
 
 #include <QTest>
+
+#include <limits>
+#include <vector>
 
 namespace {
 
@@ -160,7 +166,7 @@ TEST_F(SlantedGridWindowTest, NegativeSizeAndUnboundedAngleAreRefusedWithTheirRa
     Click(form->Command3);
     Type(form->Text1, QStringLiteral("10"));
     form->Text2->setText(QString(60, QLatin1Char('9')));
-    EXPECT_EQ(form->Text2->Text(), QStringLiteral("9999")) << "the box takes its longest value";
+    EXPECT_EQ(form->Text2->Text().size(), 60) << "a text set from code stays whole";
     Click(form->Command3);
 
     EXPECT_EQ(boxes.texts(), (QStringList{QString::fromUtf8(Size), QString::fromUtf8(Angle)}));
@@ -239,5 +245,46 @@ INSTANTIATE_TEST_SUITE_P(Cases, SlantedGridRefusal,
                                            RefusalCase{"NegativeShift", "-1234", "60", Size},
                                            RefusalCase{"FlatAngle", "10", "0.01", Angle}),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// The two boxes swept together over their declared ranges, typed as a teacher types them
+// (full-width digits too): each print either comes out with its grid drawn above the footer,
+// or is refused before the job with a message naming both boxes (40 ㎜ at 80 度 does not leave
+// one whole cell across the page).
+TEST_F(SlantedGridWindowTest, EveryCombinationPrintsItsGridOrIsRefusedNamingBothBoxes)
+{
+    const rt::ScopedPrinterOutput output{rt::PrinterOutput::Recording};
+    const auto sweep = [](const rt::InputRange &range, std::initializer_list<double> inside) {
+        std::vector<double> values{range.Least(), range.Most()};
+        values.insert(values.end(), inside);
+        return values;
+    };
+    for (const double size : sweep(CellSizeRange, {10, 37, 40, 76, 100}))
+        for (const double angle : sweep(CrossingAngleRange, {45, 70, 79.9})) {
+            const QString typed = rt::CStr(size) + QStringLiteral("/") + rt::CStr(angle);
+            SCOPED_TRACE(typed.toStdString());
+            Type(form->Text1, rt::CStr(size));
+            form->Text2->setText(QString(rt::CStr(angle)).replace(QLatin1Char('.'), QChar(0xFF0E)).replace(QLatin1Char('7'), QChar(0xFF17)));
+            const qsizetype told = boxes.texts().size();
+            const std::vector<rt::DrawingLog> pages = testsupport::PagesPrintedBy(*form->Command2);
+            if (pages.empty()) {
+                ASSERT_EQ(boxes.texts().size(), told + 1) << "a print that starts no job says why";
+                const QString message = boxes.texts().back();
+                EXPECT_TRUE(message.contains(QStringLiteral("「桝目サイズ」")) && message.contains(QStringLiteral("「交差角度」")))
+                    << message.toStdString();
+                continue;
+            }
+            ASSERT_EQ(pages.size(), 1u);
+            EXPECT_EQ(boxes.texts().size(), told);
+            // the footer is the page's lowest text; the grid's ink lies above it
+            rt::Printer &printer = rt::Printer::Instance();
+            double footerTop = std::numeric_limits<double>::max();
+            for (const rt::DrawRecord &text : pages[0].ofKind(rt::DrawKind::Text))
+                footerTop = std::min(footerTop, testsupport::DeviceExtent(printer, text).top());
+            int gridLines = 0;
+            for (const rt::DrawRecord &line : pages[0].ofKind(rt::DrawKind::Line))
+                gridLines += testsupport::DeviceExtent(printer, line).bottom() < footerTop ? 1 : 0;
+            EXPECT_GT(gridLines, 0) << "a page with only its footer";
+        }
+}
 
 } // namespace

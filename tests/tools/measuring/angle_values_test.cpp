@@ -138,33 +138,6 @@ TEST(AngleSettings, StartLineIsHeldNegatedAndSideLengthComesFromItsChoice)
     EXPECT_EQ(SideLengthOf(QString()), std::nullopt);
 }
 
-TEST(AngleSettings, OnlyAWholeNumberInTheBoxSetsTheSize)
-{
-    const struct {
-        const char *typed;
-        std::optional<float> degrees;
-    } cases[] = {
-        {"30", 30.0f},
-        {" 45 ", 45.0f},
-        {"-30", -30.0f},
-        {"+7.5", 7.5f},
-        {".5", 0.5f},
-        {"400", 400.0f},
-        {"", std::nullopt},
-        {" ", std::nullopt},
-        {"-", std::nullopt},
-        {".", std::nullopt},
-        {"abc", std::nullopt},
-        {"30abc", std::nullopt},
-        {"3.0.0", std::nullopt},
-        {"1e3", std::nullopt},
-        {"３０", std::nullopt},
-        {"1000000000000000000000000000000000000000", std::nullopt}, // beyond single precision
-    };
-    for (const auto &c : cases)
-        EXPECT_EQ(AngleDegreesOf(QString::fromUtf8(c.typed)), c.degrees) << '"' << c.typed << '"';
-}
-
 TEST(AngleTexts, SizeWithItsLeadingBlankAndHowTheEntryShows)
 {
     EXPECT_EQ(AngleText(45), QStringLiteral(" 45度"));

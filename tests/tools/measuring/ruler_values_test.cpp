@@ -44,7 +44,9 @@ INSTANTIATE_TEST_SUITE_P(
                       LimitCase{"Tenth", BoxTable::FirstThree, RulerLength::TenCm, "99.5", false},
                       LimitCase{"Hundredth", BoxTable::FirstThree, RulerLength::TenCm, "99.55", true},
                       LimitCase{"NoNumber", BoxTable::LastThree, RulerLength::TenCm, "abc", false},
-                      LimitCase{"NumberBeforeLetters", BoxTable::FirstThree, RulerLength::TenCm, "101mm", true}));
+                      LimitCase{"NumberBeforeLetters", BoxTable::FirstThree, RulerLength::TenCm, "101mm", false},
+                      LimitCase{"FullWidthBeyond", BoxTable::FirstThree, RulerLength::TenCm, "１０１", true},
+                      LimitCase{"FullWidthInside", BoxTable::FirstThree, RulerLength::TenCm, "１２．５", false}));
 
 struct ValueCase {
     const char *name;

@@ -100,7 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TypingCase{"FirstTable10cmLimitStays", false, true, "100", {"1", "10", "100"}},
                       TypingCase{"LastTable10cm", false, false, "101", {"1", "10", ""}},
                       TypingCase{"NegativeEmptied", false, true, "-5a", {"-", "", "a"}},
-                      TypingCase{"FiveCharactersAtMost", true, true, "12.345", {"1", "12", "12.", "12.3", "", "5"}}));
+                      // a place beyond the tenth is not taken, and the box says why
+                      TypingCase{"PlacesBeyondAreNotTaken", true, true, "12.345", {"1", "12", "12.", "12.3", "12.3", "12.3"}}));
 
 TEST_F(RulerWindow, ASwitchToTheShortRulerEmptiesTheValuesBeyondIt)
 {
@@ -193,10 +194,12 @@ TEST_F(RulerWindow, NumeralChoicesExcludeEachOther)
 
 // ---- the preview
 
-TEST_F(RulerWindow, PreviewDrawsTheBarAndOneEmptyBoxKeepsThePreviousBar)
+// A box that is empty, or holds what its declaration does not read, draws no bar: the previous
+// one stays. Full-width digits are the number they show.
+TEST_F(RulerWindow, PreviewDrawsTheBarAndABoxWithoutANumberKeepsThePreviousBar)
 {
     Form5 &w = Window();
-    Fill(w.Text1, {"", "", "12", "87", "30", ""});
+    Fill(w.Text1, {"", "", "１２", "87", "30", ""});
     Fill(w.Text2, {"", "", "", "", "0", "abc"});
 
     Click(w.Label4);
@@ -204,7 +207,7 @@ TEST_F(RulerWindow, PreviewDrawsTheBarAndOneEmptyBoxKeepsThePreviousBar)
     Click(w.Label5);
     ExpectBar(w, 340, 1840);
     Click(w.Label8);
-    ExpectBar(w, 100, 100);
+    ExpectBar(w, 340, 1840);
 }
 
 TEST_F(RulerWindow, PreviewOfTheLongestValueStaysOnTheLongRuler)

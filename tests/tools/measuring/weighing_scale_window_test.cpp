@@ -7,6 +7,7 @@
 #include "support/tool_window_test.h"
 #include "window_driving.h"
 
+#include <QInputMethodEvent>
 #include <QTest>
 #include <array>
 #include <cmath>
@@ -34,10 +35,17 @@ protected:
     }
     static Form9 &Scale() { return rt::Windows::get<Form9>(); }
 
+    // Keys for ASCII; full-width digits as an input method commits them.
     static void Type(const QString &keys)
     {
         Scale().Text1->setFocus();
-        QTest::keyClicks(Scale().Text1, keys);
+        if (keys.toLatin1() == keys.toUtf8()) {
+            QTest::keyClicks(Scale().Text1, keys);
+            return;
+        }
+        QInputMethodEvent commit;
+        commit.setCommitString(keys);
+        QApplication::sendEvent(Scale().Text1, &commit);
     }
     static void PressEnter() { QTest::keyClick(Scale().Text1, Qt::Key_Return); }
 
@@ -184,12 +192,27 @@ TEST_P(WeighingScalePreview, RegisterChecksTheWeightAndDrawsItsNeedleAndReading)
 INSTANTIATE_TEST_SUITE_P(
     Weights, WeighingScalePreview,
     ::testing::Values(PreviewCase{"FullScaleIsAFullTurn", 0, 1, "1000", 270, "", " 1000ｇ"},
-                      PreviewCase{"AboveFullScaleRegistersZero", 0, 1, "1001", std::nullopt, "", " 0ｇ"},
                       PreviewCase{"TwoKilogramScalePointsLeft", 1, 1, "1500", 180, "", " 1500ｇ"},
                       PreviewCase{"TenKilogramScalePointsDown", 2, 1, "5000", 90, "", " 5000ｇ"},
                       PreviewCase{"ReadingOnlyHasNoNeedle", 0, 2, "350", std::nullopt, "350ｇ", " 350ｇ"},
                       PreviewCase{"BothAfterTheCheck", 1, 3, "347", -28.8, "340ｇ", " 340ｇ"},
-                      PreviewCase{"NoNumberIsZeroStraightUp", 0, 3, "abc", -90, "abcｇ", " 0ｇ"}));
+                      PreviewCase{"FullWidthDigits", 0, 3, "３５０", 36, "３５０ｇ", " 350ｇ"}));
+
+// A weight its box's declaration does not read (beyond the full scale, which the check
+// empties, letters, an exponent, nothing) is refused with the box's range and not registered.
+TEST_F(WeighingScaleWindow, AWeightTheBoxDoesNotReadIsRefusedAndNotRegistered)
+{
+    Form9 &w = Open();
+    for (const char *typed : {"1001", "abc", "1e2", ""}) {
+        SCOPED_TRACE(typed);
+        const qsizetype told = boxes.texts().size();
+        Register(QString::fromUtf8(typed));
+        ASSERT_EQ(boxes.texts().size(), told + 1);
+        EXPECT_EQ(boxes.texts().back(), rt::OutOfRangeMessage(WeightCaption, WeightRange(ScaleGraduations()[0])));
+    }
+    EXPECT_EQ(Entries(), QStringList());
+    EXPECT_EQ(w.List1->ListCount(), 0);
+}
 
 TEST_F(WeighingScaleWindow, EnterRegistersWithoutDrawingTheDialAgain)
 {

@@ -191,7 +191,7 @@ TEST_P(FractionStripRefusal, TellsTheTeacherAndChangesNothing)
     EXPECT_EQ(TickYs(w).size(), 5u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, FractionStripRefusal, ::testing::Values("0", "-5", "-32768", "abc", "2.5", "", "101", "32767"));
+INSTANTIATE_TEST_SUITE_P(Texts, FractionStripRefusal, ::testing::Values("0", "-5", "-32768", "abc", "1e2", "12ab", "", "101", "32767"));
 
 // A negative denominator is refused (above), so every printed strip is cut into its parts.
 TEST_F(FractionStripWindow, EveryPrintedStripHasItsTicks)

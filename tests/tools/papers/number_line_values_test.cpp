@@ -7,8 +7,10 @@
 
 namespace {
 
-using papers::NumberLineStart;
 using papers::NumberLineTexts;
+
+// The start as the window reads its box: through the box's declaration.
+double NumberLineStart(const QString &text) { return papers::StartRange.Read(text).value(); }
 
 QStringList TextsOfLine(const char *start, double unit, int line)
 {
@@ -45,11 +47,11 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"NegativeStart", "-5", 1, 0, {"-5.0", "-4.0", "-3.0"}},
         LineCase{"NegativeStartPassesZero", "-5", 1, 2, {"-1.0", " 0.0", " 1.0"}},
         LineCase{"NegativeStartFourthLine", "-5", 1, 3, {" 1.0", " 2.0", " 3.0"}},
-        LineCase{"NoNumberCountsAsZero", "abc", 100, 0, {" 0", " 100", " 200"}},
-        LineCase{"NoNumberLastLine", "abc", 100, 4, {" 800", " 900", " 1000"}},
-        LineCase{"ThousandsAfterBlanks", "  7x", 1000, 1, {" 2007", " 3007", " 4007"}},
+        LineCase{"FullWidthStart", "１２", 100, 4, {" 812", " 912", " 1012"}},
+        LineCase{"ThousandsAfterBlanks", "  7 ", 1000, 1, {" 2007", " 3007", " 4007"}},
         // A fractional start: no ".0" after a number that is not whole, a 0 before the point.
         LineCase{"FractionalStartWithOnes", "1.5", 1, 0, {" 1.5", " 2.5", " 3.5"}},
+        LineCase{"FullWidthFractionalStart", "１２．５", 1, 0, {" 12.5", " 13.5", " 14.5"}},
         LineCase{"HalfStartWithOnes", "0.5", 1, 0, {" 0.5", " 1.5", " 2.5"}},
         LineCase{"NegativeHalfPassesZero", "-1.5", 1, 0, {"-1.5", "-0.5", " 0.5"}},
         LineCase{"NegativeHalfWithTens", "-.5", 10, 0, {"-0.5", " 9.5", " 19.5"}}));
@@ -63,7 +65,7 @@ struct CaptionCase {
 TEST(NumberLineCaption, IsStartPlusUnitWithoutTheBlank)
 {
     for (const CaptionCase &c : {CaptionCase{"5", 10, "15"}, CaptionCase{"5", 100, "105"},
-                                 CaptionCase{"abc", 100, "100"}, CaptionCase{"-5", 1, "-4"},
+                                 CaptionCase{"－５", 1, "-4"},
                                  CaptionCase{"0.5", 1, "1.5"}, CaptionCase{"-1.5", 1, "-0.5"},
                                  CaptionCase{"0", 1000, "1000"}}) {
         EXPECT_EQ(papers::NextNumberCaption(NumberLineStart(QString::fromUtf8(c.start)), c.unit),

@@ -51,7 +51,7 @@ TEST_F(NumberLineWindow, OpensWithWholeTicksNoUnitAndStartZero)
     Form3 &w = Window();
 
     EXPECT_EQ(w.Caption(), QStringLiteral("数直線"));
-    EXPECT_DOUBLE_EQ(w.ClientWidth(), 3690);
+    EXPECT_DOUBLE_EQ(w.ClientWidth(), 4290);
     EXPECT_DOUBLE_EQ(w.ClientHeight(), 2775);
     EXPECT_DOUBLE_EQ(w.ClientLeft(), 1965);
     EXPECT_DOUBLE_EQ(w.ClientTop(), 2265);
@@ -149,20 +149,30 @@ TEST_F(NumberLineWindow, ATypedStartChangesTheLeftLabelOnlyButThePrintUsesIt)
     EXPECT_EQ(PrintedNumbers().mid(0, 3), (QStringList{"-5.0", "-4.0", "-3.0"}));
 }
 
-TEST_F(NumberLineWindow, ATextWithoutANumberStartsAtZero)
+// A start the box's declaration does not read is refused, never read as 0 or by its leading
+// digits; full-width digits and point are the number they show.
+TEST_F(NumberLineWindow, AStartThatIsNoNumberIsRefusedAndAFullWidthStartPrintsAsShown)
 {
     Form3 &w = Window();
-    TypeStart(w, QStringLiteral("abc"));
     Choose(w.Option5);
-    EXPECT_EQ(w.Label3->Caption(), QStringLiteral("abc"));
-    EXPECT_EQ(w.Label2->Caption(), QStringLiteral("100"));
+    for (const char *typed : {"abc", "1e5", "12ab", ""}) {
+        SCOPED_TRACE(typed);
+        TypeStart(w, QString::fromUtf8(typed));
+        Click(w.Command1);
+    }
+    EXPECT_TRUE(Jobs().empty());
+    EXPECT_EQ(boxes.texts(),
+              QStringList(4, QStringLiteral("「初期値」には -9999999.9 から 9999999.9 までの数（小数第1位まで）を入れてください。")));
 
+    w.Text1->setText(QStringLiteral("１２．５")); // as an input method types it
+    Choose(w.Option4);
+    EXPECT_EQ(w.Label2->Caption(), QStringLiteral("22.5"));
     Click(w.Command1);
     ASSERT_EQ(Jobs().size(), 1u);
     const QStringList numbers = PrintedNumbers();
     ASSERT_EQ(numbers.size(), 15);
-    EXPECT_EQ(numbers.front(), QStringLiteral(" 0"));
-    EXPECT_EQ(numbers.back(), QStringLiteral(" 1000"));
+    EXPECT_EQ(numbers.front(), QStringLiteral(" 12.5"));
+    EXPECT_EQ(numbers.back(), QStringLiteral(" 112.5"));
 }
 
 // A start the sheet cannot write exactly (25 digits printed fifteen times as one rounded
@@ -174,12 +184,13 @@ TEST_F(NumberLineWindow, TheStartTakesSevenDigitsAndATenthEitherSignAndPrintsEac
     Choose(w.Option6); // "１０００"
     TypeStart(w, QStringLiteral("-1234567890123456789012345"));
     EXPECT_EQ(w.Text1->Text(), QStringLiteral("-123456789"));
-    Click(w.Command1);
-    TypeStart(w, QStringLiteral("1.25"));
+    EXPECT_FALSE(w.Text1->TypingHint().isEmpty()) << "the box says why it stopped";
     Click(w.Command1);
     EXPECT_TRUE(Jobs().empty());
     EXPECT_EQ(boxes.texts(),
-              QStringList(2, QStringLiteral("「初期値」には -9999999.9 から 9999999.9 までの数（小数第1位まで）を入れてください。")));
+              QStringList(1, QStringLiteral("「初期値」には -9999999.9 から 9999999.9 までの数（小数第1位まで）を入れてください。")));
+    TypeStart(w, QStringLiteral("1.25"));
+    EXPECT_EQ(w.Text1->Text(), QStringLiteral("1.2")) << "a second place is not taken";
 
     TypeStart(w, QStringLiteral("-9999999.9"));
     Click(w.Command1);
