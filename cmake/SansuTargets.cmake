@@ -28,13 +28,17 @@ function(sansu_test_support)
   endif()
 endfunction()
 
-# sansu_test_program(<folder>): one GoogleTest program for tests/<folder>, linked with the library
-# of src/<folder> (and what that library depends on) only, run by CTest offscreen. A folder with
-# tests printing through the private CUPS server (files *_cups_test.cpp, their suites named
-# *Cups*) has those suites in an entry of their own, test_<folder>_cups, so that where the server
-# cannot start that entry shows as skipped and the rest as passed. A program whose tests were all
-# skipped exits with 77 (tests/support/test_main.cpp).
+# sansu_test_program(<folder> [SEPARATE <suffix> <filter>]...): one GoogleTest program for
+# tests/<folder>, linked with the library of src/<folder> (and what that library depends on) only,
+# run by CTest offscreen. A folder with tests printing through the private CUPS server (files
+# *_cups_test.cpp, their suites named *Cups*) has those suites in an entry of their own,
+# test_<folder>_cups, so that where the server cannot start that entry shows as skipped and the
+# rest as passed. Each SEPARATE filter (long sweeps) runs as an entry of its own,
+# test_<folder>_<suffix>, beside the rest, so that the entries run in parallel and each stays well
+# inside its time limit. A program whose tests were all skipped exits with 77
+# (tests/support/test_main.cpp).
 function(sansu_test_program folder)
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "SEPARATE")
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_SOURCE_DIR}/tests/${folder}/*.cpp ${CMAKE_SOURCE_DIR}/tests/${folder}/*.h)
   if(NOT sources)
@@ -44,10 +48,19 @@ function(sansu_test_program folder)
   string(REPLACE "/" "_" lib sansu_${folder})
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE ${lib} sansu_test_support)
+  set(excluded "")
+  while(ARG_SEPARATE)
+    list(POP_FRONT ARG_SEPARATE suffix filter)
+    sansu_add_test(${target}_${suffix} ${target} --gtest_filter=${filter})
+    string(APPEND excluded ":${filter}")
+  endwhile()
   list(FILTER sources INCLUDE REGEX "_cups_test\\.cpp$")
   if(sources)
-    sansu_add_test(${target} ${target} --gtest_filter=-*Cups*.*)
+    sansu_add_test(${target} ${target} --gtest_filter=-*Cups*.*${excluded})
     sansu_add_test(${target}_cups ${target} --gtest_filter=*Cups*.*)
+  elseif(excluded)
+    string(SUBSTRING "${excluded}" 1 -1 excluded)
+    sansu_add_test(${target} ${target} --gtest_filter=-${excluded})
   else()
     sansu_add_test(${target} ${target})
   endif()
