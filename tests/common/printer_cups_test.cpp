@@ -605,23 +605,34 @@ TEST_F(CupsPrinting, DoubleAndTripleClicksAfterAQuickPrintGiveOneJob)
     EXPECT_TRUE(boxes.shown().empty());
 }
 
-// Input that comes while the sheet is drawn, when nothing runs the program's events, is still
-// queued when the print ends: it is discarded, not replayed.
-TEST(PrintInput, InputQueuedWhileTheSheetIsDrawnIsDiscarded)
+// A message box that, while it is shown, gets a click on another control queued: input that
+// came after the print last ran the program's events.
+class BoxesThatGetAClick : public rt::ScriptedMessageBoxes {
+public:
+    QWidget *clicked = nullptr;
+    rt::MsgResult show(const QString &text, rt::MsgButtons buttons, rt::MsgIcon icon, const QString &title) override
+    {
+        testsupport::QueueClick(clicked);
+        return ScriptedMessageBoxes::show(text, buttons, icon, title);
+    }
+};
+
+// Input still queued when a print ends (here, made while its message was shown) is discarded,
+// not replayed.
+TEST(PrintInput, InputStillQueuedWhenThePrintEndsIsDiscarded)
 {
-    const rt::ScopedPrinterOutput output(rt::PrinterOutput::Recording);
+    QTemporaryDir folder;
+    const rt::ScopedPrinterOutput output(rt::PrinterOutput::Pdf, folder.path());
+    rt::Installed<BoxesThatGetAClick> boxes;
     auto &window = rt::Windows::show<PrintingWindowOf<1>>();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    window.sheet = [&window](Printer &p) {
-        rt::PrintPageSetup(p, Printer::Portrait, rt::ScaleTwips, 3);
-        p.Line(1000, 1000, 4000, 4000);
-        testsupport::QueueClick(window.otherButton);
-    };
+    boxes.clicked = window.otherButton;
 
     window.printButton->click();
     QCoreApplication::processEvents();
 
     EXPECT_EQ(window.printedSheets, 1);
+    ASSERT_EQ(boxes.shown().size(), 1u) << "the sheet was saved as a PDF";
     EXPECT_EQ(window.otherClicks, 0) << "the click made during the print is not replayed";
     testsupport::QueueClick(window.otherButton);
     QCoreApplication::processEvents();

@@ -204,6 +204,9 @@ private:
 
 int openScopes = 0;
 InputFilter *filter = nullptr;
+// Whether the program ran its events inside the outermost scope (a wait, a message): input
+// may then have been queued after them that is still to be discarded.
+bool eventsRan = false;
 
 // How often a held close looks again whether the event loop is back at its level.
 constexpr int CloseRetryMs = 20;
@@ -236,8 +239,10 @@ BusyScope::BusyScope()
 {
     if (!onGuiThread())
         return;
-    if (openScopes++ > 0)
+    if (openScopes++ > 0) {
+        eventsRan = true;
         return;
+    }
     watchClicks();
     lastClick = Click{clickWatcher->pressed, clickWatcher->lastAt, false};
     filter = new InputFilter;
@@ -251,8 +256,10 @@ BusyScope::~BusyScope()
         --openScopes;
         return;
     }
-    DiscardQueuedInput();
+    if (eventsRan)
+        DiscardQueuedInput();
     openScopes = 0;
+    eventsRan = false;
     const std::vector<QPointer<QWidget>> closing = filter->takeCloseRequests();
     const int loopLevel = filter->loopLevel();
     delete filter;
@@ -265,6 +272,7 @@ void BusyScope::DiscardQueuedInput()
 {
     if (!filter)
         return;
+    eventsRan = true;
     QCoreApplication::processEvents();
 }
 

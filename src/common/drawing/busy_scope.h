@@ -2,7 +2,8 @@
 // While the program is busy with something the teacher waits for (a print), the teacher's
 // clicks, keys and wheel turns on its windows are discarded, never replayed afterwards (one
 // click, one print), and a busy cursor says why nothing happens. A message box opened meanwhile
-// still takes input. Scopes nest; the outermost one's end discards the input still queued.
+// still takes input. Scopes nest; the outermost one's end discards the input still queued
+// (when the program ran its events inside it: a wait in an inner scope, a message).
 //
 // A click is over only once the desktop's double-click interval has passed: after the
 // outermost scope, a press on the control whose click began it (and its release) that comes
