@@ -755,9 +755,10 @@ TEST_F(CupsPrinting, ServerSilentWhileTheJobIsFollowedSaysNothingAndTheJobPrints
 }
 
 // A server whose answers come, each within the wait for one answer, but together after the
-// print's bound: the sheet is saved as a PDF; the job the server then takes is canceled, and
-// when it printed already, the teacher is told that it printed after all.
-TEST_F(CupsPrinting, JobTakenAfterTheBoundIsToldAsTheServerEndedIt)
+// print's bound: the sheet is saved as a PDF, and the job the server takes late is canceled.
+// Here the job has printed by the time the cancel reaches the server: the teacher is told that
+// it printed after all.
+TEST_F(CupsPrinting, JobTakenAfterTheBoundThatPrintedIsToldAsPrinted)
 {
     testsupport::SilentPrintServer slow;
     const rt::ScopedPrinterOutput output(rt::PrinterOutput::Automatic, dataFolder.path());
@@ -770,14 +771,17 @@ TEST_F(CupsPrinting, JobTakenAfterTheBoundIsToldAsTheServerEndedIt)
     EXPECT_TRUE(printMarkedSheet(Printer::Portrait));
 
     EXPECT_LT(std::chrono::milliseconds(printing.elapsed()), SilentPrintBound);
-    slow.Recover();
+    slow.HoldNewConnections();
     const QString pdf = pdfIn(dataFolder.path());
     ASSERT_FALSE(pdf.isEmpty());
     ASSERT_GE(boxes.shown().size(), 1u);
     EXPECT_EQ(boxes.shown()[0].text, savedInsteadMessage(QStringLiteral("プリンター「%1」").arg(Server().Queue()), pdf));
+    const auto printed = Server().WaitForEndedJobs(jobsBefore.size() + 1, std::chrono::seconds(60));
+    slow.Recover();
     ASSERT_TRUE(AwaitFollowedJobs()) << "the job taken late was settled";
-    const auto givenUp = jobsSince(jobsBefore, Server().WaitForEndedJobs(jobsBefore.size() + 1, std::chrono::seconds(60)));
-    EXPECT_EQ(givenUp.size(), 1u);
+    const auto givenUp = jobsSince(jobsBefore, printed);
+    ASSERT_EQ(givenUp.size(), 1u);
+    EXPECT_TRUE(givenUp[0].completed()) << "job state " << givenUp[0].state;
     ExpectGivenUpJobsToldAsTheServerEndedThem(givenUp, boxes, Server().Queue(), pdf);
 }
 

@@ -112,6 +112,7 @@ struct Link {
     bool lastChunk = false;
     int operation = 0; // the IPP operation of the request being relayed
     std::vector<HeldAnswer> answers; // the server's answers held back, oldest first
+    bool waiting = false; // a connection taken while new ones wait: relayed from Recover() on
 
     ~Link()
     {
@@ -146,6 +147,7 @@ struct SilentPrintServer::Relay {
     bool goneNow = false; // every link is dropped once the current reads are done
     bool dropNow = false; // the links open now are dropped once the current reads are done
     bool slow = false;    // the server's answers are held back
+    bool holdNew = false; // new connections wait, their requests unrelayed, until Recover()
     bool recover = false;
 
     void strike(Fault what)
@@ -288,7 +290,9 @@ struct SilentPrintServer::Relay {
             return;
         Link &link = links.emplace_back();
         link.client = client;
-        if (!silent())
+        const std::lock_guard lock(mutex);
+        link.waiting = holdNew;
+        if (!silent() && !link.waiting)
             link.upstream = connectTo(upstream);
     }
 
@@ -315,7 +319,8 @@ struct SilentPrintServer::Relay {
         }
         link.held.append(buffer, got);
         const std::lock_guard lock(mutex);
-        relayRequests(link);
+        if (!link.waiting)
+            relayRequests(link);
         return true;
     }
 
@@ -327,10 +332,17 @@ struct SilentPrintServer::Relay {
         recover = false;
         struck = false;
         armed = false;
-        // A slow server's connections go on, answering at once again.
-        if (!slow)
+        // A slow server's connections go on, answering at once again; waiting ones are relayed.
+        if (!slow && !holdNew)
             links.clear();
         slow = false;
+        holdNew = false;
+        for (Link &link : links) {
+            if (!std::exchange(link.waiting, false))
+                continue;
+            link.upstream = connectTo(upstream);
+            relayRequests(link);
+        }
         if (listener < 0)
             listener = listen();
     }
@@ -447,6 +459,12 @@ void SilentPrintServer::Recover()
         m_relay->recover = true;
     }
     m_relay->poke();
+}
+
+void SilentPrintServer::HoldNewConnections()
+{
+    const std::lock_guard lock(m_relay->mutex);
+    m_relay->holdNew = true;
 }
 
 void SilentPrintServer::Vanish()

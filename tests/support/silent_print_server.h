@@ -60,6 +60,8 @@ public:
     bool Listening() const;
     // The server goes away at once: its connections are closed and its socket removed.
     void Vanish();
+    // Connections made from now on are taken, and their requests wait until Recover().
+    void HoldNewConnections();
 
     // From the first request of the operation on (AnyRequest: the next request; DocumentEnd,
     // DocumentEndAnswer: that moment of a document), the server fails as said; with
