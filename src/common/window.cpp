@@ -321,6 +321,8 @@ void Window::unload(UnloadMode mode)
     Form_Unload(mode);
     Windows::remove(this);
     hide();
+    // Input already queued for the window (a click on its 印刷) starts nothing on it any more.
+    setEnabled(false);
     deleteLater();
 }
 

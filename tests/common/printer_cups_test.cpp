@@ -8,6 +8,7 @@
 
 #include "common/controls.h"
 #include "common/drawing/print_system.h"
+#include "common/fit_to_room.h"
 #include "common/drawing/printer.h"
 #include "common/sheet_helpers.h"
 #include "common/tool_window.h"
@@ -24,15 +25,22 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QLocalServer>
+#include <QPointer>
+#include <QStyleHints>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <iterator>
 
 namespace {
 
@@ -123,7 +131,11 @@ TEST_F(CupsPrinting, FrozenServerGivesThePdfWithinTheBoundNamingThePrinter)
 {
     const rt::ScopedPrinterOutput output(rt::PrinterOutput::Automatic, dataFolder.path());
     ASSERT_TRUE(printMarkedSheet(Printer::Portrait));
+    // The first job is over before the server freezes: what comes after is the frozen print's.
+    ASSERT_TRUE(AwaitFollowedJobs());
     ASSERT_TRUE(boxes.shown().empty());
+    const std::vector<testsupport::PrintJobRecord> jobsBefore =
+        Server().WaitForEndedJobs(Server().Jobs().size(), std::chrono::seconds(60));
 
     Server().Freeze();
     QElapsedTimer printing;
@@ -143,10 +155,11 @@ TEST_F(CupsPrinting, FrozenServerGivesThePdfWithinTheBoundNamingThePrinter)
     EXPECT_EQ(boxes.shown()[0].text, savedInsteadMessage(QStringLiteral("プリンター「%1」").arg(Server().Queue()), pdf));
     EXPECT_EQ(testsupport::PdfPageSize(pdf), QSizeF(842, 595));
 
-    const std::vector<testsupport::PrintJobRecord> jobsBefore = Server().Jobs();
     EXPECT_TRUE(printMarkedSheet(Printer::Portrait)) << "the server answers again";
-    EXPECT_EQ(completedJobs(Server().WaitForEndedJobs(jobsBefore.size() + 1, std::chrono::seconds(60))),
-              completedJobs(jobsBefore) + 1);
+    ASSERT_TRUE(AwaitFollowedJobs());
+    const auto jobs = Server().WaitForEndedJobs(jobsBefore.size() + 1, std::chrono::seconds(60));
+    EXPECT_EQ(jobs.size(), jobsBefore.size() + 1) << "the frozen print made no job";
+    EXPECT_EQ(completedJobs(jobs), completedJobs(jobsBefore) + 1);
     EXPECT_EQ(boxes.shown().size(), 1u) << "printed, not saved again";
     EXPECT_EQ(pdfIn(dataFolder.path()), pdf);
 }
@@ -224,15 +237,48 @@ TEST_F(CupsPrinting, JobInAPausedQueueIsToldAsWaitingAndPrintsWhenItGoesOn)
 // job's creation, in the middle of its document, before the document's end, and while its end
 // is being answered. Each costs the bound, with the program running meanwhile; the sheet is
 // saved as a PDF naming who did not answer. The job begun in the silence is canceled once the
-// server answers again, unless it printed already (the server had the whole document): no
-// job is left in the queue, and no sheet is lost. The next print after the recovery prints.
+// server answers again; should it have printed already (the server had the whole document),
+// the teacher is told so: no job is left in the queue, no sheet is lost, and no printed sheet
+// is told as not printed. The next print after the recovery prints.
 struct SilentMoment {
     const char *name;
     int operation;
     int documentBytes;
-    bool printerNamed;       // the printer that answered before, else the server
-    bool wholeDocumentSent;  // the server had the whole document: the job may print
+    bool printerNamed; // the printer that answered before, else the server
 };
+
+QString printedAnywayMessage(const QString &queue, const QString &pdf)
+{
+    return QStringLiteral("プリンター「%1」は遅れて応答し、印刷しました。保存したPDFファイル「%2」もそのまま残っています。")
+        .arg(queue, QDir::toNativeSeparators(pdf));
+}
+
+// The jobs made after the given ones.
+std::vector<testsupport::PrintJobRecord> jobsSince(const std::vector<testsupport::PrintJobRecord> &before,
+                                                   const std::vector<testsupport::PrintJobRecord> &now)
+{
+    const int lastId = before.empty() ? 0 : before.back().id;
+    std::vector<testsupport::PrintJobRecord> made;
+    std::copy_if(now.begin(), now.end(), std::back_inserter(made), [&](const auto &job) { return job.id > lastId; });
+    return made;
+}
+
+// A job given up on, its sheet saved as `pdf`, is told as printed exactly when the server
+// printed it: checked once it has been settled (canceled, or found printed).
+void ExpectGivenUpJobsToldAsTheServerEndedThem(const std::vector<testsupport::PrintJobRecord> &givenUp,
+                                               const rt::ScriptedMessageBoxes &boxes, const QString &queue,
+                                               const QString &pdf)
+{
+    const std::size_t printed = completedJobs(givenUp);
+    EXPECT_LE(printed, 1u);
+    for (const auto &job : givenUp) {
+        EXPECT_TRUE(job.ended()) << "job " << job.id << " left in the queue, state " << job.state;
+    }
+    ASSERT_EQ(boxes.shown().size(), 1 + printed) << boxes.texts().join(QLatin1Char('\n')).toStdString();
+    if (printed == 1) {
+        EXPECT_EQ(boxes.shown()[1].text, printedAnywayMessage(queue, pdf));
+    }
+}
 
 void PrintTo(const SilentMoment &moment, std::ostream *out) { *out << moment.name; }
 
@@ -272,30 +318,31 @@ TEST_P(CupsSilentAt, SheetIsSavedWithinTheBoundTheProgramRunsOnAndTheNextPrintPr
     EXPECT_EQ(boxes.shown()[0].text, savedInsteadMessage(who, pdf));
 
     silent.Recover();
+    ASSERT_TRUE(AwaitFollowedJobs()) << "the job begun in the silence was settled";
+    const auto givenUp = jobsSince(jobsBefore, Server().WaitForEndedJobs(Server().Jobs().size(), std::chrono::seconds(60)));
+    ExpectGivenUpJobsToldAsTheServerEndedThem(givenUp, boxes, Server().Queue(), pdf);
+    const std::size_t toldBefore = boxes.shown().size();
+
     EXPECT_TRUE(printMarkedSheet(Printer::Portrait));
     ASSERT_TRUE(AwaitFollowedJobs());
-    const std::size_t jobsNow = Server().Jobs().size();
-    const auto jobs = Server().WaitForEndedJobs(jobsNow, std::chrono::seconds(60));
+    const auto jobs = Server().WaitForEndedJobs(Server().Jobs().size(), std::chrono::seconds(60));
     EXPECT_EQ(std::size_t(std::count_if(jobs.begin(), jobs.end(), [](const auto &job) { return job.ended(); })),
-              jobsNow)
+              jobs.size())
         << "no job is left in the queue";
-    const std::size_t printedSince = completedJobs(jobs) - completedJobs(jobsBefore);
-    if (moment.wholeDocumentSent)
-        EXPECT_TRUE(printedSince == 1 || printedSince == 2) << printedSince << " jobs printed";
-    else
-        EXPECT_EQ(printedSince, 1u) << "only the print after the recovery came out";
-    EXPECT_EQ(boxes.shown().size(), 1u) << "printed, not saved again";
+    EXPECT_EQ(completedJobs(jobs), completedJobs(jobsBefore) + completedJobs(givenUp) + 1)
+        << "the print after the recovery came out";
+    EXPECT_EQ(boxes.shown().size(), toldBefore) << "printed, not saved again";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Moments, CupsSilentAt,
     ::testing::Values(
-        SilentMoment{"BeforeTheFirstAsk", testsupport::SilentPrintServer::AnyRequest, 0, false, false},
-        SilentMoment{"AfterTheAsk", testsupport::SilentPrintServer::AnyRequest, 0, true, false},
-        SilentMoment{"AtJobCreation", testsupport::SilentPrintServer::CreateJob, 0, true, false},
-        SilentMoment{"DuringTheDocument", testsupport::SilentPrintServer::SendDocument, 4096, true, false},
-        SilentMoment{"BeforeTheDocumentsEnd", testsupport::SilentPrintServer::DocumentEnd, 0, true, false},
-        SilentMoment{"WhileItsEndIsAnswered", testsupport::SilentPrintServer::DocumentEndAnswer, 0, true, true}),
+        SilentMoment{"BeforeTheFirstAsk", testsupport::SilentPrintServer::AnyRequest, 0, false},
+        SilentMoment{"AfterTheAsk", testsupport::SilentPrintServer::AnyRequest, 0, true},
+        SilentMoment{"AtJobCreation", testsupport::SilentPrintServer::CreateJob, 0, true},
+        SilentMoment{"DuringTheDocument", testsupport::SilentPrintServer::SendDocument, 4096, true},
+        SilentMoment{"BeforeTheDocumentsEnd", testsupport::SilentPrintServer::DocumentEnd, 0, true},
+        SilentMoment{"WhileItsEndIsAnswered", testsupport::SilentPrintServer::DocumentEndAnswer, 0, true}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // A window's own checks read the printable area the print system last told, at once, even
@@ -326,12 +373,14 @@ TEST_F(CupsPrinting, PrintableAreaIsKnownAtOnceWhileTheServerIsSilent)
 }
 
 // A server that drops the connection: at the print's first question (it takes the connection
-// and closes it at once), or at the job's creation. The sheet is saved as a PDF, and the
-// message names who could not be reached and why in the teacher's words.
+// and closes it at once), at the job's creation, or in the middle of its document. The sheet
+// is saved as a PDF at once, and the message names who could not be reached and why in the
+// teacher's words; a half-made job is canceled once the server is back.
 struct DroppedAt {
     const char *name;
     int operation;
     bool printerNamed; // the printer that answered before, else the server
+    int documentBytes = 0;
 };
 
 void PrintTo(const DroppedAt &moment, std::ostream *out) { *out << moment.name; }
@@ -343,7 +392,11 @@ TEST_P(CupsDroppedAt, SheetIsSavedAndTheMessageSaysTheServerCouldNotBeReached)
     const DroppedAt moment = GetParam();
     testsupport::SilentPrintServer gone;
     const rt::ScopedPrinterOutput output(rt::PrinterOutput::Automatic, dataFolder.path());
-    gone.FailAt(Fault::Gone, moment.operation);
+    const std::vector<testsupport::PrintJobRecord> jobsBefore =
+        Server().WaitForEndedJobs(Server().Jobs().size(), std::chrono::seconds(60));
+    gone.FailAt(Fault::Gone, moment.operation, moment.documentBytes);
+    QElapsedTimer printing;
+    printing.start();
 
     EXPECT_TRUE(printMarkedSheet(Printer::Portrait));
 
@@ -351,17 +404,26 @@ TEST_P(CupsDroppedAt, SheetIsSavedAndTheMessageSaysTheServerCouldNotBeReached)
     ASSERT_FALSE(pdf.isEmpty());
     const QString who = moment.printerNamed ? QStringLiteral("プリンター「%1」").arg(Server().Queue())
                                             : QStringLiteral("印刷サーバー「%1」").arg(gone.Address());
-    ASSERT_EQ(boxes.shown().size(), 1u);
+    ASSERT_GE(boxes.shown().size(), 1u);
     EXPECT_EQ(boxes.shown()[0].text,
               QStringLiteral("%1に接続できなかったため、印刷した内容をPDFファイル「%2」に保存しました。"
                              "(印刷サーバーとの接続が切れました)")
                   .arg(who, QDir::toNativeSeparators(pdf)));
+    EXPECT_LT(std::chrono::milliseconds(printing.elapsed()), rt::PrintSystemWait)
+        << "the dropped connection ended the wait; a half-made job is canceled afterwards";
+
+    gone.Recover();
+    ASSERT_TRUE(AwaitFollowedJobs()) << "the half-made job was settled";
+    const auto givenUp = jobsSince(jobsBefore, Server().WaitForEndedJobs(Server().Jobs().size(), std::chrono::seconds(60)));
+    ExpectGivenUpJobsToldAsTheServerEndedThem(givenUp, boxes, Server().Queue(), pdf);
 }
 
-INSTANTIATE_TEST_SUITE_P(Moments, CupsDroppedAt,
-                         ::testing::Values(DroppedAt{"AtTheFirstAsk", testsupport::SilentPrintServer::AnyRequest, false},
-                                           DroppedAt{"AtJobCreation", testsupport::SilentPrintServer::CreateJob, true}),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Moments, CupsDroppedAt,
+    ::testing::Values(DroppedAt{"AtTheFirstAsk", testsupport::SilentPrintServer::AnyRequest, false},
+                      DroppedAt{"AtJobCreation", testsupport::SilentPrintServer::CreateJob, true},
+                      DroppedAt{"DuringTheDocument", testsupport::SilentPrintServer::SendDocument, true, 4096}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 // A printer that takes its time holds no one: the print is over for the window once the
 // printer has the sheet, and nothing is said while it prints nor when it has printed.
@@ -392,43 +454,108 @@ TEST_F(CupsPrinting, SlowPrinterHoldsNoOneAndSaysNothing)
     EXPECT_TRUE(jobs.back().completed()) << "job state " << jobs.back().state;
 }
 
-// A server that keeps no job history forgets a job as soon as it has printed it: the job is
-// known as printed, and nothing is said.
-TEST(CupsWithoutJobHistory, PrintedJobSaysNothing)
+// A server that keeps no job history forgets a job as soon as it has ended: its end comes from
+// the server's notification all the same. A printed job says nothing; one canceled or aborted
+// by its printer after the server took it saves its sheet as a PDF and says why.
+enum class QueueKind { Prints, Cancels, Aborts };
+
+struct JobEndWithoutHistory {
+    const char *name;
+    QueueKind queue;
+    const char *cause; // in the message, when the sheet is saved
+};
+
+void PrintTo(const JobEndWithoutHistory &end, std::ostream *out) { *out << end.name; }
+
+class CupsWithoutJobHistory : public ::testing::TestWithParam<JobEndWithoutHistory> {};
+
+TEST_P(CupsWithoutJobHistory, JobsEndIsKnownFromTheServer)
 {
+    const JobEndWithoutHistory end = GetParam();
     testsupport::PrivatePrintServer server;
     if (const QString why = server.Start({false}); !why.isEmpty())
         GTEST_SKIP() << why.toStdString();
+    std::unique_ptr<testsupport::DefaultTestQueue> queue;
+    if (end.queue == QueueKind::Cancels)
+        queue = std::make_unique<testsupport::FailingDefaultQueue>(server);
+    else if (end.queue == QueueKind::Aborts)
+        queue = std::make_unique<testsupport::AbortingDefaultQueue>(server);
+    if (queue) {
+        ASSERT_TRUE(queue->WhyNot().isEmpty()) << queue->WhyNot().toStdString();
+    }
     QTemporaryDir folder;
     const rt::ScopedPrinterOutput output(rt::PrinterOutput::Automatic, folder.path());
     rt::Installed<rt::ScriptedMessageBoxes> boxes;
 
-    EXPECT_TRUE(printMarkedSheet(Printer::Portrait));
+    EXPECT_TRUE(printMarkedSheet(Printer::Portrait)) << "the printer took the sheet";
 
     ASSERT_TRUE(QTest::qWaitFor([] { return rt::JobsFollowed() == 0; }, 60000));
-    EXPECT_TRUE(boxes.shown().empty());
-    EXPECT_EQ(server.OutputFiles().size(), 1u) << "the sheet was printed";
-    EXPECT_TRUE(pdfIn(folder.path()).isEmpty());
+    if (!queue) {
+        EXPECT_TRUE(boxes.shown().empty()) << boxes.texts().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(server.OutputFiles().size(), 1u) << "the sheet was printed";
+        EXPECT_TRUE(pdfIn(folder.path()).isEmpty());
+        return;
+    }
+    const QString pdf = pdfIn(folder.path());
+    ASSERT_FALSE(pdf.isEmpty()) << "the sheet was saved";
+    EXPECT_TRUE(server.OutputFiles().isEmpty()) << "nothing was printed";
+    ASSERT_EQ(boxes.shown().size(), 1u) << boxes.texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(boxes.shown()[0].text,
+              QStringLiteral("プリンター「%1」は印刷を受け付けましたが印刷できなかったため、印刷した内容をPDFファイル「%2」"
+                             "に保存しました。(%3)")
+                  .arg(queue->Queue(), QDir::toNativeSeparators(pdf), QString::fromUtf8(end.cause)));
 }
 
-// A window whose 印刷 button prints the marked sheet.
-class PrintingWindow : public rt::ToolWindow {
+INSTANTIATE_TEST_SUITE_P(Ends, CupsWithoutJobHistory,
+                         ::testing::Values(JobEndWithoutHistory{"Printed", QueueKind::Prints, ""},
+                                           JobEndWithoutHistory{"CanceledByThePrinter", QueueKind::Cancels,
+                                                                "プリンターで取り消されました"},
+                                           JobEndWithoutHistory{"AbortedByThePrinter", QueueKind::Aborts,
+                                                                "プリンターで中止されました"}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// A window whose 印刷 button prints a sheet (the marked sheet, unless told another), and touches
+// its own members after the print, as the tool windows do.
+template <int Kind>
+class PrintingWindowOf : public rt::ToolWindow {
 public:
-    PrintingWindow()
+    PrintingWindowOf()
     {
         setOuterWidth(3000);
         setOuterHeight(2000);
         printButton = rt::PlaceControl<rt::CommandButton>(client(), QStringLiteral("印刷"), 120, 120, 1200, 500);
+        otherButton = rt::PlaceControl<rt::CommandButton>(client(), QStringLiteral("消す"), 1500, 120, 1200, 500);
         connect(printButton, &QPushButton::clicked, this, [this] {
             ++prints;
-            printMarkedSheet(Printer::Portrait);
-            loadedWhenThePrintEnded = rt::Windows::isLoaded<PrintingWindow>() && isVisible();
+            const bool printed = sheet ? rt::PrintSheet(Printer::Instance(), rt::PrintFailureTail::ShowPrinterNotSet, sheet)
+                                       : printMarkedSheet(Printer::Portrait);
+            loadedWhenThePrintEnded = rt::Windows::isLoaded<PrintingWindowOf>() && isVisible();
+            printedSheets += printed ? 1 : 0;
         });
+        connect(otherButton, &QPushButton::clicked, this, [this] { ++otherClicks; });
     }
 
     rt::CommandButton *printButton = nullptr;
+    rt::CommandButton *otherButton = nullptr;
+    std::function<void(Printer &)> sheet;
     int prints = 0;
+    int printedSheets = 0;
+    int otherClicks = 0;
     bool loadedWhenThePrintEnded = false;
+};
+
+using PrintingWindow = PrintingWindowOf<0>;
+
+// A message box that, as the real one, runs the program's events while it is shown.
+class BoxesThatRunEvents : public rt::ScriptedMessageBoxes {
+public:
+    rt::MsgResult show(const QString &text, rt::MsgButtons buttons, rt::MsgIcon icon, const QString &title) override
+    {
+        QEventLoop shown;
+        QTimer::singleShot(50, &shown, &QEventLoop::quit);
+        shown.exec();
+        return ScriptedMessageBoxes::show(text, buttons, icon, title);
+    }
 };
 
 // A double click on 印刷 and one more click, all queued before the first is taken: the clicks
@@ -452,33 +579,157 @@ TEST_F(CupsPrinting, ClicksQueuedWhileASheetPrintsGiveOneJob)
     EXPECT_TRUE(boxes.shown().empty());
 }
 
-// The window's close box clicked while its sheet prints: the window closes once the print has
-// ended, whether it printed or ended with a message (the sheet saved as a PDF).
-class CupsCloseDuringAPrint : public CupsPrintingTest, public ::testing::WithParamInterface<bool> {};
-
-TEST_P(CupsCloseDuringAPrint, WindowClosesAfterThePrint)
+// A double click on 印刷, and a triple one, after a print so quick that it ended before the
+// second press came: the presses within the desktop's double-click interval of the click are
+// part of it, and print nothing more. A click of its own after the interval prints.
+TEST_F(CupsPrinting, DoubleAndTripleClicksAfterAQuickPrintGiveOneJob)
 {
-    const bool endsWithAMessage = GetParam();
-    testsupport::SilentPrintServer silent;
-    if (endsWithAMessage)
-        silent.FailAt(Fault::Silent, testsupport::SilentPrintServer::CreateJob);
     const rt::ScopedPrinterOutput output(rt::PrinterOutput::Automatic, dataFolder.path());
     auto &window = rt::Windows::show<PrintingWindow>();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const std::size_t jobsBefore = Server().WaitForEndedJobs(Server().Jobs().size(), std::chrono::seconds(60)).size();
+    const ulong interval = ulong(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    const ulong at = ulong(QTest::lastMouseTimestamp) + 100000;
+
+    testsupport::QueueClick(window.printButton, at, at + 80);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.prints > 0; }, 10000));
+    testsupport::QueueClick(window.printButton, at + 200, at + 280);
+    testsupport::QueueClick(window.printButton, at + 400, at + 480);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.prints, 1) << "the second and third press belong to the first click";
+
+    testsupport::QueueClick(window.printButton, at + 480 + interval + 1, at + 560 + interval);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.prints == 2; }, 10000)) << "a later click prints";
+    ASSERT_TRUE(AwaitFollowedJobs());
+    EXPECT_EQ(Server().WaitForEndedJobs(jobsBefore + 2, std::chrono::seconds(60)).size(), jobsBefore + 2);
+    EXPECT_TRUE(boxes.shown().empty());
+}
+
+// A message box that, while it is shown, gets a click on another control queued: input that
+// came after the print last ran the program's events.
+class BoxesThatGetAClick : public rt::ScriptedMessageBoxes {
+public:
+    QWidget *clicked = nullptr;
+    rt::MsgResult show(const QString &text, rt::MsgButtons buttons, rt::MsgIcon icon, const QString &title) override
+    {
+        testsupport::QueueClick(clicked);
+        return ScriptedMessageBoxes::show(text, buttons, icon, title);
+    }
+};
+
+// Input still queued when a print ends (here, made while its message was shown) is discarded,
+// not replayed.
+TEST(PrintInput, InputStillQueuedWhenThePrintEndsIsDiscarded)
+{
+    QTemporaryDir folder;
+    const rt::ScopedPrinterOutput output(rt::PrinterOutput::Pdf, folder.path());
+    rt::Installed<BoxesThatGetAClick> boxes;
+    auto &window = rt::Windows::show<PrintingWindowOf<1>>();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    boxes.clicked = window.otherButton;
+
+    window.printButton->click();
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(window.printedSheets, 1);
+    ASSERT_EQ(boxes.shown().size(), 1u) << "the sheet was saved as a PDF";
+    EXPECT_EQ(window.otherClicks, 0) << "the click made during the print is not replayed";
+    testsupport::QueueClick(window.otherButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.otherClicks, 1) << "a click after the print counts";
+    rt::Windows::unloadAll();
+}
+
+// The window's close box clicked while its sheet prints: the window closes once its print
+// handler has returned, whatever the print ended with: printed, the sheet saved as a PDF, a
+// refusal or a text too long shown afterwards (the message box running the program's events
+// meanwhile, as a real one does).
+enum class PrintEnd { Printed, SavedAsPdf, Refused, TextTooLong };
+
+class CupsCloseDuringAPrint : public CupsPrintingTest, public ::testing::WithParamInterface<PrintEnd> {};
+
+TEST_P(CupsCloseDuringAPrint, WindowClosesAfterItsPrintHandler)
+{
+    const PrintEnd end = GetParam();
+    testsupport::SilentPrintServer silent;
+    if (end == PrintEnd::SavedAsPdf)
+        silent.FailAt(Fault::Silent, testsupport::SilentPrintServer::CreateJob);
+    if (end == PrintEnd::Refused) {
+        ASSERT_TRUE(Server().RejectJobs());
+    }
+    const rt::ScopedPrinterOutput output(rt::PrinterOutput::Automatic, dataFolder.path());
+    BoxesThatRunEvents shownBoxes;
+    rt::SetMessageBoxService(&shownBoxes);
+    auto &window = rt::Windows::show<PrintingWindow>();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    if (end == PrintEnd::TextTooLong)
+        window.sheet = [](Printer &p) {
+            rt::PrintPageSetup(p, Printer::Portrait, rt::ScaleTwips, 3);
+            throw rt::IllegibleTextError(QStringLiteral("題名"));
+        };
     // Taken at the print's first wait on the print server.
     QTimer::singleShot(0, &window, [&window] { window.windowHandle()->close(); });
 
     window.printButton->click();
 
+    if (end == PrintEnd::Refused) {
+        EXPECT_TRUE(Server().AcceptJobs());
+    }
     EXPECT_TRUE(window.loadedWhenThePrintEnded) << "the window stayed while its sheet printed";
-    EXPECT_EQ(boxes.shown().size(), endsWithAMessage ? 1u : 0u);
+    EXPECT_EQ(shownBoxes.shown().size(), end == PrintEnd::Printed ? 0u : 1u);
     EXPECT_TRUE(QTest::qWaitFor([] { return !rt::Windows::isLoaded<PrintingWindow>(); }, 5000))
         << "the window closed after the print";
     ASSERT_TRUE(AwaitFollowedJobs());
+    rt::SetMessageBoxService(&boxes);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ends, CupsCloseDuringAPrint, ::testing::Bool(),
-                         [](const auto &info) { return std::string(info.param ? "WithAMessage" : "Printed"); });
+std::string PrintEndName(const ::testing::TestParamInfo<PrintEnd> &info)
+{
+    switch (info.param) {
+    case PrintEnd::Printed: return "Printed";
+    case PrintEnd::SavedAsPdf: return "SavedAsPdf";
+    case PrintEnd::Refused: return "Refused";
+    case PrintEnd::TextTooLong: return "TextTooLong";
+    }
+    return "";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, CupsCloseDuringAPrint,
+                         ::testing::Values(PrintEnd::Printed, PrintEnd::SavedAsPdf, PrintEnd::Refused,
+                                           PrintEnd::TextTooLong),
+                         PrintEndName);
+
+// A main window whose closing work unloads every window, as the program's does.
+class ClosingMainWindow : public rt::Window {
+public:
+    void Form_Unload(rt::UnloadMode) override { rt::Windows::unloadAll(); }
+};
+
+// The main window closed while a tool window prints, and the tool window's 印刷 clicked again
+// just after: the main window's close unloads the tool window once its print is over, and the
+// click queued for it starts nothing on the window being unloaded.
+TEST_F(CupsPrinting, ClickOnAToolWindowAfterTheMainWindowsCloseStartsNoPrint)
+{
+    const rt::ScopedPrinterOutput output(rt::PrinterOutput::Automatic, dataFolder.path());
+    auto &main = rt::Windows::show<ClosingMainWindow>();
+    auto &tool = rt::Windows::show<PrintingWindow>();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tool));
+    const std::size_t jobsBefore = Server().WaitForEndedJobs(Server().Jobs().size(), std::chrono::seconds(60)).size();
+    QTimer::singleShot(0, &main, [&main] { main.windowHandle()->close(); });
+
+    tool.printButton->click();
+
+    EXPECT_TRUE(tool.loadedWhenThePrintEnded);
+    const ulong at = ulong(QTest::lastMouseTimestamp) + 100000;
+    testsupport::QueueClick(tool.printButton, at, at + 80);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [] { return !rt::Windows::isLoaded<ClosingMainWindow>() && !rt::Windows::isLoaded<PrintingWindow>(); }, 5000));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(AwaitFollowedJobs());
+    EXPECT_EQ(Server().WaitForEndedJobs(jobsBefore + 1, std::chrono::seconds(60)).size(), jobsBefore + 1)
+        << "one job: the click after the close printed nothing";
+    EXPECT_TRUE(boxes.shown().empty());
+}
 
 // A server that stops answering while the program follows a job it took: the job is the
 // printer's, nothing is said, and the program asks again until the server answers; it prints.
@@ -501,6 +752,112 @@ TEST_F(CupsPrinting, ServerSilentWhileTheJobIsFollowedSaysNothingAndTheJobPrints
     const auto jobs = Server().WaitForEndedJobs(jobsBefore + 1, std::chrono::seconds(60));
     ASSERT_EQ(jobs.size(), jobsBefore + 1);
     EXPECT_TRUE(jobs.back().completed());
+}
+
+// A server whose answers come, each within the wait for one answer, but together after the
+// print's bound: the sheet is saved as a PDF, and the job the server takes late is canceled.
+// Here the job has printed by the time the cancel reaches the server: the teacher is told that
+// it printed after all.
+TEST_F(CupsPrinting, JobTakenAfterTheBoundThatPrintedIsToldAsPrinted)
+{
+    testsupport::SilentPrintServer slow;
+    const rt::ScopedPrinterOutput output(rt::PrinterOutput::Automatic, dataFolder.path());
+    const std::vector<testsupport::PrintJobRecord> jobsBefore =
+        Server().WaitForEndedJobs(Server().Jobs().size(), std::chrono::seconds(60));
+    slow.FailAt(Fault::Slow, testsupport::SilentPrintServer::CreateJob);
+    QElapsedTimer printing;
+    printing.start();
+
+    EXPECT_TRUE(printMarkedSheet(Printer::Portrait));
+
+    EXPECT_LT(std::chrono::milliseconds(printing.elapsed()), SilentPrintBound);
+    slow.HoldNewConnections();
+    const QString pdf = pdfIn(dataFolder.path());
+    ASSERT_FALSE(pdf.isEmpty());
+    ASSERT_GE(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].text, savedInsteadMessage(QStringLiteral("プリンター「%1」").arg(Server().Queue()), pdf));
+    const auto printed = Server().WaitForEndedJobs(jobsBefore.size() + 1, std::chrono::seconds(60));
+    slow.Recover();
+    ASSERT_TRUE(AwaitFollowedJobs()) << "the job taken late was settled";
+    const auto givenUp = jobsSince(jobsBefore, printed);
+    ASSERT_EQ(givenUp.size(), 1u);
+    EXPECT_TRUE(givenUp[0].completed()) << "job state " << givenUp[0].state;
+    ExpectGivenUpJobsToldAsTheServerEndedThem(givenUp, boxes, Server().Queue(), pdf);
+}
+
+// The print server is the one the configuration names, with its port: a host and port of this
+// machine, by name or by address. Its printer prints; when it falls silent, the message names
+// the printer that answered through it.
+class CupsServerAtAPort : public CupsPrintingTest, public ::testing::WithParamInterface<const char *> {};
+
+TEST_P(CupsServerAtAPort, ServerNamedWithItsPortIsAsked)
+{
+    testsupport::SilentPrintServer relay(testsupport::SilentPrintServer::Listen::Tcp, QString::fromUtf8(GetParam()));
+    ASSERT_TRUE(relay.Listening());
+    const rt::ScopedPrinterOutput output(rt::PrinterOutput::Automatic, dataFolder.path());
+    const std::size_t jobsBefore = Server().WaitForEndedJobs(Server().Jobs().size(), std::chrono::seconds(60)).size();
+
+    EXPECT_TRUE(printMarkedSheet(Printer::Portrait));
+
+    ASSERT_TRUE(AwaitFollowedJobs());
+    EXPECT_TRUE(boxes.shown().empty()) << boxes.texts().join(QLatin1Char('\n')).toStdString();
+    const auto jobs = Server().WaitForEndedJobs(jobsBefore + 1, std::chrono::seconds(60));
+    ASSERT_EQ(jobs.size(), jobsBefore + 1);
+    EXPECT_TRUE(jobs.back().completed());
+
+    relay.FailAt(Fault::Silent, testsupport::SilentPrintServer::AnyRequest);
+    EXPECT_TRUE(printMarkedSheet(Printer::Portrait));
+    const QString pdf = pdfIn(dataFolder.path());
+    ASSERT_FALSE(pdf.isEmpty());
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].text, savedInsteadMessage(QStringLiteral("プリンター「%1」").arg(Server().Queue()), pdf));
+}
+
+INSTANTIATE_TEST_SUITE_P(Hosts, CupsServerAtAPort, ::testing::Values("localhost", "127.0.0.1"),
+                         [](const auto &info) {
+                             return std::string(info.param[0] == 'l' ? "Localhost" : "LoopbackAddress");
+                         });
+
+// A server that drops the connection of the print's first question and answers the next: the
+// printer answered, and the sheet prints without a word.
+TEST_F(CupsPrinting, ConnectionDroppedAtTheFirstAskAndThenAnsweredPrints)
+{
+    testsupport::SilentPrintServer dropping;
+    const rt::ScopedPrinterOutput output(rt::PrinterOutput::Automatic, dataFolder.path());
+    const std::size_t jobsBefore = Server().WaitForEndedJobs(Server().Jobs().size(), std::chrono::seconds(60)).size();
+    dropping.FailAt(Fault::DropOnce, testsupport::SilentPrintServer::AnyRequest);
+
+    EXPECT_TRUE(printMarkedSheet(Printer::Portrait));
+
+    EXPECT_TRUE(dropping.Failed()) << "the first question's connection was dropped";
+    ASSERT_TRUE(AwaitFollowedJobs());
+    EXPECT_TRUE(boxes.shown().empty()) << boxes.texts().join(QLatin1Char('\n')).toStdString();
+    const auto jobs = Server().WaitForEndedJobs(jobsBefore + 1, std::chrono::seconds(60));
+    ASSERT_EQ(jobs.size(), jobsBefore + 1);
+    EXPECT_TRUE(jobs.back().completed());
+}
+
+// A server that answered a print and then went away (its socket gone): the message says it
+// could not be reached, naming its printer, never that no printer is set.
+TEST_F(CupsPrinting, ServerWhoseSocketVanishedAfterAPrintIsToldAsUnreachable)
+{
+    testsupport::SilentPrintServer relay;
+    const rt::ScopedPrinterOutput output(rt::PrinterOutput::Automatic, dataFolder.path());
+    ASSERT_TRUE(printMarkedSheet(Printer::Portrait));
+    ASSERT_TRUE(AwaitFollowedJobs());
+    ASSERT_TRUE(boxes.shown().empty());
+
+    relay.Vanish();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !QFileInfo::exists(relay.Address()); }, 5000));
+    EXPECT_TRUE(printMarkedSheet(Printer::Portrait));
+
+    const QString pdf = pdfIn(dataFolder.path());
+    ASSERT_FALSE(pdf.isEmpty());
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].text,
+              QStringLiteral("プリンター「%1」に接続できなかったため、印刷した内容をPDFファイル「%2」に保存しました。"
+                             "(印刷サーバーが見つかりませんでした)")
+                  .arg(Server().Queue(), QDir::toNativeSeparators(pdf)));
 }
 
 // A server that takes connections and never answers; needs no CUPS at all.

@@ -12,14 +12,16 @@ namespace testsupport {
 inline void Click(QWidget *control) { QTest::mouseClick(control, Qt::LeftButton); }
 
 // A click put in the event queue, taken when the program next runs its events, as a click
-// the teacher made while the program was busy.
-inline void QueueClick(QWidget *control)
+// the teacher made while the program was busy; with the time (in milliseconds) the desktop
+// gives its press and release, when given.
+inline void QueueClick(QWidget *control, ulong pressedAt = 0, ulong releasedAt = 0)
 {
     const QPointF at = QRectF(control->rect()).center();
     for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
         const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
-        QCoreApplication::postEvent(
-            control, new QMouseEvent(type, at, control->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier));
+        auto *event = new QMouseEvent(type, at, control->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+        event->setTimestamp(type == QEvent::MouseButtonPress ? pressedAt : releasedAt);
+        QCoreApplication::postEvent(control, event);
     }
 }
 

@@ -71,6 +71,17 @@ FailingDefaultQueue::FailingDefaultQueue(PrivatePrintServer &server)
     Add(server.PrinterDescription(), QStringLiteral("/dev/null/out"));
 }
 
+// The parallel port backend fails on a device under /dev/null.
+AbortingDefaultQueue::AbortingDefaultQueue(PrivatePrintServer &server)
+    : DefaultTestQueue(server, QStringLiteral("aborts"))
+{
+    Add(server.PrinterDescription(), server.OutputFolder());
+    if (m_whyNot.isEmpty())
+        m_whyNot = runTool(QStringLiteral("lpadmin"), {QStringLiteral("-p"), Queue(), QStringLiteral("-v"),
+                                                       QStringLiteral("parallel:/dev/null/printer"), QStringLiteral("-o"),
+                                                       QStringLiteral("printer-error-policy=abort-job")});
+}
+
 SlowDefaultQueue::SlowDefaultQueue(PrivatePrintServer &server)
     : DefaultTestQueue(server, QStringLiteral("slow"))
     , m_released(QDir(server.Folder()).filePath(QStringLiteral("slow-queue-released")))

@@ -1,7 +1,7 @@
 #pragma once
 // Queues of the private CUPS server (support/private_print_server.h) that do not simply
-// print: one paused, one whose printer cancels every job after the server took it, and one
-// whose printer holds each job until the test lets it go (a slow printer).
+// print: one paused, one whose printer cancels every job after the server took it, one whose
+// jobs are aborted, and one whose printer holds each job until the test lets it go (a slow printer).
 
 #include "support/private_print_server.h"
 
@@ -17,7 +17,7 @@ bool ResumeQueue(const QString &queue);
 // is again after.
 class DefaultTestQueue {
 public:
-    ~DefaultTestQueue();
+    virtual ~DefaultTestQueue();
     DefaultTestQueue(const DefaultTestQueue &) = delete;
     DefaultTestQueue &operator=(const DefaultTestQueue &) = delete;
 
@@ -41,6 +41,13 @@ private:
 class FailingDefaultQueue : public DefaultTestQueue {
 public:
     explicit FailingDefaultQueue(PrivatePrintServer &server);
+};
+
+// A queue whose printer cannot be opened and whose error policy aborts the job: the server
+// takes each job, and then aborts it.
+class AbortingDefaultQueue : public DefaultTestQueue {
+public:
+    explicit AbortingDefaultQueue(PrivatePrintServer &server);
 };
 
 // A queue whose printer holds each job, printing, until Release(); then it prints them as the

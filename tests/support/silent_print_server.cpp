@@ -3,8 +3,11 @@
 #include <QDir>
 #include <QFile>
 #include <algorithm>
+#include <arpa/inet.h>
 #include <atomic>
+#include <chrono>
 #include <fcntl.h>
+#include <netinet/in.h>
 #include <list>
 #include <mutex>
 #include <poll.h>
@@ -40,6 +43,26 @@ int listenOn(const QString &path)
     return fd;
 }
 
+// Listens on 127.0.0.1 at the port (0: one the system picks); the port taken in `port`.
+int listenOnTcp(quint16 &port)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int reuse = 1;
+    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0 || ::listen(fd, 16) != 0 ||
+        ::getsockname(fd, reinterpret_cast<sockaddr *>(&address), &length) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    port = ntohs(address.sin_port);
+    return fd;
+}
+
 int connectTo(const QString &path)
 {
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -69,6 +92,14 @@ void closeFd(int &fd)
     fd = -1;
 }
 
+using RelayClock = std::chrono::steady_clock;
+
+// Bytes of the server's answer held back until their time.
+struct HeldAnswer {
+    RelayClock::time_point due;
+    QByteArray bytes;
+};
+
 // One client's connection and its relay to the real server: the client's bytes are read as
 // HTTP requests, so that each request's IPP operation is known before its body passes.
 struct Link {
@@ -80,6 +111,8 @@ struct Link {
     qint64 left = 0; // bytes left of the body (Content-Length) or of the chunk and its CRLF
     bool lastChunk = false;
     int operation = 0; // the IPP operation of the request being relayed
+    std::vector<HeldAnswer> answers; // the server's answers held back, oldest first
+    bool waiting = false; // a connection taken while new ones wait: relayed from Recover() on
 
     ~Link()
     {
@@ -96,7 +129,8 @@ struct Link {
 } // namespace
 
 struct SilentPrintServer::Relay {
-    QString socket;
+    QString socket; // empty when listening on TCP
+    quint16 tcpPort = 0;
     QString upstream;
     int listener = -1;
     int wake[2] = {-1, -1};
@@ -111,18 +145,31 @@ struct SilentPrintServer::Relay {
     int documentBytes = 0;
     bool struck = false;
     bool goneNow = false; // every link is dropped once the current reads are done
+    bool dropNow = false; // the links open now are dropped once the current reads are done
+    bool slow = false;    // the server's answers are held back
+    bool holdNew = false; // new connections wait, their requests unrelayed, until Recover()
     bool recover = false;
 
     void strike(Fault what)
     {
         struck = true;
         armed = false;
-        if (what == Fault::Gone) {
-            goneNow = true;
-            return;
+        switch (what) {
+        case Fault::Gone: goneNow = true; return;
+        case Fault::DropOnce: dropNow = true; return;
+        case Fault::Slow: slow = true; return;
+        case Fault::Silent: break;
         }
         for (Link &link : links)
             closeFd(link.upstream);
+    }
+
+    // Whether the request that struck goes no further.
+    bool stopsTheRequest() const { return silent() || goneNow || dropNow; }
+
+    int listen()
+    {
+        return socket.isEmpty() ? listenOnTcp(tcpPort) : listenOn(socket);
     }
 
     void goAway()
@@ -130,10 +177,11 @@ struct SilentPrintServer::Relay {
         goneNow = false;
         links.clear();
         closeFd(listener);
-        ::unlink(QFile::encodeName(socket).constData());
+        if (!socket.isEmpty())
+            ::unlink(QFile::encodeName(socket).constData());
     }
 
-    bool silent() const { return struck; }
+    bool silent() const { return struck && fault == Fault::Silent; }
 
     // Relays the client's complete requests, up to the one the fault strikes at.
     void relayRequests(Link &link)
@@ -146,7 +194,8 @@ struct SilentPrintServer::Relay {
                     return;
                 if (armed && operation == AnyRequest) {
                     strike(fault);
-                    return;
+                    if (stopsTheRequest())
+                        return;
                 }
                 const QByteArray headers = link.held.left(end + 4).toLower();
                 link.chunked = headers.contains("transfer-encoding: chunked");
@@ -171,7 +220,9 @@ struct SilentPrintServer::Relay {
                     return;
                 const int op = (uchar(link.held[at + 2]) << 8) | uchar(link.held[at + 3]);
                 link.operation = op;
-                if (armed && op == operation) {
+                if (armed && op == operation && fault == Fault::Slow) {
+                    strike(fault);
+                } else if (armed && op == operation) {
                     link.relay(std::min<qsizetype>(link.held.size(), documentBytes > 0 ? at + documentBytes : 0));
                     strike(fault);
                     return;
@@ -239,7 +290,9 @@ struct SilentPrintServer::Relay {
             return;
         Link &link = links.emplace_back();
         link.client = client;
-        if (!silent())
+        const std::lock_guard lock(mutex);
+        link.waiting = holdNew;
+        if (!silent() && !link.waiting)
             link.upstream = connectTo(upstream);
     }
 
@@ -256,12 +309,18 @@ struct SilentPrintServer::Relay {
         if (silent())
             return true;
         if (!fromClient) {
-            sendAll(link.client, buffer, got);
+            const std::lock_guard lock(mutex);
+            if (slow || !link.answers.empty())
+                link.answers.push_back({RelayClock::now() + (slow ? SlowAnswer : std::chrono::milliseconds(0)),
+                                        QByteArray(buffer, got)});
+            else
+                sendAll(link.client, buffer, got);
             return true;
         }
         link.held.append(buffer, got);
         const std::lock_guard lock(mutex);
-        relayRequests(link);
+        if (!link.waiting)
+            relayRequests(link);
         return true;
     }
 
@@ -273,15 +332,45 @@ struct SilentPrintServer::Relay {
         recover = false;
         struck = false;
         armed = false;
-        links.clear();
+        // A slow server's connections go on, answering at once again; waiting ones are relayed.
+        if (!slow && !holdNew)
+            links.clear();
+        slow = false;
+        holdNew = false;
+        for (Link &link : links) {
+            if (!std::exchange(link.waiting, false))
+                continue;
+            link.upstream = connectTo(upstream);
+            relayRequests(link);
+        }
         if (listener < 0)
-            listener = listenOn(socket);
+            listener = listen();
+    }
+
+    // Passes on the answers whose time has come; how long until the next one is due.
+    int passDueAnswers()
+    {
+        const std::lock_guard lock(mutex);
+        const RelayClock::time_point now = RelayClock::now();
+        auto wait = std::chrono::milliseconds(1000);
+        for (Link &link : links) {
+            auto due = link.answers.begin();
+            for (; due != link.answers.end() && (due->due <= now || !slow); ++due)
+                sendAll(link.client, due->bytes.constData(), due->bytes.size());
+            link.answers.erase(link.answers.begin(), due);
+            if (!link.answers.empty())
+                wait = std::min(wait, std::chrono::duration_cast<std::chrono::milliseconds>(link.answers.front().due - now));
+        }
+        return int(std::max<qint64>(wait.count(), 1));
     }
 
     void run()
     {
         while (!stopping) {
             takeUpAgain();
+            if (goneNow)
+                goAway();
+            const int waitMs = passDueAnswers();
             std::vector<pollfd> watched{{wake[0], POLLIN, 0}, {listener, POLLIN, 0}}; // -1 is left out by poll
             std::vector<std::pair<Link *, bool>> sides;
             for (Link &link : links) {
@@ -292,7 +381,7 @@ struct SilentPrintServer::Relay {
                     sides.emplace_back(&link, false);
                 }
             }
-            if (::poll(watched.data(), watched.size(), 1000) <= 0)
+            if (::poll(watched.data(), watched.size(), waitMs) <= 0)
                 continue;
             if (watched[0].revents) {
                 char drained[64];
@@ -310,6 +399,11 @@ struct SilentPrintServer::Relay {
                 goAway();
                 continue;
             }
+            if (dropNow) {
+                dropNow = false;
+                links.clear();
+                continue;
+            }
             for (Link *link : closed)
                 links.remove_if([link](const Link &each) { return &each == link; });
         }
@@ -318,17 +412,18 @@ struct SilentPrintServer::Relay {
     void poke() { [[maybe_unused]] const ssize_t ignored = ::write(wake[1], "!", 1); }
 };
 
-SilentPrintServer::SilentPrintServer()
-    : m_socket(QDir(m_folder.path()).filePath(QStringLiteral("silent.sock")))
+SilentPrintServer::SilentPrintServer(Listen listen, const QString &host)
+    : m_socket(listen == Listen::LocalSocket ? QDir(m_folder.path()).filePath(QStringLiteral("silent.sock")) : QString())
     , m_relay(std::make_unique<Relay>())
 {
     m_relay->socket = m_socket;
     m_relay->upstream = qEnvironmentVariable("CUPS_SERVER");
-    m_relay->listener = listenOn(m_socket);
+    m_relay->listener = m_relay->listen();
+    m_addressText = listen == Listen::LocalSocket ? m_socket : QStringLiteral("%1:%2").arg(host).arg(m_relay->tcpPort);
     if (::pipe2(m_relay->wake, O_CLOEXEC) != 0)
         m_relay->wake[0] = m_relay->wake[1] = -1;
     m_relay->thread = std::thread([relay = m_relay.get()] { relay->run(); });
-    m_address = std::make_unique<ScopedPrintServerAddress>(m_socket);
+    m_address = std::make_unique<ScopedPrintServerAddress>(m_addressText);
 }
 
 SilentPrintServer::~SilentPrintServer()
@@ -362,6 +457,21 @@ void SilentPrintServer::Recover()
     {
         const std::lock_guard lock(m_relay->mutex);
         m_relay->recover = true;
+    }
+    m_relay->poke();
+}
+
+void SilentPrintServer::HoldNewConnections()
+{
+    const std::lock_guard lock(m_relay->mutex);
+    m_relay->holdNew = true;
+}
+
+void SilentPrintServer::Vanish()
+{
+    {
+        const std::lock_guard lock(m_relay->mutex);
+        m_relay->goneNow = true;
     }
     m_relay->poke();
 }

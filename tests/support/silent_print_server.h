@@ -29,9 +29,16 @@ inline constexpr std::chrono::milliseconds SilentPrintBound = rt::PrintSystemWai
 class SilentPrintServer {
 public:
     enum class Fault {
-        Silent, // connections and bytes are taken, nothing is answered
-        Gone,   // every connection is closed and the socket removed
+        Silent,   // connections and bytes are taken, nothing is answered
+        Gone,     // every connection is closed and the socket removed
+        DropOnce, // the connections open then are closed; later ones are relayed again
+        Slow,     // every answer is relayed SlowAnswer late, until Recover()
     };
+    // How late a slow server answers: within the print system's wait for one answer, so that
+    // only the answers together outlast a print's bound.
+    static constexpr std::chrono::milliseconds SlowAnswer{2000};
+    // Where the server listens: a local socket, or a TCP port of 127.0.0.1.
+    enum class Listen { LocalSocket, Tcp };
     // Operations named as IPP numbers them (cups/ipp.h).
     static constexpr int AnyRequest = -1;
     static constexpr int CreateJob = 0x0005;
@@ -42,13 +49,19 @@ public:
     static constexpr int DocumentEnd = -2;
     static constexpr int DocumentEndAnswer = -3;
 
-    SilentPrintServer();
+    // Points the print system at the server's address; with a TCP port, at `host`:port.
+    explicit SilentPrintServer(Listen listen = Listen::LocalSocket, const QString &host = QStringLiteral("127.0.0.1"));
     ~SilentPrintServer();
     SilentPrintServer(const SilentPrintServer &) = delete;
     SilentPrintServer &operator=(const SilentPrintServer &) = delete;
 
-    QString Address() const { return m_socket; }
+    // The socket's path, or host:port.
+    QString Address() const { return m_addressText; }
     bool Listening() const;
+    // The server goes away at once: its connections are closed and its socket removed.
+    void Vanish();
+    // Connections made from now on are taken, and their requests wait until Recover().
+    void HoldNewConnections();
 
     // From the first request of the operation on (AnyRequest: the next request; DocumentEnd,
     // DocumentEndAnswer: that moment of a document), the server fails as said; with
@@ -63,6 +76,7 @@ private:
     struct Relay;
     QTemporaryDir m_folder;
     QString m_socket;
+    QString m_addressText;
     std::unique_ptr<Relay> m_relay;
     std::unique_ptr<ScopedPrintServerAddress> m_address;
 };

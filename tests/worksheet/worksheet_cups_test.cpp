@@ -68,6 +68,8 @@ TEST_F(WorksheetThroughCups, ServerSilentDuringTheDocumentGivesTheWorksheetAsPdf
     EXPECT_TRUE(boxes.shown()[0].text.startsWith(QStringLiteral("プリンター「%1」が応答しなかったため、").arg(Server().Queue())))
         << boxes.shown()[0].text.toStdString();
     EXPECT_TRUE(testsupport::PdfText(rt::Printer::Instance().LastPdfPath()).contains(Title));
+    silent.Recover();
+    EXPECT_TRUE(AwaitFollowedJobs()) << "the half-made job was canceled once the server answered";
 }
 
 } // namespace

@@ -3,10 +3,16 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QStyleHints>
 #include <QThread>
+#include <QTimer>
+#include <QWidget>
 #include <QWindow>
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace rt {
 
@@ -39,6 +45,20 @@ bool isTeachersInput(QEvent::Type type)
     }
 }
 
+bool isPress(QEvent::Type type)
+{
+    return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
+}
+
+// A mouse button pressed or released on a widget.
+QMouseEvent *buttonOnWidget(QObject *receiver, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (!receiver->isWidgetType() || (!isPress(type) && type != QEvent::MouseButtonRelease))
+        return nullptr;
+    return static_cast<QMouseEvent *>(event);
+}
+
 QWindow *windowOf(QObject *receiver)
 {
     if (auto *window = qobject_cast<QWindow *>(receiver))
@@ -54,11 +74,86 @@ bool isMainWindow(QObject *object)
     return object->isWidgetType() && static_cast<QWidget *>(object)->windowType() == Qt::Window;
 }
 
+// The click a busy scope began with: the control last pressed and the time (the events' own,
+// in milliseconds) of its last press or release. Presses on it within the double-click
+// interval of that time belong to the click.
+struct Click {
+    QPointer<QWidget> control;
+    qint64 lastAt = 0;
+    bool releaseBelongs = false; // the next release ends a press that belonged to the click
+
+    // Whether the button event belongs to the click; follows the click along when it does.
+    bool takes(QWidget *receiver, const QMouseEvent &event)
+    {
+        if (!control)
+            return false;
+        const auto at = qint64(event.timestamp());
+        if (event.type() == QEvent::MouseButtonRelease) {
+            if (!std::exchange(releaseBelongs, false))
+                return false;
+            lastAt = std::max(lastAt, at);
+            return true;
+        }
+        if (receiver != control || at - lastAt > QGuiApplication::styleHints()->mouseDoubleClickInterval()) {
+            control = nullptr;
+            return false;
+        }
+        lastAt = std::max(lastAt, at);
+        releaseBelongs = true;
+        return true;
+    }
+};
+
+Click lastClick;
+
+// Watches every button event of the application: the last widget pressed and the time of the
+// last press or release, so that a busy scope knows the click it began with; and, after a busy
+// scope, discards the presses that still belong to that click.
+class ClickWatcher : public QObject {
+public:
+    explicit ClickWatcher(QObject *application)
+        : QObject(application)
+    {
+        application->installEventFilter(this);
+    }
+
+    QPointer<QWidget> pressed;
+    qint64 lastAt = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        QMouseEvent *button = buttonOnWidget(watched, event);
+        if (!button)
+            return false;
+        auto *widget = static_cast<QWidget *>(watched);
+        if (!BusyScope::Busy() && lastClick.takes(widget, *button))
+            return true;
+        if (isPress(event->type()))
+            pressed = widget;
+        lastAt = qint64(button->timestamp());
+        return false;
+    }
+};
+
+QPointer<ClickWatcher> clickWatcher;
+
+void watchClicks()
+{
+    // Called from the application's constructor too, before it is known as a GUI application.
+    if (!clickWatcher && QCoreApplication::instance())
+        clickWatcher = new ClickWatcher(QCoreApplication::instance());
+}
+
+// Watching begins with the application, so that the first print knows its click too.
+Q_COREAPP_STARTUP_FUNCTION(watchClicks)
+
 // Discards the teacher's input and keeps close requests, on every object of the application.
 class InputFilter : public QObject {
 public:
     InputFilter()
         : m_modalAtStart(QGuiApplication::modalWindow())
+        , m_loopLevel(QThread::currentThread()->loopLevel())
     {
         qApp->installEventFilter(this);
         QGuiApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
@@ -71,6 +166,8 @@ public:
 
     // The windows whose close box was clicked, oldest first.
     std::vector<QPointer<QWidget>> takeCloseRequests() { return std::exchange(m_closeRequests, {}); }
+    // The event loop level the scope began at.
+    int loopLevel() const { return m_loopLevel; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -82,6 +179,8 @@ protected:
             event->ignore();
             return true;
         }
+        if (QMouseEvent *button = buttonOnWidget(watched, event))
+            lastClick.takes(static_cast<QWidget *>(watched), *button);
         return isTeachersInput(event->type());
     }
 
@@ -99,6 +198,7 @@ private:
     }
 
     QPointer<QWindow> m_modalAtStart;
+    int m_loopLevel;
     std::vector<QPointer<QWidget>> m_closeRequests;
 };
 
@@ -108,10 +208,29 @@ InputFilter *filter = nullptr;
 // may then have been queued after them that is still to be discarded.
 bool eventsRan = false;
 
+// How often a held close looks again whether the event loop is back at its level.
+constexpr int CloseRetryMs = 20;
+
 bool onGuiThread()
 {
     return qobject_cast<QGuiApplication *>(QCoreApplication::instance()) &&
            QThread::currentThread() == QCoreApplication::instance()->thread();
+}
+
+// Closes the window once the event loop runs at the given level or an outer one: a handler
+// that was busy, and a message shown after it, have then returned.
+void closeWhenBackAt(const QPointer<QWidget> &window, int loopLevel)
+{
+    QTimer::singleShot(0, QCoreApplication::instance(), [window, loopLevel] {
+        if (!window)
+            return;
+        if (QThread::currentThread()->loopLevel() > loopLevel) {
+            QTimer::singleShot(CloseRetryMs, QCoreApplication::instance(),
+                               [window, loopLevel] { closeWhenBackAt(window, loopLevel); });
+            return;
+        }
+        window->close();
+    });
 }
 
 } // namespace
@@ -120,10 +239,13 @@ BusyScope::BusyScope()
 {
     if (!onGuiThread())
         return;
-    if (openScopes++ == 0)
-        filter = new InputFilter;
-    else
+    if (openScopes++ > 0) {
         eventsRan = true;
+        return;
+    }
+    watchClicks();
+    lastClick = Click{clickWatcher->pressed, clickWatcher->lastAt, false};
+    filter = new InputFilter;
 }
 
 BusyScope::~BusyScope()
@@ -139,13 +261,11 @@ BusyScope::~BusyScope()
     openScopes = 0;
     eventsRan = false;
     const std::vector<QPointer<QWidget>> closing = filter->takeCloseRequests();
+    const int loopLevel = filter->loopLevel();
     delete filter;
     filter = nullptr;
-    // Carried out once the handler that was busy has returned.
-    for (const QPointer<QWidget> &window : closing) {
-        if (window)
-            QMetaObject::invokeMethod(window, &QWidget::close, Qt::QueuedConnection);
-    }
+    for (const QPointer<QWidget> &window : closing)
+        closeWhenBackAt(window, loopLevel);
 }
 
 void BusyScope::DiscardQueuedInput()

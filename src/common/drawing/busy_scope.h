@@ -2,14 +2,19 @@
 // While the program is busy with something the teacher waits for (a print), the teacher's
 // clicks, keys and wheel turns on its windows are discarded, never replayed afterwards (one
 // click, one print), and a busy cursor says why nothing happens. A message box opened meanwhile
-// still takes input. A window's close request (its close box, or code) made meanwhile is carried
-// out once the program is no longer busy. Scopes nest; the outermost one's end discards the
-// input still queued (when the program ran its events inside it: a wait in an inner scope, a
-// message), then carries out the close requests. GUI thread only; without a GUI application it does nothing.
-
-#include <QPointer>
-#include <QWidget>
-#include <vector>
+// still takes input. Scopes nest; the outermost one's end discards the input still queued
+// (when the program ran its events inside it: a wait in an inner scope, a message).
+//
+// A click is over only once the desktop's double-click interval has passed: after the
+// outermost scope, a press on the control whose click began it (and its release) that comes
+// within the interval of that click's last press or release, by the events' own time, is part
+// of the same click and is discarded too, so a double or triple click prints once however fast
+// the print was.
+//
+// A window's close request (its close box, or code) made meanwhile is carried out once the
+// program is no longer busy and its event loop is back at the level where the scope began, so
+// that no window is deleted while a handler of its own (the one that was busy, or a message it
+// shows afterwards) is still running. GUI thread only; without a GUI application it does nothing.
 
 namespace rt {
 

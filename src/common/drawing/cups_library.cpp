@@ -46,7 +46,10 @@ std::optional<CupsLibrary> load()
         resolve(library, c.ippAddInteger, "ippAddInteger") && resolve(library, c.cupsDoRequest, "cupsDoRequest") &&
         resolve(library, c.ippFindAttribute, "ippFindAttribute") && resolve(library, c.ippGetCount, "ippGetCount") &&
         resolve(library, c.ippGetInteger, "ippGetInteger") && resolve(library, c.ippGetString, "ippGetString") &&
-        resolve(library, c.ippDelete, "ippDelete");
+        resolve(library, c.ippDelete, "ippDelete") && resolve(library, c.ippErrorString, "ippErrorString") &&
+        resolve(library, c.ippFirstAttribute, "ippFirstAttribute") &&
+        resolve(library, c.ippNextAttribute, "ippNextAttribute") && resolve(library, c.ippGetName, "ippGetName") &&
+        resolve(library, c.cupsUser, "cupsUser");
     if (!complete) {
         qWarning("The print system cannot be asked: %s", qPrintable(library.errorString()));
         return std::nullopt;

@@ -43,6 +43,11 @@ struct CupsLibrary {
     decltype(&::ippGetInteger) ippGetInteger;
     decltype(&::ippGetString) ippGetString;
     decltype(&::ippDelete) ippDelete;
+    decltype(&::ippErrorString) ippErrorString;
+    decltype(&::ippFirstAttribute) ippFirstAttribute;
+    decltype(&::ippNextAttribute) ippNextAttribute;
+    decltype(&::ippGetName) ippGetName;
+    decltype(&::cupsUser) cupsUser;
 };
 
 // The library, loaded with the first call and kept for the rest of the run; nullptr (after

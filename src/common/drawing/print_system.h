@@ -19,7 +19,9 @@ inline constexpr std::chrono::milliseconds PrintSystemWait{3000};
 struct DefaultPrinterAnswer {
     enum class State {
         Printer,     // a default printer is set: `printer` is its name, `margins` its printable area
-        NoPrinter,   // no print server, or a server that answered that no default printer is set
+        NoPrinter,   // the server answered that no default printer is set
+        NoServer,    // no print server runs here: its local socket is missing, or nothing listens on
+                     // the local port
         NoAnswer,    // the server took the connection but did not answer in time
         Unreachable, // the server refused the connection or dropped it: `reason` says why
     };
@@ -33,7 +35,8 @@ struct DefaultPrinterAnswer {
 // Asks the print server for its default printer and that printer's printable A4 area.
 DefaultPrinterAnswer AskDefaultPrinter();
 
-// The print server asked: a socket path or a host name, for messages. Asks nothing.
+// The print server the configuration names (CUPS_SERVER, client.conf), the one asked: a socket
+// path, or a host name with its port when that is not the usual one; for messages. Asks nothing.
 QString PrintServerName();
 
 struct PrintJobRequest {
@@ -52,31 +55,41 @@ struct JobSubmission {
     };
     State state = State::NoAnswer;
     int jobId = 0;
+    // The server's notifications of the job's end (a subscription made with the job), or 0 when
+    // the server offers none.
+    int subscriptionId = 0;
     QString reason;
 };
 
-// Sends a PDF document to the printer as one job. Only a job whose whole document the server
-// confirmed within the bound is accepted; a job begun but not accepted is canceled, on a thread
-// of its own, tried again until the server answers.
-JobSubmission SubmitPdfJob(const PrintJobRequest &job, const QByteArray &pdf);
-
 struct JobOutcome {
     enum class State {
-        Failed,  // the job ended canceled or aborted
-        Waiting, // the job is held, or its printer paused
+        Failed,       // the job ended canceled or aborted
+        Waiting,      // the job is held, or its printer paused
+        PrintedAnyway, // a job the program gave up on (and canceled) printed all the same
+        Untraceable,  // the server forgot the job without telling how it ended
     };
     State state = State::Waiting;
     QString reason; // why it failed or waits, for the teacher
 };
 
-// Follows an accepted job on a thread of its own until it ends (or the program does), holding
-// nothing of the caller's. `told` runs on the GUI thread once when the job is found held or its
-// printer paused, and once when it ended canceled or aborted. A job pending or printing, one
-// that completed and one the server no longer knows (it keeps no history) say nothing; while
-// the server does not answer, the job is asked about again.
-void FollowJobInBackground(const QString &printer, int jobId, std::function<void(const JobOutcome &)> told);
+// Sends a PDF document to the printer as one job. Only a job whose whole document the server
+// confirmed within the bound is accepted. A job begun but not accepted (also one the server
+// accepts after the bound) is canceled once the caller has its answer, on a thread of its own,
+// tried again until the server answers, and then followed to its end: `toldOfGivenUp` runs on
+// the GUI thread when it printed all the same, or when its end cannot be known.
+JobSubmission SubmitPdfJob(const PrintJobRequest &job, const QByteArray &pdf,
+                           std::function<void(const JobOutcome &)> toldOfGivenUp);
 
-// How many accepted jobs are still followed (or have something still to tell).
+// Follows an accepted job on a thread of its own until it ends (or the program does), holding
+// nothing of the caller's. Its end comes from the server: the job's state while the server
+// keeps it, else the notification of its end. `told` runs on the GUI thread once when the job
+// is found held or its printer paused, once when it ended canceled or aborted, and once when
+// the server forgot it without telling how it ended. A job pending, printing or completed says
+// nothing; while the server does not answer, the job is asked about again.
+void FollowJobInBackground(const QString &printer, const JobSubmission &job,
+                           std::function<void(const JobOutcome &)> told);
+
+// How many jobs are still followed, or canceled, or have something still to tell.
 int JobsFollowed();
 
 } // namespace rt

@@ -63,6 +63,24 @@ QString jobWaitingMessage(const QString &printer, const QString &cause)
     return QStringLiteral("印刷はプリンター「%1」の順番待ちに入っています。(%2)").arg(printer, cause);
 }
 
+// A job given up on (its sheet saved as a PDF) that the printer printed all the same.
+QString printedAnywayMessage(const QString &printer, const QString &pdfPath)
+{
+    const QString printed = QStringLiteral("プリンター「%1」は遅れて応答し、印刷しました。").arg(printer);
+    if (pdfPath.isEmpty())
+        return printed;
+    return printed + QStringLiteral("保存したPDFファイル「%1」もそのまま残っています。").arg(QDir::toNativeSeparators(pdfPath));
+}
+
+// A job whose end the server forgot without telling it.
+QString untraceableMessage(const QString &printer)
+{
+    return QStringLiteral("プリンター「%1」は印刷を受け付けましたが、印刷できたかどうかは印刷サーバーから知ることができません。")
+        .arg(printer);
+}
+
+const QString ServerGone = QStringLiteral("印刷サーバーが見つかりませんでした");
+
 // The unprintable edges of a landscape page: the paper turned a quarter counter-clockwise
 // under the drawing, as the print system turns a landscape job.
 QMarginsF turnedMargins(const QMarginsF &portrait, int orientation)
@@ -238,6 +256,12 @@ Printer::Destination Printer::askPrintSystem()
     case DefaultPrinterAnswer::State::Unreachable:
         return {Target::Pdf, {}, PdfMargins, couldNotReach(silentPrinterName(m_printerName, m_printerServer)),
                 answer.reason};
+    case DefaultPrinterAnswer::State::NoServer:
+        // A server that answered before has gone; else none is set up here.
+        if (!m_printerName.isEmpty() && m_printerServer == PrintServerName())
+            return {Target::Pdf, {}, PdfMargins, couldNotReach(silentPrinterName(m_printerName, m_printerServer)),
+                    ServerGone};
+        break;
     case DefaultPrinterAnswer::State::NoPrinter:
         break;
     }
@@ -416,29 +440,43 @@ void Printer::EndDoc()
 void Printer::sendToSystemPrinter(const QByteArray &pdf, const QString &printerName, int orientation)
 {
     const PrintJobRequest job{printerName, ApplicationTitle, orientation == Landscape, m_colorMode == Monochrome};
-    const JobSubmission sent = SubmitPdfJob(job, pdf);
+    // The PDF a job given up on was saved as, for what is told of that job later.
+    const auto savedAs = std::make_shared<QString>();
+    const JobSubmission sent = SubmitPdfJob(job, pdf, [printerName, savedAs](const JobOutcome &outcome) {
+        tellGivenUpJob(outcome, printerName, *savedAs);
+    });
     switch (sent.state) {
     case JobSubmission::State::Accepted:
-        followInBackground(printerName, sent.jobId, pdf);
+        followInBackground(printerName, sent, pdf);
         return;
     case JobSubmission::State::Refused:
         throw PrintJobRefusedError(QStringLiteral("プリンター「%1」が印刷を受け付けませんでした。(%2)")
                                        .arg(printerName, sent.reason));
     case JobSubmission::State::Unreachable:
-        finishPdf(pdf, couldNotReach(QStringLiteral("プリンター「%1」").arg(printerName)), sent.reason);
+        finishPdf(pdf, couldNotReach(QStringLiteral("プリンター「%1」").arg(printerName)), sent.reason, {}, savedAs.get());
         return;
     case JobSubmission::State::NoAnswer:
-        finishPdf(pdf, didNotAnswer(QStringLiteral("プリンター「%1」").arg(printerName)));
+        finishPdf(pdf, didNotAnswer(QStringLiteral("プリンター「%1」").arg(printerName)), {}, {}, savedAs.get());
         return;
     }
 }
 
+// What became of a job given up on, whose sheet was saved as a PDF: it printed all the same,
+// or nobody can tell.
+void Printer::tellGivenUpJob(const JobOutcome &outcome, const QString &printerName, const QString &pdfPath)
+{
+    if (outcome.state == JobOutcome::State::PrintedAnyway)
+        MsgBox(printedAnywayMessage(printerName, pdfPath), MsgButtons::Ok, MsgIcon::Information);
+    else if (outcome.state == JobOutcome::State::Untraceable)
+        MsgBox(untraceableMessage(printerName), MsgButtons::Ok, MsgIcon::Information);
+}
+
 // The job is the printer's: the print is over for the window. The sheet stays with the follower
 // until the job ends, so that a job that fails later still leaves its PDF.
-void Printer::followInBackground(const QString &printerName, int jobId, const QByteArray &pdf)
+void Printer::followInBackground(const QString &printerName, const JobSubmission &job, const QByteArray &pdf)
 {
     const QString pdfFolder = QDir(m_pdfFolder.isEmpty() ? RunningFolderPath() : m_pdfFolder).absolutePath();
-    FollowJobInBackground(printerName, jobId, [this, printerName, pdf, pdfFolder](const JobOutcome &outcome) {
+    FollowJobInBackground(printerName, job, [this, printerName, pdf, pdfFolder](const JobOutcome &outcome) {
         tellFollowedJob(outcome, printerName, pdf, pdfFolder);
     });
 }
@@ -448,9 +486,17 @@ void Printer::followInBackground(const QString &printerName, int jobId, const QB
 void Printer::tellFollowedJob(const JobOutcome &outcome, const QString &printerName, const QByteArray &pdf,
                               const QString &pdfFolder)
 {
-    if (outcome.state == JobOutcome::State::Waiting) {
+    switch (outcome.state) {
+    case JobOutcome::State::Waiting:
         MsgBox(jobWaitingMessage(printerName, outcome.reason), MsgButtons::Ok, MsgIcon::Information);
         return;
+    case JobOutcome::State::Untraceable:
+        MsgBox(untraceableMessage(printerName), MsgButtons::Ok, MsgIcon::Information);
+        return;
+    case JobOutcome::State::PrintedAnyway:
+        return;
+    case JobOutcome::State::Failed:
+        break;
     }
     try {
         finishPdf(pdf, jobFailedReason(printerName), outcome.reason, pdfFolder);
@@ -459,9 +505,12 @@ void Printer::tellFollowedJob(const JobOutcome &outcome, const QString &printerN
     }
 }
 
-void Printer::finishPdf(const QByteArray &pdf, const QString &whyPdf, const QString &cause, const QString &pdfFolder)
+void Printer::finishPdf(const QByteArray &pdf, const QString &whyPdf, const QString &cause, const QString &pdfFolder,
+                        QString *savedAs)
 {
     m_lastPdfPath = writeNewPdf(pdfFolder.isEmpty() ? m_pdfFolder : pdfFolder, Now(), pdf);
+    if (savedAs)
+        *savedAs = m_lastPdfPath;
     BusyScope::DiscardQueuedInput();
     MsgBox(pdfNotice(m_lastPdfPath, whyPdf, cause), MsgButtons::Ok, MsgIcon::Information);
 }

@@ -14,9 +14,11 @@
 // the program runs in, never over an existing file, and the teacher is told the file's name
 // and why (no printer set, or which printer or server did not answer or could not be reached).
 // A job is the printer's once the server confirmed its whole document; anything less saves the
-// sheet as a PDF. An accepted job is followed in the background: one that then waits in its
-// queue (held, paused printer) is told once, and one that ends canceled or aborted saves its
-// sheet as a PDF then and says so. During a print the teacher's input is discarded
+// sheet as a PDF (and the half-made job is canceled; should it print all the same, that is told
+// too). An accepted job is followed in the background until the server tells its end: one that
+// then waits in its queue (held, paused printer) is told once, one that ends canceled or aborted
+// saves its sheet as a PDF then and says so, and one the server forgot without a word is told as
+// one the program cannot follow. During a print the teacher's input is discarded
 // (common/drawing/busy_scope.h). Tests can send jobs to a PDF folder of their own or only
 // record them.
 //
@@ -147,11 +149,13 @@ private:
     void checkOperation();
     void openDocument();
     void sendToSystemPrinter(const QByteArray &pdf, const QString &printerName, int orientation);
-    void followInBackground(const QString &printerName, int jobId, const QByteArray &pdf);
+    void followInBackground(const QString &printerName, const JobSubmission &job, const QByteArray &pdf);
     void tellFollowedJob(const JobOutcome &outcome, const QString &printerName, const QByteArray &pdf,
                          const QString &pdfFolder);
+    static void tellGivenUpJob(const JobOutcome &outcome, const QString &printerName, const QString &pdfPath);
+    // Saves the sheet as a new PDF (its path also in `savedAs`, before the teacher is told).
     void finishPdf(const QByteArray &pdf, const QString &whyPdf, const QString &cause = QString(),
-                   const QString &pdfFolder = QString());
+                   const QString &pdfFolder = QString(), QString *savedAs = nullptr);
     void closeJob();
     [[noreturn]] void failJob(const QString &why);
 
