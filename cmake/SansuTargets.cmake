@@ -33,9 +33,9 @@ endfunction()
 # run by CTest offscreen. A folder with tests printing through the private CUPS server (files
 # *_cups_test.cpp, their suites named *Cups*) has those suites in an entry of their own,
 # test_<folder>_cups, so that where the server cannot start that entry shows as skipped and the
-# rest as passed. Each SEPARATE filter (long sweeps) runs as an entry of its own,
-# test_<folder>_<suffix>, beside the rest, so that the entries run in parallel and each stays well
-# inside its time limit. A program whose tests were all skipped exits with 77
+# rest as passed. Each SEPARATE filter (long sweeps; GoogleTest's "positive-negative" form) runs
+# as an entry of its own, test_<folder>_<suffix>, beside the rest, so that the entries run in
+# parallel and each stays well inside its time limit. A program whose tests were all skipped exits with 77
 # (tests/support/test_main.cpp).
 function(sansu_test_program folder)
   cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "SEPARATE")
@@ -52,7 +52,9 @@ function(sansu_test_program folder)
   while(ARG_SEPARATE)
     list(POP_FRONT ARG_SEPARATE suffix filter)
     sansu_add_test(${target}_${suffix} ${target} --gtest_filter=${filter})
-    string(APPEND excluded ":${filter}")
+    # The rest leaves out what the filter takes in (its part before any "-").
+    string(REGEX REPLACE "-.*$" "" taken "${filter}")
+    string(APPEND excluded ":${taken}")
   endwhile()
   list(FILTER sources INCLUDE REGEX "_cups_test\\.cpp$")
   if(sources)
