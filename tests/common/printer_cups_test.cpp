@@ -228,9 +228,7 @@ TEST_F(CupsPrinting, JobInAPausedQueueIsToldAsWaitingAndPrintsWhenItGoesOn)
     EXPECT_TRUE(pdfIn(dataFolder.path()).isEmpty());
     ASSERT_TRUE(AwaitFollowedJobs());
     EXPECT_EQ(boxes.shown().size(), 1u) << "told once";
-    const auto jobs = Server().WaitForEndedJobs(jobsBefore + 1, std::chrono::seconds(60));
-    ASSERT_EQ(jobs.size(), jobsBefore + 1);
-    EXPECT_TRUE(jobs.back().completed()) << "job state " << jobs.back().state;
+    ExpectOneMoreJobPrinted(jobsBefore);
 }
 
 // The moments a print server may stop answering: before the print's first question, at the
@@ -749,9 +747,7 @@ TEST_F(CupsPrinting, ServerSilentWhileTheJobIsFollowedSaysNothingAndTheJobPrints
     ASSERT_TRUE(AwaitFollowedJobs());
     EXPECT_TRUE(boxes.shown().empty());
     EXPECT_TRUE(pdfIn(dataFolder.path()).isEmpty());
-    const auto jobs = Server().WaitForEndedJobs(jobsBefore + 1, std::chrono::seconds(60));
-    ASSERT_EQ(jobs.size(), jobsBefore + 1);
-    EXPECT_TRUE(jobs.back().completed());
+    ExpectOneMoreJobPrinted(jobsBefore);
 }
 
 // A server whose answers come, each within the wait for one answer, but together after the
@@ -801,9 +797,7 @@ TEST_P(CupsServerAtAPort, ServerNamedWithItsPortIsAsked)
 
     ASSERT_TRUE(AwaitFollowedJobs());
     EXPECT_TRUE(boxes.shown().empty()) << boxes.texts().join(QLatin1Char('\n')).toStdString();
-    const auto jobs = Server().WaitForEndedJobs(jobsBefore + 1, std::chrono::seconds(60));
-    ASSERT_EQ(jobs.size(), jobsBefore + 1);
-    EXPECT_TRUE(jobs.back().completed());
+    ExpectOneMoreJobPrinted(jobsBefore);
 
     relay.FailAt(Fault::Silent, testsupport::SilentPrintServer::AnyRequest);
     EXPECT_TRUE(printMarkedSheet(Printer::Portrait));
@@ -832,9 +826,7 @@ TEST_F(CupsPrinting, ConnectionDroppedAtTheFirstAskAndThenAnsweredPrints)
     EXPECT_TRUE(dropping.Failed()) << "the first question's connection was dropped";
     ASSERT_TRUE(AwaitFollowedJobs());
     EXPECT_TRUE(boxes.shown().empty()) << boxes.texts().join(QLatin1Char('\n')).toStdString();
-    const auto jobs = Server().WaitForEndedJobs(jobsBefore + 1, std::chrono::seconds(60));
-    ASSERT_EQ(jobs.size(), jobsBefore + 1);
-    EXPECT_TRUE(jobs.back().completed());
+    ExpectOneMoreJobPrinted(jobsBefore);
 }
 
 // A server that answered a print and then went away (its socket gone): the message says it

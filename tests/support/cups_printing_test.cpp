@@ -64,6 +64,13 @@ void CupsPrintingTest::TearDown()
         QDir::setCurrent(m_previousFolder);
 }
 
+void CupsPrintingTest::ExpectOneMoreJobPrinted(std::size_t jobsBefore)
+{
+    const std::vector<PrintJobRecord> jobs = Server().WaitForEndedJobs(jobsBefore + 1, std::chrono::seconds(60));
+    ASSERT_EQ(jobs.size(), jobsBefore + 1);
+    EXPECT_TRUE(jobs.back().completed()) << "job state " << jobs.back().state;
+}
+
 bool CupsPrintingTest::AwaitFollowedJobs()
 {
     return QTest::qWaitFor([] { return rt::JobsFollowed() == 0; }, int(JobBound.count()));

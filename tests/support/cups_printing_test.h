@@ -37,6 +37,9 @@ protected:
     // and told what it had to), or a minute has passed; whether none is followed.
     static bool AwaitFollowedJobs();
 
+    // The server ended one job more than the `jobsBefore` it had, and that job printed.
+    static void ExpectOneMoreJobPrinted(std::size_t jobsBefore);
+
     QTemporaryDir dataFolder;
     rt::Installed<rt::ScriptedMessageBoxes> boxes;
 
