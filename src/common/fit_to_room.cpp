@@ -79,8 +79,7 @@ bool FitsLegibly(Surface &surface, const QString &text, double size, QSizeF room
 }
 
 IllegibleTextError::IllegibleTextError(const QString &box)
-    : DrawError(IllegibleTextMessage(box))
-    , m_message(IllegibleTextMessage(box))
+    : SheetRefusedError(IllegibleTextMessage(box))
 {
 }
 

@@ -52,13 +52,9 @@ bool FitsLegibly(Surface &surface, const QString &text, double size, QSizeF room
 
 // A text that would fit its room only under the legible floor: the print is refused before
 // anything comes out, and the teacher is told which box holds too much.
-class IllegibleTextError : public DrawError {
+class IllegibleTextError : public SheetRefusedError {
 public:
     explicit IllegibleTextError(const QString &box);
-    const QString &message() const { return m_message; }
-
-private:
-    QString m_message;
 };
 
 // The names by which the teacher is told which box holds too much.

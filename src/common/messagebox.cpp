@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <vector>
 
 namespace rt {
 
@@ -43,9 +44,21 @@ public:
         QMessageBox box;
         SetMessageBoxOwner(box, MessageBoxOwner(QApplication::activeWindow(), QApplication::topLevelWidgets()));
         ConfigureMessageBox(box, text, buttons, icon, title);
+        m_shown.emplace_back(&box);
         box.exec();
+        std::erase(m_shown, &box);
         return AnswerOf(box);
     }
+
+    void close(const QString &text) override
+    {
+        for (QMessageBox *box : m_shown)
+            if (box->text() == text && box->isVisible())
+                box->done(QMessageBox::Ok);
+    }
+
+private:
+    std::vector<QMessageBox *> m_shown; // outermost first
 };
 
 // How far up a window stands: stay-on-top windows above full-screen ones above the others.
@@ -118,6 +131,11 @@ MsgResult MsgBox(const QString &text, MsgButtons buttons, MsgIcon icon, const QS
 {
     const QString shownTitle = title.isEmpty() ? ApplicationTitle : title;
     return CurrentService().show(text, buttons, icon, shownTitle);
+}
+
+void CloseMsgBox(const QString &text)
+{
+    CurrentService().close(text);
 }
 
 void SetMessageBoxService(MessageBoxService *service)

@@ -21,11 +21,17 @@ public:
     virtual ~MessageBoxService() = default;
     // title is already resolved (never empty).
     virtual MsgResult show(const QString &text, MsgButtons buttons, MsgIcon icon, const QString &title) = 0;
+    // Closes the box with the given text that is still shown, as its OK would; nothing when none is.
+    virtual void close(const QString &text) { (void)text; }
 };
 
 // Shows a box through the installed service (the real dialog unless a test installed another).
 MsgResult MsgBox(const QString &text, MsgButtons buttons = MsgButtons::Ok,
                  MsgIcon icon = MsgIcon::None, const QString &title = QString());
+
+// Closes the box with the given text while it is still shown (a later box about the same thing
+// replaces it); nothing when none is.
+void CloseMsgBox(const QString &text);
 
 // Installs a service; nullptr restores the real one. The caller keeps ownership.
 void SetMessageBoxService(MessageBoxService *service);

@@ -80,8 +80,15 @@ enum class PrintOutcome { RanThrough, KeptWhatWasDrawn, Abandoned };
 struct PrintResult {
     PrintOutcome outcome = PrintOutcome::RanThrough;
     QString failure; // what the teacher is told when the print is abandoned
-    bool refused = false; // a text too long to print legibly: nothing comes out, whatever the tail
+    bool refused = false; // the sheet cannot be printed as asked: nothing comes out, whatever the tail
+    MsgIcon icon = MsgIcon::None; // the refusal's box
+    QString title = QString();
 };
+
+void tellFailure(const PrintResult &result)
+{
+    MsgBox(result.failure, MsgButtons::Ok, result.icon, result.title);
+}
 
 // A PDF that could not be saved, or a job the print system refused, says what and why; any
 // other failure asks for a printer.
@@ -139,9 +146,9 @@ PrintResult runPrint(Printer &printer, PrintFailureTail tail, const std::functio
         draw();
         printer.EndDoc();
         return {PrintOutcome::RanThrough, QString()};
-    } catch (const IllegibleTextError &refusal) {
+    } catch (const SheetRefusedError &refusal) {
         printer.KillDoc();
-        return {PrintOutcome::Abandoned, refusal.message(), true};
+        return {PrintOutcome::Abandoned, refusal.message(), true, refusal.icon(), refusal.title()};
     } catch (const DrawError &error) {
         return runTail(printer, tail, FailureMessage(error), closing);
     } catch (...) {
@@ -172,9 +179,25 @@ QString MakerFooterText(FooterForm form)
     return form == FooterForm::TwoBlanksAfter ? MakerName + QStringLiteral("  ") : MakerName;
 }
 
+// Where a text starting at `start` along one axis begins so that it ends inside the page: moved
+// back by what would run beyond, never before the page's start. A page whose axis runs backwards
+// (a scale from high to low) keeps the start.
+double startInside(double start, double extent, double pageStart, double pageExtent)
+{
+    if (pageExtent <= 0)
+        return start;
+    return std::max(pageStart, std::min(start, pageStart + pageExtent - extent));
+}
+
 void MakerFooter(Surface &surface, double x, double y, FooterForm form, double fontSize)
 {
-    printAt(surface, x, y, fontSize, MakerFooterText(form));
+    // The footer stays on the printable area of whichever printer prints it, as laid out where
+    // it fits there.
+    const QString text = MakerFooterText(form);
+    surface.SetFontSize(fontSize);
+    const QString inked = text.trimmed();
+    printAt(surface, startInside(x, surface.TextWidth(inked), surface.ScaleLeft(), surface.ScaleWidth()),
+            startInside(y, surface.TextHeight(inked), surface.ScaleTop(), surface.ScaleHeight()), fontSize, text);
 }
 
 QString PupilNameText(NameLabel label)
@@ -252,7 +275,7 @@ bool RunPrint(Printer &printer, PrintFailureTail tail, const std::function<void(
 {
     const PrintResult result = runPrint(printer, tail, draw, closing);
     if (result.refused)
-        MsgBox(result.failure);
+        tellFailure(result);
     return result.outcome == PrintOutcome::RanThrough;
 }
 
@@ -277,7 +300,7 @@ bool PrintSheet(Printer &printer, PrintFailureTail tail, const std::function<voi
         closingStep = [&] { closing(printer); };
     const PrintResult result = runPrint(printer, keepOrEnd, [&] { draw(printer); }, closingStep);
     if (result.outcome == PrintOutcome::Abandoned)
-        MsgBox(result.failure);
+        tellFailure(result);
     return result.outcome != PrintOutcome::Abandoned;
 }
 

@@ -35,7 +35,8 @@ enum class FooterForm {
 };
 
 QString MakerFooterText(FooterForm form);
-// Sets the font size, then prints the workshop name with its top-left corner at (x, y).
+// Sets the font size, then prints the workshop name with its top-left corner at (x, y), moved in
+// by what would run beyond the right or bottom edge of the page (the printable area).
 void MakerFooter(Surface &surface, double x, double y, FooterForm form = FooterForm::Plain,
                  double fontSize = 10.0);
 
@@ -109,7 +110,8 @@ enum class PrintFailureTail {
 // ended after it). A drawing or printer failure (DrawError) inside it is handled by the tail;
 // `closing`, when given, runs before the job is ended with KeepWhatWasDrawn (a sheet's last
 // texts), and only when a page was begun. A failure of the tail itself abandons the job
-// quietly. A text too long to print legibly (IllegibleTextError) abandons the job whatever
+// quietly. A sheet refused on its page (SheetRefusedError: a text too long to print legibly, a
+// figure beyond the printable area of the printer that will print it) abandons the job whatever
 // the tail, and the teacher is told which box holds too much. Any other exception abandons
 // the job and passes on. Afterwards no job is left open. Returns true when the print ran
 // through.

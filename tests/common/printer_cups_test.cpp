@@ -7,6 +7,7 @@
 // server recovers prints. One click is one job, and a window closed during a print closes after.
 
 #include "common/controls.h"
+#include "common/drawing/busy_scope.h"
 #include "common/drawing/print_system.h"
 #include "common/fit_to_room.h"
 #include "common/drawing/printer.h"
@@ -14,7 +15,7 @@
 #include "common/tool_window.h"
 #include "support/control_driving.h"
 #include "support/cups_printing_test.h"
-#include "support/gui_responsiveness.h"
+#include "support/gui_waits.h"
 #include "support/loaded_libraries.h"
 #include "support/pdf_geometry.h"
 #include "support/print_queue_faults.h"
@@ -24,13 +25,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocalServer>
 #include <QPointer>
+#include <QProcess>
 #include <QStyleHints>
 #include <QTemporaryDir>
 #include <QTest>
@@ -46,11 +47,8 @@ namespace {
 
 using rt::Printer;
 using testsupport::CupsPrintingTest;
-using testsupport::GuiResponsiveness;
+using testsupport::GuiWaitsDuring;
 using Fault = testsupport::SilentPrintServer::Fault;
-
-using testsupport::SilentPrintBound;
-constexpr std::chrono::milliseconds LongestPauseWhilePrinting = GuiResponsiveness::PrintingBound;
 
 // A sheet whose drawing tells its corners apart: a header box at the top, a circle on the
 // left, a footer at the bottom right.
@@ -138,17 +136,15 @@ TEST_F(CupsPrinting, FrozenServerGivesThePdfWithinTheBoundNamingThePrinter)
         Server().WaitForEndedJobs(Server().Jobs().size(), std::chrono::seconds(60));
 
     Server().Freeze();
-    QElapsedTimer printing;
-    printing.start();
-    const GuiResponsiveness gui;
+    const GuiWaitsDuring gui;
     const bool printed = printMarkedSheet(Printer::Landscape);
-    const auto took = std::chrono::milliseconds(printing.elapsed());
-    const auto longestPause = gui.LongestPause();
+    const int ranOut = gui.RanOut();
+    const int blocked = gui.Blocked();
     Server().Thaw();
 
     EXPECT_TRUE(printed);
-    EXPECT_LT(took, SilentPrintBound);
-    EXPECT_LT(longestPause, LongestPauseWhilePrinting);
+    EXPECT_EQ(ranOut, 1) << "the frozen server cost one bound";
+    EXPECT_EQ(blocked, 0) << "the program ran its events while it waited";
     const QString pdf = pdfIn(dataFolder.path());
     ASSERT_FALSE(pdf.isEmpty());
     ASSERT_EQ(boxes.shown().size(), 1u);
@@ -211,14 +207,12 @@ TEST_F(CupsPrinting, JobInAPausedQueueIsToldAsWaitingAndPrintsWhenItGoesOn)
     const rt::ScopedPrinterOutput output(rt::PrinterOutput::Automatic, dataFolder.path());
     const std::size_t jobsBefore = Server().Jobs().size();
     ASSERT_TRUE(testsupport::PauseQueue(Server().Queue()));
-    QElapsedTimer printing;
-    printing.start();
+    const GuiWaitsDuring gui;
 
     const bool printed = printMarkedSheet(Printer::Portrait);
 
-    const auto took = std::chrono::milliseconds(printing.elapsed());
     EXPECT_TRUE(printed) << "the job is in the queue";
-    EXPECT_LT(took, SilentPrintBound);
+    EXPECT_EQ(gui.RanOut(), 0) << "the print waited on nothing beyond the server's answers";
     const bool told = awaitMessage(boxes);
     ASSERT_TRUE(testsupport::ResumeQueue(Server().Queue()));
     ASSERT_TRUE(told);
@@ -275,6 +269,7 @@ void ExpectGivenUpJobsToldAsTheServerEndedThem(const std::vector<testsupport::Pr
     ASSERT_EQ(boxes.shown().size(), 1 + printed) << boxes.texts().join(QLatin1Char('\n')).toStdString();
     if (printed == 1) {
         EXPECT_EQ(boxes.shown()[1].text, printedAnywayMessage(queue, pdf));
+        EXPECT_EQ(boxes.closed(), QStringList{boxes.shown()[0].text}) << "the later box replaces the first";
     }
 }
 
@@ -296,17 +291,14 @@ TEST_P(CupsSilentAt, SheetIsSavedWithinTheBoundTheProgramRunsOnAndTheNextPrintPr
     const std::vector<testsupport::PrintJobRecord> jobsBefore =
         Server().WaitForEndedJobs(Server().Jobs().size(), std::chrono::seconds(60));
     silent.FailAt(Fault::Silent, moment.operation, moment.documentBytes);
-    QElapsedTimer printing;
-    printing.start();
-    const GuiResponsiveness gui;
+    const GuiWaitsDuring gui;
 
     const bool printed = printMarkedSheet(Printer::Landscape);
 
-    const auto took = std::chrono::milliseconds(printing.elapsed());
-    EXPECT_LT(gui.LongestPause(), LongestPauseWhilePrinting);
+    EXPECT_EQ(gui.Blocked(), 0) << "the program ran its events while it waited";
     EXPECT_TRUE(silent.Failed()) << "the server fell silent where it should";
     EXPECT_TRUE(printed);
-    EXPECT_LT(took, SilentPrintBound);
+    EXPECT_EQ(gui.RanOut(), 1) << "the silence cost one bound";
     const QString pdf = pdfIn(dataFolder.path());
     ASSERT_FALSE(pdf.isEmpty());
     EXPECT_EQ(testsupport::PdfPageSize(pdf), QSizeF(842, 595));
@@ -352,13 +344,12 @@ TEST_F(CupsPrinting, PrintableAreaIsKnownAtOnceWhileTheServerIsSilent)
     ASSERT_TRUE(printMarkedSheet(Printer::Portrait));
     ASSERT_TRUE(AwaitFollowedJobs());
     silent.FailAt(Fault::Silent, testsupport::SilentPrintServer::AnyRequest);
-    QElapsedTimer asking;
-    asking.start();
+    const GuiWaitsDuring asking;
 
     const QSizeF portrait = Printer::Instance().PrintableTwips(Printer::Portrait);
     const QSizeF landscape = Printer::Instance().PrintableTwips(Printer::Landscape);
 
-    EXPECT_LT(asking.elapsed(), 100);
+    EXPECT_EQ(asking.Waits(), 0);
     EXPECT_FALSE(silent.Failed()) << "nothing was asked";
     const double margins = 2 * testsupport::PrivatePrintServer::MarginPoints * 20; // twips
     EXPECT_NEAR(portrait.width(), 11906 - margins, 10) << "A4 within the queue's margins";
@@ -393,8 +384,7 @@ TEST_P(CupsDroppedAt, SheetIsSavedAndTheMessageSaysTheServerCouldNotBeReached)
     const std::vector<testsupport::PrintJobRecord> jobsBefore =
         Server().WaitForEndedJobs(Server().Jobs().size(), std::chrono::seconds(60));
     gone.FailAt(Fault::Gone, moment.operation, moment.documentBytes);
-    QElapsedTimer printing;
-    printing.start();
+    const GuiWaitsDuring gui;
 
     EXPECT_TRUE(printMarkedSheet(Printer::Portrait));
 
@@ -407,8 +397,7 @@ TEST_P(CupsDroppedAt, SheetIsSavedAndTheMessageSaysTheServerCouldNotBeReached)
               QStringLiteral("%1に接続できなかったため、印刷した内容をPDFファイル「%2」に保存しました。"
                              "(印刷サーバーとの接続が切れました)")
                   .arg(who, QDir::toNativeSeparators(pdf)));
-    EXPECT_LT(std::chrono::milliseconds(printing.elapsed()), rt::PrintSystemWait)
-        << "the dropped connection ended the wait; a half-made job is canceled afterwards";
+    EXPECT_EQ(gui.RanOut(), 0) << "the dropped connection ended the wait; a half-made job is canceled afterwards";
 
     gone.Recover();
     ASSERT_TRUE(AwaitFollowedJobs()) << "the half-made job was settled";
@@ -430,12 +419,11 @@ TEST_F(CupsPrinting, SlowPrinterHoldsNoOneAndSaysNothing)
     testsupport::SlowDefaultQueue slow(Server());
     ASSERT_TRUE(slow.WhyNot().isEmpty()) << slow.WhyNot().toStdString();
     const rt::ScopedPrinterOutput output(rt::PrinterOutput::Automatic, dataFolder.path());
-    QElapsedTimer printing;
-    printing.start();
+    const GuiWaitsDuring gui;
 
     EXPECT_TRUE(printMarkedSheet(Printer::Portrait));
 
-    EXPECT_LT(std::chrono::milliseconds(printing.elapsed()), SilentPrintBound);
+    EXPECT_EQ(gui.RanOut(), 0) << "the print waited for the server's answers only";
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
             const auto jobs = Server().Jobs(slow.Queue());
@@ -737,11 +725,12 @@ TEST_F(CupsPrinting, ServerSilentWhileTheJobIsFollowedSaysNothingAndTheJobPrints
     const rt::ScopedPrinterOutput output(rt::PrinterOutput::Automatic, dataFolder.path());
     const std::size_t jobsBefore = Server().Jobs().size();
     silent.FailAt(Fault::Silent, testsupport::SilentPrintServer::GetJobAttributes);
-    const GuiResponsiveness gui;
+    const GuiWaitsDuring gui;
 
     EXPECT_TRUE(printMarkedSheet(Printer::Portrait));
 
-    EXPECT_LT(gui.LongestPause(), LongestPauseWhilePrinting);
+    EXPECT_EQ(gui.RanOut(), 0) << "following the job holds no one";
+    EXPECT_EQ(gui.Blocked(), 0);
     EXPECT_TRUE(QTest::qWaitFor([&] { return silent.Failed(); }, 10000)) << "the job was asked about";
     silent.Recover();
     ASSERT_TRUE(AwaitFollowedJobs());
@@ -761,12 +750,11 @@ TEST_F(CupsPrinting, JobTakenAfterTheBoundThatPrintedIsToldAsPrinted)
     const std::vector<testsupport::PrintJobRecord> jobsBefore =
         Server().WaitForEndedJobs(Server().Jobs().size(), std::chrono::seconds(60));
     slow.FailAt(Fault::Slow, testsupport::SilentPrintServer::CreateJob);
-    QElapsedTimer printing;
-    printing.start();
+    const GuiWaitsDuring gui;
 
     EXPECT_TRUE(printMarkedSheet(Printer::Portrait));
 
-    EXPECT_LT(std::chrono::milliseconds(printing.elapsed()), SilentPrintBound);
+    EXPECT_EQ(gui.RanOut(), 1) << "the slow answers cost one bound";
     slow.HoldNewConnections();
     const QString pdf = pdfIn(dataFolder.path());
     ASSERT_FALSE(pdf.isEmpty());
@@ -871,14 +859,12 @@ protected:
 TEST_F(ServerThatNeverAnswers, SheetBecomesThePdfWithinTheBoundWhileTheProgramRunsOn)
 {
     const rt::ScopedPrinterOutput output(rt::PrinterOutput::Automatic, folder.path());
-    QElapsedTimer printing;
-    printing.start();
-    const GuiResponsiveness gui;
+    const GuiWaitsDuring gui;
 
     EXPECT_TRUE(printMarkedSheet(Printer::Portrait));
 
-    EXPECT_LT(std::chrono::milliseconds(printing.elapsed()), SilentPrintBound);
-    EXPECT_LT(gui.LongestPause(), LongestPauseWhilePrinting);
+    EXPECT_EQ(gui.RanOut(), 1) << "the silence cost one bound";
+    EXPECT_EQ(gui.Blocked(), 0) << "the program ran its events while it waited";
     const QString pdf = pdfIn(folder.path());
     ASSERT_FALSE(pdf.isEmpty());
     ASSERT_EQ(boxes.shown().size(), 1u);
@@ -891,35 +877,40 @@ TEST_F(ServerThatNeverAnswers, SheetBecomesThePdfWithinTheBoundWhileTheProgramRu
 TEST_F(ServerThatNeverAnswers, DrawingTheSheetNeverWaits)
 {
     const rt::ScopedPrinterOutput output(rt::PrinterOutput::Automatic, folder.path());
-    qint64 readingThePageTook = -1;
+    int readingThePageWaited = -1;
 
     EXPECT_TRUE(rt::PrintSheet(Printer::Instance(), rt::PrintFailureTail::ShowPrinterNotSet, [&](Printer &p) {
-        QElapsedTimer reading;
-        reading.start();
+        const GuiWaitsDuring reading;
         const double width = p.ScaleWidth();
         const double height = p.ScaleHeight();
-        readingThePageTook = reading.elapsed();
+        readingThePageWaited = reading.Waits();
         rt::PrintPageSetup(p, Printer::Portrait, rt::ScaleTwips, 3);
         p.Line(0, 0, width / 2, height / 2);
     }));
 
-    EXPECT_GE(readingThePageTook, 0);
-    EXPECT_LT(readingThePageTook, 100);
+    EXPECT_EQ(readingThePageWaited, 0);
     EXPECT_EQ(boxes.shown().size(), 1u) << "the sheet was saved as a PDF";
 }
 
-TEST(NoPrintServer, SheetBecomesThePdfAndTheMessageSaysNoPrinterIsSet)
+// A configured socket with no server behind it: the server cannot be reached; it is not that no
+// printer is set.
+TEST(NoPrintServer, SheetBecomesThePdfAndTheMessageSaysTheConfiguredServerWasNotFound)
 {
     QTemporaryDir folder;
-    const testsupport::ScopedPrintServerAddress address(QDir(folder.path()).filePath(QStringLiteral("none.sock")));
+    const QString socket = QDir(folder.path()).filePath(QStringLiteral("none.sock"));
+    const testsupport::ScopedPrintServerAddress address(socket);
     const rt::ScopedPrinterOutput output(rt::PrinterOutput::Automatic, folder.path());
     rt::Installed<rt::ScriptedMessageBoxes> boxes;
 
     EXPECT_TRUE(printMarkedSheet(Printer::Portrait));
 
+    const QString pdf = pdfIn(folder.path());
+    ASSERT_FALSE(pdf.isEmpty());
     ASSERT_EQ(boxes.shown().size(), 1u);
-    EXPECT_TRUE(boxes.shown()[0].text.startsWith(QStringLiteral("プリンターが設定されていないため、")))
-        << boxes.shown()[0].text.toStdString();
+    EXPECT_EQ(boxes.shown()[0].text,
+              QStringLiteral("印刷サーバー「%1」に接続できなかったため、印刷した内容をPDFファイル「%2」に保存しました。"
+                             "(印刷サーバーが見つかりませんでした)")
+                  .arg(socket, QDir::toNativeSeparators(pdf)));
 }
 
 // The first print of a run with no print server, telling on the error output whether the CUPS
@@ -945,6 +936,282 @@ TEST(PrintSystemLoading, CupsLibraryIsLoadedWithTheFirstPrintOnly)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(printFirstSheetAndTellTheLoadedLibrary(), ::testing::ExitedWithCode(0),
                 "printed: 1, libcups loaded before the first print: 0, after it: 1");
+}
+
+// ---- A sheet is kept unless the server says it printed; one click, one job; one print, one box
+
+QString untraceableMessage(const QString &queue, const QString &pdf)
+{
+    return QStringLiteral("プリンター「%1」は印刷を受け付けましたが、印刷できたかどうかを印刷サーバーから知ることができない"
+                          "ため、印刷した内容をPDFファイル「%2」に保存しました。")
+        .arg(queue, QDir::toNativeSeparators(pdf));
+}
+
+// Where the server cannot tell what became of a job it took: a server without job history
+// whose held job is canceled (no event is sent for a job canceled before it printed), or whose
+// queue is deleted under the waiting job, or that has no subscription left for the program. The
+// sheet is saved as a PDF and the teacher told that the printer took it, that its end cannot be
+// followed, and where the PDF is; the box that told it held is replaced.
+enum class EndNotLearnt { HeldJobCanceled, QueueDeleted, NoFreeSubscription };
+
+class CupsEndNotLearnt : public ::testing::TestWithParam<EndNotLearnt> {};
+
+TEST_P(CupsEndNotLearnt, SheetIsSavedAndTheTeacherToldThePrinterTookIt)
+{
+    const EndNotLearnt end = GetParam();
+    testsupport::PrivatePrintServer server;
+    const int maxSubscriptions = end == EndNotLearnt::NoFreeSubscription ? 1 : 0;
+    if (const QString why = server.Start({false, maxSubscriptions}); !why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    std::unique_ptr<testsupport::HoldingDefaultQueue> held;
+    if (end != EndNotLearnt::NoFreeSubscription) {
+        held = std::make_unique<testsupport::HoldingDefaultQueue>(server);
+        ASSERT_TRUE(held->WhyNot().isEmpty()) << held->WhyNot().toStdString();
+    }
+    const QString queue = held ? held->Queue() : server.Queue();
+    if (end == EndNotLearnt::NoFreeSubscription) {
+        ASSERT_GT(testsupport::TakeSubscription(queue), 0) << "another program holds the only subscription";
+    }
+    QTemporaryDir folder;
+    const rt::ScopedPrinterOutput output(rt::PrinterOutput::Automatic, folder.path());
+    rt::Installed<rt::ScriptedMessageBoxes> boxes;
+
+    EXPECT_TRUE(printMarkedSheet(Printer::Portrait)) << "the printer took the sheet";
+
+    if (held) {
+        ASSERT_TRUE(awaitMessage(boxes)) << "the job was told held";
+        EXPECT_EQ(boxes.shown()[0].text,
+                  QStringLiteral("印刷はプリンター「%1」の順番待ちに入っています。(印刷が保留されています)").arg(queue));
+        if (end == EndNotLearnt::HeldJobCanceled) {
+            ASSERT_TRUE(testsupport::CancelJobs(queue));
+        } else {
+            held->Delete();
+        }
+    }
+    ASSERT_TRUE(QTest::qWaitFor([] { return rt::JobsFollowed() == 0; }, 60000));
+    const QString pdf = pdfIn(folder.path());
+    ASSERT_FALSE(pdf.isEmpty()) << "the sheet was saved";
+    ASSERT_FALSE(boxes.shown().empty());
+    EXPECT_EQ(boxes.shown().back().text, untraceableMessage(queue, pdf));
+    if (held) {
+        ASSERT_EQ(boxes.shown().size(), 2u) << boxes.texts().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(boxes.closed(), QStringList{boxes.shown()[0].text}) << "the box that told it held is replaced";
+    } else {
+        EXPECT_EQ(boxes.shown().size(), 1u) << boxes.texts().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(server.OutputFiles().size(), 1u) << "the sheet was printed, and is not told as lost";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, CupsEndNotLearnt,
+                         ::testing::Values(EndNotLearnt::HeldJobCanceled, EndNotLearnt::QueueDeleted,
+                                           EndNotLearnt::NoFreeSubscription),
+                         [](const auto &info) {
+                             switch (info.param) {
+                             case EndNotLearnt::HeldJobCanceled: return std::string("HeldJobCanceled");
+                             case EndNotLearnt::QueueDeleted: return std::string("QueueDeleted");
+                             case EndNotLearnt::NoFreeSubscription: return std::string("NoFreeSubscription");
+                             }
+                             return std::string();
+                         });
+
+// The answer to the document's end withheld until the server has printed the job: the sheet is
+// saved as a PDF within the bound, and when the server answers again the teacher is told that it
+// printed, in a box that replaces the first: the teacher ends reading "printed".
+TEST_F(CupsPrinting, LateDocumentEndOfAPrintedJobEndsInOneBoxThatSaysPrinted)
+{
+    testsupport::SilentPrintServer silent;
+    const rt::ScopedPrinterOutput output(rt::PrinterOutput::Automatic, dataFolder.path());
+    const std::size_t jobsBefore = Server().WaitForEndedJobs(Server().Jobs().size(), std::chrono::seconds(60)).size();
+    silent.FailAt(Fault::Silent, testsupport::SilentPrintServer::DocumentEndAnswer);
+
+    EXPECT_TRUE(printMarkedSheet(Printer::Portrait));
+
+    const QString pdf = pdfIn(dataFolder.path());
+    ASSERT_FALSE(pdf.isEmpty());
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    const auto jobs = Server().WaitForEndedJobs(jobsBefore + 1, std::chrono::seconds(60));
+    ASSERT_EQ(jobs.size(), jobsBefore + 1);
+    ASSERT_TRUE(jobs.back().completed()) << "the server printed the job; state " << jobs.back().state;
+    silent.Recover();
+    ASSERT_TRUE(AwaitFollowedJobs());
+    ASSERT_EQ(boxes.shown().size(), 2u) << boxes.texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(boxes.shown()[1].text, printedAnywayMessage(Server().Queue(), pdf));
+    EXPECT_EQ(boxes.closed(), QStringList{boxes.shown()[0].text}) << "the box that said it did not answer is replaced";
+}
+
+// A print whose sheet cannot be saved either (its folder is gone), behind each way a print can
+// end in a PDF: the message gives why the sheet was to be a PDF, and why it could not be saved;
+// never that no printer is set. A configured server with nothing behind it cannot be reached.
+enum class PdfCause { ServerSilent, ConnectionDropped, NothingAtTheSocket, JobAborted, JobCanceled };
+
+class CupsPdfNotSaved : public CupsPrintingTest, public ::testing::WithParamInterface<PdfCause> {};
+
+TEST_P(CupsPdfNotSaved, MessageGivesBothTrueCauses)
+{
+    const PdfCause cause = GetParam();
+    const QString missing = QDir(dataFolder.path()).filePath(QStringLiteral("gone"));
+    testsupport::SilentPrintServer relay;
+    std::unique_ptr<testsupport::ScopedPrintServerAddress> nothing;
+    std::unique_ptr<testsupport::DefaultTestQueue> queue;
+    QString why;
+    switch (cause) {
+    case PdfCause::ServerSilent:
+        relay.FailAt(Fault::Silent, testsupport::SilentPrintServer::AnyRequest);
+        why = QStringLiteral("印刷サーバー「%1」が応答しなかったため").arg(relay.Address());
+        break;
+    case PdfCause::ConnectionDropped:
+        relay.FailAt(Fault::Gone, testsupport::SilentPrintServer::AnyRequest);
+        why = QStringLiteral("印刷サーバー「%1」に接続できなかったため(印刷サーバーとの接続が切れました)").arg(relay.Address());
+        break;
+    case PdfCause::NothingAtTheSocket: {
+        const QString socket = QDir(dataFolder.path()).filePath(QStringLiteral("none.sock"));
+        nothing = std::make_unique<testsupport::ScopedPrintServerAddress>(socket);
+        why = QStringLiteral("印刷サーバー「%1」に接続できなかったため(印刷サーバーが見つかりませんでした)").arg(socket);
+        break;
+    }
+    case PdfCause::JobAborted:
+        queue = std::make_unique<testsupport::AbortingDefaultQueue>(Server());
+        // The printer's own word on it.
+        why = QStringLiteral("プリンター「%1」は印刷を受け付けましたが印刷できなかったため"
+                             "(Unable to open parallel port: Not a directory)")
+                  .arg(queue->Queue());
+        break;
+    case PdfCause::JobCanceled:
+        queue = std::make_unique<testsupport::FailingDefaultQueue>(Server());
+        why = QStringLiteral("プリンター「%1」は印刷を受け付けましたが印刷できなかったため(プリンターで取り消されました)")
+                  .arg(queue->Queue());
+        break;
+    }
+    if (queue) {
+        ASSERT_TRUE(queue->WhyNot().isEmpty()) << queue->WhyNot().toStdString();
+    }
+    const rt::ScopedPrinterOutput output(rt::PrinterOutput::Automatic, missing);
+
+    printMarkedSheet(Printer::Portrait);
+
+    ASSERT_TRUE(awaitMessage(boxes));
+    EXPECT_EQ(boxes.shown()[0].text,
+              QStringLiteral("%1、印刷した内容をPDFファイルにしましたが、フォルダー「%2」に保存できませんでした。"
+                             "(フォルダー「%2」が見つかりません)")
+                  .arg(why, QDir::toNativeSeparators(missing)))
+        << boxes.shown()[0].text.toStdString();
+    relay.Recover();
+    ASSERT_TRUE(AwaitFollowedJobs());
+}
+
+INSTANTIATE_TEST_SUITE_P(Causes, CupsPdfNotSaved,
+                         ::testing::Values(PdfCause::ServerSilent, PdfCause::ConnectionDropped,
+                                           PdfCause::NothingAtTheSocket, PdfCause::JobAborted, PdfCause::JobCanceled),
+                         [](const auto &info) {
+                             switch (info.param) {
+                             case PdfCause::ServerSilent: return std::string("ServerSilent");
+                             case PdfCause::ConnectionDropped: return std::string("ConnectionDropped");
+                             case PdfCause::NothingAtTheSocket: return std::string("NothingAtTheSocket");
+                             case PdfCause::JobAborted: return std::string("JobAborted");
+                             case PdfCause::JobCanceled: return std::string("JobCanceled");
+                             }
+                             return std::string();
+                         });
+
+// The local host's usual port named by the configuration with nothing listening there: the
+// server cannot be reached; it is not that no printer is set.
+TEST(PrintServerConfigured, NothingListeningAtTheNamedPortIsToldAsUnreachable)
+{
+    QTemporaryDir folder;
+    const testsupport::ScopedPrintServerAddress address(QStringLiteral("localhost:1"));
+    const rt::ScopedPrinterOutput output(rt::PrinterOutput::Automatic, folder.path());
+    rt::Installed<rt::ScriptedMessageBoxes> boxes;
+
+    EXPECT_TRUE(printMarkedSheet(Printer::Portrait));
+
+    const QString pdf = pdfIn(folder.path());
+    ASSERT_FALSE(pdf.isEmpty());
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].text,
+              QStringLiteral("印刷サーバー「localhost:1」に接続できなかったため、印刷した内容をPDFファイル「%1」に保存しました。"
+                             "(印刷サーバーが接続を受け付けませんでした)")
+                  .arg(QDir::toNativeSeparators(pdf)));
+}
+
+// Clicks as the desktop delivers them, through the window, around a print: a press within the
+// double-click interval of the press before (press to press, the presses discarded during the
+// print included) belongs to the click; one beyond it is a click of its own and prints; a press
+// on another control is a click of its own whenever it comes.
+TEST_F(CupsPrinting, ClicksThroughTheWindowArePressToPressAroundThePrint)
+{
+    const rt::ScopedPrinterOutput output(rt::PrinterOutput::Automatic, dataFolder.path());
+    auto &window = rt::Windows::show<PrintingWindowOf<2>>();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const ulong interval = ulong(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    ASSERT_TRUE(interval > 350 && interval < 550) << "the times below are chosen around a 400 ms interval";
+    const std::size_t jobsBefore = Server().WaitForEndedJobs(Server().Jobs().size(), std::chrono::seconds(60)).size();
+    ulong at = ulong(QTest::lastMouseTimestamp) + 100000;
+    // The print takes the events' time from the first release to 580 ms: the press at 300 ms
+    // comes while it prints.
+    window.sheet = [&at, &window](Printer &p) {
+        if (window.prints == 1)
+            testsupport::QueueWindowClick(window.printButton, at + 300, at + 380);
+        rt::BusyScope::DiscardQueuedInput();
+        rt::PrintPageSetup(p, Printer::Portrait, rt::ScaleTwips, 3);
+        p.Circle(2500, 4000, 1500);
+    };
+
+    testsupport::QueueWindowClick(window.printButton, at, at + 80);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.prints > 0; }, 10000));
+    testsupport::QueueWindowClick(window.printButton, at + 600, at + 680);
+    testsupport::QueueWindowClick(window.otherButton, at + 700, at + 780);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.prints, 1) << "a triple click is one print";
+    EXPECT_EQ(window.otherClicks, 1) << "a press on another control is its own click";
+
+    // Two clicks 550 ms apart, each held 200 ms: two prints.
+    at += 10000;
+    testsupport::QueueWindowClick(window.printButton, at, at + 200);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.prints == 2; }, 10000));
+    testsupport::QueueWindowClick(window.printButton, at + 550, at + 750);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.prints == 3; }, 10000)) << "a second click 550 ms on prints";
+    ASSERT_TRUE(AwaitFollowedJobs());
+    EXPECT_EQ(Server().WaitForEndedJobs(jobsBefore + 3, std::chrono::seconds(60)).size(), jobsBefore + 3);
+    EXPECT_TRUE(boxes.shown().empty()) << boxes.texts().join(QLatin1Char('\n')).toStdString();
+}
+
+// A run that ends while a job it printed is followed leaves no subscription on the server.
+// The run is a fresh one of this program, printing to a queue that holds its job.
+TEST(CupsRunEnd, DISABLED_PrintsAndEndsWhileTheJobIsFollowed)
+{
+    const QString queue = qEnvironmentVariable("SANSU_TEST_HELD_QUEUE");
+    QTemporaryDir folder;
+    const rt::ScopedPrinterOutput output(rt::PrinterOutput::Automatic, folder.path());
+    rt::Installed<rt::ScriptedMessageBoxes> boxes;
+    ASSERT_TRUE(printMarkedSheet(Printer::Portrait));
+    ASSERT_TRUE(awaitMessage(boxes)) << "the job was told held";
+    std::printf("followed: %d, subscriptions: %d\n", rt::JobsFollowed(), testsupport::SubscriptionsOf(queue));
+    std::fflush(stdout);
+    std::exit(0);
+}
+
+TEST(CupsRunEnd, RunEndedWhileAJobIsFollowedLeavesNoSubscription)
+{
+    testsupport::PrivatePrintServer server;
+    if (const QString why = server.Start(); !why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    const testsupport::HoldingDefaultQueue held(server);
+    ASSERT_TRUE(held.WhyNot().isEmpty()) << held.WhyNot().toStdString();
+    QProcess run;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("SANSU_TEST_HELD_QUEUE"), held.Queue());
+    environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+    run.setProcessEnvironment(environment);
+    run.start(QCoreApplication::applicationFilePath(),
+              {QStringLiteral("--gtest_filter=CupsRunEnd.DISABLED_PrintsAndEndsWhileTheJobIsFollowed"),
+               QStringLiteral("--gtest_also_run_disabled_tests")});
+
+    ASSERT_TRUE(run.waitForFinished(120000));
+
+    const QString told = QString::fromLocal8Bit(run.readAllStandardOutput());
+    EXPECT_TRUE(told.contains(QStringLiteral("followed: 1, subscriptions: 1"))) << told.toStdString();
+    EXPECT_EQ(run.exitCode(), 0) << QString::fromLocal8Bit(run.readAllStandardError()).toStdString();
+    EXPECT_EQ(testsupport::SubscriptionsOf(held.Queue()), 0) << "the run's subscription was canceled as it ended";
 }
 
 } // namespace

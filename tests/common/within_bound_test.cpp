@@ -6,7 +6,7 @@
 #include "common/drawing/within_bound.h"
 
 #include "support/control_driving.h"
-#include "support/gui_responsiveness.h"
+#include "support/gui_waits.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -21,7 +21,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-using testsupport::GuiResponsiveness;
 
 // Work that blocks until the test lets it go.
 class Gate {
@@ -40,7 +39,7 @@ TEST(RunOffThreadWithin, WorkBeyondTheBoundCostsTheBoundWhileTheProgramRunsOn)
     constexpr auto bound = 300ms;
     QElapsedTimer waiting;
     waiting.start();
-    const GuiResponsiveness gui;
+    const testsupport::GuiWaitsDuring gui;
 
     const bool ended = rt::RunOffThreadWithin([gate] { gate->Pass(); }, bound);
 
@@ -48,8 +47,9 @@ TEST(RunOffThreadWithin, WorkBeyondTheBoundCostsTheBoundWhileTheProgramRunsOn)
     gate->Open();
     EXPECT_FALSE(ended);
     EXPECT_GE(took, bound);
-    EXPECT_LT(took, bound + 1500ms);
-    EXPECT_LT(gui.LongestPause(), GuiResponsiveness::PrintingBound);
+    EXPECT_EQ(gui.Waits(), 1);
+    EXPECT_EQ(gui.RanOut(), 1) << "the wait ended at its bound";
+    EXPECT_EQ(gui.Blocked(), 0) << "the program ran its events while it waited";
 }
 
 TEST(RunOffThreadWithin, ResultWithinTheBoundIsReturnedAndNothingIsDropped)

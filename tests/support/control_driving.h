@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QTest>
+#include <QWindow>
 
 namespace testsupport {
 
@@ -22,6 +23,21 @@ inline void QueueClick(QWidget *control, ulong pressedAt = 0, ulong releasedAt =
         auto *event = new QMouseEvent(type, at, control->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
         event->setTimestamp(type == QEvent::MouseButtonPress ? pressedAt : releasedAt);
         QCoreApplication::postEvent(control, event);
+    }
+}
+
+// A click posted to the control's window, as the desktop delivers one: the window hands it on
+// to the control under it. Events' own times in milliseconds.
+inline void QueueWindowClick(QWidget *control, ulong pressedAt, ulong releasedAt)
+{
+    QWindow *window = control->window()->windowHandle();
+    const QPointF at = control->mapTo(control->window(), QRectF(control->rect()).center().toPoint());
+    const QPointF global = control->window()->mapToGlobal(at);
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+        auto *event = new QMouseEvent(type, at, at, global, Qt::LeftButton, held, Qt::NoModifier);
+        event->setTimestamp(type == QEvent::MouseButtonPress ? pressedAt : releasedAt);
+        QCoreApplication::postEvent(window, event);
     }
 }
 

@@ -1,8 +1,11 @@
 #include "support/print_queue_faults.h"
 
+#include "common/drawing/cups_library.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 
 namespace testsupport {
 
@@ -48,6 +51,54 @@ bool ResumeQueue(const QString &queue)
     return runTool(QStringLiteral("cupsenable"), {queue}).isEmpty();
 }
 
+bool CancelJobs(const QString &queue)
+{
+    return runTool(QStringLiteral("cancel"), {QStringLiteral("-a"), queue}).isEmpty();
+}
+
+namespace {
+
+ipp_t *queueRequest(const rt::CupsLibrary &cups, ipp_op_t operation, const QString &queue)
+{
+    ipp_t *request = cups.ippNewRequest(operation);
+    const QByteArray uri = QStringLiteral("ipp://localhost/printers/%1").arg(queue).toUtf8();
+    cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.constData());
+    cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cups.cupsUser());
+    return request;
+}
+
+} // namespace
+
+int TakeSubscription(const QString &queue)
+{
+    const rt::CupsLibrary &cups = *rt::Cups();
+    ipp_t *request = queueRequest(cups, IPP_OP_CREATE_PRINTER_SUBSCRIPTIONS, queue);
+    cups.ippAddString(request, IPP_TAG_SUBSCRIPTION, IPP_TAG_KEYWORD, "notify-pull-method", nullptr, "ippget");
+    cups.ippAddString(request, IPP_TAG_SUBSCRIPTION, IPP_TAG_KEYWORD, "notify-events", nullptr, "job-completed");
+    ipp_t *answer = cups.cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+    int id = 0;
+    if (answer && cups.ippGetStatusCode(answer) <= IPP_STATUS_OK_CONFLICTING)
+        if (ipp_attribute_t *taken = cups.ippFindAttribute(answer, "notify-subscription-id", IPP_TAG_INTEGER))
+            id = cups.ippGetInteger(taken, 0);
+    cups.ippDelete(answer);
+    return id;
+}
+
+int SubscriptionsOf(const QString &queue)
+{
+    const rt::CupsLibrary &cups = *rt::Cups();
+    ipp_t *request = queueRequest(cups, IPP_OP_GET_SUBSCRIPTIONS, queue);
+    ipp_t *answer = cups.cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+    int count = 0;
+    for (ipp_attribute_t *attribute = answer ? cups.ippFirstAttribute(answer) : nullptr; attribute;
+         attribute = cups.ippNextAttribute(answer)) {
+        if (const char *name = cups.ippGetName(attribute); name && qstrcmp(name, "notify-subscription-id") == 0)
+            ++count;
+    }
+    cups.ippDelete(answer);
+    return count;
+}
+
 DefaultTestQueue::DefaultTestQueue(PrivatePrintServer &server, const QString &kind)
     : m_server(server)
     , m_kind(kind)
@@ -60,6 +111,11 @@ void DefaultTestQueue::Add(const QString &description, const QString &outputFold
 }
 
 DefaultTestQueue::~DefaultTestQueue()
+{
+    m_server.RemoveQueue(m_kind);
+}
+
+void DefaultTestQueue::Delete()
 {
     m_server.RemoveQueue(m_kind);
 }
@@ -80,6 +136,30 @@ AbortingDefaultQueue::AbortingDefaultQueue(PrivatePrintServer &server)
         m_whyNot = runTool(QStringLiteral("lpadmin"), {QStringLiteral("-p"), Queue(), QStringLiteral("-v"),
                                                        QStringLiteral("parallel:/dev/null/printer"), QStringLiteral("-o"),
                                                        QStringLiteral("printer-error-policy=abort-job")});
+}
+
+HoldingDefaultQueue::HoldingDefaultQueue(PrivatePrintServer &server)
+    : DefaultTestQueue(server, QStringLiteral("holds"))
+{
+    Add(server.PrinterDescription(), server.OutputFolder());
+    if (m_whyNot.isEmpty())
+        m_whyNot = runTool(QStringLiteral("lpadmin"), {QStringLiteral("-p"), Queue(), QStringLiteral("-o"),
+                                                       QStringLiteral("job-hold-until-default=indefinite")});
+}
+
+NarrowMarginsDefaultQueue::NarrowMarginsDefaultQueue(PrivatePrintServer &server)
+    : DefaultTestQueue(server, QStringLiteral("narrow"))
+{
+    const QString description = QDir(server.Folder()).filePath(QStringLiteral("narrow-margins.ppd"));
+    QFile own(server.PrinterDescription());
+    QString text = own.open(QIODevice::ReadOnly) ? QString::fromUtf8(own.readAll()) : QString();
+    static const QRegularExpression area(QStringLiteral("\\*ImageableArea A4/A4: \"[^\"]*\""));
+    if (!text.contains(area) ||
+        !writeFile(description, text.replace(area, QStringLiteral("*ImageableArea A4/A4: \"18 36 577 806\"")).toUtf8())) {
+        m_whyNot = QStringLiteral("cannot write the narrow queue's description in %1").arg(server.Folder());
+        return;
+    }
+    Add(description, server.OutputFolder());
 }
 
 SlowDefaultQueue::SlowDefaultQueue(PrivatePrintServer &server)

@@ -1,10 +1,13 @@
 #pragma once
 // Queues of the private CUPS server (support/private_print_server.h) that do not simply
 // print: one paused, one whose printer cancels every job after the server took it, one whose
-// jobs are aborted, and one whose printer holds each job until the test lets it go (a slow printer).
+// jobs are aborted, one whose printer holds each job until the test lets it go (a slow printer),
+// one that holds every job until it is released or canceled, and one with wider unprintable
+// edges; and the server's subscriptions, taken and counted.
 
 #include "support/private_print_server.h"
 
+#include <QRectF>
 #include <QString>
 
 namespace testsupport {
@@ -12,6 +15,14 @@ namespace testsupport {
 // Pauses the queue (as cupsdisable does) and lets it print again; false when the tool failed.
 bool PauseQueue(const QString &queue);
 bool ResumeQueue(const QString &queue);
+// Cancels every job of the queue (as cancel -a does); false when the tool failed.
+bool CancelJobs(const QString &queue);
+
+// Takes one subscription to the queue's job ends on the server CUPS_SERVER names, as another
+// program would: its number, or 0 when the server refused it.
+int TakeSubscription(const QString &queue);
+// The subscriptions the server keeps for the queue, by anyone.
+int SubscriptionsOf(const QString &queue);
 
 // A queue of the server that is the default printer for its lifetime; the server's own queue
 // is again after.
@@ -24,6 +35,8 @@ public:
     // Why the queue could not be set up, or an empty text.
     QString WhyNot() const { return m_whyNot; }
     QString Queue() const { return m_server.Queue() + QLatin1Char('-') + m_kind; }
+    // Deletes the queue from the server now (as lpadmin -x does), jobs and all.
+    void Delete();
 
 protected:
     DefaultTestQueue(PrivatePrintServer &server, const QString &kind);
@@ -48,6 +61,21 @@ public:
 class AbortingDefaultQueue : public DefaultTestQueue {
 public:
     explicit AbortingDefaultQueue(PrivatePrintServer &server);
+};
+
+// A queue that holds every job sent to it (job-hold-until indefinite): the job waits, held.
+class HoldingDefaultQueue : public DefaultTestQueue {
+public:
+    explicit HoldingDefaultQueue(PrivatePrintServer &server);
+};
+
+// A queue whose printable A4 area is 18 36 577 806 points (6.35 mm sides, 12.7 mm top and
+// bottom), narrower than the program's own PDF page.
+class NarrowMarginsDefaultQueue : public DefaultTestQueue {
+public:
+    explicit NarrowMarginsDefaultQueue(PrivatePrintServer &server);
+    // The area on the page, in points from its top-left corner.
+    static QRectF PrintableArea() { return QRectF(QPointF(18, 36), QPointF(577, 806)); }
 };
 
 // A queue whose printer holds each job, printing, until Release(); then it prints them as the

@@ -249,8 +249,11 @@ QString PrivatePrintServer::writeConfiguration()
                                           "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
                                           "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n"
                                           "</Policy>\n")
-                               .arg(m_folder->path(), m_options.keepsJobHistory ? QString()
-                                                                                : QStringLiteral("PreserveJobHistory No\n"));
+                               .arg(m_folder->path(), (m_options.keepsJobHistory ? QString()
+                                                                                 : QStringLiteral("PreserveJobHistory No\n")) +
+                                                          (m_options.maxSubscriptions > 0
+                                                               ? QStringLiteral("MaxSubscriptions %1\n").arg(m_options.maxSubscriptions)
+                                                               : QString()));
     QFile original(CupsPdfPpd);
     if (!original.open(QIODevice::ReadOnly))
         return QStringLiteral("no private print server: cannot read %1").arg(CupsPdfPpd);

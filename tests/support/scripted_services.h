@@ -66,8 +66,12 @@ public:
 
     void queueAnswer(MsgResult answer); // Yes or No
     MsgResult show(const QString &text, MsgButtons buttons, MsgIcon icon, const QString &title) override;
+    // A scripted box is answered as it is shown: a close is only noted.
+    void close(const QString &text) override { m_closed.push_back(text); }
 
     const std::vector<ShownMessageBox> &shown() const { return m_shown; }
+    // The texts of the boxes a later box was to replace, in order.
+    const QStringList &closed() const { return m_closed; }
     QStringList texts() const;
     std::size_t unusedAnswers() const { return m_answers.size(); }
 
@@ -75,6 +79,7 @@ private:
     MsgResult m_default;
     std::deque<MsgResult> m_answers;
     std::vector<ShownMessageBox> m_shown;
+    QStringList m_closed;
 };
 
 class FixedClock : public ClockService {

@@ -6,7 +6,7 @@
 
 #include "common/drawing/print_system.h"
 #include "support/cups_printing_test.h"
-#include "support/gui_responsiveness.h"
+#include "support/gui_waits.h"
 #include "support/pdf_geometry.h"
 #include "support/pdf_text.h"
 #include "support/silent_print_server.h"
@@ -56,14 +56,12 @@ TEST_F(WorksheetThroughCups, ServerSilentDuringTheDocumentGivesTheWorksheetAsPdf
     testsupport::SilentPrintServer silent;
     silent.FailAt(testsupport::SilentPrintServer::Fault::Silent, testsupport::SilentPrintServer::SendDocument, 4096);
     const rt::ScopedPrinterOutput output(rt::PrinterOutput::Automatic, dataFolder.path());
-    QElapsedTimer printing;
-    printing.start();
-    const testsupport::GuiResponsiveness gui;
+    const testsupport::GuiWaitsDuring printing;
 
     EXPECT_TRUE(worksheet::PrintWorksheet(rt::Printer::Instance(), TwelveAdditions()));
 
-    EXPECT_LT(std::chrono::milliseconds(printing.elapsed()), testsupport::SilentPrintBound);
-    EXPECT_LT(gui.LongestPause(), testsupport::GuiResponsiveness::PrintingBound);
+    EXPECT_EQ(printing.RanOut(), 1) << "the silence cost one bound";
+    EXPECT_EQ(printing.Blocked(), 0) << "the program ran its events while it waited";
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_TRUE(boxes.shown()[0].text.startsWith(QStringLiteral("プリンター「%1」が応答しなかったため、").arg(Server().Queue())))
         << boxes.shown()[0].text.toStdString();

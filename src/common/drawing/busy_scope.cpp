@@ -59,6 +59,28 @@ QMouseEvent *buttonOnWidget(QObject *receiver, QEvent *event)
     return static_cast<QMouseEvent *>(event);
 }
 
+// A mouse button pressed or released on a window, before it reaches the widget under it:
+// discarded there during a print, it still counts for the click.
+QMouseEvent *buttonOnWindow(QObject *receiver, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (!qobject_cast<QWindow *>(receiver) || (!isPress(type) && type != QEvent::MouseButtonRelease))
+        return nullptr;
+    return static_cast<QMouseEvent *>(event);
+}
+
+// The widget of the window under the event's place.
+QWidget *widgetUnder(QWindow *window, const QMouseEvent &event)
+{
+    for (QWidget *topLevel : QApplication::topLevelWidgets()) {
+        if (topLevel->windowHandle() != window)
+            continue;
+        QWidget *child = topLevel->childAt(event.position().toPoint());
+        return child ? child : topLevel;
+    }
+    return nullptr;
+}
+
 QWindow *windowOf(QObject *receiver)
 {
     if (auto *window = qobject_cast<QWindow *>(receiver))
@@ -75,30 +97,27 @@ bool isMainWindow(QObject *object)
 }
 
 // The click a busy scope began with: the control last pressed and the time (the events' own,
-// in milliseconds) of its last press or release. Presses on it within the double-click
-// interval of that time belong to the click.
+// in milliseconds) of its last press. A press on it within the double-click interval of the
+// press before belongs to the click, as the desktop counts a double click: press to press.
 struct Click {
     QPointer<QWidget> control;
-    qint64 lastAt = 0;
+    qint64 lastPressAt = 0;
     bool releaseBelongs = false; // the next release ends a press that belonged to the click
 
-    // Whether the button event belongs to the click; follows the click along when it does.
+    // Whether the button event belongs to the click; follows the click along when it does. A
+    // press elsewhere, or beyond the interval, ends the click.
     bool takes(QWidget *receiver, const QMouseEvent &event)
     {
         if (!control)
             return false;
+        if (event.type() == QEvent::MouseButtonRelease)
+            return std::exchange(releaseBelongs, false);
         const auto at = qint64(event.timestamp());
-        if (event.type() == QEvent::MouseButtonRelease) {
-            if (!std::exchange(releaseBelongs, false))
-                return false;
-            lastAt = std::max(lastAt, at);
-            return true;
-        }
-        if (receiver != control || at - lastAt > QGuiApplication::styleHints()->mouseDoubleClickInterval()) {
+        if (receiver != control || at - lastPressAt > QGuiApplication::styleHints()->mouseDoubleClickInterval()) {
             control = nullptr;
             return false;
         }
-        lastAt = std::max(lastAt, at);
+        lastPressAt = at;
         releaseBelongs = true;
         return true;
     }
@@ -118,7 +137,7 @@ public:
     }
 
     QPointer<QWidget> pressed;
-    qint64 lastAt = 0;
+    qint64 lastPressAt = 0;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -129,9 +148,10 @@ protected:
         auto *widget = static_cast<QWidget *>(watched);
         if (!BusyScope::Busy() && lastClick.takes(widget, *button))
             return true;
-        if (isPress(event->type()))
+        if (isPress(event->type())) {
             pressed = widget;
-        lastAt = qint64(button->timestamp());
+            lastPressAt = qint64(button->timestamp());
+        }
         return false;
     }
 };
@@ -181,6 +201,8 @@ protected:
         }
         if (QMouseEvent *button = buttonOnWidget(watched, event))
             lastClick.takes(static_cast<QWidget *>(watched), *button);
+        else if (QMouseEvent *atWindow = buttonOnWindow(watched, event))
+            lastClick.takes(widgetUnder(static_cast<QWindow *>(watched), *atWindow), *atWindow);
         return isTeachersInput(event->type());
     }
 
@@ -244,7 +266,7 @@ BusyScope::BusyScope()
         return;
     }
     watchClicks();
-    lastClick = Click{clickWatcher->pressed, clickWatcher->lastAt, false};
+    lastClick = Click{clickWatcher->pressed, clickWatcher->lastPressAt, false};
     filter = new InputFilter;
 }
 

@@ -5,11 +5,11 @@
 // still takes input. Scopes nest; the outermost one's end discards the input still queued
 // (when the program ran its events inside it: a wait in an inner scope, a message).
 //
-// A click is over only once the desktop's double-click interval has passed: after the
-// outermost scope, a press on the control whose click began it (and its release) that comes
-// within the interval of that click's last press or release, by the events' own time, is part
-// of the same click and is discarded too, so a double or triple click prints once however fast
-// the print was.
+// A click is a chain of presses on one control, each within the desktop's double-click interval
+// of the one before (press to press, by the events' own time, presses discarded during the
+// scope included): after the outermost scope, a press that continues the click that began it
+// (and its release) is discarded too, so a double or triple click prints once however long the
+// print took; a press beyond the interval, or on another control, is a click of its own.
 //
 // A window's close request (its close box, or code) made meanwhile is carried out once the
 // program is no longer busy and its event loop is back at the level where the scope began, so

@@ -2,6 +2,8 @@
 // Failures of drawing and printing. Drawing code throws them; a print's failure tail
 // (common/sheet_helpers.h) catches them and ends or abandons the job.
 
+#include "common/messagebox.h"
+
 #include <QString>
 #include <stdexcept>
 
@@ -14,6 +16,28 @@ public:
         : std::runtime_error(what.toStdString())
     {
     }
+};
+
+// A sheet that cannot be printed as asked on the page it goes to (a figure beyond the printable
+// area of the printer that will print it, a text too long for its room): nothing comes out,
+// whatever the print's tail, and the teacher is told message(), with the box's icon and title.
+class SheetRefusedError : public DrawError {
+public:
+    explicit SheetRefusedError(const QString &message, MsgIcon icon = MsgIcon::None, const QString &title = QString())
+        : DrawError(message)
+        , m_message(message)
+        , m_icon(icon)
+        , m_title(title)
+    {
+    }
+    const QString &message() const { return m_message; }
+    MsgIcon icon() const { return m_icon; }
+    const QString &title() const { return m_title; }
+
+private:
+    QString m_message;
+    MsgIcon m_icon;
+    QString m_title;
 };
 
 // The printer could not start, draw or finish a job.

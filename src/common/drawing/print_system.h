@@ -20,8 +20,8 @@ struct DefaultPrinterAnswer {
     enum class State {
         Printer,     // a default printer is set: `printer` is its name, `margins` its printable area
         NoPrinter,   // the server answered that no default printer is set
-        NoServer,    // no print server runs here: its local socket is missing, or nothing listens on
-                     // the local port
+        NoServer,    // no print server is set up here: none is configured, and the library's default
+                     // place (its local socket, the local host's usual port) has none
         NoAnswer,    // the server took the connection but did not answer in time
         Unreachable, // the server refused the connection or dropped it: `reason` says why
     };
@@ -66,7 +66,8 @@ struct JobOutcome {
         Failed,       // the job ended canceled or aborted
         Waiting,      // the job is held, or its printer paused
         PrintedAnyway, // a job the program gave up on (and canceled) printed all the same
-        Untraceable,  // the server forgot the job without telling how it ended
+        Untraceable,  // the server cannot tell how the job ended (it forgot the job without a
+                      // word, its queue is gone, no subscription was free)
     };
     State state = State::Waiting;
     QString reason; // why it failed or waits, for the teacher
@@ -84,7 +85,7 @@ JobSubmission SubmitPdfJob(const PrintJobRequest &job, const QByteArray &pdf,
 // nothing of the caller's. Its end comes from the server: the job's state while the server
 // keeps it, else the notification of its end. `told` runs on the GUI thread once when the job
 // is found held or its printer paused, once when it ended canceled or aborted, and once when
-// the server forgot it without telling how it ended. A job pending, printing or completed says
+// the server cannot tell how it ended. A job pending, printing or completed says
 // nothing; while the server does not answer, the job is asked about again.
 void FollowJobInBackground(const QString &printer, const JobSubmission &job,
                            std::function<void(const JobOutcome &)> told);

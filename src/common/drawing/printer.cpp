@@ -72,14 +72,31 @@ QString printedAnywayMessage(const QString &printer, const QString &pdfPath)
     return printed + QStringLiteral("保存したPDFファイル「%1」もそのまま残っています。").arg(QDir::toNativeSeparators(pdfPath));
 }
 
-// A job whose end the server forgot without telling it.
-QString untraceableMessage(const QString &printer)
+// Why the sheet of a job the printer took is saved: the server cannot tell how it ended.
+QString untraceableReason(const QString &printer)
 {
-    return QStringLiteral("プリンター「%1」は印刷を受け付けましたが、印刷できたかどうかは印刷サーバーから知ることができません。")
+    return QStringLiteral("プリンター「%1」は印刷を受け付けましたが、印刷できたかどうかを印刷サーバーから知ることができないため")
         .arg(printer);
 }
 
+// A job given up on (its sheet saved as a PDF) whose end the server cannot tell.
+QString givenUpUntraceableMessage(const QString &printer, const QString &pdfPath)
+{
+    const QString told =
+        QStringLiteral("プリンター「%1」は遅れて応答しましたが、印刷できたかどうかは印刷サーバーから知ることができません。")
+            .arg(printer);
+    if (pdfPath.isEmpty())
+        return told;
+    return told + QStringLiteral("印刷した内容はPDFファイル「%1」に保存してあります。").arg(QDir::toNativeSeparators(pdfPath));
+}
+
 const QString ServerGone = QStringLiteral("印刷サーバーが見つかりませんでした");
+
+// Why a print became a PDF with the cause, as the start of a sentence.
+QString whyWithCause(const QString &whyPdf, const QString &cause)
+{
+    return cause.isEmpty() ? whyPdf : whyPdf + QStringLiteral("(%1)").arg(cause);
+}
 
 // The unprintable edges of a landscape page: the paper turned a quarter counter-clockwise
 // under the drawing, as the print system turns a landscape job.
@@ -93,16 +110,18 @@ QMarginsF turnedMargins(const QMarginsF &portrait, int orientation)
 const QMarginsF PdfMargins = QMarginsF(Printer::PdfMarginTwips, Printer::PdfMarginTwips, Printer::PdfMarginTwips,
                                        Printer::PdfMarginTwips) * PointsPerTwip;
 
-[[noreturn]] void failPdfSave(const QDir &dir, const QString &cause)
+// The sheet could not be saved: why it was to be a PDF (with its cause, or nothing when PDFs
+// were asked for), where, and why the saving failed.
+[[noreturn]] void failPdfSave(const QString &whyPdf, const QDir &dir, const QString &cause)
 {
-    throw PdfSaveError(QStringLiteral("プリンターが設定されていないため印刷した内容をPDFファイルにしましたが、"
-                                      "フォルダー「%1」に保存できませんでした。(%2)")
-                           .arg(QDir::toNativeSeparators(dir.absolutePath()), cause));
+    const QString made = QStringLiteral("印刷した内容をPDFファイルにしましたが、フォルダー「%1」に保存できませんでした。(%2)")
+                             .arg(QDir::toNativeSeparators(dir.absolutePath()), cause);
+    throw PdfSaveError(whyPdf.isEmpty() ? made : whyPdf + QStringLiteral("、") + made);
 }
 
 // Writes the bytes to a new file of the folder under the first free candidate name; never
-// opens an existing file. Returns the path, or throws PrinterError.
-QString writeNewPdf(const QString &folder, const QDateTime &when, const QByteArray &bytes)
+// opens an existing file. Returns the path, or throws PdfSaveError saying `whyPdf` too.
+QString writeNewPdf(const QString &folder, const QDateTime &when, const QByteArray &bytes, const QString &whyPdf)
 {
     const QDir dir(QDir(folder.isEmpty() ? RunningFolderPath() : folder).absolutePath());
     for (int candidate = 1; candidate <= MaxPdfCandidates; ++candidate) {
@@ -111,18 +130,18 @@ QString writeNewPdf(const QString &folder, const QDateTime &when, const QByteArr
         if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
             if (QFile::exists(path))
                 continue;
-            failPdfSave(dir, FileFailureCause(path, FileUse::Write, file));
+            failPdfSave(whyPdf, dir, FileFailureCause(path, FileUse::Write, file));
         }
         const bool written = file.write(bytes) == bytes.size() && file.flush();
         const QString cause = FileFailureCause(path, FileUse::Write, file);
         file.close();
         if (!written) {
             QFile::remove(path);
-            failPdfSave(dir, cause);
+            failPdfSave(whyPdf, dir, cause);
         }
         return path;
     }
-    failPdfSave(dir, QStringLiteral("同じ時刻の名前のファイルがすでに%1個あります").arg(MaxPdfCandidates));
+    failPdfSave(whyPdf, dir, QStringLiteral("同じ時刻の名前のファイルがすでに%1個あります").arg(MaxPdfCandidates));
 }
 
 } // namespace
@@ -208,7 +227,7 @@ double Printer::Height() const
 
 QSizeF Printer::PrintableTwips(int orientation) const
 {
-    const PageGeometry page = geometryOf(knownMargins(), orientation);
+    const PageGeometry page = geometryOf(currentMargins(), orientation);
     return page.printablePixels * (TwipsPerInch / page.dpi);
 }
 
@@ -277,6 +296,15 @@ QMarginsF Printer::knownMargins() const
     return PdfMargins;
 }
 
+// The printable area of the print under way (where the print system said it goes), else the
+// one it last told.
+QMarginsF Printer::currentMargins() const
+{
+    if (m_job)
+        return m_job->destination.margins;
+    return m_destination ? m_destination->margins : knownMargins();
+}
+
 QPageLayout Printer::pageLayout(const QMarginsF &margins, int orientation) const
 {
     return QPageLayout(QPageSize(QPageSize::A4), pageOrientation(orientation), turnedMargins(margins, orientation),
@@ -297,9 +325,7 @@ Printer::PageGeometry Printer::geometry() const
 {
     if (m_job)
         return m_job->page;
-    if (m_destination)
-        return geometryOf(m_destination->margins, m_orientation);
-    return geometryOf(knownMargins(), m_orientation);
+    return geometryOf(currentMargins(), m_orientation);
 }
 
 QSizeF Printer::deviceSize() const
@@ -440,10 +466,10 @@ void Printer::EndDoc()
 void Printer::sendToSystemPrinter(const QByteArray &pdf, const QString &printerName, int orientation)
 {
     const PrintJobRequest job{printerName, ApplicationTitle, orientation == Landscape, m_colorMode == Monochrome};
-    // The PDF a job given up on was saved as, for what is told of that job later.
-    const auto savedAs = std::make_shared<QString>();
-    const JobSubmission sent = SubmitPdfJob(job, pdf, [printerName, savedAs](const JobOutcome &outcome) {
-        tellGivenUpJob(outcome, printerName, *savedAs);
+    // What the teacher was told of a job given up on, for what is told of it later.
+    const auto notice = std::make_shared<SavedNotice>();
+    const JobSubmission sent = SubmitPdfJob(job, pdf, [printerName, notice](const JobOutcome &outcome) {
+        tellGivenUpJob(outcome, printerName, *notice);
     });
     switch (sent.state) {
     case JobSubmission::State::Accepted:
@@ -453,22 +479,35 @@ void Printer::sendToSystemPrinter(const QByteArray &pdf, const QString &printerN
         throw PrintJobRefusedError(QStringLiteral("プリンター「%1」が印刷を受け付けませんでした。(%2)")
                                        .arg(printerName, sent.reason));
     case JobSubmission::State::Unreachable:
-        finishPdf(pdf, couldNotReach(QStringLiteral("プリンター「%1」").arg(printerName)), sent.reason, {}, savedAs.get());
+        finishPdf(pdf, couldNotReach(QStringLiteral("プリンター「%1」").arg(printerName)), sent.reason, {}, notice.get());
         return;
     case JobSubmission::State::NoAnswer:
-        finishPdf(pdf, didNotAnswer(QStringLiteral("プリンター「%1」").arg(printerName)), {}, {}, savedAs.get());
+        finishPdf(pdf, didNotAnswer(QStringLiteral("プリンター「%1」").arg(printerName)), {}, {}, notice.get());
         return;
     }
 }
 
 // What became of a job given up on, whose sheet was saved as a PDF: it printed all the same,
 // or nobody can tell.
-void Printer::tellGivenUpJob(const JobOutcome &outcome, const QString &printerName, const QString &pdfPath)
+// Its box replaces the one that told the sheet saved: one print, one box, telling its final
+// outcome. Told before that box was shown, it is shown in its place.
+void Printer::tellGivenUpJob(const JobOutcome &outcome, const QString &printerName, SavedNotice &notice)
 {
+    QString text;
     if (outcome.state == JobOutcome::State::PrintedAnyway)
-        MsgBox(printedAnywayMessage(printerName, pdfPath), MsgButtons::Ok, MsgIcon::Information);
+        text = printedAnywayMessage(printerName, notice.pdfPath);
     else if (outcome.state == JobOutcome::State::Untraceable)
-        MsgBox(untraceableMessage(printerName), MsgButtons::Ok, MsgIcon::Information);
+        text = givenUpUntraceableMessage(printerName, notice.pdfPath);
+    if (text.isEmpty())
+        return;
+    if (notice.beingShown) {
+        notice.later = text;
+        return;
+    }
+    if (!notice.shown.isEmpty())
+        CloseMsgBox(notice.shown);
+    notice.shown = text;
+    MsgBox(text, MsgButtons::Ok, MsgIcon::Information);
 }
 
 // The job is the printer's: the print is over for the window. The sheet stays with the follower
@@ -476,43 +515,53 @@ void Printer::tellGivenUpJob(const JobOutcome &outcome, const QString &printerNa
 void Printer::followInBackground(const QString &printerName, const JobSubmission &job, const QByteArray &pdf)
 {
     const QString pdfFolder = QDir(m_pdfFolder.isEmpty() ? RunningFolderPath() : m_pdfFolder).absolutePath();
-    FollowJobInBackground(printerName, job, [this, printerName, pdf, pdfFolder](const JobOutcome &outcome) {
-        tellFollowedJob(outcome, printerName, pdf, pdfFolder);
+    const auto notice = std::make_shared<SavedNotice>();
+    FollowJobInBackground(printerName, job, [this, printerName, pdf, pdfFolder, notice](const JobOutcome &outcome) {
+        tellFollowedJob(outcome, printerName, pdf, pdfFolder, *notice);
     });
 }
 
 // Told whatever the windows have done since the print: a job held or waiting on a paused
-// printer, or one that failed, whose sheet is saved as a PDF.
+// printer; one that failed, or whose end cannot be known, whose sheet is saved as a PDF (its box
+// replacing the one that told it waiting).
 void Printer::tellFollowedJob(const JobOutcome &outcome, const QString &printerName, const QByteArray &pdf,
-                              const QString &pdfFolder)
+                              const QString &pdfFolder, SavedNotice &notice)
 {
     switch (outcome.state) {
     case JobOutcome::State::Waiting:
-        MsgBox(jobWaitingMessage(printerName, outcome.reason), MsgButtons::Ok, MsgIcon::Information);
-        return;
-    case JobOutcome::State::Untraceable:
-        MsgBox(untraceableMessage(printerName), MsgButtons::Ok, MsgIcon::Information);
+        notice.shown = jobWaitingMessage(printerName, outcome.reason);
+        MsgBox(notice.shown, MsgButtons::Ok, MsgIcon::Information);
         return;
     case JobOutcome::State::PrintedAnyway:
         return;
+    case JobOutcome::State::Untraceable:
     case JobOutcome::State::Failed:
         break;
     }
+    if (!notice.shown.isEmpty())
+        CloseMsgBox(notice.shown);
     try {
-        finishPdf(pdf, jobFailedReason(printerName), outcome.reason, pdfFolder);
+        if (outcome.state == JobOutcome::State::Untraceable)
+            finishPdf(pdf, untraceableReason(printerName), {}, pdfFolder, &notice);
+        else
+            finishPdf(pdf, jobFailedReason(printerName), outcome.reason, pdfFolder, &notice);
     } catch (const PdfSaveError &error) {
         MsgBox(error.message());
     }
 }
 
 void Printer::finishPdf(const QByteArray &pdf, const QString &whyPdf, const QString &cause, const QString &pdfFolder,
-                        QString *savedAs)
+                        SavedNotice *notice)
 {
-    m_lastPdfPath = writeNewPdf(pdfFolder.isEmpty() ? m_pdfFolder : pdfFolder, Now(), pdf);
-    if (savedAs)
-        *savedAs = m_lastPdfPath;
+    m_lastPdfPath = writeNewPdf(pdfFolder.isEmpty() ? m_pdfFolder : pdfFolder, Now(), pdf, whyWithCause(whyPdf, cause));
+    SavedNotice own;
+    SavedNotice &told = notice ? *notice : own;
+    told.pdfPath = m_lastPdfPath;
+    told.beingShown = true;
     BusyScope::DiscardQueuedInput();
-    MsgBox(pdfNotice(m_lastPdfPath, whyPdf, cause), MsgButtons::Ok, MsgIcon::Information);
+    told.beingShown = false;
+    told.shown = told.later.isEmpty() ? pdfNotice(m_lastPdfPath, whyPdf, cause) : told.later;
+    MsgBox(told.shown, MsgButtons::Ok, MsgIcon::Information);
 }
 
 void Printer::KillDoc()

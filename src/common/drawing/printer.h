@@ -17,8 +17,10 @@
 // sheet as a PDF (and the half-made job is canceled; should it print all the same, that is told
 // too). An accepted job is followed in the background until the server tells its end: one that
 // then waits in its queue (held, paused printer) is told once, one that ends canceled or aborted
-// saves its sheet as a PDF then and says so, and one the server forgot without a word is told as
-// one the program cannot follow. During a print the teacher's input is discarded
+// saves its sheet as a PDF then and says so, and one whose end the server cannot tell (it forgot
+// the job without a word, its queue is gone, it offers no subscription) saves its sheet too and
+// says that the printer took it but its end cannot be followed. A later word on a job given up on
+// replaces the box that told its sheet saved. During a print the teacher's input is discarded
 // (common/drawing/busy_scope.h). Tests can send jobs to a PDF folder of their own or only
 // record them.
 //
@@ -82,9 +84,11 @@ public:
     // The full paper's width and height in twips.
     double Width() const;
     double Height() const;
-    // The printable width and height in twips of an A4 page in the given orientation, as the
-    // print system last told it (A4 within the PDF's margins until it has answered), for a
-    // window's own checks: asks nothing, so it never waits.
+    // The printable width and height in twips of an A4 page in the given orientation: during a
+    // print, that of where the print goes (asked when it began), so that a sheet's checks made
+    // inside its print are made on the page printed; outside one, as the print system last told
+    // it (A4 within the PDF's margins until it has answered), for what a window shows. Asks
+    // nothing, so it never waits.
     QSizeF PrintableTwips(int orientation) const;
 
     // A print runs from BeginPrint to EndPrint (common/sheet_helpers.h's RunPrint brackets every
@@ -138,6 +142,13 @@ private:
         QSizeF printablePixels;
     };
     struct Job;
+    // What the teacher is told of a sheet saved as a PDF, which a later word on its job replaces.
+    struct SavedNotice {
+        QString pdfPath;
+        QString shown;      // the box shown last
+        QString later;      // a later word that came before the first box was shown
+        bool beingShown = false;
+    };
 
     Printer();
     Destination outputDestination();
@@ -146,16 +157,17 @@ private:
     QPageLayout pageLayout(const QMarginsF &margins, int orientation) const;
     PageGeometry geometryOf(const QMarginsF &margins, int orientation) const;
     QMarginsF knownMargins() const;
+    QMarginsF currentMargins() const;
     void checkOperation();
     void openDocument();
     void sendToSystemPrinter(const QByteArray &pdf, const QString &printerName, int orientation);
     void followInBackground(const QString &printerName, const JobSubmission &job, const QByteArray &pdf);
     void tellFollowedJob(const JobOutcome &outcome, const QString &printerName, const QByteArray &pdf,
-                         const QString &pdfFolder);
-    static void tellGivenUpJob(const JobOutcome &outcome, const QString &printerName, const QString &pdfPath);
-    // Saves the sheet as a new PDF (its path also in `savedAs`, before the teacher is told).
+                         const QString &pdfFolder, SavedNotice &notice);
+    static void tellGivenUpJob(const JobOutcome &outcome, const QString &printerName, SavedNotice &notice);
+    // Saves the sheet as a new PDF and tells the teacher, in `notice` too when given.
     void finishPdf(const QByteArray &pdf, const QString &whyPdf, const QString &cause = QString(),
-                   const QString &pdfFolder = QString(), QString *savedAs = nullptr);
+                   const QString &pdfFolder = QString(), SavedNotice *notice = nullptr);
     void closeJob();
     [[noreturn]] void failJob(const QString &why);
 

@@ -24,6 +24,8 @@ struct WorkState {
     QEventLoop *waitingLoop = nullptr; // touched on the GUI thread only
 };
 
+GuiWaitRecord guiWaits; // touched on the GUI thread only
+
 bool onGuiThread()
 {
     const QCoreApplication *app = QCoreApplication::instance();
@@ -75,14 +77,27 @@ bool RunOffThreadWithin(std::function<void()> work, std::chrono::milliseconds bo
             late();
     }).detach();
 
-    if (onGuiThread())
+    const bool guiThread = onGuiThread();
+    if (guiThread) {
+        ++guiWaits.waits;
         runEventsUntil(state, deadline);
+    }
     std::unique_lock lock(state->mutex);
+    if (guiThread && !state->done && deadline.remainingTime() > 0)
+        ++guiWaits.blocked;
     state->ended.wait_for(lock, std::chrono::milliseconds(std::max<qint64>(deadline.remainingTime(), 0)),
                           [&] { return state->done; });
-    if (!state->done)
+    if (!state->done) {
         state->givenUp = true;
+        if (guiThread)
+            ++guiWaits.ranOut;
+    }
     return state->done;
+}
+
+GuiWaitRecord GuiWaits()
+{
+    return guiWaits;
 }
 
 } // namespace rt

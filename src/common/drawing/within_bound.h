@@ -20,6 +20,15 @@ namespace rt {
 bool RunOffThreadWithin(std::function<void()> work, std::chrono::milliseconds bound,
                         std::function<void()> late = {});
 
+// What the GUI thread's bounded waits came to since the program started: tests judge by it
+// whether the GUI thread waited on another program, rather than by the time a print took.
+struct GuiWaitRecord {
+    int waits = 0;   // bounded waits begun on the GUI thread
+    int ranOut = 0;  // of which ended at their bound, the work not done
+    int blocked = 0; // times the GUI thread waited without running its events
+};
+GuiWaitRecord GuiWaits();
+
 // The result of `work`, or nothing when it did not end within the bound; a result that comes
 // later goes to `dropped` (when given), on the work's thread.
 template <typename Result>

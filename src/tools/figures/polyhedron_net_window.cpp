@@ -350,7 +350,8 @@ std::optional<int> Form17::CheckedLineWidth(const rt::ComboBox &combo)
     return width;
 }
 
-// The printable area of a landscape page in millimetres, as the print system last gave it.
+// The printable area of a landscape page in millimetres: the print's own during a print, else
+// as the print system last gave it.
 QSizeF Form17::PrintableLandscapeMillimetres()
 {
     constexpr double MillimetresPerTwip = 25.4 / 1440;
@@ -371,17 +372,15 @@ void Form17::PrintTriangleNetSheet()
     if (!read)
         return;
     const double typed = *read;
-    if (const QString refusal = TriangleSideRefusal(*kind, typed, PrintableLandscapeMillimetres()); !refusal.isEmpty()) {
-        rt::MsgBox(refusal);
-        return;
-    }
-    const std::optional<float> side = ToSingle(typed);
-    if (!side) {
-        rt::MsgBox(NumberTooLargeMessage);
-        return;
-    }
-    PrintSheet(rt::PrintFailureTail::EndQuietly,
-               [&](rt::Printer &printer) { PrintTriangleNet(printer, *kind, *side, *width); });
+    // Checked on the page of the printer that will print it, once the print knows it.
+    PrintSheet(rt::PrintFailureTail::EndQuietly, [&](rt::Printer &printer) {
+        if (const QString refusal = TriangleSideRefusal(*kind, typed, PrintableLandscapeMillimetres()); !refusal.isEmpty())
+            throw rt::SheetRefusedError(refusal);
+        const std::optional<float> side = ToSingle(typed);
+        if (!side)
+            throw rt::SheetRefusedError(NumberTooLargeMessage);
+        PrintTriangleNet(printer, *kind, *side, *width);
+    });
 }
 
 void Form17::PrintCuboidSheet()
@@ -392,16 +391,16 @@ void Form17::PrintCuboidSheet()
     const std::optional<CuboidEdges> edges = ReadCuboidEdges(Text1->Text(), Text2->Text(), Text3->Text());
     if (!edges)
         return;
-    constexpr double MillimetresPerTwip = 25.4 / 1440;
-    const double printableWidth = rt::Printer::Instance().PrintableTwips(rt::Printer::Portrait).width() * MillimetresPerTwip;
-    if (const std::optional<QString> refusal = CuboidRefusal(*edges, printableWidth)) {
-        rt::MsgBox(*refusal);
-        return;
-    }
     m_printLineWidth = *width;
     m_edges = *edges;
-    PrintSheet(rt::PrintFailureTail::EndQuietly,
-               [this](rt::Printer &printer) { PrintCuboidNet(printer, m_edges, m_printLineWidth); });
+    // Checked on the page of the printer that will print it, once the print knows it.
+    PrintSheet(rt::PrintFailureTail::EndQuietly, [this](rt::Printer &printer) {
+        constexpr double MillimetresPerTwip = 25.4 / 1440;
+        const double printableWidth = printer.PrintableTwips(rt::Printer::Portrait).width() * MillimetresPerTwip;
+        if (const std::optional<QString> refusal = CuboidRefusal(m_edges, printableWidth))
+            throw rt::SheetRefusedError(*refusal);
+        PrintCuboidNet(printer, m_edges, m_printLineWidth);
+    });
 }
 
 // Tells of the first edge box, by its name, whose number is beyond its range.

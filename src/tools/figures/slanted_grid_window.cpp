@@ -157,15 +157,14 @@ bool Form25::Refused(const SlantedGridEntry &entry, const CellCounts &counts)
     return why.has_value();
 }
 
-// The cell size and the angle together, against the printable width the print system last told.
-bool Form25::RefusedOnThePage(const SlantedGridEntry &entry)
+// The cell size and the angle together, against the printable width of the printer that prints
+// the sheet: called during the print, it refuses the print.
+void Form25::RefuseOffThePage(const SlantedGridEntry &entry, const rt::Printer &printer)
 {
     constexpr double MillimetresPerTwip = 25.4 / 1440;
-    const double printableWidth = rt::Printer::Instance().PrintableTwips(rt::Printer::Portrait).width() * MillimetresPerTwip;
-    const std::optional<QString> why = SlantedGridSheetRefusal(entry, printableWidth);
-    if (why)
-        rt::MsgBox(*why, rt::MsgButtons::Ok, rt::MsgIcon::Critical, SlantedGridTitle);
-    return why.has_value();
+    const double printableWidth = printer.PrintableTwips(rt::Printer::Portrait).width() * MillimetresPerTwip;
+    if (const std::optional<QString> why = SlantedGridSheetRefusal(entry, printableWidth))
+        throw rt::SheetRefusedError(*why, rt::MsgIcon::Critical, SlantedGridTitle);
 }
 
 // ---- the sample
@@ -222,11 +221,12 @@ void Form25::Command2_Click()
     const SlantedGridEntry entry = ReadEntry();
     const SlantedGridValues values = SingleValues(entry);
     const CellCounts counts = SheetCounts(values);
-    if (Refused(entry, counts) || RefusedOnThePage(entry))
+    if (Refused(entry, counts))
         return;
     m_values = values;
     const SlantedGridSheetInput input{PitchOf(values), BoundedCells(counts).value_or(CellRange{}), ChosenLines()};
-    PrintSheet(rt::PrintFailureTail::EndQuietly, [&input](rt::Printer &printer) {
+    PrintSheet(rt::PrintFailureTail::EndQuietly, [&input, &entry](rt::Printer &printer) {
+        RefuseOffThePage(entry, printer);
         SetUpSlantedGridPage(printer);
         DrawSlantedGridSheet(printer, input);
     });

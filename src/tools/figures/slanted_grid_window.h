@@ -59,7 +59,7 @@ private:
     double SampleHeightMm() const;
     // Tells the teacher why the values cannot be drawn, when they cannot.
     bool Refused(const figures::SlantedGridEntry &entry, const figures::CellCounts &counts);
-    bool RefusedOnThePage(const figures::SlantedGridEntry &entry);
+    static void RefuseOffThePage(const figures::SlantedGridEntry &entry, const rt::Printer &printer);
 
     figures::SlantedGridValues m_values;
     float m_sampleRows = 0;

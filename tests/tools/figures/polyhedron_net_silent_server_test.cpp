@@ -5,7 +5,7 @@
 
 #include "support/silent_server_window_test.h"
 
-#include <QElapsedTimer>
+#include "support/gui_waits.h"
 
 namespace {
 
@@ -14,13 +14,12 @@ using PolyhedronNetsWithSilentServer = testsupport::SilentServerWindowTest;
 TEST_F(PolyhedronNetsWithSilentServer, TypingACuboidEdgeAnswersAtOnce)
 {
     Form17 &form = rt::Windows::show<Form17>();
-    QElapsedTimer typing;
-    typing.start();
+    const testsupport::GuiWaitsDuring typing;
 
     form.Text1->setText(QStringLiteral("60"));
     form.Text2->setText(QStringLiteral("40"));
 
-    EXPECT_LT(typing.elapsed(), 1000);
+    EXPECT_EQ(typing.Waits(), 0) << "the size check waited on the print system";
     EXPECT_FALSE(PrintSystemAsked()) << "the size check asked the print system";
     EXPECT_TRUE(boxes.shown().empty()) << "the edges fit the page";
 }

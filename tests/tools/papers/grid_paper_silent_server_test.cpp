@@ -5,7 +5,7 @@
 #include "tools/papers/grid_paper_window.h"
 
 #include "common/drawing/print_system.h"
-#include "support/gui_responsiveness.h"
+#include "support/gui_waits.h"
 #include "support/silent_server_window_test.h"
 
 #include <QElapsedTimer>
@@ -15,25 +15,19 @@ namespace {
 
 using GridPaperWithSilentServer = testsupport::SilentServerWindowTest;
 
-// Room for building the window on a loaded machine; far below the print system's bound.
-constexpr qint64 OpeningBoundMs = 2000;
-
 TEST_F(GridPaperWithSilentServer, OpensAtOnceAndItsPrintGivesThePdfWithinTheBound)
 {
-    QElapsedTimer opening;
-    opening.start();
+    const testsupport::GuiWaitsDuring opening;
     Form7 &form = rt::Windows::show<Form7>();
     form.Slider1->setValue(form.Slider1->Value() + 1);
-    EXPECT_LT(opening.elapsed(), OpeningBoundMs);
+    EXPECT_EQ(opening.Waits(), 0) << "the layout waited on the print system";
     EXPECT_FALSE(PrintSystemAsked()) << "the layout asked the print system";
 
-    QElapsedTimer printing;
-    printing.start();
-    const testsupport::GuiResponsiveness gui;
+    const testsupport::GuiWaitsDuring printing;
     testsupport::Click(form.Command1);
 
-    EXPECT_LT(std::chrono::milliseconds(printing.elapsed()), testsupport::SilentPrintBound);
-    EXPECT_LT(gui.LongestPause(), testsupport::GuiResponsiveness::PrintingBound);
+    EXPECT_EQ(printing.RanOut(), 1) << "the silence cost one bound";
+    EXPECT_EQ(printing.Blocked(), 0) << "the program ran its events while it waited";
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_TRUE(boxes.shown()[0].text.startsWith(QStringLiteral("印刷サーバー「%1」が応答しなかったため、").arg(silent.Address())))
         << boxes.shown()[0].text.toStdString();

@@ -1,0 +1,360 @@
+// Following an accepted job, or one given up on, to its end: the job's state while the server
+// keeps it, else the notification of its end; subscriptions with a short lease, renewed while
+// the job is followed and canceled at its end or the program's.
+
+#include "common/drawing/job_following.h"
+
+#include <QElapsedTimer>
+#include <atomic>
+#include <cstdlib>
+#include <future>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace rt {
+
+using namespace printserver;
+
+namespace {
+
+// How often a followed job is asked about, and a cancel the server did not answer tried again.
+constexpr std::chrono::milliseconds AskAgainInterval{200};
+// How long the server keeps telling a job's end unless the follower renews the lease: a run
+// that ends without canceling leaves nothing for long.
+constexpr int SubscriptionLeaseSeconds = 60;
+constexpr std::chrono::seconds RenewEvery{20};
+
+std::atomic<int> followedJobs{0};
+
+// ---- subscriptions
+
+struct Subscription {
+    PrintServer server;
+    QString printer;
+    int id = 0;
+};
+
+std::mutex subscriptionsMutex;
+std::vector<Subscription> liveSubscriptions;
+
+void cancelSubscriptionOn(const CupsLibrary &cups, const Subscription &subscription)
+{
+    WaitOutcome outcome;
+    if (const Connection http = ConnectBounded(cups, subscription.server, outcome)) {
+        ipp_t *request = PrinterRequest(cups, IPP_OP_CANCEL_SUBSCRIPTION, subscription.printer);
+        cups.ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "notify-subscription-id", subscription.id);
+        cups.ippDelete(cups.cupsDoRequest(http.get(), request, "/"));
+    }
+}
+
+// The end of the program cancels the subscriptions still followed, within one bound.
+void cancelLiveSubscriptionsAtExit()
+{
+    const CupsLibrary *cups = Cups();
+    std::vector<Subscription> left;
+    {
+        const std::lock_guard lock(subscriptionsMutex);
+        left.swap(liveSubscriptions);
+    }
+    if (!cups || left.empty())
+        return;
+    // The program is ending: no events to run, only a bounded wait.
+    auto canceled = std::make_shared<std::promise<void>>();
+    std::future<void> done = canceled->get_future();
+    std::thread([cups, left, canceled] {
+        for (const Subscription &subscription : left)
+            cancelSubscriptionOn(*cups, subscription);
+        canceled->set_value();
+    }).detach();
+    done.wait_for(PrintSystemWait);
+}
+
+void keepSubscription(const Subscription &subscription)
+{
+    static const bool canceledAtExit = std::atexit(cancelLiveSubscriptionsAtExit) == 0;
+    (void)canceledAtExit;
+    const std::lock_guard lock(subscriptionsMutex);
+    liveSubscriptions.push_back(subscription);
+}
+
+// Whether the subscription was still kept (and is no longer).
+bool forgetSubscription(int id)
+{
+    const std::lock_guard lock(subscriptionsMutex);
+    const auto kept = std::find_if(liveSubscriptions.begin(), liveSubscriptions.end(),
+                                   [id](const Subscription &s) { return s.id == id; });
+    if (kept == liveSubscriptions.end())
+        return false;
+    liveSubscriptions.erase(kept);
+    return true;
+}
+
+void cancelSubscription(const CupsLibrary &cups, const PrintServer &server, const QString &printer, int id)
+{
+    if (id > 0 && forgetSubscription(id))
+        cancelSubscriptionOn(cups, {server, printer, id});
+}
+
+void renewSubscription(const CupsLibrary &cups, http_t *http, const QString &printer, int id)
+{
+    ipp_t *request = PrinterRequest(cups, IPP_OP_RENEW_SUBSCRIPTION, printer);
+    cups.ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "notify-subscription-id", id);
+    cups.ippAddInteger(request, IPP_TAG_SUBSCRIPTION, IPP_TAG_INTEGER, "notify-lease-duration",
+                       SubscriptionLeaseSeconds);
+    cups.ippDelete(cups.cupsDoRequest(http, request, "/"));
+}
+
+// ---- a job's state
+
+struct JobEnd {
+    enum class Kind { Completed, Failed, Unknown } kind = Kind::Unknown;
+    QString reason; // why it failed
+};
+
+struct JobState {
+    bool answered = false;
+    std::optional<JobEnd> end;
+    ipp_jstate_t state = IPP_JSTATE_PENDING;
+    bool printerStopped = false; // the queue is paused
+};
+
+QString textOf(const CupsLibrary &cups, ipp_t *response, const char *name)
+{
+    ipp_attribute_t *attribute = cups.ippFindAttribute(response, name, IPP_TAG_TEXT);
+    return attribute ? QString::fromUtf8(cups.ippGetString(attribute, 0, nullptr)) : QString();
+}
+
+// How a job in the given state ended, with the printer's last word on it; nothing while it
+// has not ended.
+std::optional<JobEnd> endOf(int state, const QString &printersWord)
+{
+    switch (state) {
+    case IPP_JSTATE_COMPLETED: return JobEnd{JobEnd::Kind::Completed, {}};
+    case IPP_JSTATE_CANCELED:
+        return JobEnd{JobEnd::Kind::Failed,
+                      printersWord.isEmpty() ? QStringLiteral("プリンターで取り消されました") : printersWord};
+    case IPP_JSTATE_ABORTED:
+        return JobEnd{JobEnd::Kind::Failed,
+                      printersWord.isEmpty() ? QStringLiteral("プリンターで中止されました") : printersWord};
+    default: return std::nullopt;
+    }
+}
+
+// The job's end as the subscription's notifications tell it: nothing when the server did not
+// answer; Unknown when it keeps no subscription or no word of the job's end.
+std::optional<JobEnd> notifiedEnd(const CupsLibrary &cups, http_t *http, const QString &printer, int jobId,
+                                  int subscriptionId, const WaitOutcome &outcome)
+{
+    if (subscriptionId <= 0)
+        return JobEnd{};
+    ipp_t *request = PrinterRequest(cups, IPP_OP_GET_NOTIFICATIONS, printer);
+    cups.ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "notify-subscription-ids", subscriptionId);
+    const Answer answer(cups.cupsDoRequest(http, request, "/"));
+    if (!answer || outcome.ranOut)
+        return std::nullopt;
+    if (!Succeeded(cups, answer))
+        return JobEnd{};
+    // Each event is a group of attributes; groups are parted by an attribute without a name.
+    std::optional<int> eventJob;
+    std::optional<int> eventState;
+    for (ipp_attribute_t *attribute = cups.ippFirstAttribute(answer.get());; attribute = cups.ippNextAttribute(answer.get())) {
+        const char *name = attribute ? cups.ippGetName(attribute) : nullptr;
+        if (!name) {
+            if (eventJob == jobId && eventState)
+                if (std::optional<JobEnd> end = endOf(*eventState, {}))
+                    return end;
+            eventJob.reset();
+            eventState.reset();
+            if (!attribute)
+                return JobEnd{};
+            continue;
+        }
+        if (qstrcmp(name, "notify-job-id") == 0)
+            eventJob = cups.ippGetInteger(attribute, 0);
+        else if (qstrcmp(name, "job-state") == 0)
+            eventState = cups.ippGetInteger(attribute, 0);
+    }
+}
+
+// Asked by the job's own address, so that a job whose queue was deleted is still found.
+ipp_t *jobRequest(const CupsLibrary &cups, int jobId)
+{
+    ipp_t *request = cups.ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+    const QByteArray uri = QByteArray("ipp://localhost/jobs/") + QByteArray::number(jobId);
+    cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri.constData());
+    cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cups.cupsUser());
+    return request;
+}
+
+JobState askJobState(const CupsLibrary &cups, http_t *http, const WaitOutcome &outcome, const QString &printer,
+                     const JobSubmission &job)
+{
+    JobState state;
+    const Answer response(cups.cupsDoRequest(http, jobRequest(cups, job.jobId), "/"));
+    const ipp_status_t status = response ? cups.ippGetStatusCode(response.get()) : cups.cupsLastError();
+    if (!outcome.ranOut && status == IPP_STATUS_ERROR_NOT_FOUND) {
+        // The server no longer keeps the job: its end is in the notifications.
+        state.end = notifiedEnd(cups, http, printer, job.jobId, job.subscriptionId, outcome);
+        state.answered = state.end.has_value();
+        return state;
+    }
+    if (!response || outcome.ranOut)
+        return state;
+    const std::optional<int> jobState = IntegerOf(cups, response.get(), "job-state", IPP_TAG_ENUM);
+    state.answered = jobState.has_value();
+    state.state = static_cast<ipp_jstate_t>(jobState.value_or(IPP_JSTATE_PENDING));
+    state.end = endOf(state.state, textOf(cups, response.get(), "job-printer-state-message"));
+    if (state.end || state.state != IPP_JSTATE_PENDING)
+        return state;
+    const Answer printerAnswer(cups.cupsDoRequest(http, PrinterRequest(cups, IPP_OP_GET_PRINTER_ATTRIBUTES, printer), "/"));
+    state.answered = printerAnswer != nullptr && !outcome.ranOut;
+    if (printerAnswer)
+        state.printerStopped =
+            IntegerOf(cups, printerAnswer.get(), "printer-state", IPP_TAG_ENUM) == IPP_PSTATE_STOPPED;
+    return state;
+}
+
+// Why a job that has not ended waits on something other than printing, or nothing.
+std::optional<QString> waitingReason(const JobState &job)
+{
+    if (job.state == IPP_JSTATE_HELD)
+        return QStringLiteral("印刷が保留されています");
+    if (job.printerStopped || job.state == IPP_JSTATE_STOPPED)
+        return QStringLiteral("プリンターが一時停止しています");
+    return std::nullopt;
+}
+
+// Asks about the job until the server tells how it ended, renewing the subscription's lease
+// meanwhile; `waiting` runs each time it is found waiting on something other than printing.
+JobEnd followUntilEnded(const CupsLibrary &cups, const PrintServer &server, const QString &printer,
+                        const JobSubmission &job, const std::function<void(const QString &)> &waiting)
+{
+    QElapsedTimer sinceRenewal;
+    sinceRenewal.start();
+    for (;;) {
+        WaitOutcome outcome;
+        const Connection http = ConnectBounded(cups, server, outcome);
+        const JobState state = http ? askJobState(cups, http.get(), outcome, printer, job) : JobState{};
+        if (state.answered && state.end) {
+            cancelSubscription(cups, server, printer, job.subscriptionId);
+            return *state.end;
+        }
+        if (http && !outcome.ranOut && job.subscriptionId > 0 && sinceRenewal.hasExpired(std::chrono::milliseconds(RenewEvery).count())) {
+            renewSubscription(cups, http.get(), printer, job.subscriptionId);
+            sinceRenewal.restart();
+        }
+        if (const std::optional<QString> why = state.answered ? waitingReason(state) : std::nullopt)
+            waiting(*why);
+        std::this_thread::sleep_for(AskAgainInterval);
+    }
+}
+
+// Cancels a job that is not the printer's, on connections of its own, until the server
+// answers (whatever it answers: the job may have ended meanwhile) or the program ends.
+void cancelUntilAnswered(const CupsLibrary &cups, const PrintServer &server, const QString &printer, int jobId)
+{
+    const QByteArray name = printer.toUtf8();
+    for (;;) {
+        WaitOutcome outcome;
+        if (const Connection http = ConnectBounded(cups, server, outcome)) {
+            const ipp_status_t status = cups.cupsCancelJob2(http.get(), name.constData(), jobId, 0);
+            if (!outcome.ranOut && (status <= IPP_STATUS_OK_EVENTS_COMPLETE || ServerSaidNo(cups)))
+                return;
+        }
+        std::this_thread::sleep_for(AskAgainInterval);
+    }
+}
+
+void tell(const std::function<void(const JobOutcome &)> &told, JobOutcome outcome)
+{
+    OnGuiThread([told, outcome = std::move(outcome)] { told(outcome); });
+}
+
+void followJob(const CupsLibrary &cups, const PrintServer &server, const QString &printer, const JobSubmission &job,
+               const std::function<void(const JobOutcome &)> &told)
+{
+    bool toldWaiting = false;
+    const JobEnd end = followUntilEnded(cups, server, printer, job, [&](const QString &why) {
+        if (!std::exchange(toldWaiting, true))
+            tell(told, {JobOutcome::State::Waiting, why});
+    });
+    if (end.kind == JobEnd::Kind::Failed)
+        tell(told, {JobOutcome::State::Failed, end.reason});
+    else if (end.kind == JobEnd::Kind::Unknown)
+        tell(told, {JobOutcome::State::Untraceable, {}});
+}
+
+} // namespace
+
+namespace printserver {
+
+int SubscribeToJobEnds(const CupsLibrary &cups, http_t *http, const PrintServer &server, const QString &printer)
+{
+    ipp_t *request = PrinterRequest(cups, IPP_OP_CREATE_PRINTER_SUBSCRIPTIONS, printer);
+    cups.ippAddString(request, IPP_TAG_SUBSCRIPTION, IPP_TAG_KEYWORD, "notify-pull-method", nullptr, "ippget");
+    cups.ippAddString(request, IPP_TAG_SUBSCRIPTION, IPP_TAG_KEYWORD, "notify-events", nullptr, "job-completed");
+    cups.ippAddInteger(request, IPP_TAG_SUBSCRIPTION, IPP_TAG_INTEGER, "notify-lease-duration",
+                       SubscriptionLeaseSeconds);
+    const Answer answer(cups.cupsDoRequest(http, request, "/"));
+    if (!Succeeded(cups, answer))
+        return 0;
+    const int id = IntegerOf(cups, answer.get(), "notify-subscription-id", IPP_TAG_INTEGER).value_or(0);
+    if (id > 0)
+        keepSubscription({server, printer, id});
+    return id;
+}
+
+void SettleGivenUpJob(const CupsLibrary &cups, const PrintServer &server, const QString &printer,
+                      const JobSubmission &job, const std::function<void(const JobOutcome &)> &told)
+{
+    if (job.jobId > 0) {
+        cancelUntilAnswered(cups, server, printer, job.jobId);
+        const JobEnd end = followUntilEnded(cups, server, printer, job, [](const QString &) {});
+        if (end.kind == JobEnd::Kind::Completed)
+            tell(told, {JobOutcome::State::PrintedAnyway, {}});
+        else if (end.kind == JobEnd::Kind::Unknown)
+            tell(told, {JobOutcome::State::Untraceable, {}});
+    } else {
+        cancelSubscription(cups, server, printer, job.subscriptionId);
+    }
+    EndOfBackgroundWork();
+}
+
+void BeginBackgroundWork()
+{
+    ++followedJobs;
+}
+
+void EndOfBackgroundWork()
+{
+    OnGuiThread([] { --followedJobs; });
+}
+
+void EndOfBackgroundWorkNow()
+{
+    --followedJobs;
+}
+
+} // namespace printserver
+
+void FollowJobInBackground(const QString &printer, const JobSubmission &job,
+                           std::function<void(const JobOutcome &)> told)
+{
+    const CupsLibrary *cups = Cups();
+    if (!cups)
+        return;
+    const PrintServer server = ConfiguredServer(*cups);
+    BeginBackgroundWork();
+    std::thread([cups, server, printer, job, told = std::move(told)] {
+        followJob(*cups, server, printer, job, told);
+        EndOfBackgroundWork();
+    }).detach();
+}
+
+int JobsFollowed()
+{
+    return followedJobs;
+}
+
+} // namespace rt
