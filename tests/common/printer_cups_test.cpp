@@ -892,13 +892,24 @@ TEST_F(ServerThatNeverAnswers, DrawingTheSheetNeverWaits)
     EXPECT_EQ(boxes.shown().size(), 1u) << "the sheet was saved as a PDF";
 }
 
-// A configured socket with no server behind it: the server cannot be reached; it is not that no
-// printer is set.
-TEST(NoPrintServer, SheetBecomesThePdfAndTheMessageSaysTheConfiguredServerWasNotFound)
+// A server the configuration names with nothing behind it (a socket path, the local host at a
+// port where nothing listens): the server cannot be reached; it is not that no printer is set.
+struct NothingBehind {
+    const char *name;
+    bool socket;   // else the local host at a port where nothing listens
+    const char *cause;
+};
+
+void PrintTo(const NothingBehind &server, std::ostream *out) { *out << server.name; }
+
+class ConfiguredServerWithNothingBehindIt : public ::testing::TestWithParam<NothingBehind> {};
+
+TEST_P(ConfiguredServerWithNothingBehindIt, SheetBecomesThePdfAndTheMessageSaysItCouldNotBeReached)
 {
     QTemporaryDir folder;
-    const QString socket = QDir(folder.path()).filePath(QStringLiteral("none.sock"));
-    const testsupport::ScopedPrintServerAddress address(socket);
+    const QString server = GetParam().socket ? QDir(folder.path()).filePath(QStringLiteral("none.sock"))
+                                             : QStringLiteral("localhost:1");
+    const testsupport::ScopedPrintServerAddress address(server);
     const rt::ScopedPrinterOutput output(rt::PrinterOutput::Automatic, folder.path());
     rt::Installed<rt::ScriptedMessageBoxes> boxes;
 
@@ -908,10 +919,14 @@ TEST(NoPrintServer, SheetBecomesThePdfAndTheMessageSaysTheConfiguredServerWasNot
     ASSERT_FALSE(pdf.isEmpty());
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_EQ(boxes.shown()[0].text,
-              QStringLiteral("印刷サーバー「%1」に接続できなかったため、印刷した内容をPDFファイル「%2」に保存しました。"
-                             "(印刷サーバーが見つかりませんでした)")
-                  .arg(socket, QDir::toNativeSeparators(pdf)));
+              QStringLiteral("印刷サーバー「%1」に接続できなかったため、印刷した内容をPDFファイル「%2」に保存しました。(%3)")
+                  .arg(server, QDir::toNativeSeparators(pdf), QString::fromUtf8(GetParam().cause)));
 }
+
+INSTANTIATE_TEST_SUITE_P(Servers, ConfiguredServerWithNothingBehindIt,
+                         ::testing::Values(NothingBehind{"Socket", true, "印刷サーバーが見つかりませんでした"},
+                                           NothingBehind{"LocalPort", false, "印刷サーバーが接続を受け付けませんでした"}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 // The first print of a run with no print server, telling on the error output whether the CUPS
 // client library was loaded before and after it; ends the process without its exit handlers.
@@ -1112,26 +1127,6 @@ INSTANTIATE_TEST_SUITE_P(Causes, CupsPdfNotSaved,
                              }
                              return std::string();
                          });
-
-// The local host's usual port named by the configuration with nothing listening there: the
-// server cannot be reached; it is not that no printer is set.
-TEST(PrintServerConfigured, NothingListeningAtTheNamedPortIsToldAsUnreachable)
-{
-    QTemporaryDir folder;
-    const testsupport::ScopedPrintServerAddress address(QStringLiteral("localhost:1"));
-    const rt::ScopedPrinterOutput output(rt::PrinterOutput::Automatic, folder.path());
-    rt::Installed<rt::ScriptedMessageBoxes> boxes;
-
-    EXPECT_TRUE(printMarkedSheet(Printer::Portrait));
-
-    const QString pdf = pdfIn(folder.path());
-    ASSERT_FALSE(pdf.isEmpty());
-    ASSERT_EQ(boxes.shown().size(), 1u);
-    EXPECT_EQ(boxes.shown()[0].text,
-              QStringLiteral("印刷サーバー「localhost:1」に接続できなかったため、印刷した内容をPDFファイル「%1」に保存しました。"
-                             "(印刷サーバーが接続を受け付けませんでした)")
-                  .arg(QDir::toNativeSeparators(pdf)));
-}
 
 // Clicks as the desktop delivers them, through the window, around a print: a press within the
 // double-click interval of the press before (press to press, the presses discarded during the

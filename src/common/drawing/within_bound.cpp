@@ -43,9 +43,16 @@ void runEventsUntil(const std::shared_ptr<WorkState> &state, const QDeadlineTime
             return;
         state->waitingLoop = &loop;
     }
-    QTimer::singleShot(std::max<qint64>(deadline.remainingTime(), 0), &loop, &QEventLoop::quit);
     const BusyScope busy;
-    loop.exec();
+    // A timer may fire a little before its time: the loop runs on until the deadline has passed.
+    const auto workDone = [&state] {
+        const std::lock_guard lock(state->mutex);
+        return state->done;
+    };
+    while (!workDone() && !deadline.hasExpired()) {
+        QTimer::singleShot(std::max<qint64>(deadline.remainingTime(), 1), Qt::PreciseTimer, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
     state->waitingLoop = nullptr;
 }
 
