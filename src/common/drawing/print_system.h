@@ -2,9 +2,7 @@
 // The system's print service (CUPS). Every exchange with it runs on a thread of its own
 // (common/drawing/within_bound.h) and the caller waits at most its bound: a print server
 // that takes a connection and then stays silent, at any request, never holds the program.
-// Safe to call from the GUI thread. Asking the printer lives in default_printer.cpp, sending a
-// job in job_submission.cpp, following its end in job_following.cpp; what they share in
-// print_server.h.
+// Safe to call from the GUI thread.
 
 #include <QByteArray>
 #include <QMarginsF>
