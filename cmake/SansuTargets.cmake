@@ -33,7 +33,7 @@ endfunction()
 # run by CTest offscreen. A folder with tests printing through the private CUPS server (files
 # *_cups_test.cpp, their suites named *Cups*) has those suites in an entry of their own,
 # test_<folder>_cups, so that where the server cannot start that entry shows as skipped and the
-# rest as passed. Each SEPARATE filter (long sweeps; GoogleTest's "positive-negative" form) runs
+# rest as passed (less what a SEPARATE filter takes). Each SEPARATE filter (long sweeps; GoogleTest's "positive-negative" form) runs
 # as an entry of its own, test_<folder>_<suffix>, beside the rest, so that the entries run in
 # parallel and each stays well inside its time limit. A program whose tests were all skipped exits with 77
 # (tests/support/test_main.cpp).
@@ -59,7 +59,12 @@ function(sansu_test_program folder)
   list(FILTER sources INCLUDE REGEX "_cups_test\\.cpp$")
   if(sources)
     sansu_add_test(${target} ${target} --gtest_filter=-*Cups*.*${excluded})
-    sansu_add_test(${target}_cups ${target} --gtest_filter=*Cups*.*)
+    if(excluded)
+      string(SUBSTRING "${excluded}" 1 -1 cups_excluded)
+      sansu_add_test(${target}_cups ${target} --gtest_filter=*Cups*.*-${cups_excluded})
+    else()
+      sansu_add_test(${target}_cups ${target} --gtest_filter=*Cups*.*)
+    endif()
   elseif(excluded)
     string(SUBSTRING "${excluded}" 1 -1 excluded)
     sansu_add_test(${target} ${target} --gtest_filter=-${excluded})
