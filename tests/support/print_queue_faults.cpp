@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QProcess>
 
 namespace testsupport {
@@ -48,6 +50,30 @@ bool ResumeQueue(const QString &queue)
     return runTool(QStringLiteral("cupsenable"), {queue}).isEmpty();
 }
 
+int SubmitOtherJob(const QString &queue, const QString &folder)
+{
+    const QString document = QDir(folder).filePath(QStringLiteral("other-job.pdf"));
+    {
+        QPdfWriter pdf(document);
+        QPainter page(&pdf);
+        page.drawText(QPointF(1000, 1000), QStringLiteral("other"));
+    }
+    QProcess tool;
+    tool.start(QStringLiteral("lp"), {QStringLiteral("-d"), queue, document});
+    if (!tool.waitForFinished(ToolBoundMs) || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0)
+        return 0;
+    // "request id is <queue>-<number> (1 file(s))"
+    const QString said = QString::fromLocal8Bit(tool.readAllStandardOutput());
+    const QString id = QStringLiteral("request id is %1-").arg(queue);
+    const qsizetype at = said.indexOf(id);
+    return at < 0 ? 0 : said.mid(at + id.size()).section(QLatin1Char(' '), 0, 0).toInt();
+}
+
+bool CancelOtherJob(const QString &queue, int jobId)
+{
+    return runTool(QStringLiteral("cancel"), {QStringLiteral("%1-%2").arg(queue).arg(jobId)}).isEmpty();
+}
+
 DefaultTestQueue::DefaultTestQueue(PrivatePrintServer &server, const QString &kind)
     : m_server(server)
     , m_kind(kind)
@@ -80,6 +106,29 @@ AbortingDefaultQueue::AbortingDefaultQueue(PrivatePrintServer &server)
         m_whyNot = runTool(QStringLiteral("lpadmin"), {QStringLiteral("-p"), Queue(), QStringLiteral("-v"),
                                                        QStringLiteral("parallel:/dev/null/printer"), QStringLiteral("-o"),
                                                        QStringLiteral("printer-error-policy=abort-job")});
+}
+
+NarrowDefaultQueue::NarrowDefaultQueue(PrivatePrintServer &server)
+    : DefaultTestQueue(server, QStringLiteral("narrow"))
+{
+    const QString description = QDir(server.Folder()).filePath(QStringLiteral("narrow-queue.ppd"));
+    QFile own(server.PrinterDescription());
+    QString ppd = own.open(QIODevice::ReadOnly) ? QString::fromUtf8(own.readAll()) : QString();
+    const qsizetype area = ppd.indexOf(QStringLiteral("*ImageableArea A4/A4: \""));
+    if (area < 0) {
+        m_whyNot = QStringLiteral("no A4 printable area in %1").arg(server.PrinterDescription());
+        return;
+    }
+    const qsizetype end = ppd.indexOf(QLatin1Char('\n'), area);
+    const int m = PrivatePrintServer::MarginPoints;
+    ppd.replace(area, end - area,
+                QStringLiteral("*ImageableArea A4/A4: \"%1 %2 %3 %4\"")
+                    .arg(SideMarginPoints).arg(m).arg(595 - SideMarginPoints).arg(842 - m));
+    if (!writeFile(description, ppd.toUtf8())) {
+        m_whyNot = QStringLiteral("cannot write the narrow queue's description in %1").arg(server.Folder());
+        return;
+    }
+    Add(description, server.OutputFolder());
 }
 
 SlowDefaultQueue::SlowDefaultQueue(PrivatePrintServer &server)

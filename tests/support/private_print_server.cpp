@@ -249,8 +249,10 @@ QString PrivatePrintServer::writeConfiguration()
                                           "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
                                           "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n"
                                           "</Policy>\n")
-                               .arg(m_folder->path(), m_options.keepsJobHistory ? QString()
-                                                                                : QStringLiteral("PreserveJobHistory No\n"));
+                               .arg(m_folder->path(), (m_options.keepsJobHistory ? QString()
+                                                                                 : QStringLiteral("PreserveJobHistory No\n")) +
+                                                          (m_options.tellsJobEnds ? QString()
+                                                                                  : QStringLiteral("MaxEvents 0\n")));
     QFile original(CupsPdfPpd);
     if (!original.open(QIODevice::ReadOnly))
         return QStringLiteral("no private print server: cannot read %1").arg(CupsPdfPpd);

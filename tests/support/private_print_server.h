@@ -49,6 +49,7 @@ struct PrintJobRecord {
 
 struct PrintServerOptions {
     bool keepsJobHistory = true; // false: a job is forgotten as soon as it ends
+    bool tellsJobEnds = true;    // false: its notifications carry no event, a job's end neither
 };
 
 class PrivatePrintServer {
