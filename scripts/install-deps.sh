@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-multimedia-dev libgl-dev qt6-translations-l10n libxcb-damage0-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-liberation
-  poppler-utils xvfb xauth
+  poppler-utils xvfb xauth x11-utils locales
   cups printer-driver-cups-pdf libcups2-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
 )

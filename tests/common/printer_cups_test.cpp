@@ -109,21 +109,44 @@ INSTANTIATE_TEST_SUITE_P(Orientations, CupsOrientation, ::testing::Values(Printe
                              return std::string(info.param == Printer::Landscape ? "Landscape" : "Portrait");
                          });
 
-TEST_F(CupsPrinting, RefusedJobIsToldAndNothingIsSavedInstead)
+// A job the server refuses is told with the server's own words on why, or the program's where
+// the server gives none: never a library's name of a status. Nothing is saved instead.
+struct Refusal {
+    const char *name;
+    bool queueRejects; // the queue rejects jobs; else the server refuses the job without a word
+    const char *cause; // %1: the queue
+};
+
+void PrintTo(const Refusal &refusal, std::ostream *out) { *out << refusal.name; }
+
+class CupsRefused : public CupsPrintingTest, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(CupsRefused, JobIsToldWithItsCauseAndNothingIsSavedInstead)
 {
-    ASSERT_TRUE(Server().RejectJobs());
+    const Refusal refusal = GetParam();
+    testsupport::SilentPrintServer relay;
+    if (refusal.queueRejects) {
+        ASSERT_TRUE(Server().RejectJobs());
+    } else {
+        relay.FailAt(Fault::RefusedWithoutWords, testsupport::SilentPrintServer::CreateJob);
+    }
     const rt::ScopedPrinterOutput output(rt::PrinterOutput::Automatic, dataFolder.path());
 
     EXPECT_FALSE(printMarkedSheet(Printer::Portrait)) << "the window keeps its data for another try";
 
     ASSERT_TRUE(Server().AcceptJobs());
     ASSERT_EQ(boxes.shown().size(), 1u);
-    EXPECT_TRUE(boxes.shown()[0].text.startsWith(
-        QStringLiteral("プリンター「%1」が印刷を受け付けませんでした。(").arg(Server().Queue())))
+    EXPECT_EQ(boxes.shown()[0].text, QStringLiteral("プリンター「%1」が印刷を受け付けませんでした。(%2)")
+                                         .arg(Server().Queue(), QString::fromUtf8(refusal.cause).arg(Server().Queue())))
         << boxes.shown()[0].text.toStdString();
     EXPECT_FALSE(Printer::Instance().DocumentOpen());
     EXPECT_TRUE(pdfIn(dataFolder.path()).isEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Refusals, CupsRefused,
+                         ::testing::Values(Refusal{"ByTheQueue", true, "Destination \"%1\" is not accepting jobs."},
+                                           Refusal{"WithoutTheServersWords", false, "印刷サーバーでエラーが起きました"}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(CupsPrinting, FrozenServerGivesThePdfWithinTheBoundNamingThePrinter)
 {
@@ -236,7 +259,8 @@ struct SilentMoment {
     const char *name;
     int operation;
     int documentBytes;
-    bool printerNamed; // the printer that answered before, else the server
+    bool printerNamed; // the printer that answered before, else the server, by its address
+    testsupport::SilentPrintServer::Listen listen = testsupport::SilentPrintServer::Listen::LocalSocket;
 };
 
 QString printedAnywayMessage(const QString &queue, const QString &pdf)
@@ -280,7 +304,7 @@ class CupsSilentAt : public CupsPrintingTest, public ::testing::WithParamInterfa
 TEST_P(CupsSilentAt, SheetIsSavedWithinTheBoundTheProgramRunsOnAndTheNextPrintPrints)
 {
     const SilentMoment moment = GetParam();
-    testsupport::SilentPrintServer silent;
+    testsupport::SilentPrintServer silent(moment.listen);
     ASSERT_TRUE(silent.Listening());
     const rt::ScopedPrinterOutput output(rt::PrinterOutput::Automatic, dataFolder.path());
     if (moment.printerNamed) {
@@ -328,6 +352,8 @@ INSTANTIATE_TEST_SUITE_P(
     Moments, CupsSilentAt,
     ::testing::Values(
         SilentMoment{"BeforeTheFirstAsk", testsupport::SilentPrintServer::AnyRequest, 0, false},
+        SilentMoment{"BeforeTheFirstAskAtAPort", testsupport::SilentPrintServer::AnyRequest, 0, false,
+                     testsupport::SilentPrintServer::Listen::Tcp},
         SilentMoment{"AfterTheAsk", testsupport::SilentPrintServer::AnyRequest, 0, true},
         SilentMoment{"AtJobCreation", testsupport::SilentPrintServer::CreateJob, 0, true},
         SilentMoment{"DuringTheDocument", testsupport::SilentPrintServer::SendDocument, 4096, true},
@@ -976,7 +1002,7 @@ TEST_P(CupsEndNotLearnt, SheetIsSavedAndTheTeacherToldThePrinterTookIt)
     const EndNotLearnt end = GetParam();
     testsupport::PrivatePrintServer server;
     const int maxSubscriptions = end == EndNotLearnt::NoFreeSubscription ? 1 : 0;
-    if (const QString why = server.Start({false, maxSubscriptions}); !why.isEmpty())
+    if (const QString why = server.Start({.keepsJobHistory = false, .maxSubscriptions = maxSubscriptions}); !why.isEmpty())
         GTEST_SKIP() << why.toStdString();
     std::unique_ptr<testsupport::HoldingDefaultQueue> held;
     if (end != EndNotLearnt::NoFreeSubscription) {
@@ -1207,6 +1233,102 @@ TEST(CupsRunEnd, RunEndedWhileAJobIsFollowedLeavesNoSubscription)
     EXPECT_TRUE(told.contains(QStringLiteral("followed: 1, subscriptions: 1"))) << told.toStdString();
     EXPECT_EQ(run.exitCode(), 0) << QString::fromLocal8Bit(run.readAllStandardError()).toStdString();
     EXPECT_EQ(testsupport::SubscriptionsOf(held.Queue()), 0) << "the run's subscription was canceled as it ended";
+}
+
+// ---- A job's end is the one the server tells, of that job
+
+// A server that keeps no job history and tells no job's end (its notifications carry no
+// event): the teacher is told that whether the sheet printed cannot be learnt, both for a job
+// the printer took and for one given up on in the silence (its sheet saved, then canceled),
+// which is never told as printed.
+struct UntoldEnd {
+    const char *name;
+    bool givenUp; // the server falls silent in the middle of the document
+};
+
+void PrintTo(const UntoldEnd &end, std::ostream *out) { *out << end.name; }
+
+class CupsJobEndUntold : public ::testing::TestWithParam<UntoldEnd> {};
+
+TEST_P(CupsJobEndUntold, TeacherIsToldThatItCannotBeKnown)
+{
+    const UntoldEnd end = GetParam();
+    testsupport::PrivatePrintServer server;
+    if (const QString why = server.Start({.keepsJobHistory = false, .tellsJobEnds = false}); !why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    testsupport::SilentPrintServer silent;
+    ASSERT_TRUE(silent.Listening());
+    QTemporaryDir folder;
+    const rt::ScopedPrinterOutput output(rt::PrinterOutput::Automatic, folder.path());
+    rt::Installed<rt::ScriptedMessageBoxes> boxes;
+    if (end.givenUp)
+        silent.FailAt(Fault::Silent, testsupport::SilentPrintServer::SendDocument, 4096);
+
+    EXPECT_TRUE(printMarkedSheet(Printer::Portrait));
+
+    if (end.givenUp)
+        silent.Recover();
+    ASSERT_TRUE(QTest::qWaitFor([] { return rt::JobsFollowed() == 0; }, 60000));
+    const QString pdf = pdfIn(folder.path());
+    ASSERT_FALSE(pdf.isEmpty()) << "the sheet was saved";
+    QStringList told;
+    if (end.givenUp)
+        told << savedInsteadMessage(QStringLiteral("プリンター「%1」").arg(server.Queue()), pdf)
+             << QStringLiteral("プリンター「%1」は遅れて応答しましたが、印刷できたかどうかは印刷サーバーから知ることができません。"
+                               "印刷した内容はPDFファイル「%2」に保存してあります。")
+                    .arg(server.Queue(), QDir::toNativeSeparators(pdf));
+    else
+        told << untraceableMessage(server.Queue(), pdf);
+    EXPECT_EQ(boxes.texts(), told);
+    if (end.givenUp) {
+        EXPECT_EQ(boxes.closed(), QStringList{told.front()}) << "the later box replaces the first";
+    }
+    EXPECT_EQ(server.OutputFiles().size(), end.givenUp ? 0u : 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Jobs, CupsJobEndUntold,
+                         ::testing::Values(UntoldEnd{"TakenByThePrinter", false},
+                                           UntoldEnd{"GivenUpInTheSilence", true}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// A server that keeps no job history tells each job's end among the ends of the other jobs of
+// its printer. Here someone else's job ahead of the sheet is canceled while the sheet waits
+// behind it, and the sheet then prints: the other job's end is not the sheet's, nothing is said.
+TEST(CupsJobEndOfAnother, AnothersCanceledJobIsNotTheSheets)
+{
+    testsupport::PrivatePrintServer server;
+    if (const QString why = server.Start({false}); !why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    testsupport::SlowDefaultQueue slow(server);
+    ASSERT_TRUE(slow.WhyNot().isEmpty()) << slow.WhyNot().toStdString();
+    QTemporaryDir folder;
+    const rt::ScopedPrinterOutput output(rt::PrinterOutput::Automatic, folder.path());
+    rt::Installed<rt::ScriptedMessageBoxes> boxes;
+    const int other = testsupport::SubmitOtherJob(slow.Queue(), folder.path());
+    ASSERT_GT(other, 0);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const auto jobs = server.Jobs(slow.Queue());
+            return !jobs.empty() && jobs.front().id == other && jobs.front().printing();
+        },
+        10000))
+        << "the other job is printing";
+
+    EXPECT_TRUE(printMarkedSheet(Printer::Portrait)) << "the sheet waits behind the other job";
+    ASSERT_TRUE(testsupport::CancelOtherJob(slow.Queue(), other));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const auto jobs = server.Jobs(slow.Queue());
+            return std::none_of(jobs.begin(), jobs.end(), [&](const auto &job) { return job.id == other; });
+        },
+        10000))
+        << "the other job ended";
+    slow.Release();
+
+    ASSERT_TRUE(QTest::qWaitFor([] { return rt::JobsFollowed() == 0; }, 60000));
+    EXPECT_TRUE(boxes.shown().empty()) << boxes.texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(pdfIn(folder.path()).isEmpty());
+    EXPECT_EQ(server.OutputFiles().size(), 1u) << "the sheet printed";
 }
 
 } // namespace

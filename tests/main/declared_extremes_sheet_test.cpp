@@ -7,7 +7,6 @@
 // the radius typed, the fraction strips their ticks apart.
 
 #include "common/drawing/printer.h"
-#include "common/numbers.h"
 #include "main/tool_windows.h"
 #include "tools/figures/circles_polygons_sheet.h"
 #include "tools/papers/number_line_window.h"
@@ -33,32 +32,70 @@ using testsupport::InputControl;
 
 std::vector<rt::DrawRecord> Records(const rt::DrawingLog &page, rt::DrawKind kind) { return page.ofKind(kind); }
 
-// The numbers a page prints, as the teacher reads them, each with the top of its text.
-std::vector<std::pair<QString, double>> PrintedNumbers(const rt::DrawingLog &page)
+struct PrintedNumber {
+    QString text;
+    double value = 0;
+    double top = 0; // of its text, in device pixels
+};
+
+// The numbers a page prints, as the teacher reads them.
+std::vector<PrintedNumber> PrintedNumbers(const rt::DrawingLog &page)
 {
-    std::vector<std::pair<QString, double>> numbers;
+    std::vector<PrintedNumber> numbers;
     for (const rt::DrawRecord &text : Records(page, rt::DrawKind::Text)) {
         bool isNumber = false;
-        text.text.trimmed().toDouble(&isNumber);
+        const double value = text.text.trimmed().toDouble(&isNumber);
         if (isNumber)
-            numbers.emplace_back(text.text.trimmed(), text.toDevice.map(text.points.at(0)).y());
+            numbers.push_back({text.text.trimmed(), value, text.toDevice.map(text.points.at(0)).y()});
     }
     return numbers;
 }
 
+// The numbers the sweep types into the number line's start box and the circles' radius box
+// (the extremes those boxes declare), each written out as the teacher reads it.
+const std::map<QString, double> TypedNumbers = {
+    {QStringLiteral("-9999999.9"), -9999999.9},
+    {QStringLiteral("-9999999.8"), -9999999.8},
+    {QStringLiteral("9999999.8"), 9999999.8},
+    {QStringLiteral("9999999.9"), 9999999.9},
+    {QStringLiteral("－９９９９９９９．９"), -9999999.9},
+    {QStringLiteral("９９９９９９９．９"), 9999999.9},
+    {QStringLiteral("1"), 1},
+    {QStringLiteral("1.0"), 1},
+    {QStringLiteral("1.1"), 1.1},
+    {QStringLiteral("79.9"), 79.9},
+    {QStringLiteral("80"), 80},
+    {QStringLiteral("80.0"), 80},
+    {QStringLiteral("１"), 1},
+    {QStringLiteral("８０"), 80},
+};
+
+// The number a box holds, where the sweep typed it: nothing for a text the window put there
+// itself; a fault for an extreme of the box not written out above.
+std::optional<double> TypedNumber(const InputControl &box, QStringList &faults)
+{
+    const auto typed = TypedNumbers.find(box.text());
+    if (typed != TypedNumbers.end())
+        return typed->second;
+    if (box.extremes().contains(box.text()))
+        faults << QStringLiteral("the number typed as \"%1\" is not written out in TypedNumbers").arg(box.text());
+    return std::nullopt;
+}
+
 // The number line: where a unit of its numbers is chosen it prints them, the start one of them
 // as typed, and no two numbers of one line are the same.
-QStringList NumberLineFaults(const rt::DrawingLog &page, const QString &typedStart, bool numbersChosen)
+QStringList NumberLineFaults(const rt::DrawingLog &page, const InputControl &startBox, bool numbersChosen)
 {
     QStringList faults;
     const auto numbers = PrintedNumbers(page);
     if (numbers.empty())
         return numbersChosen ? QStringList{QStringLiteral("no number printed")} : QStringList{};
-    const std::optional<double> start = rt::NumericValue(rt::HalfWidthNumberText(typedStart));
+    const std::optional<double> start = TypedNumber(startBox, faults);
+    const QString typedStart = startBox.text();
     bool startPrinted = false;
     std::map<long, std::set<QString>> lines;
-    for (const auto &[text, top] : numbers) {
-        startPrinted = startPrinted || (start && rt::NumericValue(text) == start);
+    for (const auto &[text, value, top] : numbers) {
+        startPrinted = startPrinted || (start && value == *start);
         if (!lines[std::lround(top)].insert(text).second)
             faults << QStringLiteral("\"%1\" twice on one line").arg(text);
     }
@@ -93,10 +130,11 @@ QStringList RulerFaults(const rt::DrawingLog &page)
 }
 
 // The circles: the page prints circles, each of the radius typed, in millimetres.
-QStringList CircleFaults(const rt::DrawingLog &page, const QString &typedRadius)
+QStringList CircleFaults(const rt::DrawingLog &page, const InputControl &radiusBox)
 {
     QStringList faults;
-    const std::optional<double> radius = rt::NumericValue(rt::HalfWidthNumberText(typedRadius));
+    const std::optional<double> radius = TypedNumber(radiusBox, faults);
+    const QString typedRadius = radiusBox.text();
     const std::vector<rt::DrawRecord> circles = Records(page, rt::DrawKind::Circle);
     if (circles.empty())
         faults << QStringLiteral("no circle printed for the radius %1").arg(typedRadius);
@@ -202,10 +240,26 @@ protected:
     // Boxes that only work together are refused together: the message names each of them.
     static bool NamesBoxesTogether(const QString &message) { return message.count(QStringLiteral("「")) >= 2; }
 
+    // Whether what was typed into the window's boxes (in their order) is a combination of
+    // extremes that truly does not fit the page. One column of the slanted grid is its cell size
+    // times tan(angle) wide: 100 mm at 80 degrees makes 567 mm, 99.9 mm at 79.9 degrees 560 mm,
+    // beyond the 201.5 mm printable width. Every other combination of extremes fits.
+    bool BeyondThePage(const QStringList &typed) const
+    {
+        static const std::set<std::pair<std::string, QString>> combinations = {
+            {"Form25", QStringLiteral("100|80")},
+            {"Form25", QStringLiteral("100.0|80.0")},
+            {"Form25", QStringLiteral("99.9|79.9")},
+            {"Form25", QStringLiteral("１００|８０")},
+        };
+        return combinations.count({ToolWindowTable().at(GetParam()).window, typed.join(QLatin1Char('|'))}) > 0;
+    }
+
     // Prints through each print button and audits what came out. A value typed in the mode
-    // printed is never refused; one kept over a switch may be, with the new mode's range (or
-    // a pick made for another mode asked for again).
-    void PrintAndAudit(rt::Window &window, const std::string &what, bool kept = false)
+    // printed is refused only where the combination typed truly does not fit, naming its boxes
+    // together; one kept over a switch may be, with the new mode's range (or a pick made for
+    // another mode asked for again).
+    void PrintAndAudit(rt::Window &window, const std::string &what, const QStringList &typed, bool kept = false)
     {
         for (rt::CommandButton *print : testsupport::PrintButtons(window)) {
             if (!print->isVisibleTo(&window) || !print->isEnabled())
@@ -214,7 +268,7 @@ protected:
             const std::vector<rt::DrawingLog> pages = testsupport::PagesPrintedBy(*print);
             for (qsizetype m = told; m < boxes.texts().size(); ++m) {
                 const QString message = boxes.texts().at(m);
-                if (!kept && !m_toldAsOpened.contains(message) && !NamesBoxesTogether(message))
+                if (!kept && !m_toldAsOpened.contains(message) && !(BeyondThePage(typed) && NamesBoxesTogether(message)))
                     m_faults.push_back(what + ": refused with \"" + message.toStdString() + "\"");
             }
             for (const rt::DrawingLog &page : pages)
@@ -231,13 +285,13 @@ protected:
         const QString name = QString::fromLatin1(ToolWindowTable().at(GetParam()).window);
         const std::vector<InputControl> inputs = testsupport::InputControls(window);
         if (name == QStringLiteral("Form3") && !inputs.empty())
-            faults << NumberLineFaults(page, inputs.front().text(), !dynamic_cast<Form3 &>(window).Option8->Value());
+            faults << NumberLineFaults(page, inputs.front(), !dynamic_cast<Form3 &>(window).Option8->Value());
         if (name == QStringLiteral("Form5"))
             faults << RulerFaults(page);
         if (name == QStringLiteral("Form6")) {
             for (const InputControl &input : inputs) {
                 if (input.accepts() == figures::RadiusRange)
-                    faults << CircleFaults(page, input.text());
+                    faults << CircleFaults(page, input);
             }
         }
         if (name == QStringLiteral("Form12"))
@@ -277,14 +331,14 @@ TEST_P(DeclaredExtremesSheetSweep, EveryBoxAtEveryDeclaredExtremeInEveryMode)
             if (mode)
                 mode->setValue(true);
             const QStringList typed = TypeExtreme(window, k);
-            PrintAndAudit(window, chosen + ", then " + typed.join(QLatin1Char('|')).toStdString());
+            PrintAndAudit(window, chosen + ", then " + typed.join(QLatin1Char('|')).toStdString(), typed);
             // the values kept over a switch to each other mode
             for (rt::OptionButton *other : modes) {
                 if (!other || other == mode || !other->isVisibleTo(&window))
                     continue;
                 other->setValue(true);
                 PrintAndAudit(window, typed.join(QLatin1Char('|')).toStdString() + ", then " + other->text().toStdString(),
-                              true);
+                              typed, true);
                 if (mode)
                     mode->setValue(true);
             }

@@ -74,8 +74,8 @@ TEST_P(StoredFieldsWholeTest, LongStoredFieldsStayWholePrintWholeAndRegisteringA
         Main().Command1->click(); // "印刷"
         if (printer.RecordedDocuments().size() == before) {
             // a title that cannot print whole at a legible size is refused, naming its box
-            ASSERT_EQ(boxes.texts().size(), 1);
-            EXPECT_TRUE(boxes.texts().front().contains(QStringLiteral("「"))) << boxes.texts().front().toStdString();
+            EXPECT_EQ(boxes.texts(),
+                      QStringList{QStringLiteral("「タイトル」の文字が多すぎて、読める大きさで印刷できません。短くしてください。")});
         } else {
             bool titleWhole = false;
             for (const rt::DrawingLog &page : printer.RecordedDocuments().back().pages)

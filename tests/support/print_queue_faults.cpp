@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -99,6 +101,30 @@ int SubscriptionsOf(const QString &queue)
     return count;
 }
 
+int SubmitOtherJob(const QString &queue, const QString &folder)
+{
+    const QString document = QDir(folder).filePath(QStringLiteral("other-job.pdf"));
+    {
+        QPdfWriter pdf(document);
+        QPainter page(&pdf);
+        page.drawText(QPointF(1000, 1000), QStringLiteral("other"));
+    }
+    QProcess tool;
+    tool.start(QStringLiteral("lp"), {QStringLiteral("-d"), queue, document});
+    if (!tool.waitForFinished(ToolBoundMs) || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0)
+        return 0;
+    // "request id is <queue>-<number> (1 file(s))"
+    const QString said = QString::fromLocal8Bit(tool.readAllStandardOutput());
+    const QString id = QStringLiteral("request id is %1-").arg(queue);
+    const qsizetype at = said.indexOf(id);
+    return at < 0 ? 0 : said.mid(at + id.size()).section(QLatin1Char(' '), 0, 0).toInt();
+}
+
+bool CancelOtherJob(const QString &queue, int jobId)
+{
+    return runTool(QStringLiteral("cancel"), {QStringLiteral("%1-%2").arg(queue).arg(jobId)}).isEmpty();
+}
+
 DefaultTestQueue::DefaultTestQueue(PrivatePrintServer &server, const QString &kind)
     : m_server(server)
     , m_kind(kind)
@@ -147,15 +173,18 @@ HoldingDefaultQueue::HoldingDefaultQueue(PrivatePrintServer &server)
                                                        QStringLiteral("job-hold-until-default=indefinite")});
 }
 
-NarrowMarginsDefaultQueue::NarrowMarginsDefaultQueue(PrivatePrintServer &server)
-    : DefaultTestQueue(server, QStringLiteral("narrow"))
+PrintableAreaDefaultQueue::PrintableAreaDefaultQueue(PrivatePrintServer &server, const QString &kind,
+                                                     const QRectF &area)
+    : DefaultTestQueue(server, kind)
 {
-    const QString description = QDir(server.Folder()).filePath(QStringLiteral("narrow-margins.ppd"));
+    const QString description = QDir(server.Folder()).filePath(kind + QStringLiteral(".ppd"));
     QFile own(server.PrinterDescription());
     QString text = own.open(QIODevice::ReadOnly) ? QString::fromUtf8(own.readAll()) : QString();
-    static const QRegularExpression area(QStringLiteral("\\*ImageableArea A4/A4: \"[^\"]*\""));
-    if (!text.contains(area) ||
-        !writeFile(description, text.replace(area, QStringLiteral("*ImageableArea A4/A4: \"18 36 577 806\"")).toUtf8())) {
+    static const QRegularExpression printable(QStringLiteral("\\*ImageableArea A4/A4: \"[^\"]*\""));
+    // A printer description gives the area from the page's bottom-left corner.
+    const QString areaLine = QStringLiteral("*ImageableArea A4/A4: \"%1 %2 %3 %4\"")
+                                 .arg(area.left()).arg(842 - area.bottom()).arg(area.right()).arg(842 - area.top());
+    if (!text.contains(printable) || !writeFile(description, text.replace(printable, areaLine).toUtf8())) {
         m_whyNot = QStringLiteral("cannot write the narrow queue's description in %1").arg(server.Folder());
         return;
     }

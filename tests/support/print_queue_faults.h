@@ -2,8 +2,9 @@
 // Queues of the private CUPS server (support/private_print_server.h) that do not simply
 // print: one paused, one whose printer cancels every job after the server took it, one whose
 // jobs are aborted, one whose printer holds each job until the test lets it go (a slow printer),
-// one that holds every job until it is released or canceled, and one with wider unprintable
-// edges; and the server's subscriptions, taken and counted.
+// one that holds every job until it is released or canceled, and ones with wider unprintable
+// edges; the server's subscriptions, taken and counted; and jobs of someone else's beside the
+// program's.
 
 #include "support/private_print_server.h"
 
@@ -23,6 +24,12 @@ bool CancelJobs(const QString &queue);
 int TakeSubscription(const QString &queue);
 // The subscriptions the server keeps for the queue, by anyone.
 int SubscriptionsOf(const QString &queue);
+
+// A job of someone else's on the queue (as lp sends it): a one-page PDF written in `folder`;
+// its number, or 0 when the tool failed. Canceled as its owner would (cancel); false when the
+// tool failed.
+int SubmitOtherJob(const QString &queue, const QString &folder);
+bool CancelOtherJob(const QString &queue, int jobId);
 
 // A queue of the server that is the default printer for its lifetime; the server's own queue
 // is again after.
@@ -69,13 +76,32 @@ public:
     explicit HoldingDefaultQueue(PrivatePrintServer &server);
 };
 
-// A queue whose printable A4 area is 18 36 577 806 points (6.35 mm sides, 12.7 mm top and
-// bottom), narrower than the program's own PDF page.
-class NarrowMarginsDefaultQueue : public DefaultTestQueue {
+// A cups-pdf queue whose printer's printable A4 area is `area`, in points from the page's
+// top-left corner (its margins symmetric top to bottom, as a printer description gives them).
+class PrintableAreaDefaultQueue : public DefaultTestQueue {
+protected:
+    PrintableAreaDefaultQueue(PrivatePrintServer &server, const QString &kind, const QRectF &area);
+};
+
+// A4 area 18 36 577 806 points (6.35 mm sides, 12.7 mm top and bottom), narrower than the
+// program's own PDF page.
+class NarrowMarginsDefaultQueue : public PrintableAreaDefaultQueue {
 public:
-    explicit NarrowMarginsDefaultQueue(PrivatePrintServer &server);
-    // The area on the page, in points from its top-left corner.
+    explicit NarrowMarginsDefaultQueue(PrivatePrintServer &server)
+        : PrintableAreaDefaultQueue(server, QStringLiteral("narrow-margins"), PrintableArea()) {}
     static QRectF PrintableArea() { return QRectF(QPointF(18, 36), QPointF(577, 806)); }
+};
+
+// Wide margins at the sides of an A4 page: the printable area is NarrowWidthPoints wide (about
+// 170 mm), where the server's own queue's is 571 points.
+class NarrowDefaultQueue : public PrintableAreaDefaultQueue {
+public:
+    static constexpr int SideMarginPoints = 57;
+    static constexpr int NarrowWidthPoints = 595 - 2 * SideMarginPoints;
+    explicit NarrowDefaultQueue(PrivatePrintServer &server)
+        : PrintableAreaDefaultQueue(server, QStringLiteral("narrow-sides"),
+                                    QRectF(QPointF(SideMarginPoints, PrivatePrintServer::MarginPoints),
+                                           QPointF(595 - SideMarginPoints, 842 - PrivatePrintServer::MarginPoints))) {}
 };
 
 // A queue whose printer holds each job, printing, until Release(); then it prints them as the

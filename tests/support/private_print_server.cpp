@@ -253,7 +253,9 @@ QString PrivatePrintServer::writeConfiguration()
                                                                                  : QStringLiteral("PreserveJobHistory No\n")) +
                                                           (m_options.maxSubscriptions > 0
                                                                ? QStringLiteral("MaxSubscriptions %1\n").arg(m_options.maxSubscriptions)
-                                                               : QString()));
+                                                               : QString()) +
+                                                          (m_options.tellsJobEnds ? QString()
+                                                                                  : QStringLiteral("MaxEvents 0\n")));
     QFile original(CupsPdfPpd);
     if (!original.open(QIODevice::ReadOnly))
         return QStringLiteral("no private print server: cannot read %1").arg(CupsPdfPpd);

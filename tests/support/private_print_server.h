@@ -50,6 +50,7 @@ struct PrintJobRecord {
 struct PrintServerOptions {
     bool keepsJobHistory = true; // false: a job is forgotten as soon as it ends
     int maxSubscriptions = 0;    // how many subscriptions the server keeps at most; 0: its default
+    bool tellsJobEnds = true;    // false: its notifications carry no event, a job's end neither
 };
 
 class PrivatePrintServer {

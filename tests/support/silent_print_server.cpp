@@ -92,6 +92,30 @@ void closeFd(int &fd)
     fd = -1;
 }
 
+// An IPP answer with the given status to the request of the given id (four bytes), carrying
+// only the attributes every answer has: no status-message.
+QByteArray AnswerWithoutWords(quint16 status, const QByteArray &requestId)
+{
+    QByteArray ipp;
+    ipp.append(char(2)).append(char(0)); // IPP 2.0
+    ipp.append(char(status >> 8)).append(char(status & 0xFF));
+    ipp.append(requestId);
+    ipp.append(char(0x01)); // operation attributes
+    const auto attribute = [&ipp](char tag, const QByteArray &name, const QByteArray &value) {
+        ipp.append(tag);
+        ipp.append(char(name.size() >> 8)).append(char(name.size() & 0xFF)).append(name);
+        ipp.append(char(value.size() >> 8)).append(char(value.size() & 0xFF)).append(value);
+    };
+    attribute(char(0x47), "attributes-charset", "utf-8");
+    attribute(char(0x48), "attributes-natural-language", "en");
+    ipp.append(char(0x03)); // end of attributes
+    return "HTTP/1.1 200 OK\r\nContent-Type: application/ipp\r\nContent-Length: " + QByteArray::number(ipp.size()) +
+           "\r\n\r\n" + ipp;
+}
+
+// client-error-not-possible
+constexpr quint16 RefusalStatus = 0x0404;
+
 using RelayClock = std::chrono::steady_clock;
 
 // Bytes of the server's answer held back until their time.
@@ -113,6 +137,7 @@ struct Link {
     int operation = 0; // the IPP operation of the request being relayed
     std::vector<HeldAnswer> answers; // the server's answers held back, oldest first
     bool waiting = false; // a connection taken while new ones wait: relayed from Recover() on
+    QByteArray refusedRequestId; // of the request being refused, whose body is dropped
 
     ~Link()
     {
@@ -158,6 +183,7 @@ struct SilentPrintServer::Relay {
         case Fault::Gone: goneNow = true; return;
         case Fault::DropOnce: dropNow = true; return;
         case Fault::Slow: slow = true; return;
+        case Fault::RefusedWithoutWords: return;
         case Fault::Silent: break;
         }
         for (Link &link : links)
@@ -222,6 +248,12 @@ struct SilentPrintServer::Relay {
                 link.operation = op;
                 if (armed && op == operation && fault == Fault::Slow) {
                     strike(fault);
+                } else if (armed && op == operation && fault == Fault::RefusedWithoutWords) {
+                    // The server has the request's headers only: its connection goes, and the
+                    // body is dropped until it has passed.
+                    strike(fault);
+                    closeFd(link.upstream);
+                    link.refusedRequestId = link.held.mid(at + 4, 4);
                 } else if (armed && op == operation) {
                     link.relay(std::min<qsizetype>(link.held.size(), documentBytes > 0 ? at + documentBytes : 0));
                     strike(fault);
@@ -233,6 +265,12 @@ struct SilentPrintServer::Relay {
             case Link::Part::Body:
                 if (!relayBody(link))
                     return;
+                if (!link.refusedRequestId.isEmpty()) {
+                    const QByteArray answer = AnswerWithoutWords(RefusalStatus, link.refusedRequestId);
+                    sendAll(link.client, answer.constData(), answer.size());
+                    link.refusedRequestId.clear();
+                    link.upstream = connectTo(upstream);
+                }
                 break;
             }
         }

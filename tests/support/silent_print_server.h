@@ -4,7 +4,7 @@
 // on a socket of its own, relays every request
 // and answer, and from the chosen IPP operation on takes connections and bytes but answers
 // nothing (as a frozen or overloaded server does), or drops every connection and its socket
-// (as a server that went away does). Points the print system at itself for its lifetime.
+// (as a server that went away does), or refuses it without a word. Points the print system at itself for its lifetime.
 //
 //   testsupport::SilentPrintServer silent;
 //   silent.FailAt(testsupport::SilentPrintServer::Fault::Silent, IPP_OP_CREATE_JOB);
@@ -33,6 +33,9 @@ public:
         Gone,     // every connection is closed and the socket removed
         DropOnce, // the connections open then are closed; later ones are relayed again
         Slow,     // every answer is relayed SlowAnswer late, until Recover()
+        // the request is answered with an IPP error and no words of the server's own (no
+        // status-message), as a plain server answers; later requests are relayed again
+        RefusedWithoutWords,
     };
     // How late a slow server answers: within the print system's wait for one answer, so that
     // only the answers together outlast a print's bound.

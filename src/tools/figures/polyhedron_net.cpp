@@ -152,7 +152,7 @@ std::optional<QString> CuboidRefusal(const CuboidEdges &edges, double printableW
     largest(EdgeBCaption, EdgeBRange, &CuboidEdges::b);
     largest(EdgeCCaption, EdgeCRange, &CuboidEdges::c);
     QString message = QStringLiteral("a %1 ㎜、b %2 ㎜、c %3 ㎜の展開図は用紙に収まりません。")
-                          .arg(rt::CStr(edges.a), rt::CStr(edges.b), rt::CStr(edges.c));
+                          .arg(rt::CStrSingle(edges.a), rt::CStrSingle(edges.b), rt::CStrSingle(edges.c));
     if (!workable.isEmpty())
         message += QStringLiteral("ほかの辺をそのままにするなら、%1にしてください。").arg(workable.join(QStringLiteral("か、")));
     if (!alone.isEmpty())

@@ -3,7 +3,9 @@
 
 #include "tools/figures/slanted_grid_window.h"
 
+#include "support/sheet_audit.h"
 #include "support/tool_window_test.h"
+#include "support/window_prints.h"
 
 #include <QTest>
 
@@ -108,6 +110,52 @@ TEST_P(SlantedGridPrintFailure, NothingOutAndTheWindowKept)
 }
 
 INSTANTIATE_TEST_SUITE_P(FailurePoints, SlantedGridPrintFailure, ::testing::Values(0, 2, 500));
+
+// The cell size and the angle together: a column s × tan(angle) wide within the printable
+// width (201.5 mm) prints, inside the printable area; a wider one is refused naming both boxes
+// and starts no job.
+struct CombinationCase {
+    const char *name;
+    const char *cellSize;
+    const char *angle;
+    bool fits;
+};
+
+void PrintTo(const CombinationCase &c, std::ostream *out) { *out << c.name; }
+
+class SlantedGridCombination : public SlantedGridPrint, public ::testing::WithParamInterface<CombinationCase> {};
+
+TEST_P(SlantedGridCombination, PrintsInsideWhereItFitsAndIsRefusedOnlyWhereItDoesNot)
+{
+    const CombinationCase c = GetParam();
+    form->Text1->setText(QString::fromUtf8(c.cellSize));
+    form->Text2->setText(QString::fromUtf8(c.angle));
+
+    QTest::mouseClick(form->Command2, Qt::LeftButton);
+
+    if (!c.fits) {
+        EXPECT_TRUE(Jobs().empty());
+        ASSERT_EQ(boxes.texts().size(), 1);
+        EXPECT_TRUE(boxes.texts().front().startsWith(
+            QStringLiteral("「桝目サイズ」%1 ㎜と「交差角度」%2 度では、斜めの桝目が用紙の幅に収まりません。")
+                .arg(QString::fromUtf8(c.cellSize), QString::fromUtf8(c.angle))))
+            << boxes.texts().front().toStdString();
+        return;
+    }
+    EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(Jobs().size(), 1u);
+    const rt::DrawingLog &page = Jobs().back().pages.at(0);
+    EXPECT_FALSE(page.ofKind(DrawKind::Line).empty());
+    EXPECT_EQ(testsupport::PageFaults(printer(), page, testsupport::PrintablePixels(printer())), std::vector<QString>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Combinations, SlantedGridCombination,
+                         ::testing::Values(CombinationCase{"WidestColumnThatFits", "100", "63", true}, // 196.3 mm
+                                           CombinationCase{"SmallCellsSteep", "30", "80", true},      // 170.1 mm
+                                           CombinationCase{"FinestSteepest", "5", "80", true},        // 28.4 mm
+                                           CombinationCase{"ColumnJustTooWide", "100", "64", false},  // 205.0 mm
+                                           CombinationCase{"CoarsestSteepest", "100", "80", false}),  // 567.1 mm
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(SlantedGridPrint, PdfCarriesTheWorkshopName)
 {
