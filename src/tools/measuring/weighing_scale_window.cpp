@@ -160,7 +160,8 @@ void Form9::RegisterWeight()
     CheckWeight();
     if (Items.Full())
         return;
-    const std::optional<double> typed = rt::ReadNumber(measuring::WeightCaption, *Text1);
+    // The box is named by the full scale shown above it.
+    const std::optional<double> typed = rt::ReadNumber(Label2->Caption(), *Text1);
     if (!typed)
         return;
     const auto weight = static_cast<float>(*typed);
@@ -183,7 +184,6 @@ void Form9::Command2_Click()
 {
     DrawScalePreview();
     RegisterWeight();
-    Text1->setText(QString());
 }
 
 // Enter registers the weight as it stands, without drawing the dial again.
