@@ -275,18 +275,23 @@ private:
 
     // A box holding its longest accepted value takes not one character more by any way a
     // teacher enters text: it keeps its value and says why at the box.
+    // (For a text, and a box that takes a row of its list, the longest the box takes is as many
+    // characters as it declares; for a number, its longest extreme.)
     void checkEveryWayIn(const InputControl &input)
     {
-        const QStringList extremes = input.extremes();
-        const auto longest = std::max_element(extremes.begin(), extremes.end(),
-                                              [](const QString &a, const QString &b) { return a.size() < b.size(); });
-        if (longest == extremes.end() || longest->isEmpty())
-            return;
-        const QString more = input.accepts()->IsNumber() ? QStringLiteral("8") : QString(QChar(0x7DF4)); // "練"
+        const rt::InputRange &accepts = *input.accepts();
+        const QChar kanji(0x7DF4); // "練"
+        QString longest(accepts.Characters(), kanji);
+        if (accepts.IsNumber()) {
+            const QStringList extremes = input.extremes();
+            longest = *std::max_element(extremes.begin(), extremes.end(),
+                                        [](const QString &a, const QString &b) { return a.size() < b.size(); });
+        }
+        const QString more = accepts.IsNumber() ? QStringLiteral("8") : QString(kanji);
         const QString kept = input.text();
         for (const WayIn way : WaysIn()) {
             input.setText(QString());
-            input.setText(*longest);
+            input.setText(longest);
             const QString held = input.text();
             EnterBy(input.editor(), way, more);
             if (input.text() != held)
