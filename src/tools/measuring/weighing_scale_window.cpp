@@ -183,6 +183,12 @@ void Form9::EmptyList()
 void Form9::Command2_Click()
 {
     DrawScalePreview();
+    // A full list takes nothing and the box is emptied, as the button does; a weight refused
+    // stays in its box.
+    if (Items.Full()) {
+        Text1->setText(QString());
+        return;
+    }
     RegisterWeight();
 }
 

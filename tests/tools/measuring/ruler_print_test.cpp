@@ -3,6 +3,7 @@
 #include "ruler_window_fixture.h"
 #include "support/decimal_comma_numbers.h"
 
+#include <QInputMethodEvent>
 #include <gtest/gtest.h>
 
 namespace {
@@ -90,7 +91,9 @@ TEST_F(RulerPrint, ALengthBeyondTheRulerIsRefusedBeforeTheJobAndStaysInItsBox)
         SCOPED_TRACE(typed);
         w.Text1[1]->setFocus();
         w.Text1[1]->selectAll();
-        QTest::keyClicks(w.Text1[1], QString::fromUtf8(typed));
+        QInputMethodEvent commit; // as an input method commits it
+        commit.setCommitString(QString::fromUtf8(typed));
+        QApplication::sendEvent(w.Text1[1], &commit);
         const qsizetype told = boxes.texts().size();
         Click(w.Command1);
         ASSERT_EQ(boxes.texts().size(), told + 1);
