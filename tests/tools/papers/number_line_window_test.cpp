@@ -184,8 +184,8 @@ TEST_F(NumberLineWindow, AStartPrintsWithThePeriodWhateverTheMachinesNumberForma
     if (!decimalComma.active())
         GTEST_SKIP() << decimalComma.why();
     Form3 &w = Window();
-    Choose(w.Option4);
     w.Text1->setText(QStringLiteral("１２．５"));
+    Choose(w.Option4);
     EXPECT_EQ(w.Label2->Caption(), QStringLiteral("22.5"));
     Click(w.Command1);
     ASSERT_EQ(Jobs().size(), 1u);
