@@ -17,7 +17,7 @@ int main(int argc, char **argv)
         return 2;
     }
     const QString path = QDir(QString::fromLocal8Bit(argv[1])).filePath(PatternStore::PatternFileNameFor(QString()));
-    const rt::WriteResult result = rt::WriteLinesCp932(path, DefaultPatternLines());
+    const rt::WriteResult result = rt::WriteLinesCp932(path, DefaultPatternLines(), PatternStore::PatternFileBounds);
     if (!result.ok) {
         std::fprintf(stderr, "write-default-patterns: %s\n", qPrintable(result.error));
         return 1;

@@ -20,7 +20,7 @@ QStringList BlackboardFileLines(const QStringList &problems, const QStringList &
 
 rt::WriteResult WriteBlackboardFile(const QString &path, const QStringList &problems, const QStringList &answers)
 {
-    return rt::WriteLinesCp932(path, BlackboardFileLines(problems, answers));
+    return rt::WriteLinesCp932(path, BlackboardFileLines(problems, answers), BlackboardFileBounds);
 }
 
 namespace {

@@ -195,12 +195,6 @@ bool TextBox::setMaxLength(int length)
     return true;
 }
 
-bool TextBox::event(QEvent *event)
-{
-    const detail::TypingGuard::EventScope scope(*this, event);
-    return Control<QLineEdit>::event(event);
-}
-
 bool TextBox::keyPressHook(QKeyEvent *event)
 {
     int code = 0;

@@ -91,7 +91,6 @@ public:
     Event<int &> KeyPress;
 
 protected:
-    bool event(QEvent *event) override;
     bool keyPressHook(QKeyEvent *event) override;
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;

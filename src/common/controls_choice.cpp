@@ -19,19 +19,6 @@ bool IsEnterKey(const QKeyEvent *event)
     return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
 }
 
-// A combo box's line, whose events the typing guard sees (a key forwarded by the box too).
-class GuardedEditor : public QLineEdit {
-public:
-    using QLineEdit::QLineEdit;
-
-protected:
-    bool event(QEvent *event) override
-    {
-        const detail::TypingGuard::EventScope scope(*this, event);
-        return QLineEdit::event(event);
-    }
-};
-
 } // namespace
 
 // ---- OptionButton
@@ -238,7 +225,7 @@ int ComboBox::ListIndex() const
 {
     if (!isEditable())
         return currentIndex();
-    const QString shown = currentText();
+    const QString shown = Text();
     if (currentIndex() >= 0 && itemText(currentIndex()) == shown)
         return currentIndex();
     return findText(shown, Qt::MatchExactly | Qt::MatchCaseSensitive);
@@ -353,18 +340,35 @@ void ComboBox::setAccepts(const InputRange &range) { accepts_ = range; }
 
 QString ComboBox::TypingHint() const { return guard_ ? guard_->LastHint() : QString(); }
 
-void ComboBox::setAcceptsListTexts()
+void ComboBox::setAcceptsListTexts(const QString &caption)
 {
     qsizetype longest = std::max<qsizetype>(1, currentText().size());
     for (int i = 0; i < count(); ++i)
         longest = std::max(longest, itemText(i).size());
     setAccepts(InputRange::ListRows(int(longest)));
+    const QString prompt = currentText();
+    caption_ = !caption.isEmpty() || rowForText(prompt) != -2 ? caption : prompt;
+}
+
+QString ComboBox::Text() const
+{
+    const QString shown = currentText();
+    if (!textTyped_ || !accepts_ || !accepts_->IsListRows())
+        return shown;
+    const QString read = HalfWidthNumberText(shown).trimmed();
+    for (int row = 0; row < count(); ++row) {
+        if (HalfWidthNumberText(itemText(row)) == read)
+            return itemText(row);
+    }
+    return shown;
 }
 
 void ComboBox::makeEditable()
 {
-    auto *editor = new GuardedEditor(this);
-    guard_ = new detail::TypingGuard(*editor, [this]() -> const std::optional<InputRange> & { return accepts_; });
+    auto *editor = new QLineEdit(this);
+    guard_ = new detail::TypingGuard(
+        *editor, [this]() -> const std::optional<InputRange> & { return accepts_; },
+        [this](const QString &text) { return findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0; });
     editor->setPalette(palette());
     QCompleter standIn;
     editor->setCompleter(&standIn);

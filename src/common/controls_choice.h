@@ -107,10 +107,16 @@ public:
     // Whether the text shown was typed by the teacher (not set from code or picked from the list).
     bool TextTyped() const { return textTyped_; }
     // Declares that the box takes a row of its list: typed text as long as its longest row (or
-    // its text now, a prompt such as "ユーザー選択").
-    void setAcceptsListTexts();
+    // its text now, a prompt such as "ユーザー選択"). `caption` names the box in the messages
+    // that refuse a text none of its rows; without one, the box's prompt (its text now, where
+    // that is no row) names it.
+    void setAcceptsListTexts(const QString &caption = {});
+    // The name the teacher knows the box by, "" when it has none.
+    const QString &Caption() const { return caption_; }
 
-    QString Text() const { return currentText(); }
+    // The text shown; in a box that takes a row of its list, a typed text that shows one of its
+    // rows (full-width digits, point and signs, blanks around) reads as that row.
+    QString Text() const;
     // Returns false when a pick-only box refuses the text.
     bool setText(const QString &text);
     bool setTextSilently(const QString &text);
@@ -153,6 +159,7 @@ private:
     int dropDownWidth() const;
 
     std::optional<InputRange> accepts_;
+    QString caption_;
     QPointer<detail::TypingGuard> guard_;
     bool textTyped_ = false;
     detail::TextFitting fitting_;

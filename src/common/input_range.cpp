@@ -48,6 +48,8 @@ QString HalfWidthNumberText(const QString &text)
             c = QLatin1Char('-');
         else if (code == u'＋')
             c = QLatin1Char('+');
+        else if (code == u'：')
+            c = QLatin1Char(':');
         else if (code == u'\u3000')
             c = QLatin1Char(' ');
     }

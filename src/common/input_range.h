@@ -65,8 +65,8 @@ private:
 // box that works with the others as typed); nothing when none does.
 std::optional<double> LargestThatWorks(const InputRange &range, const std::function<bool(double)> &works);
 
-// A box's text in the characters a number is read in: full-width digits, point, signs and
-// blanks as their ASCII forms ("１２．５" -> "12.5", "－３" -> "-3"); other characters unchanged.
+// A box's text in the characters a number is read in: full-width digits, point, signs, colon
+// (of a time) and blanks as their ASCII forms ("１２．５" -> "12.5", "－３" -> "-3"); other characters unchanged.
 QString HalfWidthNumberText(const QString &text);
 
 // What the box itself tells the teacher whose typing it refused: 「30文字までです。」

@@ -4,6 +4,8 @@
 #include "common/controls_choice.h"
 #include "common/messagebox.h"
 
+#include <algorithm>
+
 namespace rt {
 
 namespace {
@@ -23,14 +25,19 @@ std::optional<double> ReadOrRefuse(const QString &caption, const std::optional<I
     return value;
 }
 
+// Tells the teacher a refusal, if there is one; true when there was.
+bool Told(const std::optional<QString> &refusal)
+{
+    if (refusal)
+        MsgBox(*refusal, MsgButtons::Ok, MsgIcon::Exclamation);
+    return refusal.has_value();
+}
+
 } // namespace
 
 bool RefuseOutOfRange(const QString &caption, const InputRange &range, double value)
 {
-    const std::optional<QString> refusal = RefusalOf(caption, range, value);
-    if (refusal)
-        MsgBox(*refusal, MsgButtons::Ok, MsgIcon::Exclamation);
-    return refusal.has_value();
+    return Told(RefusalOf(caption, range, value));
 }
 
 std::optional<double> NumberShown(const TextBox &box) { return NumberIn(box.Accepts(), box.Text()); }
@@ -55,18 +62,22 @@ std::optional<QString> UnlistedTextRefusal(const ComboBox &combo)
         if (combo.List(row) == text)
             return std::nullopt;
     }
-    return QStringLiteral("「%1」は一覧にありません。一覧から選んでください。").arg(text);
+    if (combo.Caption().isEmpty())
+        return QStringLiteral("「%1」は一覧にありません。一覧から選んでください。").arg(text);
+    return QStringLiteral("「%1」の「%2」は一覧にありません。一覧から選んでください。").arg(combo.Caption(), text);
+}
+
+std::optional<int> ReadRow(const ComboBox &combo)
+{
+    if (Told(UnlistedTextRefusal(combo)))
+        return std::nullopt;
+    return combo.ListIndex();
 }
 
 bool RefuseUnlistedText(const QList<ComboBox *> &combos)
 {
-    for (const ComboBox *combo : combos) {
-        if (const std::optional<QString> refusal = UnlistedTextRefusal(*combo)) {
-            MsgBox(*refusal, MsgButtons::Ok, MsgIcon::Exclamation);
-            return true;
-        }
-    }
-    return false;
+    return std::any_of(combos.begin(), combos.end(),
+                       [](const ComboBox *combo) { return Told(UnlistedTextRefusal(*combo)); });
 }
 
 bool RefuseUnlistedText(const QWidget &window)

@@ -33,9 +33,14 @@ std::optional<double> ReadNumber(const QString &caption, const TextBox &box);
 std::optional<double> ReadNumber(const QString &caption, const ComboBox &box);
 
 // A combo that takes a row of its list (InputRange::ListRows) but holds a text the teacher typed
-// that is none of its rows: the message naming that text. Nothing when the combo holds a row,
+// that is none of its rows: the message naming the box by its caption, and that text. Nothing when the combo holds a row,
 // nothing, or a text set by the window (its prompt, a value read from a file), or takes any text.
 std::optional<QString> UnlistedTextRefusal(const ComboBox &combo);
+
+// The row a combo that takes a row of its list shows, picked or typed (-1 for none); when it
+// holds a typed text that is none of its rows, the teacher is told (UnlistedTextRefusal) and the
+// result is empty.
+std::optional<int> ReadRow(const ComboBox &combo);
 
 // Tells the teacher of the first combo among `combos` whose text is not one of its rows; true
 // when there is one.

@@ -1,8 +1,8 @@
 #include "common/numbers.h"
 
 #include <QStringView>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <limits>
 
@@ -30,10 +30,12 @@ DecimalParts ToDecimalParts(double value, int significantDigits)
     }
     parts.negative = value < 0;
 
-    // "%.*e" rounds the exact binary value to the wanted digits: d.ddddde±x.
+    // Rounds the exact binary value to the wanted digits, d.ddddde±x, with the period whatever
+    // the machine's number format (to_chars never follows the C library's locale).
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*e", significantDigits - 1, std::fabs(value));
-    const QString scientific = QString::fromLatin1(buffer);
+    const std::to_chars_result written = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                                       std::chars_format::scientific, significantDigits - 1);
+    const QString scientific = QString::fromLatin1(buffer, written.ptr - buffer);
     const qsizetype e = scientific.indexOf(u'e');
     QString digits = scientific.left(e).remove(u'.');
     const int exponent = scientific.mid(e + 1).toInt();

@@ -3,10 +3,11 @@
 #include "common/file_errors.h"
 
 #include <QFile>
-#include <QSaveFile>
+#include <QTemporaryFile>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <iconv.h>
@@ -380,7 +381,25 @@ QString TextFileReader::readQuotedItem()
     return item;
 }
 
-WriteResult WriteLinesCp932(const QString &path, const QStringList &lines)
+namespace {
+
+WriteResult WriteFailure(const QString &path, const QString &cause)
+{
+    return {false, QStringLiteral("ファイル「%1」を保存できませんでした。(%2)").arg(path, cause)};
+}
+
+// The permissions the new file takes: the old file's, or those of a new file.
+QFileDevice::Permissions PermissionsFor(const QString &path)
+{
+    const QFileDevice::Permissions old = QFile::permissions(path);
+    if (old != QFileDevice::Permissions())
+        return old;
+    return QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+}
+
+} // namespace
+
+WriteResult WriteLinesCp932(const QString &path, const QStringList &lines, TextFileBounds bounds)
 {
     QString text;
     for (const QString &line : lines)
@@ -389,20 +408,21 @@ WriteResult WriteLinesCp932(const QString &path, const QStringList &lines)
     if (!bytes)
         return {false, DescribeUnencodable(path, lines)};
 
-    QSaveFile file(path);
-    const auto failed = [&] {
-        return WriteResult{false, QStringLiteral("ファイル「%1」を保存できませんでした。(%2)")
-                                      .arg(path, FileFailureCause(path, FileUse::Write, file))};
-    };
-    if (!file.open(QIODevice::WriteOnly))
-        return failed();
-    if (file.write(*bytes) != bytes->size()) {
-        const WriteResult result = failed();
-        file.cancelWriting();
-        return result;
-    }
-    if (!file.commit())
-        return failed();
+    // Written beside the old file, read back, and only then renamed over it.
+    QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
+    if (!file.open())
+        return WriteFailure(path, FileFailureCause(path, FileUse::Write, file));
+    if (file.write(*bytes) != bytes->size() || !file.flush() || ::fsync(file.handle()) != 0 ||
+        !file.setPermissions(PermissionsFor(path)))
+        return WriteFailure(path, FileFailureCause(path, FileUse::Write, file));
+    const TextFileReader readBack(file.fileName(), bounds);
+    if (!readBack.isOpen())
+        return {false, QStringLiteral("ファイル「%1」は、読み込めなくなるため保存しませんでした。(%2)")
+                           .arg(path, readBack.failureCause())};
+    if (std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
+        return WriteFailure(path, FileFailureCause(path, FileUse::Write, QFileDevice::RenameError,
+                                                   QString::fromLocal8Bit(std::strerror(errno))));
+    file.setAutoRemove(false);
     return {true, QString()};
 }
 

@@ -87,10 +87,11 @@ struct WriteResult {
     QString error; // what went wrong, for the message shown to the teacher
 };
 
-// Writes the lines, each followed by CR LF, atomically (a temporary file renamed
-// over the old one). Fails, leaving any old file intact, when a line holds a
-// character code page 932 cannot hold (the error names the file, the line and the
-// character) or the file cannot be written.
-WriteResult WriteLinesCp932(const QString &path, const QStringList &lines);
+// Writes the lines, each followed by CR LF, atomically: a temporary file beside the old one,
+// read back through TextFileReader with `bounds` (the bounds its kind is read with), then
+// renamed over the old one. Fails, leaving any old file intact, when a line holds a character
+// code page 932 cannot hold (the error names the file, the line and the character), when the
+// reader would refuse what was written (the error gives its cause), or the file cannot be written.
+WriteResult WriteLinesCp932(const QString &path, const QStringList &lines, TextFileBounds bounds);
 
 } // namespace rt

@@ -20,12 +20,20 @@ constexpr int RowBTop = 7200;
 constexpr int CarryRowTop = 6120;
 constexpr int CarryComboWidth = 825;
 
+// The name of digit box 1..6 in messages: its operand and its column.
+QString DigitComboCaption(int number)
+{
+    static const QString places[3] = {QStringLiteral("百の位"), QStringLiteral("十の位"), QStringLiteral("一の位")};
+    return QStringLiteral("%1の値（%2）").arg(number <= 3 ? QStringLiteral("A") : QStringLiteral("B"),
+                                             places[(number - 1) % 3]);
+}
+
 rt::ComboBox *DigitComboAt(QWidget *client, int number, int left, int top)
 {
     auto *combo = new rt::ComboBox(client, panel::DefaultDigitSetting);
     for (const QString &entry : panel::DesignDigitList(number))
         combo->AddItem(entry);
-    combo->setAcceptsListTexts();
+    combo->setAcceptsListTexts(DigitComboCaption(number));
     combo->setFontSize(12);
     combo->setBackColor(rt::FromVbColor(VbWhite));
     combo->Move(left, top, DigitComboWidth, 0);
@@ -107,7 +115,7 @@ void ConditionPanel::CreateOperatorAndCarryControls()
     Combo7 = new rt::ComboBox(client, panel::Plus);
     for (const QString &op : {panel::Plus, panel::Minus, panel::Times, panel::Divide})
         Combo7->AddItem(op);
-    Combo7->setAcceptsListTexts();
+    Combo7->setAcceptsListTexts(QStringLiteral("演算記号"));
     Combo7->setFontSize(14.25);
     Combo7->setBackColor(rt::FromVbColor(VbWhite));
     Combo7->Move(360, 6840, DigitComboWidth, 0);
@@ -117,7 +125,8 @@ void ConditionPanel::CreateOperatorAndCarryControls()
         auto *carry = new rt::ComboBox(client, panel::CarryEither);
         for (const QString &choice : {panel::CarryRequired, panel::CarryAbsent, panel::CarryEither})
             carry->AddItem(choice);
-        carry->setAcceptsListTexts();
+        static const QString columns[3] = {QStringLiteral("一の位"), QStringLiteral("十の位"), QStringLiteral("百の位")};
+        carry->setAcceptsListTexts(QStringLiteral("くり上がり・くり下がり（%1）").arg(columns[index]));
         carry->setFontSize(8.25);
         carry->Move(ColumnLeft[2 - index], CarryRowTop, CarryComboWidth, 0);
         Combo11.add(index, carry);

@@ -34,13 +34,23 @@ const QStringList WholeNumberTexts = {QStringLiteral("1"), QStringLiteral("0"), 
 const QStringList FractionAgainTexts = {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("1"),
                                         QStringLiteral("0"), gen::FractionRandomSetting};
 
-rt::ComboBox *DigitComboAt(QWidget *client, const QString &text, int left, int top)
+// The name of a digit box in messages: its operand and its place (whole part, numerator's
+// tens and ones, denominator's tens and ones).
+QString FractionDigitCaption(const QString &operand, int position)
+{
+    static const QString places[gen::FractionPositionCount] = {
+        QStringLiteral("整数部分"), QStringLiteral("分子の十の位"), QStringLiteral("分子の一の位"),
+        QStringLiteral("分母の十の位"), QStringLiteral("分母の一の位")};
+    return QStringLiteral("分数%1（%2）").arg(operand, places[position]);
+}
+
+rt::ComboBox *DigitComboAt(QWidget *client, const QString &caption, const QString &text, int left, int top)
 {
     auto *combo = new rt::ComboBox(client, text);
     for (int digit = 0; digit <= 9; ++digit)
         combo->AddItem(QString::number(digit));
     combo->AddItem(gen::FractionRandomSetting);
-    combo->setAcceptsListTexts();
+    combo->setAcceptsListTexts(caption);
     combo->setFontNameAndSize(DigitFont, DigitFontSize);
     combo->setBackColor(rt::FromVbColor(rt::VbWhite));
     combo->Move(left, top, DigitComboWidth, ComboHeight);
@@ -63,12 +73,12 @@ FractionPanel::FractionPanel(FractionPanelHost &window, QWidget *client)
     : m_host(window), m_client(client), m_widgets(client)
 {
     CreateFrames();
-    CreateOperand(OperandA(), PlacesA, BarLeftA);
-    CreateOperand(OperandB(), PlacesB, BarLeftB);
+    CreateOperand(OperandA(), QStringLiteral("A"), PlacesA, BarLeftA);
+    CreateOperand(OperandB(), QStringLiteral("B"), PlacesB, BarLeftB);
     Combo52 = new rt::ComboBox(m_client, gen::PlusSign);
     for (const QString &op : {gen::PlusSign, gen::MinusSign, gen::TimesSign, gen::DivideSign})
         Combo52->AddItem(op);
-    Combo52->setAcceptsListTexts();
+    Combo52->setAcceptsListTexts(QStringLiteral("演算記号"));
     Combo52->setFontNameAndSize(DigitFont, DigitFontSize);
     Combo52->Move(10080, 6120, 615, ComboHeight);
     CreateConditionBoxes();
@@ -88,12 +98,13 @@ void FractionPanel::CreateFrames()
     }
 }
 
-void FractionPanel::CreateOperand(OperandControls operand, const int (&places)[5][2], int barLeft)
+void FractionPanel::CreateOperand(OperandControls operand, const QString &name, const int (&places)[5][2],
+                                  int barLeft)
 {
     const gen::FractionDigitTexts designTexts = gen::FractionOperandSettings().digits;
     for (int position = 0; position < gen::FractionPositionCount; ++position) {
-        operand.combos.add(position, DigitComboAt(m_client, designTexts[position], places[position][0],
-                                                  places[position][1]));
+        operand.combos.add(position, DigitComboAt(m_client, FractionDigitCaption(name, position), designTexts[position],
+                                                  places[position][0], places[position][1]));
     }
     operand.bar = new rt::Line(m_client, barLeft, BarTop, barLeft + BarLength, BarTop);
     operand.bar->setBorderWidth(BarWidth);

@@ -79,7 +79,7 @@ private:
     OperandControls OperandB() { return {Combo53, Line52, Check4, FractionBInteger}; }
 
     void CreateFrames();
-    void CreateOperand(OperandControls operand, const int (&places)[5][2], int barLeft);
+    void CreateOperand(OperandControls operand, const QString &name, const int (&places)[5][2], int barLeft);
     void CreateConditionBoxes();
     void CreateImproperFractionOptions();
     void WireHandlers();

@@ -40,7 +40,7 @@ void UnitControls::CreateControls()
             Combo8->AddItem(unit);
     }
     Combo8->AddItem(NoUnit);
-    Combo8->setAcceptsListTexts();
+    Combo8->setAcceptsListTexts(QStringLiteral("単位変換"));
 
     Combo9 = new rt::ComboBox(client);
     Combo9->Move(3960, 7440, 615, 300);

@@ -150,7 +150,7 @@ void Form1::CreateMiddleBand()
     Combo10 = new rt::ComboBox(area, QStringLiteral("筆算用印刷"));
     for (const char *style : {"筆算用印刷", "リスト１印刷", "リスト２印刷"})
         Combo10->AddItem(QString::fromUtf8(style));
-    Combo10->setAcceptsListTexts();
+    Combo10->setAcceptsListTexts(QStringLiteral("印刷の形式"));
     Combo10->Move(12120, 4080, 1335, 315);
     Command1 = rt::PlaceControl<rt::CommandButton>(area, QStringLiteral("印刷"), 12120, 4440, 1335, 975);
     Line2 = new rt::Line(area, 0, NormalBandBottom, FormWidth, NormalBandBottom);

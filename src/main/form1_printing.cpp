@@ -3,6 +3,7 @@
 #include "main/form1.h"
 
 #include "common/drawing/printer.h"
+#include "common/input_refusal.h"
 #include "common/messagebox.h"
 #include "common/list_rows.h"
 #include "main/builtin_help.h"
@@ -57,14 +58,14 @@ bool Form1::NothingToPrintWhileHelpIsShown() const
 
 void Form1::Command1_Click()
 {
-    if (Busy() || NothingToPrintWhileHelpIsShown())
+    if (Busy() || NothingToPrintWhileHelpIsShown() || rt::RefuseUnlistedText(*this))
         return;
     worksheet::PrintButton_Click(rt::Printer::Instance(), Combo10->Text(), PrintContent(), FractionSheetPrinter());
 }
 
 void Form1::Command5_Click()
 {
-    if (Busy() || NothingToPrintWhileHelpIsShown())
+    if (Busy() || NothingToPrintWhileHelpIsShown() || rt::RefuseUnlistedText(*this))
         return;
     worksheet::PrintWorksheet(rt::Printer::Instance(), PrintContent(), FractionSheetPrinter());
 }

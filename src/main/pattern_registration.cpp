@@ -77,6 +77,8 @@ void PatternRegistration::DrawWithTestButtonHidden(Draw draw)
 
 void PatternRegistration::TestPattern()
 {
+    if (RefuseUnlistedChoice())
+        return;
     const QString op = m_panels.conditions->Combo7->Text();
     if (op == gen::DivideSign || op == gen::TimesSign)
         DrawWithTestButtonHidden([this] { m_host.GenerateProblemSet(); });
@@ -141,9 +143,12 @@ void PatternRegistration::RegisterPattern()
     const PatternIdentity identity{m_host.CurrentOperation(), m_host.SelectedPattern(), m_combo12.Text(),
                                    m_combo13.Text(), m_host.AnswerMarkOption()};
     const PatternRecord record = RecordOfPanels(m_panels, identity);
+    const QString line = LineOfRegistration(record);
+    if (RefuseLineBeyondTheFile(line))
+        return;
     // The label shows the name as the file will hold it.
     m_label1[identity.pattern]->setCaption(record[Column::PatternName]);
-    ReplaceSelectedLine(LineOfRegistration(record));
+    ReplaceSelectedLine(line);
     m_combo13.AddItem(m_combo13.Text());
     m_label12.setCaption(RegisteredText);
     m_label12.setForeColor(rt::FromVbColor(VbDoneColour));
@@ -181,6 +186,19 @@ void PatternRegistration::DeleteSelectedPattern()
     }
     m_label13.setCaption(DeletedPatternText);
     PatternDeleted = true;
+}
+
+// A line longer than the pattern file's reader takes would make the whole file unreadable: the
+// registration is refused, naming the longer of the two texts the teacher gives it.
+bool PatternRegistration::RefuseLineBeyondTheFile(const QString &line) const
+{
+    const qsizetype most = PatternStore::PatternFileBounds.maxLineLength;
+    if (line.size() <= most)
+        return false;
+    const QString caption = m_combo13.Text().size() >= m_combo12.Text().size() ? SheetTitleCaption : PatternNameCaption;
+    rt::MsgBox(QStringLiteral("「%1」が長すぎるため登録できません。パターンは1行%2文字までです。").arg(caption).arg(most),
+               rt::MsgButtons::Ok, rt::MsgIcon::Exclamation);
+    return true;
 }
 
 int PatternRegistration::SelectedLine() const { return m_host.CurrentOperation() * 12 + m_host.SelectedPattern() + 1; }

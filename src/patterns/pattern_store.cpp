@@ -98,7 +98,7 @@ WriteOutcome RefusedUserName()
 
 WriteOutcome WriteLines(const QString &fileName, const QStringList &lines)
 {
-    const rt::WriteResult result = rt::WriteLinesCp932(fileName, lines);
+    const rt::WriteResult result = rt::WriteLinesCp932(fileName, lines, PatternFileBounds);
     if (!result.ok)
         return {WriteOutcome::Status::Failed, result.error, QString()};
     return {WriteOutcome::Status::Written, QString(), QString()};

@@ -23,7 +23,7 @@ std::optional<QStringList> ReadUserListFile(QString *refusal)
 
 rt::WriteResult WriteUserListFile(const QStringList &names)
 {
-    return rt::WriteLinesCp932(UserListFile, names);
+    return rt::WriteLinesCp932(UserListFile, names, UserListBounds);
 }
 
 bool IsValidUserName(const QString &name, QString *why)

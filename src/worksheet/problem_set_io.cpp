@@ -20,6 +20,7 @@ namespace worksheet {
 namespace {
 
 using Field = ProblemSetHeader::Field;
+using Column = ProblemSetHeader::Column;
 
 // The header's fields 0..49 are the pattern columns 0..49.
 constexpr int PatternFieldCount = ProblemSetHeader::FieldOf(Field::Count12);
@@ -66,6 +67,20 @@ void ReportUnreadableFile(const QString &path, const QString &why)
     rt::MsgBox(text, rt::MsgButtons::Ok, rt::MsgIcon::Exclamation);
 }
 
+// The operation, pattern and pattern name of a file loaded, written back in the file's forms.
+void KeepFieldsNotApplied(ProblemSetHeader &header, const ProblemSetHeader &loaded)
+{
+    for (const Column column : {Column::Operation, Column::PatternIndex}) {
+        const int field = ProblemSetHeader::FieldOf(column);
+        if (const std::optional<int> number = loaded.wholeNumber(field))
+            header.setNumber(field, *number);
+        else
+            header.setText(field, loaded.items[field]);
+    }
+    const int name = ProblemSetHeader::FieldOf(Column::PatternName);
+    header.setText(name, loaded.items[name]);
+}
+
 } // namespace
 
 ProblemSetHeader HeaderFromPanel(ProblemSetHost &host)
@@ -78,6 +93,9 @@ ProblemSetHeader HeaderFromPanel(ProblemSetHost &host)
     int field = ProblemSetHeader::FieldOf(Field::Count12);
     for (const rt::OptionButton *count : CountOptions(host))
         header.setBoolean(field++, count->Value());
+    const auto &loaded = host.fieldsNotApplied;
+    if (loaded && loaded->problems == RowsOf(host.ProblemList()))
+        KeepFieldsNotApplied(header, loaded->header);
     return header;
 }
 
@@ -111,7 +129,7 @@ void SaveProblemSet(ProblemSetHost &host)
         return;
     const QString &path = *chosen;
 
-    const rt::WriteResult written = rt::WriteLinesCp932(path, lines);
+    const rt::WriteResult written = rt::WriteLinesCp932(path, lines, ProblemSetFileBounds);
     if (!written.ok)
         rt::MsgBox(written.error, rt::MsgButtons::Ok, rt::MsgIcon::Exclamation);
 }
@@ -136,6 +154,7 @@ void LoadProblemSet(ProblemSetHost &host)
     ApplyHeaderToPanel(host, read.content->header);
     Fill(host.ProblemList(), read.content->problems);
     Fill(host.AnswerList(), read.content->answers);
+    host.fieldsNotApplied = ProblemSetHost::FieldsNotApplied{read.content->problems, read.content->header};
 }
 
 } // namespace worksheet

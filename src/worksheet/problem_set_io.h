@@ -9,6 +9,9 @@
 #include "worksheet/problem_set_file.h"
 
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 namespace rt {
 class ListBox;
@@ -39,6 +42,15 @@ public:
     // The member AnswerMarkOption (0..6), stored with patterns and problem sets.
     virtual int AnswerMarkOption() const = 0;
     virtual void SetAnswerMarkOption(int option) = 0;
+
+    // What the file loaded last held that loading does not apply (its operation, pattern and
+    // pattern name), with the problems it came with: saved while the list holds those
+    // problems, the set writes them back whole.
+    struct FieldsNotApplied {
+        QStringList problems;
+        ProblemSetHeader header;
+    };
+    std::optional<FieldsNotApplied> fieldsNotApplied;
 };
 
 inline const QString ProblemSetFilter = QStringLiteral("データファイル(*.sansu)|*.sansu|");

@@ -41,7 +41,7 @@ protected:
 
     void WriteFile(const QString &name, const QStringList &lines)
     {
-        ASSERT_TRUE(rt::WriteLinesCp932(PathOf(name), lines).ok);
+        ASSERT_TRUE(rt::WriteLinesCp932(PathOf(name), lines, blackboard::BlackboardFileBounds).ok);
     }
 
     static QStringList FileLines(const QString &path)

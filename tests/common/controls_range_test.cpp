@@ -5,6 +5,7 @@
 #include "common/input_refusal.h"
 
 #include "common/controls_test_input.h"
+#include "support/ways_in.h"
 
 #include <QAbstractItemView>
 #include <QClipboard>
@@ -303,6 +304,39 @@ TEST_F(TypingLimitTest, APasteBeyondTheLengthIsRefusedWholeAndTheBoxKeepsItsText
     EXPECT_EQ(box.Text().size(), 30) << "a paste within the length goes in";
 }
 
+// Every way the teacher enters text passes the box's one gate: with the box full, one character
+// more is refused whichever way it comes, and the box keeps its text and says why.
+TEST_F(TypingLimitTest, EveryWayInIsRefusedBeyondTheLengthAndTheBoxKeepsItsText)
+{
+    box.setAccepts(rt::InputRange::Text(30));
+    const QString full(30, QChar(0x7DF4));
+    for (const testsupport::WayIn way : testsupport::WaysIn()) {
+        SCOPED_TRACE(testsupport::WayName(way));
+        box.setText(QString());
+        box.setText(full);
+        log.clear();
+        testsupport::EnterBy(box, way, QStringLiteral("x"));
+        EXPECT_EQ(box.Text(), full);
+        EXPECT_EQ(box.TypingHint(), QStringLiteral("30文字までです。"));
+        EXPECT_EQ(log, Entries{});
+    }
+}
+
+// Undo and redo go only through texts the box accepted: a refused edit leaves nothing to redo.
+TEST_F(TypingLimitTest, UndoAndRedoGoOnlyThroughAcceptedTexts)
+{
+    box.setAccepts(rt::InputRange::Number(0, 250, 1));
+    input::Type(&box, QStringLiteral("12.3"));
+    input::Type(&box, QStringLiteral("4"));
+    ASSERT_EQ(box.Text(), QStringLiteral("12.3"));
+    input::Key(&box, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_NE(box.Text(), QStringLiteral("12.3"));
+    input::Key(&box, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(box.Text(), QStringLiteral("12.3"));
+    input::Key(&box, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(box.Text(), QStringLiteral("12.3"));
+}
+
 TEST_F(TypingLimitTest, AnInputMethodsFullWidthNumberIsTypedAndRead)
 {
     box.setAccepts(rt::InputRange::Number(-9999999.9, 9999999.9, 1));
@@ -357,12 +391,45 @@ TEST_F(Shown, AComboThatTakesARowOfItsListRefusesAnyOtherTextTheTeacherTypes)
     QInputMethodEvent typed;
     typed.setCommitString(QStringLiteral("算"));
     QApplication::sendEvent(combo.lineEdit(), &typed);
-    EXPECT_EQ(rt::UnlistedTextRefusal(combo), QStringLiteral("「算」は一覧にありません。一覧から選んでください。"));
+    EXPECT_EQ(rt::UnlistedTextRefusal(combo), QStringLiteral("「モード選択」の「算」は一覧にありません。一覧から選んでください。"));
     combo.lineEdit()->selectAll();
     QInputMethodEvent row;
     row.setCommitString(QStringLiteral("－"));
     QApplication::sendEvent(combo.lineEdit(), &row);
     EXPECT_EQ(rt::UnlistedTextRefusal(combo), std::nullopt) << "a row typed";
+}
+
+// A typed text that shows a row, in full-width digits, is that row; one that shows none is
+// refused, naming the box by its caption.
+TEST_F(Shown, ARowTypedInFullWidthIsTheRowPicked)
+{
+    rt::ComboBox combo(&window, QStringLiteral("0"));
+    combo.Move(0, 0, 3000, 375);
+    for (const char *row : {"0", "45", "90"})
+        combo.AddItem(QString::fromUtf8(row));
+    combo.setAcceptsListTexts(QStringLiteral("始線(度)"));
+    combo.SetFocus();
+    const struct {
+        const char *typed;
+        const char *read;
+        int row;
+        std::optional<QString> refusal;
+    } cases[] = {
+        {"90", "90", 2, std::nullopt},
+        {"９０", "90", 2, std::nullopt},
+        {"４５", "45", 1, std::nullopt},
+        {"９１", "９１", -1, QStringLiteral("「始線(度)」の「９１」は一覧にありません。一覧から選んでください。")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        combo.lineEdit()->selectAll();
+        QInputMethodEvent typed;
+        typed.setCommitString(QString::fromUtf8(c.typed));
+        QApplication::sendEvent(combo.lineEdit(), &typed);
+        EXPECT_EQ(combo.Text(), QString::fromUtf8(c.read));
+        EXPECT_EQ(combo.ListIndex(), c.row);
+        EXPECT_EQ(rt::UnlistedTextRefusal(combo), c.refusal);
+    }
 }
 
 // ---- pick-only combo boxes

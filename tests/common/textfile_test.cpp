@@ -316,7 +316,7 @@ TEST_F(TextFileTest, WritesCp932WithCrLfAndReadsBack)
 {
     const QString target = path(QStringLiteral("out.txt"));
     const QStringList lines = {U("たし算,ひき算,"), U("0～4,－,㎝"), QString()};
-    const rt::WriteResult result = rt::WriteLinesCp932(target, lines);
+    const rt::WriteResult result = rt::WriteLinesCp932(target, lines, TestBounds);
     ASSERT_TRUE(result.ok) << result.error.toStdString();
     EXPECT_EQ(contents(target), QByteArray("\x82\xBD\x82\xB5\x8E\x5A,\x82\xD0\x82\xAB\x8E\x5A,\r\n"
                                            "0\x81\x60" "4,\x81\x7C,\x87\x70\r\n"
@@ -331,11 +331,32 @@ TEST_F(TextFileTest, UnencodableTextLeavesOldFileIntact)
 {
     const QByteArray old("old\r\n");
     const QString target = fileWith(old, QStringLiteral("keep.txt"));
-    const rt::WriteResult result = rt::WriteLinesCp932(target, {U("fine"), U("caf\u00e9")});
+    const rt::WriteResult result = rt::WriteLinesCp932(target, {U("fine"), U("caf\u00e9")}, TestBounds);
     EXPECT_FALSE(result.ok);
     EXPECT_TRUE(result.error.startsWith(QStringLiteral("ファイル「%1」の2行目").arg(target))) << result.error.toStdString();
     EXPECT_EQ(contents(target), old);
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("keep.txt")});
+}
+
+// What is written is read back with the bounds its kind is read with: a line the reader would
+// refuse is not saved, and the old file is left as it was, with nothing beside it.
+TEST_F(TextFileTest, AWriteTheReaderWouldRefuseLeavesTheOldFileIntact)
+{
+    const rt::TextFileBounds patternLike{256 * 1024, 2048};
+    const QByteArray old("old\r\n");
+    const QString target = fileWith(old, QStringLiteral("sansup.txt"));
+    const rt::WriteResult longLine = rt::WriteLinesCp932(target, {U("a"), QString(2049, QChar(0x7DF4))}, patternLike);
+    EXPECT_FALSE(longLine.ok);
+    EXPECT_EQ(longLine.error, QStringLiteral("ファイル「%1」は、読み込めなくなるため保存しませんでした。(2行目が長すぎます)")
+                                  .arg(target));
+    const rt::WriteResult tooLarge = rt::WriteLinesCp932(target, QStringList(300, QString(1000, u'x')), patternLike);
+    EXPECT_FALSE(tooLarge.ok);
+    EXPECT_EQ(contents(target), old);
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("sansup.txt")});
+
+    const rt::WriteResult longest = rt::WriteLinesCp932(target, {QString(2048, QChar(0x7DF4))}, patternLike);
+    EXPECT_TRUE(longest.ok) << longest.error.toStdString();
+    EXPECT_EQ(contents(target).size(), 2 * 2048 + 2);
 }
 
 TEST_F(TextFileTest, FailedWriteIsReportedAndLeavesOldFileIntact)
@@ -344,7 +365,7 @@ TEST_F(TextFileTest, FailedWriteIsReportedAndLeavesOldFileIntact)
     // replacement cannot even start, whoever runs the test (root included).
     const QByteArray old("old\r\n");
     const QString target = fileWith(old, QString(250, u'n'));
-    const rt::WriteResult result = rt::WriteLinesCp932(target, {QStringLiteral("new")});
+    const rt::WriteResult result = rt::WriteLinesCp932(target, {QStringLiteral("new")}, TestBounds);
     EXPECT_FALSE(result.ok);
     EXPECT_FALSE(result.error.isEmpty());
     EXPECT_EQ(contents(target), old);
@@ -353,7 +374,7 @@ TEST_F(TextFileTest, FailedWriteIsReportedAndLeavesOldFileIntact)
 TEST_F(TextFileTest, WriteIntoMissingFolderIsReported)
 {
     const QString target = path(QStringLiteral("no-such-folder/out.txt"));
-    const rt::WriteResult result = rt::WriteLinesCp932(target, {QStringLiteral("x")});
+    const rt::WriteResult result = rt::WriteLinesCp932(target, {QStringLiteral("x")}, TestBounds);
     EXPECT_FALSE(result.ok);
     EXPECT_FALSE(result.error.isEmpty());
     EXPECT_FALSE(QFile::exists(target));
@@ -385,7 +406,7 @@ TEST_F(TextFileTest, FailuresNameTheirCauseInJapanese)
 TEST_F(TextFileTest, SavingOverAFolderSaysSoInJapanese)
 {
     ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("sansup.txt")));
-    const rt::WriteResult result = rt::WriteLinesCp932(path(QStringLiteral("sansup.txt")), {QStringLiteral("x")});
+    const rt::WriteResult result = rt::WriteLinesCp932(path(QStringLiteral("sansup.txt")), {QStringLiteral("x")}, TestBounds);
     EXPECT_FALSE(result.ok);
     EXPECT_TRUE(result.error.endsWith(QStringLiteral("(同じ名前のフォルダーがあります)"))) << result.error.toStdString();
 }
@@ -397,7 +418,7 @@ TEST_F(TextFileTest, SavingInAReadOnlyFolderSaysThePermissionIsMissing)
     ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
     if (QFileInfo(folder).isWritable())
         GTEST_SKIP() << "an administrator writes in a read-only folder all the same";
-    const rt::WriteResult result = rt::WriteLinesCp932(folder + QStringLiteral("/sansup.txt"), {QStringLiteral("x")});
+    const rt::WriteResult result = rt::WriteLinesCp932(folder + QStringLiteral("/sansup.txt"), {QStringLiteral("x")}, TestBounds);
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_FALSE(result.ok);
     EXPECT_TRUE(result.error.endsWith(QStringLiteral("(このフォルダーに書き込む権限がありません)"))) << result.error.toStdString();

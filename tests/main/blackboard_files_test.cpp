@@ -120,7 +120,7 @@ TEST_F(BlackboardFilesTest, RefusedOrCancelledImportChangesNothing)
     Counts().Option22->setValue(true);
     FillLists({QStringLiteral("1＋1")}, {QStringLiteral("＝2")});
     const QString noProblems = QDir::current().filePath(QStringLiteral("empty.ebb"));
-    ASSERT_TRUE(rt::WriteLinesCp932(noProblems, {QString(), QStringLiteral("＝2"), QString()}).ok);
+    ASSERT_TRUE(rt::WriteLinesCp932(noProblems, {QString(), QStringLiteral("＝2"), QString()}, blackboard::BlackboardFileBounds).ok);
 
     Import(noProblems);
     dialogs.queueCancel();
@@ -168,7 +168,7 @@ TEST_F(BlackboardFilesTest, AnImportNamesTheImportedOperationInStatusPanel1)
     EXPECT_EQ(StatusPanel(1), Main().OperationMenuItem(2).Caption());
 
     const QString noProblems = QDir::current().filePath(QStringLiteral("empty.ebb"));
-    ASSERT_TRUE(rt::WriteLinesCp932(noProblems, {QString(), QStringLiteral("＝2"), QString()}).ok);
+    ASSERT_TRUE(rt::WriteLinesCp932(noProblems, {QString(), QStringLiteral("＝2"), QString()}, blackboard::BlackboardFileBounds).ok);
     Choose(1);
     Import(noProblems);
     EXPECT_EQ(StatusPanel(1), Main().OperationMenuItem(1).Caption());

@@ -161,7 +161,7 @@ protected:
     {
         TemporaryFolderTest::SetUp();
         PatternStore::SetFirstRunHandler([this] { ++firstRuns; });
-        ASSERT_TRUE(rt::WriteLinesCp932(QStringLiteral("sansup.txt"), DefaultPatternLines()).ok);
+        ASSERT_TRUE(rt::WriteLinesCp932(QStringLiteral("sansup.txt"), DefaultPatternLines(), PatternStore::PatternFileBounds).ok);
         ASSERT_TRUE(PatternStore::ReadPatternFile());
         BuildPanels();
         BuildRegistrationFrame();

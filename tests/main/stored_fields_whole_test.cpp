@@ -115,7 +115,7 @@ TEST_F(ListRowsTest, AnOperatorThatIsNoRowOfItsListIsRefusedAtRegistration)
     QApplication::sendEvent(op.lineEdit(), &typed);
     ASSERT_EQ(op.Text(), QStringLiteral("算"));
     Main().Command3->click(); // "登録"
-    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("「算」は一覧にありません。一覧から選んでください。")});
+    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("「演算記号」の「算」は一覧にありません。一覧から選んでください。")});
     EXPECT_FALSE(Main().HasUnsavedPatterns());
     Main().Command6->click(); // "保存"
     EXPECT_EQ(ReadBytes(QStringLiteral("sansup.txt")), file);

@@ -4,7 +4,8 @@
 // extremes (a box's from what it declares it accepts, in every mode the window's choices give
 // it), judged from what it draws. A control shows its whole value (a caption all of its
 // ink, a text box without scrolling, a combo box each entry inside its text field, a list that
-// takes a number of registrations all of them without a scroll bar), option circles and check
+// takes a number of registrations all of them without a scroll bar), a box holding its longest
+// value takes not one character more by any way in (support/ways_in.h), option circles and check
 // boxes stand out on their back colour in both states, every text as drawn has a contrast of at
 // least 3 : 1 with what is drawn behind it, no drawn line touches a caption beside it (a blank
 // pixel at least between their inks), every button, box and list lies whole inside its
@@ -17,6 +18,7 @@
 #include "support/rendered_contrast.h"
 #include "support/rendered_ink_gap.h"
 #include "support/shown_whole.h"
+#include "support/ways_in.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSlider>
@@ -28,6 +30,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyleOptionComboBox>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -265,6 +268,37 @@ private:
                 fault(input.widget(), "declares \"" + text.toStdString() + "\" but holds \"" + input.text().toStdString() + "\"");
             expect(input.widget(), ShowsWholeText(input.editor()));
             checkChangedCaptions();
+        }
+        input.setText(kept);
+        checkEveryWayIn(input);
+    }
+
+    // A box holding its longest accepted value takes not one character more by any way a
+    // teacher enters text: it keeps its value and says why at the box.
+    // (For a text, and a box that takes a row of its list, the longest the box takes is as many
+    // characters as it declares; for a number, its longest extreme.)
+    void checkEveryWayIn(const InputControl &input)
+    {
+        const rt::InputRange &accepts = *input.accepts();
+        const QChar kanji(0x7DF4); // "練"
+        QString longest(accepts.Characters(), kanji);
+        if (accepts.IsNumber()) {
+            const QStringList extremes = input.extremes();
+            longest = *std::max_element(extremes.begin(), extremes.end(),
+                                        [](const QString &a, const QString &b) { return a.size() < b.size(); });
+        }
+        const QString more = accepts.IsNumber() ? QStringLiteral("8") : QString(kanji);
+        const QString kept = input.text();
+        for (const WayIn way : WaysIn()) {
+            input.setText(QString());
+            input.setText(longest);
+            const QString held = input.text();
+            EnterBy(input.editor(), way, more);
+            if (input.text() != held)
+                fault(input.widget(), "holding \"" + held.toStdString() + "\" took \"" + more.toStdString() +
+                                          "\" by " + WayName(way) + ": \"" + input.text().toStdString() + "\"");
+            else if (input.typingHint().isEmpty())
+                fault(input.widget(), "refused \"" + more.toStdString() + "\" by " + WayName(way) + " without a word");
         }
         input.setText(kept);
     }

@@ -69,7 +69,7 @@ protected:
 
     QString WriteLines(const QString &name, const QStringList &lines) const
     {
-        EXPECT_TRUE(rt::WriteLinesCp932(PathOf(name), lines).ok);
+        EXPECT_TRUE(rt::WriteLinesCp932(PathOf(name), lines, worksheet::ProblemSetFileBounds).ok);
         return PathOf(name);
     }
 

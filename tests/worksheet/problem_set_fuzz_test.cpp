@@ -49,7 +49,8 @@ protected:
         }
         const QString path = dir.filePath(QStringLiteral("saved.sansu"));
         EXPECT_TRUE(rt::WriteLinesCp932(path, worksheet::ProblemSetFileLines(worksheet::HeaderFromPanel(w), problems,
-                                                                                answers))
+                                                                                answers),
+                                         worksheet::ProblemSetFileBounds)
                         .ok);
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();

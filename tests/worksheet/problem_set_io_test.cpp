@@ -331,7 +331,7 @@ TEST_F(ProblemSetIoTest, DamagedFileIsReportedAndChangesNothing)
     Save(path);
     // The same set with the answers cut short, loaded into another panel.
     QStringList lines = FileLines(path);
-    ASSERT_TRUE(rt::WriteLinesCp932(path, lines.mid(0, 20)).ok);
+    ASSERT_TRUE(rt::WriteLinesCp932(path, lines.mid(0, 20), worksheet::ProblemSetFileBounds).ok);
     ChangeEverything();
     const ProblemSetHeader before = worksheet::HeaderFromPanel(w);
     const QStringList problemsBefore = Rows(*w.List1);

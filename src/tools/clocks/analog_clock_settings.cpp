@@ -45,7 +45,7 @@ rt::WriteResult WriteChimePath(const QString &chimePath, const QString &path)
 {
     if (std::any_of(chimePath.begin(), chimePath.end(), IsControl))
         return {false, QStringLiteral("パスに改行などの制御文字が含まれています。")};
-    return rt::WriteLinesCp932(path, {chimePath});
+    return rt::WriteLinesCp932(path, {chimePath}, ChimeSettingsBounds);
 }
 
 } // namespace analogclock

@@ -1,5 +1,6 @@
 #include "tools/clocks/analog_clock_timer.h"
 
+#include "common/input_range.h"
 #include "common/numbers.h"
 
 #include <QCoreApplication>
@@ -27,8 +28,10 @@ int LeadingDigits(const QString &text)
 
 } // namespace
 
-TimerTarget TargetOf(const QString &text)
+// A time as the teacher types it: full-width digits and colon are the time they show.
+TimerTarget TargetOf(const QString &typed)
 {
+    const QString text = rt::HalfWidthNumberText(typed);
     return {LeadingDigits(text.left(2)), LeadingDigits(text.right(2))};
 }
 
@@ -37,7 +40,7 @@ bool IsReachableTarget(const QString &text)
     if (text.isEmpty() || text == NoTarget)
         return true;
     static const QRegularExpression minutesSeconds(QStringLiteral("^[0-9]{1,2}:[0-9]{2}$"));
-    if (!minutesSeconds.match(text).hasMatch())
+    if (!minutesSeconds.match(rt::HalfWidthNumberText(text)).hasMatch())
         return false;
     const TimerTarget target = TargetOf(text);
     const int total = target.minutes * 60 + target.seconds;

@@ -240,6 +240,7 @@ void Form8::WireHandlers()
     List1->Click.connect(this, [this] { List1_Click(); });
     Command4->Click.connect(this, [this] { Command4_Click(); });
     Combo1->Click.connect(this, [this] { Combo1_Click(); });
+    Combo1->Change.connect(this, [this] { Combo1_Change(); });
     Command1->Click.connect(this, [this] { Command1_Click(); });
     Command2->Click.connect(this, [this] { Command2_Click(); });
     MouseDown.connect(this, [this](int button, int shift, double x, double y) { Form_MouseDown(button, shift, x, y); });
@@ -457,6 +458,13 @@ void Form8::Combo1_Click()
         World.cityOffsetHours = cities[index].hours;
     Label3->setCaption(CityLabelText(Combo1->Text(), World.cityOffsetHours));
     FitCityLabel(*Label3, client()->width());
+}
+
+// A city typed whole is the city picked; any other text leaves the city as it was.
+void Form8::Combo1_Change()
+{
+    if (Combo1->ListIndex() >= 0)
+        Combo1_Click();
 }
 
 void Form8::Command1_Click()

@@ -104,6 +104,7 @@ private:
     void List1_Click();
     void Command4_Click();
     void Combo1_Click();
+    void Combo1_Change();
     void Command1_Click();
     void Command2_Click();
     void Form_MouseDown(int button, int shift, double x, double y);

@@ -1,6 +1,7 @@
 #include "tools/drills/make_ten_window.h"
 
 #include "common/colors.h"
+#include "common/input_refusal.h"
 #include "common/random.h"
 #include "tools/drills/make_ten_counters.h"
 #include "tools/drills/print_window_as_sheet.h"
@@ -211,6 +212,7 @@ void Form15::BringToFront(rt::ControlArray<rt::Label> &labels)
 void Form15::Combo1_Click()
 {
     const int index = Combo1->ListIndex();
+    m_rowTaken = index;
     if (index == 0)
         ChooseNone();
     else if (index > 0)
@@ -239,8 +241,22 @@ void Form15::ChooseNumber(int listIndex)
     ShowCounters();
 }
 
+// A row typed into the number box is the row picked: the cards take it before they are printed,
+// once (printing again deals nothing anew). False, the teacher told, for a text none of its rows.
+bool Form15::TakeTypedRow()
+{
+    const std::optional<int> row = rt::ReadRow(*Combo1);
+    if (!row)
+        return false;
+    if (*row != m_rowTaken)
+        Combo1_Click();
+    return true;
+}
+
 void Form15::Command1_Click()
 {
+    if (!TakeTypedRow())
+        return;
     PrintWindowAsSheet(*this, [this] { DressAsSheet(); }, [this] { DressAsWindow(); });
 }
 

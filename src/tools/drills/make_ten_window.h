@@ -71,6 +71,7 @@ private:
     void Label7_Click(int index) { BringToFront(Label3); }
     void Command1_Click();
 
+    bool TakeTypedRow();
     void ChooseNone();
     void ChooseNumber(int listIndex);
     static void BringToFront(rt::ControlArray<rt::Label> &labels);
@@ -78,6 +79,8 @@ private:
     void DressAsWindow();
 
     int m_chosenNumberIndex = 0;
+    // The row of the number box the cards show (-1 before any).
+    int m_rowTaken = -1;
     QString m_pairPool;
     drills::DealtPairs m_cardPairs;
 };

@@ -263,12 +263,18 @@ void Form17::ShowCuboidLayout()
     SetVisible({Combo1, Combo2, Combo4, Label5}, false);
 }
 
-// Any other text typed into the size combo leaves the divisor as it is.
 void Form17::Combo4_Click()
+{
+    TakeSizeChoice();
+    DrawDodecahedronPreview();
+}
+
+// The size the combo shows, picked or typed; any other text typed leaves the divisor as it is
+// (the print refuses it).
+void Form17::TakeSizeChoice()
 {
     if (const std::optional<float> divisor = SizeDivisorOf(Combo4->Text()))
         m_sizeDivisor = *divisor;
-    DrawDodecahedronPreview();
 }
 
 // ---- previews
@@ -419,6 +425,7 @@ void Form17::PrintDodecahedronSheet()
     if (!width)
         return;
     m_printLineWidth = *width;
+    TakeSizeChoice();
     PrintSheet(rt::PrintFailureTail::EndQuietly,
                [this](rt::Printer &printer) { PrintDodecahedronNet(printer, m_sizeDivisor, m_printLineWidth); });
 }

@@ -72,6 +72,7 @@ private:
     void Option5_Click();
     void Combo1_Click() { DrawTriangleNetPreview(); }
     void Combo4_Click();
+    void TakeSizeChoice();
     void Text1_Change() { EdgeChanged(); }
     void Text2_Change() { EdgeChanged(); }
     void Text3_Change() { EdgeChanged(); }

@@ -33,12 +33,13 @@ rt::OptionButton *Choice(rt::Frame *frame, const QString &caption, double left, 
     return rt::PlaceControl<rt::OptionButton>(frame, caption, left, top, width, ChoiceHeight);
 }
 
-rt::ComboBox *ChoiceBox(QWidget *area, const QString &text, double left, const QStringList &entries)
+rt::ComboBox *ChoiceBox(QWidget *area, const QString &caption, const QString &text, double left,
+                        const QStringList &entries)
 {
     auto *combo = rt::PlaceControl<rt::ComboBox>(area, text, left, 3840, 975, 300);
     for (const QString &entry : entries)
         combo->AddItem(entry);
-    combo->setAcceptsListTexts();
+    combo->setAcceptsListTexts(caption);
     return combo;
 }
 
@@ -104,9 +105,10 @@ void Form14::CreateAngleInputs()
     Option5->setValue(true);
 
     Label1 = rt::PlaceControl<rt::Label>(area, QStringLiteral("始線(度)"), 120, 3600, 975, ChoiceHeight);
-    Combo1 = ChoiceBox(area, measuring::StartLineChoices().front(), 120, measuring::StartLineChoices());
+    Combo1 = ChoiceBox(area, Label1->Caption(), measuring::StartLineChoices().front(), 120,
+                       measuring::StartLineChoices());
     Label2 = rt::PlaceControl<rt::Label>(area, QStringLiteral("辺の長さ"), 1200, 3600, 975, ChoiceHeight);
-    Combo2 = ChoiceBox(area, measuring::StandardSideChoice, 1200, measuring::SideLengthChoices());
+    Combo2 = ChoiceBox(area, Label2->Caption(), measuring::StandardSideChoice, 1200, measuring::SideLengthChoices());
 }
 
 // Text typed into the combo boxes is not read: only a pick from their lists sets a value.
@@ -165,6 +167,18 @@ void Form14::Combo2_Click()
     if (const std::optional<float> length = measuring::SideLengthOf(Combo2->Text()))
         SideLength = *length;
     DrawAnglePreview();
+}
+
+// The start line and the side length as the boxes show them, a typed row as the row picked;
+// false, the teacher told, when one holds a text none of its rows.
+bool Form14::ReadSideChoices()
+{
+    if (!rt::ReadRow(*Combo1) || !rt::ReadRow(*Combo2))
+        return false;
+    StartAngle = measuring::StartAngleOf(Combo1->Text());
+    if (const std::optional<float> length = measuring::SideLengthOf(Combo2->Text()))
+        SideLength = *length;
+    return true;
 }
 
 // While the box holds no angle its declaration reads (emptied to type another, or letters),
@@ -228,6 +242,8 @@ AngleSheetBody Form14::ChosenSheet() const
 // range, an empty box, letters) is refused with it, before it is registered.
 void Form14::Command1_Click()
 {
+    if (!ReadSideChoices())
+        return;
     const std::optional<double> typed = rt::ReadNumber(measuring::AngleCaption, *Text1);
     if (!typed)
         return;

@@ -60,6 +60,7 @@ private:
 
     void Combo1_Click();
     void Combo2_Click();
+    bool ReadSideChoices();
     void Text1_Change();
     void Option5_Click();
     void Option4_Click();

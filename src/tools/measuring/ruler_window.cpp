@@ -174,8 +174,6 @@ void Form5::CreateChoices()
 
 void Form5::WireHandlers()
 {
-    Text1.Change.connect(this, [this](int index) { Text1_Change(index); });
-    Text2.Change.connect(this, [this](int index) { Text2_Change(index); });
     Text1.Click.connect(this, [this](int index) { Text1_Click(index); });
     Option3->Click.connect(this, [this] { Option3_Click(); });
     Option4->Click.connect(this, [this] { Option4_Click(); });
@@ -271,10 +269,8 @@ measuring::RulerSheetInput Form5::SheetInput() const
 
 // ---- handlers
 
-void Form5::Text1_Change(int index) { EmptyIfOutsideRange(*Text1[index], BoxTable::FirstThree); }
-
-void Form5::Text2_Change(int index) { EmptyIfOutsideRange(*Text2[index], BoxTable::LastThree); }
-
+// A length beyond the range as typed stays in its box, for the print to refuse with its message;
+// only a switch of the ruler empties a value the new length does not take.
 void Form5::EmptyIfOutsideRange(rt::TextBox &box, BoxTable table)
 {
     if (measuring::OutsideLengthRange(box.Text(), table, Length()))

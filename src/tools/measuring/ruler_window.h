@@ -69,8 +69,6 @@ private:
     void CreateChoices();
     void WireHandlers();
 
-    void Text1_Change(int index);
-    void Text2_Change(int index);
     void Text1_Click(int index);
     void Option3_Click();
     void Option4_Click();

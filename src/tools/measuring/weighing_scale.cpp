@@ -48,7 +48,7 @@ QString CheckedWeight(const QString &text, const ScaleGraduation &graduation)
         return text;
     const rt::InputRange range = WeightRange(graduation);
     if (!(*weight >= range.Least() && *weight <= range.Most()))
-        return QString();
+        return text;
     const std::int64_t rounded = rt::RoundHalfEven(*weight);
     if (rounded % graduation.grams == 0)
         return text;

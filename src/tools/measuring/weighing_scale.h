@@ -42,10 +42,8 @@ inline constexpr int TitleLength = 30;
 // weight turns the needle back past the dial's zero.
 rt::InputRange WeightRange(const ScaleGraduation &graduation);
 
-// The weight box's name in a refusal.
-inline const QString WeightCaption = QStringLiteral("重さ(g)");
-
-// The weight box after its check: a weight outside WeightRange is emptied; a weight whose
+// The weight box after its check: a weight outside WeightRange stays, for the registration to
+// refuse (no refusal empties the box); a weight whose
 // rounding (halves to even) is not a multiple of the graduation goes down to one, written as
 // a plain number; anything else (a weight on the graduation, an empty box, a text that is no
 // number, which the registration refuses) stays as typed. Full-width digits are the number

@@ -160,7 +160,8 @@ void Form9::RegisterWeight()
     CheckWeight();
     if (Items.Full())
         return;
-    const std::optional<double> typed = rt::ReadNumber(measuring::WeightCaption, *Text1);
+    // The box is named by the full scale shown above it.
+    const std::optional<double> typed = rt::ReadNumber(Label2->Caption(), *Text1);
     if (!typed)
         return;
     const auto weight = static_cast<float>(*typed);
@@ -182,8 +183,13 @@ void Form9::EmptyList()
 void Form9::Command2_Click()
 {
     DrawScalePreview();
+    // A full list takes nothing and the box is emptied, as the button does; a weight refused
+    // stays in its box.
+    if (Items.Full()) {
+        Text1->setText(QString());
+        return;
+    }
     RegisterWeight();
-    Text1->setText(QString());
 }
 
 // Enter registers the weight as it stands, without drawing the dial again.

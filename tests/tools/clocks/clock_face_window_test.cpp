@@ -6,6 +6,7 @@
 #include "support/scripted_services.h"
 #include "tools/clocks/clock_face_sheet.h"
 #include "support/tool_window_test.h"
+#include "support/ways_in.h"
 
 #include <QTest>
 #include <cmath>
@@ -440,6 +441,22 @@ TEST_F(WorldClock, ChoosingACityRelabelsAndTheNextTickFollows)
     w.Timer1->Tick();
     const double apart = std::fmod(Direction(*w.Hun2) - Direction(*w.Hun) + 360, 360);
     EXPECT_NEAR(apart, 180, 0.5);
+}
+
+TEST_F(WorldClock, ACityTypedWholeIsTheCityPicked)
+{
+    Form8 &w = OpenWorld();
+    QLineEdit &line = *w.Combo1->lineEdit();
+    line.clear();
+    testsupport::EnterBy(line, testsupport::WayIn::ContextMenuPaste, QStringLiteral("デリー(インド)"));
+    EXPECT_EQ(w.Label3->Caption(), QStringLiteral("デリー(インド)\r\n時差-3.5時間"));
+    line.clear();
+    testsupport::EnterBy(line, testsupport::WayIn::Keys, QStringLiteral("ロンドン"));
+    EXPECT_EQ(w.Label3->Caption(), QStringLiteral("デリー(インド)\r\n時差-3.5時間")) << "no city yet";
+    testsupport::EnterBy(line, testsupport::WayIn::Keys, QStringLiteral("(英国)"));
+    w.Timer1->Tick();
+    EXPECT_EQ(w.Label3->Caption(), QStringLiteral("ロンドン(英国)\r\n時差-9時間"));
+    EXPECT_EQ(w.Label1->Caption(), QStringLiteral("am 05:46:37"));
 }
 
 TEST_F(WorldClock, ClicksStepOnlyTheHourHandsAndNowTakesThemBack)

@@ -213,7 +213,7 @@ TEST_F(HundredCellWindowTest, AWidthPickedPrintsAndOneTypedThatIsNoRowIsRefused)
     QTest::keyClicks(form->Combo1->lineEdit(), QStringLiteral("50"));
     Click(form->Command1);
     EXPECT_EQ(Jobs().size(), printed);
-    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("「50」は一覧にありません。一覧から選んでください。")});
+    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("「マス目幅」の「50」は一覧にありません。一覧から選んでください。")});
 }
 
 TEST_F(HundredCellWindowTest, AFailedPrintTellsTheTeacherOnceAndKeepsTheSettings)

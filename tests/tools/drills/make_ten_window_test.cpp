@@ -8,6 +8,7 @@
 #include "common/colors.h"
 #include "common/fonts.h"
 #include "support/tool_window_test.h"
+#include "support/ways_in.h"
 
 #include <map>
 
@@ -210,6 +211,36 @@ TEST_F(MakeTenWindowTest, ANumberChosenAfterNoneUncoversEverythingAndShowsOnlyTh
 }
 
 // ---- printing the window as its sheet
+
+// A row typed into the number box, in either width, is the row picked: the cards take it before
+// the print, and printing again deals nothing anew; a text none of its rows is refused naming
+// the box, and nothing prints.
+TEST_F(MakeTenWindowTest, ATypedRowIsTheRowPickedBeforeThePrintAndAnUnlistedTextIsRefused)
+{
+    struct Case {
+        const char *typed;
+        const char *wholeNumber;
+    };
+    for (const Case &c : {Case{"6", "6"}, Case{"１０", "10"}}) {
+        SCOPED_TRACE(c.typed);
+        form->Combo1->lineEdit()->clear();
+        testsupport::EnterBy(*form->Combo1->lineEdit(), testsupport::WayIn::Keys, QString::fromUtf8(c.typed));
+        ClickOn(client(), form->Command1);
+        EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join(u'|').toStdString();
+        EXPECT_EQ(Texts(&Form15::Label1), QStringList(10, QString::fromUtf8(c.wholeNumber)));
+        EXPECT_EQ(CountersShown(), QString::fromUtf8(c.wholeNumber).toInt());
+        const QStringList lefts = Texts(&Form15::Label2);
+        ClickOn(client(), form->Command1);
+        EXPECT_EQ(Texts(&Form15::Label2), lefts) << "dealt anew by a second print";
+    }
+    const size_t printed = Jobs().size();
+    form->Combo1->lineEdit()->clear();
+    testsupport::EnterBy(*form->Combo1->lineEdit(), testsupport::WayIn::Keys, QStringLiteral("12"));
+    ClickOn(client(), form->Command1);
+    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("「いくつ？」の「12」は一覧にありません。一覧から選んでください。")});
+    EXPECT_EQ(Jobs().size(), printed);
+    EXPECT_EQ(form->Combo1->Text(), QStringLiteral("12"));
+}
 
 TEST_F(MakeTenWindowTest, AFailedPrintPutsTheWindowBackBeforeTellingTheTeacher)
 {

@@ -1,7 +1,9 @@
 // The ruler window's print: the recorded job, a failing printer, and real PDFs read back.
 #include "common/sheet_helpers.h"
 #include "ruler_window_fixture.h"
+#include "support/decimal_comma_numbers.h"
 
+#include <QInputMethodEvent>
 #include <gtest/gtest.h>
 
 namespace {
@@ -61,6 +63,45 @@ TEST_F(RulerPrint, TwentyFiveCmSheetWithNumeralsFromTheWindowsChoices)
     const QStringList texts(printed.begin(), printed.end());
     EXPECT_EQ(texts.count(QStringLiteral(" 25")), 3);
     EXPECT_EQ(texts.count(QStringLiteral("●")), 12);
+}
+
+// On a desktop whose number format has the decimal comma, lengths in tenths draw their bar
+// where they are: 12.5 mm to 45.5 mm from the ruler's zero.
+TEST_F(RulerPrint, TenthsDrawTheirBarWhateverTheMachinesNumberFormat)
+{
+    const testsupport::DecimalCommaNumbers decimalComma;
+    if (!decimalComma.active())
+        GTEST_SKIP() << decimalComma.why();
+    Form5 &w = Window();
+    Fill(w.Text1, {"12.5", "４５．５"});
+
+    Click(w.Command1);
+
+    EXPECT_TRUE(boxes.shown().empty());
+    ASSERT_EQ(Jobs().size(), 1u);
+    EXPECT_EQ(BarsOf(Jobs()[0].pages[0]), (std::vector<Points>{{{32.5, 50}, {65.5, 60}}}));
+}
+
+// A length beyond the 10 cm ruler, typed in half or full width, is refused before the job,
+// naming its box; the box keeps it, and no sheet prints without its bar.
+TEST_F(RulerPrint, ALengthBeyondTheRulerIsRefusedBeforeTheJobAndStaysInItsBox)
+{
+    Form5 &w = Window();
+    for (const char *typed : {"101", "１０１", "100.1"}) {
+        SCOPED_TRACE(typed);
+        w.Text1[1]->setFocus();
+        w.Text1[1]->selectAll();
+        QInputMethodEvent commit; // as an input method commits it
+        commit.setCommitString(QString::fromUtf8(typed));
+        QApplication::sendEvent(w.Text1[1], &commit);
+        const qsizetype told = boxes.texts().size();
+        Click(w.Command1);
+        ASSERT_EQ(boxes.texts().size(), told + 1);
+        EXPECT_EQ(boxes.texts().back(),
+                  QStringLiteral("「終点(mm)」には 0 から 100 までの数（小数第1位まで）を入れてください。"));
+        EXPECT_EQ(w.Text1[1]->Text(), QString::fromUtf8(typed));
+    }
+    EXPECT_TRUE(Jobs().empty());
 }
 
 // A printer that fails at the start of the job, amid the left rulers or amid the right ones.

@@ -75,7 +75,9 @@ void PrintTo(const TypingCase &c, std::ostream *out) { *out << c.name; }
 
 class RulerTyping : public RulerWindow, public ::testing::WithParamInterface<TypingCase> {};
 
-TEST_P(RulerTyping, ABoxIsEmptiedOnceItsValueLeavesItsRange)
+// A value beyond the range stays as typed (the print refuses it, naming its box); only places
+// beyond the declaration are not taken.
+TEST_P(RulerTyping, ABoxKeepsWhatIsTypedWithinItsPlaces)
 {
     const TypingCase &c = GetParam();
     Form5 &w = Window();
@@ -94,12 +96,12 @@ TEST_P(RulerTyping, ABoxIsEmptiedOnceItsValueLeavesItsRange)
 
 INSTANTIATE_TEST_SUITE_P(
     Boxes, RulerTyping,
-    ::testing::Values(TypingCase{"FirstTable25cm", true, true, "251", {"2", "25", ""}},
+    ::testing::Values(TypingCase{"FirstTable25cm", true, true, "251", {"2", "25", "251"}},
                       TypingCase{"FirstTable25cmLimitStays", true, true, "250", {"2", "25", "250"}},
-                      TypingCase{"FirstTable10cm", false, true, "101", {"1", "10", ""}},
+                      TypingCase{"FirstTable10cm", false, true, "101", {"1", "10", "101"}},
                       TypingCase{"FirstTable10cmLimitStays", false, true, "100", {"1", "10", "100"}},
-                      TypingCase{"LastTable10cm", false, false, "101", {"1", "10", ""}},
-                      TypingCase{"NegativeEmptied", false, true, "-5a", {"-", "", "a"}},
+                      TypingCase{"LastTable10cm", false, false, "101", {"1", "10", "101"}},
+                      TypingCase{"NegativeKept", false, true, "-5a", {"-", "-5", "-5a"}},
                       // a place beyond the tenth is not taken, and the box says why
                       TypingCase{"PlacesBeyondAreNotTaken", true, true, "12.345", {"1", "12", "12.", "12.3", "12.3", "12.3"}}));
 

@@ -198,8 +198,9 @@ INSTANTIATE_TEST_SUITE_P(
                       PreviewCase{"BothAfterTheCheck", 1, 3, "347", -28.8, "340ｇ", " 340ｇ"},
                       PreviewCase{"FullWidthDigits", 0, 3, "３５０", 36, "３５０ｇ", " 350ｇ"}));
 
-// A weight its box's declaration does not read (beyond the full scale, which the check
-// empties, letters, an exponent, nothing) is refused with the box's range and not registered.
+// A weight its box's declaration does not read (beyond the full scale, letters, an exponent,
+// nothing) is refused with the box's range, named by the full scale shown above it, and not
+// registered; the box keeps what was typed.
 TEST_F(WeighingScaleWindow, AWeightTheBoxDoesNotReadIsRefusedAndNotRegistered)
 {
     Form9 &w = Open();
@@ -208,7 +209,9 @@ TEST_F(WeighingScaleWindow, AWeightTheBoxDoesNotReadIsRefusedAndNotRegistered)
         const qsizetype told = boxes.texts().size();
         Register(QString::fromUtf8(typed));
         ASSERT_EQ(boxes.texts().size(), told + 1);
-        EXPECT_EQ(boxes.texts().back(), rt::OutOfRangeMessage(WeightCaption, WeightRange(ScaleGraduations()[0])));
+        EXPECT_EQ(boxes.texts().back(),
+                  QStringLiteral("「最大1000gまで」には 0 から 1000 までの数（小数第1位まで）を入れてください。"));
+        EXPECT_EQ(w.Text1->Text(), QString::fromUtf8(typed));
     }
     EXPECT_EQ(Entries(), QStringList());
     EXPECT_EQ(w.List1->ListCount(), 0);

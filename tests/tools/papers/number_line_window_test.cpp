@@ -2,6 +2,7 @@
 // the two number labels, and the print recorded, failing and as a real PDF.
 #include "common/sheet_helpers.h"
 #include "number_line_and_strip_page.h"
+#include "support/decimal_comma_numbers.h"
 #include "support/tool_window_test.h"
 #include "tools/papers/number_line_window.h"
 
@@ -173,6 +174,26 @@ TEST_F(NumberLineWindow, AStartThatIsNoNumberIsRefusedAndAFullWidthStartPrintsAs
     ASSERT_EQ(numbers.size(), 15);
     EXPECT_EQ(numbers.front(), QStringLiteral(" 12.5"));
     EXPECT_EQ(numbers.back(), QStringLiteral(" 112.5"));
+}
+
+// On a desktop whose number format has the decimal comma, the start typed 「１２．５」 prints as
+// the teacher reads it, with the period, and so does every number after it.
+TEST_F(NumberLineWindow, AStartPrintsWithThePeriodWhateverTheMachinesNumberFormat)
+{
+    const testsupport::DecimalCommaNumbers decimalComma;
+    if (!decimalComma.active())
+        GTEST_SKIP() << decimalComma.why();
+    Form3 &w = Window();
+    w.Text1->setText(QStringLiteral("１２．５"));
+    Choose(w.Option4);
+    EXPECT_EQ(w.Label2->Caption(), QStringLiteral("22.5"));
+    Click(w.Command1);
+    ASSERT_EQ(Jobs().size(), 1u);
+    const QStringList numbers = PrintedNumbers();
+    ASSERT_EQ(numbers.size(), 15);
+    EXPECT_EQ(numbers.front(), QStringLiteral(" 12.5"));
+    EXPECT_EQ(numbers.back(), QStringLiteral(" 112.5"));
+    EXPECT_EQ(numbers.filter(QStringLiteral(",")), QStringList());
 }
 
 // A start the sheet cannot write exactly (25 digits printed fifteen times as one rounded
