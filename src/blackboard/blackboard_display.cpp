@@ -2,6 +2,7 @@
 
 #include "blackboard/blackboard_display_fit.h"
 #include "common/fonts.h"
+#include "common/input_refusal.h"
 
 #include <QFontMetrics>
 #include <algorithm>
@@ -337,7 +338,8 @@ bool Form18::eventFilter(QObject *watched, QEvent *event)
 
 void Form18::Combo1_Click()
 {
-    m_timer.ChooseTarget(Combo1->Text());
+    m_targetTaken = Combo1->Text();
+    m_timer.ChooseTarget(m_targetTaken);
     ShowTimerState();
 }
 
@@ -357,8 +359,22 @@ void Form18::Option2_Click()
 
 void Form18::Command1_Click()
 {
+    if (!m_timer.Running() && !TakeTypedTarget())
+        return;
     m_timer.StartOrStop(Combo1->Text());
     ShowTimerState();
+}
+
+// A target typed into the box is the target picked, taken as the count starts (once: a count
+// stopped goes on from where it was). False, the teacher told, for a text none of its rows.
+bool Form18::TakeTypedTarget()
+{
+    const std::optional<int> row = rt::ReadRow(*Combo1);
+    if (!row)
+        return false;
+    if (*row >= 0 && Combo1->Text() != m_targetTaken)
+        Combo1_Click();
+    return true;
 }
 
 void Form18::Command2_Click()

@@ -37,6 +37,7 @@ public:
     void Option1_Click();
     void Option2_Click();
     void Command1_Click();
+    bool TakeTypedTarget();
     void Command2_Click();
     void Timer1_Timer();
     void Label6_Change();
@@ -90,6 +91,8 @@ private:
     void FitBoardType();
 
     blackboard::BlackboardTimer m_timer;
+    // The target the timer took from the box ("" before any).
+    QString m_targetTaken;
     QPointer<QObject> m_host;
     double m_designWidth = 0;
     bool m_placing = false;

@@ -113,6 +113,8 @@ public:
     void setAcceptsListTexts(const QString &caption = {});
     // The name the teacher knows the box by, "" when it has none.
     const QString &Caption() const { return caption_; }
+    // Names a box whose rows come later (its declaration set with setAccepts).
+    void setCaption(const QString &caption) { caption_ = caption; }
 
     // The text shown; in a box that takes a row of its list, a typed text that shows one of its
     // rows (full-width digits, point and signs, blanks around) reads as that row.

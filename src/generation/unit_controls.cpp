@@ -40,12 +40,13 @@ void UnitControls::CreateControls()
             Combo8->AddItem(unit);
     }
     Combo8->AddItem(NoUnit);
-    Combo8->setAcceptsListTexts(QStringLiteral("単位変換"));
+    Combo8->setAcceptsListTexts(QStringLiteral("Aの値（単位）"));
 
     Combo9 = new rt::ComboBox(client);
     Combo9->Move(3960, 7440, 615, 300);
     Combo9->setVisible(false);
     Combo9->setAccepts(*Combo8->Accepts()); // its list is a family of Combo8's
+    Combo9->setCaption(QStringLiteral("Bの値（単位）"));
 
     Command4 = new rt::CommandButton(client, QStringLiteral("単位\n削除"));
     Command4->Move(3960, 6960, 615, 470);

@@ -5,6 +5,7 @@
 
 #include <QFontMetrics>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QTest>
 #include <memory>
 
@@ -219,6 +220,39 @@ TEST_F(BlackboardDisplayTest, StartIsRefusedUntilATargetIsChosen)
     QTest::mouseClick(display.Command1, Qt::LeftButton);
     EXPECT_FALSE(display.Timer1->Enabled());
     EXPECT_EQ(display.Command1->Caption(), QStringLiteral("スタート"));
+}
+
+// A target typed, in either width, is the target picked as the count starts; a text none of the
+// box's rows is refused naming the box, the box keeping it, and the count does not start.
+TEST_F(BlackboardDisplayTest, ATypedTargetIsTheTargetPickedAndAnUnlistedTextIsRefused)
+{
+    Form18 &display = Display();
+    display.Option2->setValue(true);
+    PickTarget(display, QStringLiteral("2:30"));
+    const auto type = [&display](const QString &text) {
+        display.Combo1->lineEdit()->setFocus();
+        display.Combo1->lineEdit()->selectAll();
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QApplication::sendEvent(display.Combo1->lineEdit(), &commit);
+    };
+    type(QStringLiteral("abc"));
+    QTest::mouseClick(display.Command1, Qt::LeftButton);
+    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("「タイマー設定」の「abc」は一覧にありません。一覧から選んでください。")});
+    EXPECT_FALSE(display.Timer1->Enabled());
+    EXPECT_EQ(display.Combo1->Text(), QStringLiteral("abc"));
+
+    type(QStringLiteral("３：００"));
+    QTest::mouseClick(display.Command1, Qt::LeftButton);
+    EXPECT_TRUE(display.Timer1->Enabled());
+    Steps(display, 1);
+    EXPECT_EQ(TimeShown(display), (QStringList{QStringLiteral("2"), QStringLiteral("59")}));
+    EXPECT_EQ(display.ProgressBar1->Max(), 180);
+    QTest::mouseClick(display.Command1, Qt::LeftButton); // stop
+    QTest::mouseClick(display.Command1, Qt::LeftButton); // and on from where it was
+    Steps(display, 1);
+    EXPECT_EQ(TimeShown(display), (QStringList{QStringLiteral("2"), QStringLiteral("58")}));
+    EXPECT_EQ(boxes.texts().size(), 1);
 }
 
 TEST_F(BlackboardDisplayTest, AStepAfterAResetShowsTheCountItReached)

@@ -101,13 +101,17 @@ TEST_F(TypedPanelValues, ATextNoneOfABoxsRowsIsRefusedNamingTheBoxBeforeEveryUse
 {
     ConditionPanel &panel = *Main().Panel;
     const std::map<std::string, rt::ComboBox *> byName{
-        {"A ones", panel.Combo3}, {"B tens", panel.Combo5}, {"operator", panel.Combo7}, {"print style", Main().Combo10}};
+        {"A ones", panel.Combo3},      {"B tens", panel.Combo5},          {"operator", panel.Combo7},
+        {"A unit", Main().Units->Combo8}, {"B unit", Main().Units->Combo9}, {"print style", Main().Combo10}};
     const OffListCase cases[] = {
         {"A ones", "a", "「Aの値（一の位）」の「a」は一覧にありません。一覧から選んでください。"},
         {"B tens", "１２", "「Bの値（十の位）」の「１２」は一覧にありません。一覧から選んでください。"},
         {"operator", "算", "「演算記号」の「算」は一覧にありません。一覧から選んでください。"},
+        {"A unit", "cm", "「Aの値（単位）」の「cm」は一覧にありません。一覧から選んでください。"},
+        {"B unit", "g", "「Bの値（単位）」の「g」は一覧にありません。一覧から選んでください。"},
         {"print style", "あいう", "「印刷の形式」の「あいう」は一覧にありません。一覧から選んでください。"},
     };
+    Main().Units->Combo8->setListIndex(1); // "㎝": the unit of B takes the lengths
     Main().Command2->click();
     const QStringList problems = Rows(*Main().List1);
     ASSERT_EQ(problems.size(), 12);

@@ -23,8 +23,13 @@ TimerTarget TargetOf(const QString &text);
 // ("30:00", "1:75", "0:00", "5", "abc") would never be reached.
 bool IsReachableTarget(const QString &text);
 inline const QString NoTarget = QStringLiteral("なし");
-inline const QString UnreachableTargetMessage =
-    QStringLiteral("タイマーの時間は「分:秒」の形で、12:00までを入力してください。");
+// The timer box's name in the messages that refuse its text.
+inline const QString TargetBoxCaption = QStringLiteral("タイマーの時間");
+// The message that refuses a target the count never reaches, naming the box and its text.
+inline QString UnreachableTargetMessage(const QString &target)
+{
+    return QStringLiteral("「%1」の「%2」は「分:秒」の形で、12:00までを入力してください。").arg(TargetBoxCaption, target);
+}
 
 // The read-out of the time left: "あと ", the whole minutes (rounded down) led by a blank for
 // their sign, ":" or ":0" by the seconds' size, then the seconds (with the dividend's sign):

@@ -10,6 +10,7 @@
 #include "tools/clocks/analog_clock_look.h"
 #include "tools/clocks/analog_clock_pictures.h"
 #include "tools/clocks/analog_clock_settings.h"
+#include "tools/clocks/analog_clock_timer.h"
 #include "tools/clocks/clock_face.h"
 
 #include <QIcon>
@@ -209,7 +210,7 @@ void Form88::CreateTimerControls()
     Combo1->setFontSize(9);
     for (int halfMinutes = 1; halfMinutes <= 24; ++halfMinutes)
         Combo1->AddItem(TargetTimeItem(halfMinutes));
-    Combo1->setAcceptsListTexts();
+    Combo1->setAcceptsListTexts(TargetBoxCaption);
     Check1 = rt::PlaceControl<rt::CheckBox>(area, QStringLiteral("早回り"), 2280, 120, 855, 255);
     Check1->setBackColor(Vb(rt::VbBlack));
     Check1->setForeColor(Vb(FaintYellow));

@@ -64,7 +64,7 @@ void Form88::Command3_Click()
     if (CountRunning()) {
         StopCount();
     } else if (!IsReachableTarget(Combo1->Text())) {
-        rt::MsgBox(UnreachableTargetMessage, rt::MsgButtons::Ok, rt::MsgIcon::Exclamation);
+        rt::MsgBox(UnreachableTargetMessage(Combo1->Text()), rt::MsgButtons::Ok, rt::MsgIcon::Exclamation);
     } else {
         StartCount();
     }

@@ -303,7 +303,8 @@ TEST_F(AnalogClockTimer, TargetsTheCountNeverReachesAreRefused)
         EXPECT_EQ(form.Command3->Caption(), Start) << target;
     }
     ASSERT_EQ(boxes.texts().size(), 4);
-    EXPECT_EQ(boxes.texts()[0], QStringLiteral("タイマーの時間は「分:秒」の形で、12:00までを入力してください。"));
+    EXPECT_EQ(boxes.texts()[0], QStringLiteral("「タイマーの時間」の「30:00」は「分:秒」の形で、12:00までを入力してください。"));
+    EXPECT_EQ(boxes.texts()[3], QStringLiteral("「タイマーの時間」の「abc」は「分:秒」の形で、12:00までを入力してください。"));
 }
 
 TEST_F(AnalogClockTimer, TheChosenSoundIsRequestedBeforeTheChimeEvenWhenItCannotPlay)

@@ -45,6 +45,22 @@ protected:
         const std::vector<QString> texts = Jobs().back().pages.back().texts();
         return QStringList(texts.begin() + 1, texts.end() - 1);
     }
+
+    // The start 「１２．５」, as an input method types it, is 12.5 in the label and on the sheet,
+    // every number written with the period.
+    void ExpectAFullWidthStartPrintsAsShown(Form3 &w)
+    {
+        w.Text1->setText(QStringLiteral("１２．５"));
+        Choose(w.Option4);
+        EXPECT_EQ(w.Label2->Caption(), QStringLiteral("22.5"));
+        Click(w.Command1);
+        ASSERT_EQ(Jobs().size(), 1u);
+        const QStringList numbers = PrintedNumbers();
+        ASSERT_EQ(numbers.size(), 15);
+        EXPECT_EQ(numbers.front(), QStringLiteral(" 12.5"));
+        EXPECT_EQ(numbers.back(), QStringLiteral(" 112.5"));
+        EXPECT_EQ(numbers.filter(QStringLiteral(",")), QStringList());
+    }
 };
 
 TEST_F(NumberLineWindow, OpensWithWholeTicksNoUnitAndStartZero)
@@ -165,15 +181,7 @@ TEST_F(NumberLineWindow, AStartThatIsNoNumberIsRefusedAndAFullWidthStartPrintsAs
     EXPECT_EQ(boxes.texts(),
               QStringList(4, QStringLiteral("「初期値」には -9999999.9 から 9999999.9 までの数（小数第1位まで）を入れてください。")));
 
-    w.Text1->setText(QStringLiteral("１２．５")); // as an input method types it
-    Choose(w.Option4);
-    EXPECT_EQ(w.Label2->Caption(), QStringLiteral("22.5"));
-    Click(w.Command1);
-    ASSERT_EQ(Jobs().size(), 1u);
-    const QStringList numbers = PrintedNumbers();
-    ASSERT_EQ(numbers.size(), 15);
-    EXPECT_EQ(numbers.front(), QStringLiteral(" 12.5"));
-    EXPECT_EQ(numbers.back(), QStringLiteral(" 112.5"));
+    ExpectAFullWidthStartPrintsAsShown(w);
 }
 
 // On a desktop whose number format has the decimal comma, the start typed 「１２．５」 prints as
@@ -183,17 +191,7 @@ TEST_F(NumberLineWindow, AStartPrintsWithThePeriodWhateverTheMachinesNumberForma
     const testsupport::DecimalCommaNumbers decimalComma;
     if (!decimalComma.active())
         GTEST_SKIP() << decimalComma.why();
-    Form3 &w = Window();
-    w.Text1->setText(QStringLiteral("１２．５"));
-    Choose(w.Option4);
-    EXPECT_EQ(w.Label2->Caption(), QStringLiteral("22.5"));
-    Click(w.Command1);
-    ASSERT_EQ(Jobs().size(), 1u);
-    const QStringList numbers = PrintedNumbers();
-    ASSERT_EQ(numbers.size(), 15);
-    EXPECT_EQ(numbers.front(), QStringLiteral(" 12.5"));
-    EXPECT_EQ(numbers.back(), QStringLiteral(" 112.5"));
-    EXPECT_EQ(numbers.filter(QStringLiteral(",")), QStringList());
+    ExpectAFullWidthStartPrintsAsShown(Window());
 }
 
 // A start the sheet cannot write exactly (25 digits printed fifteen times as one rounded
