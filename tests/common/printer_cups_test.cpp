@@ -137,7 +137,7 @@ TEST_P(CupsRefused, JobIsToldWithItsCauseAndNothingIsSavedInstead)
     ASSERT_TRUE(Server().AcceptJobs());
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_EQ(boxes.shown()[0].text, QStringLiteral("プリンター「%1」が印刷を受け付けませんでした。(%2)")
-                                         .arg(Server().Queue(), QString::fromUtf8(refusal.cause).arg(Server().Queue())))
+                                         .arg(Server().Queue(), QString::fromUtf8(refusal.cause).replace(QStringLiteral("%1"), Server().Queue())))
         << boxes.shown()[0].text.toStdString();
     EXPECT_FALSE(Printer::Instance().DocumentOpen());
     EXPECT_TRUE(pdfIn(dataFolder.path()).isEmpty());
@@ -375,7 +375,7 @@ TEST_F(CupsPrinting, PrintableAreaIsKnownAtOnceWhileTheServerIsSilent)
     const QSizeF portrait = Printer::Instance().PrintableTwips(Printer::Portrait);
     const QSizeF landscape = Printer::Instance().PrintableTwips(Printer::Landscape);
 
-    EXPECT_EQ(asking.Waits(), 0);
+    EXPECT_EQ(asking.Waits(), 0) << "known at once: nothing waited on the silent server";
     EXPECT_FALSE(silent.Failed()) << "nothing was asked";
     const double margins = 2 * testsupport::PrivatePrintServer::MarginPoints * 20; // twips
     EXPECT_NEAR(portrait.width(), 11906 - margins, 10) << "A4 within the queue's margins";
@@ -1311,7 +1311,7 @@ TEST(CupsJobEndOfAnother, AnothersCanceledJobIsNotTheSheets)
             const auto jobs = server.Jobs(slow.Queue());
             return !jobs.empty() && jobs.front().id == other && jobs.front().printing();
         },
-        10000))
+        60000))
         << "the other job is printing";
 
     EXPECT_TRUE(printMarkedSheet(Printer::Portrait)) << "the sheet waits behind the other job";
@@ -1321,7 +1321,7 @@ TEST(CupsJobEndOfAnother, AnothersCanceledJobIsNotTheSheets)
             const auto jobs = server.Jobs(slow.Queue());
             return std::none_of(jobs.begin(), jobs.end(), [&](const auto &job) { return job.id == other; });
         },
-        10000))
+        60000))
         << "the other job ended";
     slow.Release();
 

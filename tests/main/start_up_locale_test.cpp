@@ -4,8 +4,10 @@
 // locale the environment names, and the title properties the X server holds for its window (the
 // UTF-8 one window managers read, and the legacy one where the locale's character set holds
 // Japanese) read さんすうシート.
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -55,10 +57,18 @@ class StartUpLocale : public ::testing::TestWithParam<MachineLocale> {};
 TEST_P(StartUpLocale, TheMachinesLocaleIsKeptAndTheWindowsTitleReachesTheDisplayWhole)
 {
     const QString locale = QString::fromLatin1(GetParam().name);
+    for (const QString &tool : {QStringLiteral("xvfb-run"), QStringLiteral("xprop")}) {
+        if (QStandardPaths::findExecutable(tool).isEmpty())
+            GTEST_SKIP() << tool.toStdString()
+                         << " is not installed (packages xvfb and x11-utils; scripts/install-deps.sh installs them)";
+    }
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     QProcessEnvironment environment = EnvironmentIn(locale);
     if (locale == OtherLocale) {
+        if (!QFileInfo::exists(QStringLiteral("/usr/share/i18n/locales/de_DE")))
+            GTEST_SKIP() << "no locale sources in /usr/share/i18n/locales (package locales; scripts/install-deps.sh "
+                            "installs it)";
         const QString why = InstallOtherLocale(folder.path());
         ASSERT_TRUE(why.isEmpty()) << why.toStdString();
         environment.insert(QStringLiteral("LOCPATH"), folder.path());

@@ -17,7 +17,15 @@ namespace {
 constexpr int Addition = 0;
 constexpr int PatternThree = 3;
 
-class StoredFieldsWholeTest : public MainWindowTest, public ::testing::WithParamInterface<int> {
+// A stored title of a length, and whether it prints whole at a legible size on the sheet.
+struct StoredTitle {
+    int length;
+    bool prints;
+};
+
+void PrintTo(const StoredTitle &title, std::ostream *out) { *out << title.length; }
+
+class StoredFieldsWholeTest : public MainWindowTest, public ::testing::WithParamInterface<StoredTitle> {
 protected:
     static QStringList MenuNames()
     {
@@ -27,7 +35,7 @@ protected:
         return names;
     }
     // A title of the length the test is given (40, and twice the 30 the box takes), ending in 名前.
-    static QString Title() { return QString(GetParam() - 2, QChar(0x7DF4)) + QStringLiteral("名前"); }
+    static QString Title() { return QString(GetParam().length - 2, QChar(0x7DF4)) + QStringLiteral("名前"); }
     static QString Name() { return QString(40, QChar(0x540D)); }
 
     static QStringList LongFieldLines()
@@ -72,11 +80,14 @@ TEST_P(StoredFieldsWholeTest, LongStoredFieldsStayWholePrintWholeAndRegisteringA
         rt::Printer &printer = rt::Printer::Instance();
         const std::size_t before = printer.RecordedDocuments().size();
         Main().Command1->click(); // "印刷"
-        if (printer.RecordedDocuments().size() == before) {
+        if (!GetParam().prints) {
             // a title that cannot print whole at a legible size is refused, naming its box
+            EXPECT_EQ(printer.RecordedDocuments().size(), before);
             EXPECT_EQ(boxes.texts(),
                       QStringList{QStringLiteral("「タイトル」の文字が多すぎて、読める大きさで印刷できません。短くしてください。")});
         } else {
+            EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join(u'|').toStdString();
+            ASSERT_EQ(printer.RecordedDocuments().size(), before + 1) << "the title that fits prints";
             bool titleWhole = false;
             for (const rt::DrawingLog &page : printer.RecordedDocuments().back().pages)
                 for (const rt::DrawRecord &text : page.ofKind(rt::DrawKind::Text))
@@ -95,7 +106,8 @@ TEST_P(StoredFieldsWholeTest, LongStoredFieldsStayWholePrintWholeAndRegisteringA
     EXPECT_EQ(boxes.texts().size(), told) << boxes.texts().join(u'|').toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(TitleLengths, StoredFieldsWholeTest, ::testing::Values(40, 60));
+INSTANTIATE_TEST_SUITE_P(TitleLengths, StoredFieldsWholeTest, ::testing::Values(StoredTitle{40, true}, StoredTitle{60, true}),
+                         [](const auto &info) { return std::to_string(info.param.length); });
 
 // A text typed into a combo that takes a row of its list (an operator that is none) is refused
 // at registration, and nothing is registered.

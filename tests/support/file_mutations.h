@@ -39,11 +39,12 @@ bool IsTakenByTheReader(const QByteArray &bytes, rt::TextFileBounds bounds);
 
 // Ends the program with the case's description when one case runs past the limit: a
 // hang is reported at once and by name, not after the test run's own time-out. Every read
-// takes milliseconds, so a few seconds leave room for a loaded machine and sanitizers; only
-// a case's own time counts, not the test's setting up or tidying.
+// takes milliseconds; a minute leaves room for sanitizers on a machine loaded many times over
+// (a read took over 4 s at load 40). Only a case's own time counts, not the test's setting up
+// or tidying.
 class HangWatchdog {
 public:
-    explicit HangWatchdog(std::chrono::seconds limit = std::chrono::seconds(4));
+    explicit HangWatchdog(std::chrono::seconds limit = std::chrono::seconds(60));
     ~HangWatchdog();
     HangWatchdog(const HangWatchdog &) = delete;
     HangWatchdog &operator=(const HangWatchdog &) = delete;

@@ -93,6 +93,8 @@ TEST_P(CuboidNetThroughCups, NetPrintsWholeInsideThePrintersAreaOrIsRefused)
 
 INSTANTIATE_TEST_SUITE_P(Edges, CuboidNetThroughCups,
                          ::testing::Values(CuboidCase{"FitsTheNarrowWidth", "50", "50", "60", 160, true},
+                                           CuboidCase{"FitsWithItsLeftMargin", "50", "50", "64", 164, true},
+                                           CuboidCase{"FitsOnlyWithoutItsLeftMargin", "50", "50", "67", 167, false},
                                            CuboidCase{"FitsOnlyALandscapeWidth", "50", "50", "80", 180, false},
                                            CuboidCase{"FitsOnlyTheProgramsOwnPdf", "89.9", "50", "96", 196, false}),
                          [](const auto &info) { return std::string(info.param.name); });

@@ -150,9 +150,11 @@ TEST_P(SlantedGridCombination, PrintsInsideWhereItFitsAndIsRefusedOnlyWhereItDoe
 }
 
 INSTANTIATE_TEST_SUITE_P(Combinations, SlantedGridCombination,
-                         ::testing::Values(CombinationCase{"WidestColumnThatFits", "100", "63", true}, // 196.3 mm
+                         ::testing::Values(CombinationCase{"WideColumnThatFits", "100", "63", true},   // 196.3 mm
+                                           CombinationCase{"WidestColumnThatFits", "100", "63.5", true}, // 200.6 mm
                                            CombinationCase{"SmallCellsSteep", "30", "80", true},      // 170.1 mm
                                            CombinationCase{"FinestSteepest", "5", "80", true},        // 28.4 mm
+                                           CombinationCase{"ColumnJustBeyond", "100", "63.7", false},  // 202.3 mm
                                            CombinationCase{"ColumnJustTooWide", "100", "64", false},  // 205.0 mm
                                            CombinationCase{"CoarsestSteepest", "100", "80", false}),  // 567.1 mm
                          [](const auto &info) { return std::string(info.param.name); });
