@@ -50,6 +50,7 @@ struct PrintJobRecord {
 struct PrintServerOptions {
     bool keepsJobHistory = true; // false: a job is forgotten as soon as it ends
     int maxSubscriptions = 0;    // how many subscriptions the server keeps at most; 0: its default
+    bool deniesPrinting = false; // true: its policy lets jobs come from a user that is not the program's only
 };
 
 class PrivatePrintServer {
