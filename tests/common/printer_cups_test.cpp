@@ -1055,6 +1055,31 @@ INSTANTIATE_TEST_SUITE_P(Ends, CupsEndNotLearnt,
                              return std::string();
                          });
 
+// A server whose policy forbids printing answers the job with HTTP 403: the teacher is told, in
+// the program's own words, that the server does not allow the print; never the library's
+// "Forbidden".
+TEST(CupsDenyingServer, RefusalByPolicyIsToldInTheProgramsWords)
+{
+    testsupport::PrivatePrintServer server;
+    testsupport::PrintServerOptions options;
+    options.deniesPrinting = true;
+    if (const QString why = server.Start(options); !why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    QTemporaryDir folder;
+    const rt::ScopedPrinterOutput output(rt::PrinterOutput::Automatic, folder.path());
+    rt::Installed<rt::ScriptedMessageBoxes> boxes;
+
+    EXPECT_FALSE(printMarkedSheet(Printer::Portrait)) << "the window keeps its data for another try";
+
+    ASSERT_TRUE(QTest::qWaitFor([] { return rt::JobsFollowed() == 0; }, 60000));
+    ASSERT_EQ(boxes.shown().size(), 1u) << boxes.texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(boxes.shown()[0].text,
+              QStringLiteral("プリンター「%1」が印刷を受け付けませんでした。(印刷サーバーがこの印刷を許可していません)")
+                  .arg(server.Queue()))
+        << boxes.shown()[0].text.toStdString();
+    EXPECT_TRUE(server.Jobs().empty());
+}
+
 // The answer to the document's end withheld until the server has printed the job: the sheet is
 // saved as a PDF within the bound, and when the server answers again the teacher is told that it
 // printed, in a box that replaces the first: the teacher ends reading "printed".

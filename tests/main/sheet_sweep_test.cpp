@@ -219,7 +219,8 @@ std::vector<SheetCase> PolyhedronNetCases()
     // Edges at the limits of the window's size check; those it refuses start no job.
     for (const CuboidEdges edges : {CuboidEdges{1, 1, 1}, CuboidEdges{89, 50, 95}, CuboidEdges{40, 98, 1},
                                     CuboidEdges{40, 99, 1}, CuboidEdges{100, 39, 120}, CuboidEdges{50, -30, 50}}) {
-        if (!EdgesPositive(edges) || TooHigh(edges) || TooWide(edges, rt::Printer::Instance().PrintableTwips(rt::Printer::Portrait).width() * (25.4 / 1440)))
+        const QSizeF printable = rt::Printer::Instance().PrintableTwips(rt::Printer::Portrait) * (25.4 / 1440);
+        if (!EdgesPositive(edges) || TooHigh(edges, printable.height()) || TooWide(edges, printable.width()))
             continue;
         cases.push_back({"cuboid net " + std::to_string(edges.a) + " " + std::to_string(edges.b),
                          [=](rt::Printer &printer) { PrintCuboidNet(printer, edges, MaxLineWidth); }});

@@ -247,7 +247,7 @@ QString PrivatePrintServer::writeConfiguration()
     const QString server = QStringLiteral("Listen %1/cups.sock\nLogLevel info\nBrowsing No\nWebInterface No\n"
                                           "DefaultAuthType None\nJobRetryLimit 0\nPreserveJobFiles Yes\n%2"
                                           "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
-                                          "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n"
+                                          "<Policy default>\n%3  <Limit All>\n    Order deny,allow\n  </Limit>\n"
                                           "</Policy>\n")
                                .arg(m_folder->path(), (m_options.keepsJobHistory ? QString()
                                                                                  : QStringLiteral("PreserveJobHistory No\n")) +
@@ -255,7 +255,11 @@ QString PrivatePrintServer::writeConfiguration()
                                                                ? QStringLiteral("MaxSubscriptions %1\n").arg(m_options.maxSubscriptions)
                                                                : QString()) +
                                                           (m_options.tellsJobEnds ? QString()
-                                                                                  : QStringLiteral("MaxEvents 0\n")));
+                                                                                  : QStringLiteral("MaxEvents 0\n")),
+                                    m_options.deniesPrinting ? QStringLiteral("  <Limit Create-Job Print-Job Send-Document>\n"
+                                                                              "    AuthType Default\n    Require user sansu-nobody\n"
+                                                                              "  </Limit>\n")
+                                                             : QString());
     QFile original(CupsPdfPpd);
     if (!original.open(QIODevice::ReadOnly))
         return QStringLiteral("no private print server: cannot read %1").arg(CupsPdfPpd);

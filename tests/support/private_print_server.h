@@ -51,6 +51,7 @@ struct PrintServerOptions {
     bool keepsJobHistory = true; // false: a job is forgotten as soon as it ends
     int maxSubscriptions = 0;    // how many subscriptions the server keeps at most; 0: its default
     bool tellsJobEnds = true;    // false: its notifications carry no event, a job's end neither
+    bool deniesPrinting = false; // true: its policy lets jobs come from a user that is not the program's only
 };
 
 class PrivatePrintServer {

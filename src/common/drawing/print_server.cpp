@@ -81,6 +81,11 @@ bool ServerSaidNo(const CupsLibrary &cups)
 QString ServerWords(const CupsLibrary &cups)
 {
     const ipp_status_t status = cups.cupsLastError();
+    // A refusal at the HTTP level carries only the library's status text ("Forbidden").
+    if (status == IPP_STATUS_ERROR_FORBIDDEN)
+        return NotAllowedByServer;
+    if (status == IPP_STATUS_ERROR_NOT_AUTHENTICATED || status == IPP_STATUS_ERROR_NOT_AUTHORIZED)
+        return SignInAskedByServer;
     const QString words = QString::fromUtf8(cups.cupsLastErrorString());
     if (words.isEmpty() || words == QString::fromUtf8(cups.ippErrorString(status)))
         return ServerError;

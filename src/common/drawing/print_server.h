@@ -20,6 +20,9 @@ inline const QString ConnectionRefused = QStringLiteral("印刷サーバーが�
 inline const QString ConnectionDropped = QStringLiteral("印刷サーバーとの接続が切れました");
 inline const QString ServerNotFound = QStringLiteral("印刷サーバーが見つかりませんでした");
 inline const QString ServerError = QStringLiteral("印刷サーバーでエラーが起きました");
+// A print the server's policy refuses, and one it lets through only to a signed-in user.
+inline const QString NotAllowedByServer = QStringLiteral("印刷サーバーがこの印刷を許可していません");
+inline const QString SignInAskedByServer = QStringLiteral("印刷サーバーが利用者の確認を求めました");
 
 // The print server as the configuration names it, read on the GUI thread: a socket path, or a
 // host with its port. Each thread of the library keeps its own server, so a worker is told it.
@@ -63,7 +66,8 @@ bool NoServerSetUp(const PrintServer &server);
 // failed on the way, or a status left from an earlier request).
 bool ServerSaidNo(const CupsLibrary &cups);
 
-// The server's own words on the last request's failure; never the library's name of a status.
+// The server's own words on the last request's failure, or the program's where the server refused
+// at the HTTP level; never the library's name of a status.
 QString ServerWords(const CupsLibrary &cups);
 
 // A request about the printer, from the program's user, with the printer's address.

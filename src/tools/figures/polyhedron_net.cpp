@@ -118,7 +118,12 @@ std::optional<CuboidEdges> ReadCuboidEdges(const QString &textA, const QString &
     return CuboidEdges{float(*a), float(*b), float(*c)};
 }
 
-bool TooHigh(const CuboidEdges &edges) { return edges.a + edges.b >= 140.0f; }
+bool TooHigh(const CuboidEdges &edges, double printableHeight)
+{
+    // The net starts 5 mm down from the printable area's top edge.
+    constexpr float NetTop = 5;
+    return edges.a + edges.b >= 140.0f || NetTop + 2.0f * (edges.a + edges.b) > printableHeight;
+}
 
 bool EdgesPositive(const CuboidEdges &edges) { return edges.a > 0 && edges.b > 0 && edges.c > 0; }
 
@@ -130,9 +135,11 @@ bool TooWide(const CuboidEdges &edges, double printableWidth)
     return width >= 200.0f || NetLeft + width > printableWidth;
 }
 
-std::optional<QString> CuboidRefusal(const CuboidEdges &edges, double printableWidth)
+std::optional<QString> CuboidRefusal(const CuboidEdges &edges, QSizeF printable)
 {
-    const auto fits = [printableWidth](const CuboidEdges &tried) { return !TooHigh(tried) && !TooWide(tried, printableWidth); };
+    const auto fits = [printable](const CuboidEdges &tried) {
+        return !TooHigh(tried, printable.height()) && !TooWide(tried, printable.width());
+    };
     if (fits(edges))
         return std::nullopt;
     QStringList workable;

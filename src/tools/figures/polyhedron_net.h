@@ -12,6 +12,7 @@
 
 #include <QColor>
 #include <QPointF>
+#include <QSizeF>
 #include <QString>
 
 #include <optional>
@@ -66,9 +67,10 @@ struct CuboidEdges {
 std::optional<CuboidEdges> ReadCuboidEdges(const QString &textA, const QString &textB, const QString &textC);
 
 // The printed net is 2a + 2b + 5 mm high and 2b + c + 5 mm wide on a portrait page: an edge
-// pair that makes it too high (a + b ≥ 140) or too wide (2b + c ≥ 200, or the net wider than
-// the printable width in millimetres), in single precision.
-bool TooHigh(const CuboidEdges &edges);
+// pair that makes it too high (a + b ≥ 140, or the net taller than the printable height in
+// millimetres) or too wide (2b + c ≥ 200, or the net wider than the printable width in
+// millimetres), in single precision.
+bool TooHigh(const CuboidEdges &edges, double printableHeight);
 // An edge of 0 or less draws a net folded back over itself, off the page's top or left edge.
 bool EdgesPositive(const CuboidEdges &edges);
 // So each edge box takes from 0.1 mm, to a tenth, up to where no other edge in its range makes
@@ -82,9 +84,9 @@ inline const QString EdgeACaption = QStringLiteral("a");
 inline const QString EdgeBCaption = QStringLiteral("b");
 inline const QString EdgeCCaption = QStringLiteral("c");
 // Edges that each lie in their range but together make the net too high or too wide for the
-// printable width in millimetres: the message names the three boxes and the largest value of
-// each that works with the other two as typed. Nothing when the net fits.
-std::optional<QString> CuboidRefusal(const CuboidEdges &edges, double printableWidth);
+// portrait printable area in millimetres: the message names the three boxes and the largest
+// value of each that works with the other two as typed. Nothing when the net fits.
+std::optional<QString> CuboidRefusal(const CuboidEdges &edges, QSizeF printable);
 
 // ---- constructions
 

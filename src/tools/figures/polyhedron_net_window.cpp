@@ -402,8 +402,8 @@ void Form17::PrintCuboidSheet()
     // Checked on the page of the printer that will print it, once the print knows it.
     PrintSheet(rt::PrintFailureTail::EndQuietly, [this](rt::Printer &printer) {
         constexpr double MillimetresPerTwip = 25.4 / 1440;
-        const double printableWidth = printer.PrintableTwips(rt::Printer::Portrait).width() * MillimetresPerTwip;
-        if (const std::optional<QString> refusal = CuboidRefusal(m_edges, printableWidth))
+        const QSizeF printable = printer.PrintableTwips(rt::Printer::Portrait) * MillimetresPerTwip;
+        if (const std::optional<QString> refusal = CuboidRefusal(m_edges, printable))
             throw rt::SheetRefusedError(*refusal);
         PrintCuboidNet(printer, m_edges, m_printLineWidth);
     });

@@ -24,15 +24,20 @@ struct NarrowCase {
     const char *refusal; // a part of the refusal's words
 };
 
-void printCuboid()
+void printCuboidEdges(const char *a, const char *b, const char *c)
 {
     Form17 &form = rt::Windows::show<Form17>();
     testsupport::Choose(form.Option4);
-    form.Text1->setText(QStringLiteral("50"));
-    form.Text2->setText(QStringLiteral("50"));
-    form.Text3->setText(QStringLiteral("93"));
+    form.Text1->setText(QString::fromUtf8(a));
+    form.Text2->setText(QString::fromUtf8(b));
+    form.Text3->setText(QString::fromUtf8(c));
     testsupport::Click(form.Command1);
 }
+
+void printCuboid() { printCuboidEdges("50", "50", "93"); }
+
+// 5 + 2 × (89.9 + 50) = 284.8 mm high: inside the PDF page, beyond the queue's 271.6 mm.
+void printTallCuboid() { printCuboidEdges("89.9", "50", "50"); }
 
 void printIcosahedron()
 {
@@ -73,6 +78,9 @@ TEST_P(CupsNarrowPrinter, SheetBeyondThePrintersAreaIsRefusedNamingWhatFits)
 INSTANTIATE_TEST_SUITE_P(
     Sheets, CupsNarrowPrinter,
     ::testing::Values(NarrowCase{"Cuboid", printCuboid, "a 50 ㎜、b 50 ㎜、c 93 ㎜の展開図は用紙に収まりません。"},
+                      NarrowCase{"TallCuboid", printTallCuboid,
+                                 "a 89.9 ㎜、b 50 ㎜、c 50 ㎜の展開図は用紙に収まりません。ほかの辺をそのままにするなら、"
+                                 "「a」を 83.3 ㎜までか、「b」を 43.4 ㎜までにしてください。「c」だけを変えても収まりません。"},
                       NarrowCase{"Icosahedron", printIcosahedron, "「１辺の長さ」には "},
                       NarrowCase{"SlantedGrid", printSlantedGrid, "35.4 ㎜と"}),
     [](const auto &info) { return std::string(info.param.name); });

@@ -61,20 +61,25 @@ TEST(SizeDivisorTest, OnlyTheListsSizes)
 
 // ---- the cuboid's limits
 
+// A4 portrait less the printer's 240-twip margins, in millimetres.
+constexpr double PrintableWidth = (11906 - 480) * 25.4 / 1440;
+constexpr double PrintableHeight = (16838 - 480) * 25.4 / 1440;
+// The same page's height on a printer with 36-point top and bottom margins, lower than the
+// 284.8 mm net that a + b below 140 lets through.
+constexpr double NarrowPrintableHeight = 297 - 2 * 12.7;
+
 struct LimitCase {
     CuboidEdges edges;
     bool tooHigh;
     bool tooWide;
+    double printableHeight = PrintableHeight;
 };
 
 class CuboidLimitsTest : public ::testing::TestWithParam<LimitCase> {};
 
-// A4 portrait less the printer's 240-twip margins, in millimetres.
-constexpr double PrintableWidth = (11906 - 480) * 25.4 / 1440;
-
 TEST_P(CuboidLimitsTest, NetMustFitThePortraitPage)
 {
-    EXPECT_EQ(TooHigh(GetParam().edges), GetParam().tooHigh);
+    EXPECT_EQ(TooHigh(GetParam().edges, GetParam().printableHeight), GetParam().tooHigh);
     EXPECT_EQ(TooWide(GetParam().edges, PrintableWidth), GetParam().tooWide);
 }
 
@@ -87,6 +92,11 @@ INSTANTIATE_TEST_SUITE_P(
                       LimitCase{{50, 74, 50}, false, true}, LimitCase{{50, 75, 49}, false, true},
                       LimitCase{{50, 73, 50}, false, false}, LimitCase{{50, 73, 51}, false, true},
                       LimitCase{{67, 73, 50}, true, false}, LimitCase{{-500, -500, -500}, false, false},
+                      // 5 + 2a + 2b against the printable height of 271.6 mm: 270 stays inside,
+                      // 272 and 284.8 reach beyond it.
+                      LimitCase{{83.5, 49, 50}, false, false, NarrowPrintableHeight},
+                      LimitCase{{84.5, 49, 50}, true, false, NarrowPrintableHeight},
+                      LimitCase{{89.9f, 50, 50}, false, false}, LimitCase{{89.9f, 50, 50}, true, false, NarrowPrintableHeight},
                       // 139.99999 and 0.00001 add up to 140 in single precision.
                       LimitCase{{139.99999f, 0.00001f, 0}, true, false},
                       LimitCase{{FLT_MAX, FLT_MAX, 0}, true, true}));

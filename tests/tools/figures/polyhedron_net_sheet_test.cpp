@@ -113,7 +113,7 @@ TEST(CuboidNetSheet, TheLargestNetLetThroughStaysInsideThePrintableArea)
     const double printableWidth = surface.ScaleWidth();
     for (const CuboidEdges edges : {CuboidEdges{50, 73, 50}, CuboidEdges{50, 48, 100.5f}, CuboidEdges{89, 50, 50}}) {
         SCOPED_TRACE(testing::Message() << edges.a << " " << edges.b << " " << edges.c);
-        ASSERT_FALSE(TooWide(edges, printableWidth) || TooHigh(edges));
+        ASSERT_FALSE(TooWide(edges, printableWidth) || TooHigh(edges, surface.ScaleHeight()));
         surface.log().clear();
         DrawCuboidNetSheet(surface, edges);
         const nettest::Extent extent = nettest::ExtentOf(surface.log().ofKind(DrawKind::Line));
@@ -125,11 +125,11 @@ TEST(CuboidNetSheet, TheLargestNetLetThroughStaysInsideThePrintableArea)
     EXPECT_TRUE(TooWide({50, 48, 101.5f}, printableWidth));
 }
 
-// The three edges swept over their declared ranges, on pages whose printable width is the
+// The three edges swept over their declared ranges, on pages whose printable area is the
 // program's PDF page and printers' with narrower margins: every combination either draws its
 // whole net inside the printable area, or is refused with a message naming the three boxes,
 // each with a largest value that, put in its box, makes a net that fits.
-TEST(CuboidNetSheet, EveryCombinationOfTheEdgesFitsThePrintableWidthOrIsRefusedWithTheValuesThatWork)
+TEST(CuboidNetSheet, EveryCombinationOfTheEdgesFitsThePrintableAreaOrIsRefusedWithTheValuesThatWork)
 {
     const auto sweep = [](const rt::InputRange &range) {
         std::vector<float> values;
@@ -138,20 +138,23 @@ TEST(CuboidNetSheet, EveryCombinationOfTheEdgesFitsThePrintableWidthOrIsRefusedW
         return values;
     };
     testsupport::PortraitMillimetrePage surface;
-    for (const double printableWidth : {surface.ScaleWidth(), 210 - 2 * 6.35, 180.0}) {
+    // A4 less 240-twip margins; less 18 and 36 points; a printer with wide margins.
+    for (const QSizeF printable : {QSizeF(surface.ScaleWidth(), surface.ScaleHeight()), QSizeF(210 - 2 * 6.35, 297 - 2 * 12.7),
+                                   QSizeF(180.0, 250.0)}) {
         for (const float a : sweep(EdgeARange))
             for (const float b : sweep(EdgeBRange))
                 for (const float c : sweep(EdgeCRange)) {
                     const CuboidEdges edges{a, b, c};
-                    SCOPED_TRACE(testing::Message() << printableWidth << " mm: " << a << " " << b << " " << c);
-                    const std::optional<QString> refusal = CuboidRefusal(edges, printableWidth);
+                    SCOPED_TRACE(testing::Message() << printable.width() << "×" << printable.height() << " mm: " << a
+                                                    << " " << b << " " << c);
+                    const std::optional<QString> refusal = CuboidRefusal(edges, printable);
                     if (!refusal) {
                         surface.log().clear();
                         DrawCuboidNetSheet(surface, edges);
                         const nettest::Extent extent = nettest::ExtentOf(surface.log().ofKind(DrawKind::Line));
                         EXPECT_GT(extent.right - extent.left, 0);
-                        EXPECT_LE(extent.right, printableWidth);
-                        EXPECT_LE(extent.bottom, surface.ScaleHeight());
+                        EXPECT_LE(extent.right, printable.width());
+                        EXPECT_LE(extent.bottom, printable.height());
                         continue;
                     }
                     for (const QString &box : {QStringLiteral("「a」"), QStringLiteral("「b」"), QStringLiteral("「c」")})
@@ -162,14 +165,14 @@ TEST(CuboidNetSheet, EveryCombinationOfTheEdgesFitsThePrintableWidthOrIsRefusedW
                         CuboidEdges tried = edges;
                         const float value = m.captured(2).toFloat();
                         (m.captured(1) == QStringLiteral("a") ? tried.a : m.captured(1) == QStringLiteral("b") ? tried.b : tried.c) = value;
-                        EXPECT_EQ(CuboidRefusal(tried, printableWidth), std::nullopt) << m.captured(0).toStdString();
+                        EXPECT_EQ(CuboidRefusal(tried, printable), std::nullopt) << m.captured(0).toStdString();
                     }
                 }
     }
     // b 50 and c 93 fit the PDF page, not a printer with 6.35 mm side margins: refused with c's
     // largest value there (92.3 in single precision reaches just beyond 197.3 mm)
-    EXPECT_EQ(CuboidRefusal({50, 50, 93}, surface.ScaleWidth()), std::nullopt);
-    const std::optional<QString> narrow = CuboidRefusal({50, 50, 93}, 210 - 2 * 6.35);
+    EXPECT_EQ(CuboidRefusal({50, 50, 93}, QSizeF(surface.ScaleWidth(), surface.ScaleHeight())), std::nullopt);
+    const std::optional<QString> narrow = CuboidRefusal({50, 50, 93}, QSizeF(210 - 2 * 6.35, 297 - 2 * 12.7));
     ASSERT_TRUE(narrow.has_value());
     EXPECT_TRUE(narrow->contains(QStringLiteral("「c」を 92.2 ㎜まで"))) << narrow->toStdString();
 }
