@@ -39,7 +39,9 @@ void BlackboardTimer::PrepareTimerStart()
         ShowTime(QStringLiteral("0"), QStringLiteral("0"));
         return;
     }
-    ShowTime(rt::Str(m_targetMinutes), rt::Str(m_targetSeconds));
+    // The target as the count shows its steps, without a blank before it: the labels hold two
+    // digits at their size, and a blank as well cut the second digit.
+    ShowTime(QString::number(m_targetMinutes), QString::number(m_targetSeconds));
     m_count = m_targetTotal;
 }
 

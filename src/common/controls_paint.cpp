@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace rt {
 
@@ -67,7 +68,14 @@ void Line::setPoints(double x1, double y1, double x2, double y2)
 {
     from_ = QPointF(x1, y1);
     to_ = QPointF(x2, y2);
+    parts_ = {{0, 1}};
     place();
+}
+
+void Line::setDrawnParts(std::vector<SegmentSpan> parts)
+{
+    parts_ = std::move(parts);
+    update();
 }
 
 void Line::setBorderWidth(int pixels)
@@ -110,7 +118,14 @@ void Line::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setPen(OutlinePen(color_, width_));
     painter.translate(-pos());
-    painter.drawLine(drawnFrom_, drawnTo_);
+    if (parts_.size() == 1 && parts_.front().enter == 0 && parts_.front().leave == 1) {
+        painter.drawLine(drawnFrom_, drawnTo_);
+        return;
+    }
+    const QPointF from = ToPixels(from_);
+    const QPointF to = ToPixels(to_);
+    for (const SegmentSpan &part : parts_)
+        painter.drawLine(from + (to - from) * part.enter, from + (to - from) * part.leave);
 }
 
 // ---- Shape

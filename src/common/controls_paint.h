@@ -3,9 +3,11 @@
 // They take no mouse input; the container's controls and clicks pass through them.
 
 #include "common/controls_base.h"
+#include "common/segment_clip.h"
 
 #include <QPointF>
 #include <QWidget>
+#include <vector>
 
 namespace rt {
 
@@ -23,7 +25,12 @@ public:
     void setY1(double y) { setPoints(X1(), y, X2(), Y2()); }
     void setX2(double x) { setPoints(X1(), Y1(), x, Y2()); }
     void setY2(double y) { setPoints(X1(), Y1(), X2(), y); }
+    // New points draw the whole line again.
     void setPoints(double x1, double y1, double x2, double y2);
+    // The parts of the line that are drawn, as fractions of the way from its first point to its
+    // second: a hand leaves a gap where it would run over a numeral.
+    void setDrawnParts(std::vector<SegmentSpan> parts);
+    const std::vector<SegmentSpan> &DrawnParts() const { return parts_; }
 
     // Width in pixels, 1 .. MaxBorderWidth.
     int BorderWidth() const { return width_; }
@@ -48,6 +55,7 @@ private:
     // The part of the line that is drawn, in pixels of the container.
     QPointF drawnFrom_;
     QPointF drawnTo_;
+    std::vector<SegmentSpan> parts_{{0, 1}};
     int width_ = 1;
     QColor color_ = Qt::black;
 };

@@ -28,24 +28,4 @@ std::optional<SegmentSpan> SegmentInside(QPointF from, QPointF to, const QRectF 
     return span;
 }
 
-std::vector<SegmentSpan> SegmentPartsOutside(QPointF from, QPointF to, const std::vector<QRectF> &boxes)
-{
-    std::vector<SegmentSpan> gaps;
-    for (const QRectF &box : boxes) {
-        if (const std::optional<SegmentSpan> span = SegmentInside(from, to, box))
-            gaps.push_back(*span);
-    }
-    std::sort(gaps.begin(), gaps.end(), [](const SegmentSpan &a, const SegmentSpan &b) { return a.enter < b.enter; });
-    std::vector<SegmentSpan> parts;
-    double start = 0;
-    for (const SegmentSpan &gap : gaps) {
-        if (gap.enter > start)
-            parts.push_back({start, gap.enter});
-        start = std::max(start, gap.leave);
-    }
-    if (start < 1)
-        parts.push_back({start, 1});
-    return parts;
-}
-
 } // namespace rt

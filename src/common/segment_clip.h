@@ -5,7 +5,6 @@
 #include <QRectF>
 
 #include <optional>
-#include <vector>
 
 namespace rt {
 
@@ -19,9 +18,5 @@ struct SegmentSpan {
 // The span of the segment from..to inside the box (Liang-Barsky); nothing when no part of
 // it lies there. A segment that only touches the box has a span of one point.
 std::optional<SegmentSpan> SegmentInside(QPointF from, QPointF to, const QRectF &box);
-
-// The parts of the segment from..to that lie outside every box, in order from its start: a
-// line drawn through texts leaves a gap over each of them, so that they stay whole.
-std::vector<SegmentSpan> SegmentPartsOutside(QPointF from, QPointF to, const std::vector<QRectF> &boxes);
 
 } // namespace rt

@@ -2,7 +2,6 @@
 
 #include "common/fit_to_room.h"
 #include "common/messagebox.h"
-#include "common/segment_clip.h"
 #include "common/twips.h"
 
 #include <algorithm>
@@ -302,15 +301,6 @@ bool PrintSheet(Printer &printer, PrintFailureTail tail, const std::function<voi
     if (result.outcome == PrintOutcome::Abandoned)
         tellFailure(result);
     return result.outcome != PrintOutcome::Abandoned;
-}
-
-void LineAround(Surface &surface, QPointF from, QPointF to, const std::vector<QRectF> &boxes)
-{
-    for (const SegmentSpan &part : SegmentPartsOutside(from, to, boxes)) {
-        const QPointF start = from + (to - from) * part.enter;
-        const QPointF end = from + (to - from) * part.leave;
-        surface.Line(start.x(), start.y(), end.x(), end.y());
-    }
 }
 
 } // namespace rt

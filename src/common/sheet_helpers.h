@@ -21,10 +21,6 @@ void PrintAt(Surface &surface, QPointF at, const QString &text);
 // The same at `fontSize`, which the surface keeps.
 void PrintAt(Surface &surface, QPointF at, double fontSize, const QString &text);
 
-// A line from..to in the current width that leaves a gap over each of `boxes` (texts it would
-// run through, such as the numbers a needle or a clock's hand points at).
-void LineAround(Surface &surface, QPointF from, QPointF to, const std::vector<QRectF> &boxes);
-
 // ---- MakerFooter
 
 inline const QString MakerName = QStringLiteral("TAKIBI工房");

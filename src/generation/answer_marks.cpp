@@ -65,25 +65,27 @@ void MarkAnswerRows(const AnswerMarkSettings &settings, const QStringList &answe
 
 } // namespace
 
+// Each mark keeps its hue (red, cyan, azure, magenta, green, blue, orange), dark enough to be
+// drawn as it is on the window's grey (4.5 : 1 and more, so that no mend changes it), and far
+// enough from every other mark and from the unmarked black to be told apart at a glance
+// (CIEDE2000 20 and more).
 std::uint32_t MarkColour(AnswerMarkOption option)
 {
     switch (option) {
     case AnswerMarkOption::Negative:
-        return 0x0000FF;
+        return 0x1012B4;
     case AnswerMarkOption::Duplicate:
-        return 0xC0C000;
+        return 0x5C5A00;
     case AnswerMarkOption::TwoDigits:
-        // A deep cyan: the bright cyan, darkened to be legible on the window, came out as the
-        // duplicate mark's cyan. Of the same hue, it stays clearly apart from that one.
         return TwoDigitsMarkColour;
     case AnswerMarkOption::ThreeDigits:
-        return 0xFF00FF;
+        return 0x9009C1;
     case AnswerMarkOption::FourDigits:
-        return 0x00C000;
+        return 0x007D1D;
     case AnswerMarkOption::FiveDigits:
-        return 0xFF8080;
+        return 0x80000F;
     case AnswerMarkOption::SixOrMore:
-        return 0x0080FF;
+        return 0x0A658D;
     case AnswerMarkOption::None:
         break;
     }

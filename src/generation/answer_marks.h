@@ -33,8 +33,8 @@ inline constexpr std::uint32_t UnmarkedColour = 0x000000; // black
 
 // The colour an option marks its rows with (and its caption is drawn in).
 std::uint32_t MarkColour(AnswerMarkOption option);
-// The two-digit answers' mark, &HBBGGRR.
-inline constexpr std::uint32_t TwoDigitsMarkColour = 0x303000;
+// The two-digit answers' mark, &HBBGGRR: an azure, apart from the duplicate mark's cyan.
+inline constexpr std::uint32_t TwoDigitsMarkColour = 0xDB6800;
 
 // The row-label colours for the rows in view: label i judges answer row
 // topRow + i of List2; the duplicate mark compares the first twelve rows of

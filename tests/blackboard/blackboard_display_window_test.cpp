@@ -119,7 +119,7 @@ TEST_F(BlackboardDisplayTest, CountingDownEndsAfterTheTargetAndShowsTheAnswersIn
         ASSERT_EQ(display.Frame1->Visible(), timerShown);
         display.Option2->setValue(true);
         PickTarget(display, QStringLiteral("2:30"));
-        EXPECT_EQ(TimeShown(display), (QStringList{QStringLiteral(" 2"), QStringLiteral(" 30")}));
+        EXPECT_EQ(TimeShown(display), (QStringList{QStringLiteral("2"), QStringLiteral("30")}));
 
         QTest::mouseClick(display.Command1, Qt::LeftButton);
         EXPECT_TRUE(display.Timer1->Enabled());

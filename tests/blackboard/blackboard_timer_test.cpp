@@ -51,11 +51,11 @@ TEST(BlackboardTimer, MinutesRoundDownAndSecondsKeepTheSignOfTheCount)
     }
 }
 
-TEST(BlackboardTimer, CountingDownShowsTheTargetBlankLedThenEndsAtZero)
+TEST(BlackboardTimer, CountingDownShowsTheTargetThenEndsAtZero)
 {
     BlackboardTimer timer = RunningTimer(TimerDirection::Down, QStringLiteral("2:30"));
-    EXPECT_EQ(timer.MinutesShown(), QStringLiteral(" 2"));
-    EXPECT_EQ(timer.SecondsShown(), QStringLiteral(" 30"));
+    EXPECT_EQ(timer.MinutesShown(), QStringLiteral("2"));
+    EXPECT_EQ(timer.SecondsShown(), QStringLiteral("30"));
     EXPECT_EQ(timer.Count(), 150);
 
     EXPECT_FALSE(timer.Step().ended);

@@ -53,10 +53,14 @@ TEST(RenderedChecks, ALineThroughACaptionTouchesItAndOneBesideItDoesNot)
     EXPECT_GE(testsupport::BlankPixelsBetween(below, *shown.caption), 1);
 }
 
-TEST(RenderedChecks, DeltaEOfAColourWithItselfIsNoneAndOfBlackAndWhiteAHundred)
+// CIEDE2000: nothing between a colour and itself, a hundred between black and white, and the
+// two deep cyans once used for two marks 11.8 apart (CIE76 gives them 16.6).
+TEST(RenderedChecks, DeltaE2000OfKnownPairs)
 {
-    EXPECT_NEAR(testsupport::DeltaE(QColor(0, 121, 121), QColor(0, 121, 121)), 0, 1e-9);
-    EXPECT_NEAR(testsupport::DeltaE(Qt::black, Qt::white), 100, 0.01);
+    EXPECT_NEAR(testsupport::DeltaE2000(QColor(0, 121, 121), QColor(0, 121, 121)), 0, 1e-9);
+    EXPECT_NEAR(testsupport::DeltaE2000(Qt::black, Qt::white), 100, 0.01);
+    EXPECT_NEAR(testsupport::DeltaE2000(QColor(0x00, 0x55, 0x55), QColor(0x00, 0x30, 0x30)), 11.76, 0.05);
+    EXPECT_NEAR(testsupport::DeltaE2000(QColor(0x00, 0x30, 0x30), QColor(0x00, 0x55, 0x55)), 11.76, 0.05);
 }
 
 } // namespace

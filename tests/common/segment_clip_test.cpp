@@ -35,33 +35,4 @@ TEST(SegmentInside, GivesWhereTheSegmentEntersAndLeavesTheBox)
     }
 }
 
-// A line through texts keeps the parts between and around them, merging boxes that overlap.
-TEST(SegmentPartsOutside, LeavesAGapOverEachBox)
-{
-    const QPointF from(0, 0), to(100, 0);
-    struct Case {
-        const char *name;
-        std::vector<QRectF> boxes;
-        std::vector<std::pair<double, double>> parts;
-    };
-    const Case cases[] = {
-        {"no box", {}, {{0, 1}}},
-        {"one box in the middle", {QRectF(40, -5, 20, 10)}, {{0, 0.4}, {0.6, 1}}},
-        {"boxes out of order, overlapping", {QRectF(70, -5, 10, 10), QRectF(20, -5, 20, 10), QRectF(30, -5, 20, 10)},
-         {{0, 0.2}, {0.5, 0.7}, {0.8, 1}}},
-        {"a box over the end", {QRectF(90, -5, 20, 10)}, {{0, 0.9}}},
-        {"a box off the line", {QRectF(40, 5, 20, 10)}, {{0, 1}}},
-        {"a box over all of it", {QRectF(-10, -5, 120, 10)}, {}},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        const std::vector<rt::SegmentSpan> parts = rt::SegmentPartsOutside(from, to, c.boxes);
-        ASSERT_EQ(parts.size(), c.parts.size());
-        for (size_t k = 0; k < parts.size(); ++k) {
-            EXPECT_DOUBLE_EQ(parts[k].enter, c.parts[k].first);
-            EXPECT_DOUBLE_EQ(parts[k].leave, c.parts[k].second);
-        }
-    }
-}
-
 } // namespace

@@ -9,7 +9,7 @@
 namespace {
 
 const QColor Black = rt::FromVbColor(0x000000);
-const QColor Red = rt::FromVbColor(0x0000FF);
+const QColor Red = rt::FromVbColor(0x1012B4); // the negative mark's red
 
 // The lists and row labels as the main window lays them out: twelve rows in view.
 class AnswerMarkOptionsTest : public ::testing::Test, public AnswerMarksHost {
@@ -107,24 +107,51 @@ TEST_F(AnswerMarkOptionsTest, ChoosingAnOptionRemarksTheRowsInItsColour)
     EXPECT_EQ(LabelsIn(twoDigits), (std::vector<int>{5, 10, 11}));
 }
 
-// Each option's caption is drawn in the colour it marks with: as drawn, every one legible and
-// any two clearly apart (CIE ΔE of 20 or more), so that the marks tell the options apart.
+// Each option's caption is drawn in the colour it marks with, and each marked row's label
+// too: as drawn, every one legible and any two clearly apart (CIEDE2000 of 20 or more), each
+// also apart from an unmarked row's label, so that the marks tell the options apart.
 TEST_F(AnswerMarkOptionsTest, TheMarkColoursStandClearlyApartAsDrawn)
 {
-    std::vector<std::pair<QString, QColor>> drawn;
-    for (rt::OptionButton *option : {marks.Option18, marks.Option10, marks.Option19, marks.Option21, marks.Option20,
-                                     marks.Option17, marks.Option27}) {
-        const std::optional<testsupport::RenderedContrast> measured =
-            testsupport::MeasureRenderedContrast(client, *option);
-        ASSERT_TRUE(measured && measured->glyphPixels > 0) << option->Caption().toStdString();
-        EXPECT_GE(measured->strongInk, rt::LegibleContrast) << option->Caption().toStdString();
-        drawn.emplace_back(option->Caption(), measured->strongInkColour);
+    std::vector<std::pair<std::string, QColor>> drawn;
+    const auto measure = [&](QWidget &control, const std::string &what) {
+        const std::optional<testsupport::RenderedContrast> measured = testsupport::MeasureRenderedContrast(client, control);
+        ASSERT_TRUE(measured && measured->glyphPixels > 0) << what;
+        EXPECT_GE(measured->strongInk, rt::LegibleContrast) << what;
+        drawn.emplace_back(what, measured->strongInkColour);
+    };
+    ShowSet(12, {});
+    marks.Option18->setValue(true);
+    measure(*label2[0], "an unmarked row");
+    // Answers of every length, one of them repeated, so that every option marks a row.
+    const QStringList answers{QStringLiteral("＝-1"), QStringLiteral("＝1"), QStringLiteral("＝10"),
+                              QStringLiteral("＝100"), QStringLiteral("＝1000"), QStringLiteral("＝10000"),
+                              QStringLiteral("＝100000"), QStringLiteral("＝1")};
+    list2.Clear();
+    for (const QString &answer : answers)
+        list2.AddItem(answer);
+    list1.RemoveItem(7);
+    list1.AddItem(list1.List(1), 7);
+    const std::pair<rt::OptionButton *, int> markedRows[] = {{marks.Option18, 0}, {marks.Option10, 7},
+                                                             {marks.Option19, 2}, {marks.Option21, 3},
+                                                             {marks.Option20, 4}, {marks.Option17, 5},
+                                                             {marks.Option27, 6}};
+    for (const auto &[option, row] : markedRows) {
+        const std::string caption = option->Caption().toStdString();
+        measure(*option, caption);
+        option->setValue(false);
+        option->setValue(true);
+        ASSERT_NE(label2[row]->ForeColor(), Black) << caption << " marks row " << row;
+        measure(*label2[row], caption + " row");
     }
     for (size_t a = 0; a < drawn.size(); ++a) {
-        for (size_t b = a + 1; b < drawn.size(); ++b)
-            EXPECT_GE(testsupport::DeltaE(drawn[a].second, drawn[b].second), 20)
-                << drawn[a].first.toStdString() << " " << drawn[a].second.name().toStdString() << " and "
-                << drawn[b].first.toStdString() << " " << drawn[b].second.name().toStdString();
+        for (size_t b = a + 1; b < drawn.size(); ++b) {
+            const bool sameMark = drawn[b].first == drawn[a].first + " row";
+            if (sameMark)
+                continue;
+            EXPECT_GE(testsupport::DeltaE2000(drawn[a].second, drawn[b].second), 20)
+                << drawn[a].first << " " << drawn[a].second.name().toStdString() << " and " << drawn[b].first << " "
+                << drawn[b].second.name().toStdString();
+        }
     }
 }
 

@@ -81,13 +81,13 @@ INSTANTIATE_TEST_SUITE_P(AnswerMarks, RowLabelMarks, ::testing::ValuesIn(MarkCas
 
 TEST(AnswerMarks, EachOptionHasItsOwnColour)
 {
-    EXPECT_EQ(MarkColour(Option::Negative), 0x0000FFu);
-    EXPECT_EQ(MarkColour(Option::Duplicate), 0xC0C000u);
-    EXPECT_EQ(MarkColour(Option::TwoDigits), 0x303000u);
-    EXPECT_EQ(MarkColour(Option::ThreeDigits), 0xFF00FFu);
-    EXPECT_EQ(MarkColour(Option::FourDigits), 0x00C000u);
-    EXPECT_EQ(MarkColour(Option::FiveDigits), 0xFF8080u);
-    EXPECT_EQ(MarkColour(Option::SixOrMore), 0x0080FFu);
+    EXPECT_EQ(MarkColour(Option::Negative), 0x1012B4u);
+    EXPECT_EQ(MarkColour(Option::Duplicate), 0x5C5A00u);
+    EXPECT_EQ(MarkColour(Option::TwoDigits), 0xDB6800u);
+    EXPECT_EQ(MarkColour(Option::ThreeDigits), 0x9009C1u);
+    EXPECT_EQ(MarkColour(Option::FourDigits), 0x007D1Du);
+    EXPECT_EQ(MarkColour(Option::FiveDigits), 0x80000Fu);
+    EXPECT_EQ(MarkColour(Option::SixOrMore), 0x0A658Du);
 }
 
 } // namespace

@@ -156,11 +156,50 @@ std::array<double, 3> Lab(const QColor &colour)
 
 } // namespace
 
-double DeltaE(const QColor &a, const QColor &b)
+double DeltaE2000(const QColor &a, const QColor &b)
 {
+    const auto degrees = [](double radians) { return radians * 180 / M_PI; };
+    const auto radians = [](double degrees) { return degrees * M_PI / 180; };
     const std::array<double, 3> first = Lab(a);
     const std::array<double, 3> second = Lab(b);
-    return std::hypot(first[0] - second[0], first[1] - second[1], first[2] - second[2]);
+    const double chromaMean = (std::hypot(first[1], first[2]) + std::hypot(second[1], second[2])) / 2;
+    const double seventh = std::pow(chromaMean, 7);
+    const double g = 0.5 * (1 - std::sqrt(seventh / (seventh + std::pow(25.0, 7))));
+    // Chroma and hue of each, with a* stretched by g.
+    const auto chromaHue = [&](const std::array<double, 3> &lab) {
+        const double aPrime = (1 + g) * lab[1];
+        const double chroma = std::hypot(aPrime, lab[2]);
+        const double hue = chroma == 0 ? 0 : std::fmod(degrees(std::atan2(lab[2], aPrime)) + 360, 360);
+        return std::pair{chroma, hue};
+    };
+    const auto [c1, h1] = chromaHue(first);
+    const auto [c2, h2] = chromaHue(second);
+    double hueStep = h2 - h1;
+    if (hueStep > 180)
+        hueStep -= 360;
+    else if (hueStep < -180)
+        hueStep += 360;
+    if (c1 * c2 == 0)
+        hueStep = 0;
+    const double lightnessDiff = second[0] - first[0];
+    const double chromaDiff = c2 - c1;
+    const double hueDiff = 2 * std::sqrt(c1 * c2) * std::sin(radians(hueStep / 2));
+    const double lightnessMean = (first[0] + second[0]) / 2;
+    const double chromaPrimeMean = (c1 + c2) / 2;
+    double hueMean = h1 + h2;
+    if (c1 * c2 != 0)
+        hueMean = std::abs(h1 - h2) <= 180 ? hueMean / 2 : (hueMean < 360 ? hueMean + 360 : hueMean - 360) / 2;
+    const double t = 1 - 0.17 * std::cos(radians(hueMean - 30)) + 0.24 * std::cos(radians(2 * hueMean)) +
+                     0.32 * std::cos(radians(3 * hueMean + 6)) - 0.20 * std::cos(radians(4 * hueMean - 63));
+    const double rotation = 30 * std::exp(-std::pow((hueMean - 275) / 25, 2));
+    const double seventhPrime = std::pow(chromaPrimeMean, 7);
+    const double rc = 2 * std::sqrt(seventhPrime / (seventhPrime + std::pow(25.0, 7)));
+    const double sl = 1 + 0.015 * std::pow(lightnessMean - 50, 2) / std::sqrt(20 + std::pow(lightnessMean - 50, 2));
+    const double sc = 1 + 0.045 * chromaPrimeMean;
+    const double sh = 1 + 0.015 * chromaPrimeMean * t;
+    const double rt = -std::sin(radians(2 * rotation)) * rc;
+    return std::sqrt(std::pow(lightnessDiff / sl, 2) + std::pow(chromaDiff / sc, 2) + std::pow(hueDiff / sh, 2) +
+                     rt * (chromaDiff / sc) * (hueDiff / sh));
 }
 
 std::string RenderedContrastFault(QWidget &window, QWidget &control)

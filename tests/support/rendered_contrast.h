@@ -30,9 +30,9 @@ struct RenderedContrast {
 // could be seen there (an empty box, a text covered or cut away).
 std::optional<RenderedContrast> MeasureRenderedContrast(QWidget &window, QWidget &control);
 
-// The colour difference CIE ΔE*ab (1976) between two colours of the sRGB screen: 2 is barely
-// seen, 20 and more tells two colours apart at a glance.
-double DeltaE(const QColor &a, const QColor &b);
+// The colour difference CIEDE2000 between two colours of the sRGB screen (D65 white): 2 is
+// barely seen, 20 and more tells two colours apart at a glance, in dark colours as in light.
+double DeltaE2000(const QColor &a, const QColor &b);
 
 // A line naming the contrast when the control's text is under 3 : 1 as drawn, or is not seen
 // at all; empty otherwise.

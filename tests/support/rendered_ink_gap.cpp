@@ -14,7 +14,8 @@ namespace {
 // A pixel is ink where it covers at least a quarter: the faintest antialiased edge is not.
 constexpr int InkAlpha = 64;
 
-// The control's own ink, in its parent's coordinates.
+} // namespace
+
 QImage InkAlone(QWidget &control, const QRect &area)
 {
     QImage ink(area.size(), QImage::Format_ARGB32_Premultiplied);
@@ -23,6 +24,8 @@ QImage InkAlone(QWidget &control, const QRect &area)
     control.render(&painter, control.pos() - area.topLeft(), QRegion(), QWidget::DrawChildren);
     return ink;
 }
+
+namespace {
 
 std::vector<QPoint> InkedPixels(const QImage &image)
 {
@@ -36,8 +39,8 @@ std::vector<QPoint> InkedPixels(const QImage &image)
     return pixels;
 }
 
-// The caption's glyphs alone: the pixels its text changes on what the label draws without it
-// (its own fill, where it has one, is not ink of the caption).
+} // namespace
+
 QImage GlyphsAlone(QLabel &caption, const QRect &area)
 {
     const QImage drawn = InkAlone(caption, area);
@@ -60,8 +63,6 @@ QImage GlyphsAlone(QLabel &caption, const QRect &area)
     }
     return glyphs;
 }
-
-} // namespace
 
 int BlankPixelsBetween(QWidget &line, QLabel &caption, int most)
 {

@@ -5,6 +5,7 @@
 // pixels of the two inks are counted. A line through a caption, or a caption standing on a
 // line, leaves no blank pixel between them.
 
+#include <QImage>
 #include <QLabel>
 #include <QWidget>
 
@@ -14,5 +15,12 @@ namespace testsupport {
 // they touch or overlap, `most` where there are at least that many, or where either draws no
 // ink.
 int BlankPixelsBetween(QWidget &line, QLabel &caption, int most = 3);
+
+// A control's own ink, drawn alone over `area` of its parent (transparent elsewhere).
+QImage InkAlone(QWidget &control, const QRect &area);
+
+// A caption's glyphs alone over `area` of its parent: the pixels its text changes on what the
+// label draws without it (its own fill, where it has one, is not ink of the caption).
+QImage GlyphsAlone(QLabel &caption, const QRect &area);
 
 } // namespace testsupport

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace testsupport {
@@ -371,6 +372,25 @@ void AddFigureFaults(rt::Surface &surface, std::vector<AuditedText> &texts, cons
 }
 
 } // namespace
+
+QPainterPath TextInkOutline(rt::Surface &surface, const rt::DrawRecord &text) { return TextInk(surface, text); }
+
+double DistanceToInk(const QPainterPath &outline, QPointF point)
+{
+    if (outline.contains(point))
+        return 0;
+    double least = std::numeric_limits<double>::max();
+    for (const QPolygonF &polygon : outline.toSubpathPolygons()) {
+        for (qsizetype i = 0; i + 1 < polygon.size(); ++i) {
+            const QPointF a = polygon.at(i);
+            const QPointF ab = polygon.at(i + 1) - a;
+            const double squared = QPointF::dotProduct(ab, ab);
+            const double t = squared > 0 ? std::clamp(QPointF::dotProduct(point - a, ab) / squared, 0.0, 1.0) : 0;
+            least = std::min(least, QLineF(point, a + ab * t).length());
+        }
+    }
+    return least;
+}
 
 QRectF DeviceExtent(rt::Surface &surface, const rt::DrawRecord &record)
 {

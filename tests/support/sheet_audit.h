@@ -11,6 +11,7 @@
 #include "common/drawing/drawing_log.h"
 #include "common/drawing/surface.h"
 
+#include <QPainterPath>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
@@ -23,6 +24,12 @@ namespace testsupport {
 // (measured on `surface`, which has the device's resolution), a line's or box's corners, a
 // circle's or arc's drawn part, a picture's target.
 QRectF DeviceExtent(rt::Surface &surface, const rt::DrawRecord &record);
+
+// The outlines of a text record's glyphs on the device, in device pixels.
+QPainterPath TextInkOutline(rt::Surface &surface, const rt::DrawRecord &text);
+
+// How far a point lies from the ink inside `outline`: 0 inside it.
+double DistanceToInk(const QPainterPath &outline, QPointF point);
 
 // Every breach of the rules on one page drawn on a device of `printablePixels`, each as a
 // readable line: a text or figure beyond the printable area, two texts touching, a figure's

@@ -5,6 +5,7 @@
 #include "common/fonts.h"
 #include "common/messagebox.h"
 #include "common/scale_place.h"
+#include "common/twips.h"
 #include "tools/clocks/analog_clock.h"
 #include "tools/clocks/analog_clock_controls.h"
 #include "tools/clocks/analog_clock_look.h"
@@ -12,6 +13,7 @@
 #include "tools/clocks/analog_clock_settings.h"
 #include "tools/clocks/analog_clock_timer.h"
 #include "tools/clocks/clock_face.h"
+#include "tools/clocks/dial_marks.h"
 
 #include <QIcon>
 #include <algorithm>
@@ -316,9 +318,10 @@ void Form88::Form_Load()
     setOuterWidth(DesignSize);
     ClockRunning = false;
     StopwatchRunning = false;
-    ResetStopwatch();
     for (int i = 1; i <= 12; ++i)
         Suuji[i]->setFontSize(22);
+    ArrangeDialMarks();
+    ResetStopwatch();
 }
 
 // The marks lie under the hands and every other control, as drawn decorations do.
@@ -379,7 +382,6 @@ void Form88::PlaceControlsOnDial()
     const QPointF centre = rt::TwipsAt(dial, 0, 0);
     for (rt::Line *hand : {Byou, Hun, Ji})
         hand->setPoints(centre.x(), centre.y(), hand->X2(), hand->Y2());
-    ResetStopwatch();
     for (rt::Image *badge : {Image1, Image4}) {
         const double height = UnitsTall(*badge, dial);
         SetTopInUnits(*badge, dial, height / 2);
@@ -390,6 +392,7 @@ void Form88::PlaceControlsOnDial()
     SetLeftInUnits(*Label4, dial, -readoutHeight / 2);
     Label4->setFontSize(12 * HeightFactor);
     PlaceDialMarks();
+    ResetStopwatch();
 }
 
 // The hand row starts 2 units right of the centre, at its layout height.
@@ -412,25 +415,60 @@ void Form88::PlaceModeButtons()
     SetTopInUnits(*Command12, dial, timerTop + UnitsTall(*Command9, dial));
     SetTopInUnits(*Label6, dial, clockTop - 2 * UnitsTall(*Command8, dial));
     Label6->setLeft(Command8->Left());
+    // Where the window is too low for the hint below the buttons, it stands at the window's
+    // foot, right of them.
+    if (Label6->Top() + Label6->Height() > ClientHeight()) {
+        Label6->setTop(ClientHeight() - Label6->Height());
+        Label6->setLeft(Command8->Left() + Command8->Width() + rt::TwipsPerPixel * 4);
+    }
 }
 
 void Form88::PlaceDialMarks()
 {
-    const rt::ImageCanvas &dial = surface();
     for (int i = 1; i <= 12; ++i) {
-        rt::Label &numeral = *Suuji[i];
-        numeral.setFontSize(20 * HeightFactor);
-        numeral.setCaption(QString::number(i));
-        const QPointF at = OnDial(DialRadius, 30.0f * i);
-        rt::CentreOn(numeral, dial, at.x(), at.y());
+        Suuji[i]->setFontSize(20 * HeightFactor);
+        Suuji[i]->setCaption(QString::number(i));
     }
     for (int i = 1; i <= 60; ++i) {
-        const QPointF dotAt = OnDial(DialRadius, 6.0f * i);
-        rt::CentreOn(*dot[i], dial, dotAt.x(), dotAt.y());
+        Suuji2[i]->setFontSize(Suuji2[0]->FontSize());
         Suuji2[i]->setCaption(QString::number(i));
-        const QPointF numeralAt = OnDial(MinuteNumeralRadius * DialRadius, 6.0f * i);
-        rt::CentreOn(*Suuji2[i], dial, numeralAt.x(), numeralAt.y());
     }
+    ArrangeDialMarks();
+}
+
+// The dots on the dial's circle, the hour numerals inside them and the minute numerals outside,
+// each ring moved by the least that parts its inks from the others' and from the controls.
+void Form88::ArrangeDialMarks()
+{
+    try {
+        const rt::ImageCanvas &dial = surface();
+        const QPointF centre = rt::TwipsAt(dial, 0, 0) / rt::TwipsPerPixel;
+        const double radius = std::abs(rt::TwipsAlongY(dial, DialRadius)) / rt::TwipsPerPixel;
+        clocks::DialSurroundings around;
+        around.client = client()->rect();
+        for (QWidget *control : ControlsOverTheDial())
+            around.controls.push_back(control->geometry());
+        // The minute numerals are placed whatever the size: the what-time clock shows them in any.
+        clocks::PlaceDialMarks(centre, clocks::RingOf(dot, 60, 6, 6, radius), clocks::RingOf(Suuji, 12, 30, 30, radius),
+                               clocks::RingOf(Suuji2, 60, 6, 6, MinuteNumeralRadius * radius), around);
+    } catch (const rt::DrawError &) {
+    }
+}
+
+// The hour and minute numerals a hand leaves a gap over.
+std::vector<const rt::Label *> Form88::NumeralsOnTheDial() const
+{
+    std::vector<const rt::Label *> numerals = clocks::Marks(Suuji, 12);
+    const std::vector<const rt::Label *> minutes = clocks::Marks(Suuji2, 60);
+    numerals.insert(numerals.end(), minutes.begin(), minutes.end());
+    return numerals;
+}
+
+// Every control a mode shows over the dial, whichever mode shows now.
+std::vector<QWidget *> Form88::ControlsOverTheDial() const
+{
+    return {Command8, Command9, Command12, Command7, Command1, Command2, Command4, Command6, Command11, Label6,
+            Check2,   Command13, Command3, Combo1,  Check1,   Command5, Command10};
 }
 
 // Closing stops every tick and the count first, so that no tick or chime comes after; a chime
@@ -544,11 +582,12 @@ void Form88::PlaceModeMarker(const rt::CommandButton &modeButton)
         SetTopInUnits(*frame, surface(), top);
 }
 
+// A hand leaves a gap where it would run over an hour numeral's glyphs.
 void Form88::SetHand(rt::Line &hand, double length, float degrees)
 {
     const QPointF end = OnDial(length * DialRadius, degrees);
-    const QPointF endTwips = rt::TwipsAt(surface(), end.x(), end.y());
-    hand.setPoints(hand.X1(), hand.Y1(), endTwips.x(), endTwips.y());
+    clocks::SetHandAround(hand, QPointF(hand.X1(), hand.Y1()), rt::TwipsAt(surface(), end.x(), end.y()),
+                          NumeralsOnTheDial());
 }
 
 void Form88::ColourModeButtons(quint32 clock, quint32 timer, quint32 whatTime)

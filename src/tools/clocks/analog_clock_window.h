@@ -10,6 +10,7 @@
 #include "common/tool_window.h"
 
 #include <QString>
+#include <vector>
 
 namespace analogclock {
 struct CountStep;
@@ -131,6 +132,9 @@ private:
     void PlaceHandButtons();
     void PlaceModeButtons();
     void PlaceDialMarks();
+    void ArrangeDialMarks();
+    std::vector<QWidget *> ControlsOverTheDial() const;
+    std::vector<const rt::Label *> NumeralsOnTheDial() const;
 
     void Command8_Click();
     void Command7_Click();

@@ -28,10 +28,6 @@ void Form88::Command12_Click()
     Timer2->setEnabled(false);
     StopwatchRunning = false;
     ShowStartStopCaption();
-    // The hands start at 12 o'clock; the reading stays, so the first step goes on from it.
-    SetHand(*Byou, SecondHandLength, 0);
-    SetHand(*Hun, MinuteHandLength, 0);
-    SetHand(*Ji, HourHandLength, 0);
     setCaption(WhatTimeCaption);
     ElapsedSeconds = 0;
     SecondOfMinute = 0;
@@ -46,6 +42,11 @@ void Form88::Command12_Click()
     SetMarksVisible(dot, true);
     SetMarksVisible(Suuji2, true);
     SetMarksVisible(Suuji, true);
+    // The hands start at 12 o'clock, clear of the numerals now shown; the reading stays, so the
+    // first step goes on from it.
+    SetHand(*Byou, SecondHandLength, 0);
+    SetHand(*Hun, MinuteHandLength, 0);
+    SetHand(*Ji, HourHandLength, 0);
     Byou->setVisible(false);
     for (QWidget *control : std::initializer_list<QWidget *>{Command3, Command5, Command10, Combo1, Check1, Command1,
                                                              Command2, Command4, Command6, Command7, Command11, Label5,

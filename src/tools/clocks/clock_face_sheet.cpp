@@ -1,6 +1,7 @@
 #include "tools/clocks/clock_face_sheet.h"
 
 #include "common/fit_to_room.h"
+#include "common/glyph_outline.h"
 #include "common/helpers.h"
 #include "common/numbers.h"
 #include "common/segment_clip.h"
@@ -37,10 +38,10 @@ constexpr double TextPoints = 15;
 constexpr double CommentGap = 100;
 constexpr double MinuteNumberPoints = rt::LegibleFloorPoints;
 constexpr double CentreDotPoints = 10;
+// Each number's ink is centred on its point of the ring, so that one-digit and two-digit
+// numbers alike stand on one circle round the face's centre.
 constexpr double MinuteNumberRadius = 1800;
-constexpr QPointF MinuteNumberOffset(-70, -50); // a number's top-left from its point on the ring
 constexpr double HourNumberRadius = 1350;
-constexpr QPointF HourNumberOffset(-200, -100);
 // The time text or answer blank under the face stands below the ring of minute numbers, whose
 // lowest ones reach about 1920 twips below the centre at the legible floor.
 constexpr double BelowFaceTop = 2000;
@@ -53,6 +54,8 @@ constexpr double HourTickInner = 1500;
 // Room a number keeps from a tick or the rim beside it: more than half their width at any
 // printer's resolution. A number in the way moves by steps of this length.
 constexpr double LineClearance = 40;
+// Room between a hand's drawn edge and the glyphs of a number it leaves a gap over.
+constexpr double HandRoom = 20;
 constexpr double MoveStep = 10;
 constexpr int MostMoveSteps = 100;
 
@@ -103,6 +106,16 @@ QRectF ClearedInk(rt::Surface &surface, QPointF at, const QString &number)
     return rt::TextInkExtent(surface, at, number).adjusted(-LineClearance, -LineClearance, LineClearance, LineClearance);
 }
 
+// The centres of the inks of the numbers 1..count printed at (0, 0) in the surface's current
+// font: a number printed at its point on the ring less its centre stands centred there.
+std::vector<QPointF> InkCentres(rt::Surface &surface, int count)
+{
+    std::vector<QPointF> centres;
+    for (int n = 1; n <= count; ++n)
+        centres.push_back(rt::TextInkExtent(surface, QPointF(0, 0), rt::Str(n)).center());
+    return centres;
+}
+
 // The places of a ring of numbers 1..count, `placeAt(shift, n)` giving number n's top-left
 // corner with the ring moved `shift` from its laid-out radius. The ring moves by the least
 // multiple of MoveStep at which no number's ink, grown by the clearance, is `blocked`: every
@@ -150,8 +163,9 @@ bool ReachesRim(QPointF centre, const QRectF &box)
 std::vector<QPointF> HourNumberPlaces(rt::Surface &surface, QPointF centre)
 {
     surface.SetFontSize(TextPoints);
+    const std::vector<QPointF> inkCentres = InkCentres(surface, 12);
     const auto placeAt = [&](double shift, int n) {
-        return PagePoint(centre, HourNumberRadius - shift, (n - 3) * 30.0) + HourNumberOffset;
+        return PagePoint(centre, HourNumberRadius - shift, (n - 3) * 30.0) - inkCentres[n - 1];
     };
     return RingPlaces(surface, 12, placeAt, [&](const QRectF &ink) { return CrossesTicks(centre, ink); });
 }
@@ -161,8 +175,9 @@ std::vector<QPointF> HourNumberPlaces(rt::Surface &surface, QPointF centre)
 std::vector<QPointF> MinuteNumberPlaces(rt::Surface &surface, QPointF centre)
 {
     surface.SetFontSize(MinuteNumberPoints);
+    const std::vector<QPointF> inkCentres = InkCentres(surface, 60);
     const auto placeAt = [&](double shift, int n) {
-        return PagePoint(centre, MinuteNumberRadius + shift, (n - 15) * 6.0) + MinuteNumberOffset;
+        return PagePoint(centre, MinuteNumberRadius + shift, (n - 15) * 6.0) - inkCentres[n - 1];
     };
     return RingPlaces(surface, 60, placeAt, [&](const QRectF &ink) { return ReachesRim(centre, ink); });
 }
@@ -178,23 +193,23 @@ void DrawNumbers(rt::Surface &surface, QPointF centre)
         rt::PrintAt(surface, minutes[n - 1], rt::Str(n));
 }
 
-// The hour numbers' ink, grown by the room a line keeps from them.
-std::vector<QRectF> HourNumberInks(rt::Surface &surface, QPointF centre)
+// The hour numbers' glyph outlines.
+std::vector<QPainterPath> HourNumberGlyphs(rt::Surface &surface, QPointF centre)
 {
     const std::vector<QPointF> hours = HourNumberPlaces(surface, centre);
-    std::vector<QRectF> inks;
+    std::vector<QPainterPath> glyphs;
     for (int n = 1; n <= 12; ++n)
-        inks.push_back(ClearedInk(surface, hours[n - 1], rt::Str(n)));
-    return inks;
+        glyphs.push_back(rt::TextGlyphOutline(surface, hours[n - 1], rt::Str(n)));
+    return glyphs;
 }
 
-// A hand from the centre to `end`: where it passes over an hour number (the minute hand on the
-// hour, at 12), it leaves a gap over the number so that the number stays whole.
+// A hand from the centre to `end`: where it passes over an hour number's glyphs (the minute
+// hand on the hour, at 12), it leaves a gap over them so that the number stays whole.
 void DrawHand(rt::Surface &surface, QPointF centre, QPointF end, int width)
 {
-    const std::vector<QRectF> numbers = HourNumberInks(surface, centre);
+    const std::vector<QPainterPath> numbers = HourNumberGlyphs(surface, centre);
     surface.SetDrawWidth(width);
-    rt::LineAround(surface, centre, end, numbers);
+    rt::LineAroundGlyphs(surface, centre, end, numbers, HandRoom);
 }
 
 void DrawHands(rt::Surface &surface, QPointF centre, const RegisteredTime &time)

@@ -8,8 +8,10 @@
 #include "common/messagebox.h"
 #include "common/numbers.h"
 #include "common/scale_place.h"
+#include "common/twips.h"
 #include "tools/clocks/clock_face_pictures.h"
 #include "tools/clocks/clock_face_sheet.h"
+#include "tools/clocks/dial_marks.h"
 
 #include <QIcon>
 
@@ -156,7 +158,8 @@ void Form8::CreateFaceControls(QWidget *area)
     Label6->setForeColor(magenta);
     Combo3 = TimeCombo(area, 6360, 495, 0, 5, QStringLiteral("0"), 1, MinuteTensRange);
     Combo4 = TimeCombo(area, 6840, 495, 0, 9, QStringLiteral("0"), 1, MinuteUnitsRange);
-    Label7 = rt::PlaceTransparentLabel(area, QStringLiteral("分"), 7320, 360, 255, 255);
+    // Just right of the minutes' second box, which it would otherwise stand under.
+    Label7 = rt::PlaceTransparentLabel(area, QStringLiteral("分"), 7350, 360, 255, 255);
     Label7->setForeColor(magenta);
     Command5 = rt::PlaceControl<rt::CommandButton>(area, QStringLiteral("登録"), 7560, 240, 735, 375);
     Command6 = rt::PlaceControl<rt::CommandButton>(area, QStringLiteral("消去"), 8400, 240, 615, 375);
@@ -255,14 +258,14 @@ void Form8::Form_Load()
     setOuterWidth(9200);
     surface().Scale(DialLeft, DialTop, DialRight, DialBottom);
     PlaceReadOuts();
+    BuildDial(LeftDialX, Suuji, dot2, Shape1);
+    BuildDial(RightDialX, Suuji2, dot, Shape2);
     StartHand(*Byou, LeftDialX, SecondHandLength);
     StartHand(*Hun, LeftDialX, PreviewMinuteLength);
     StartHand(*Ji, LeftDialX, PreviewHourLength);
     StartHand(*Byou2, RightDialX, SecondHandLength);
     StartHand(*Hun2, RightDialX, CityMinuteHandLength);
     StartHand(*Ji2, RightDialX, HourHandLength);
-    BuildDial(LeftDialX, Suuji, dot2, Shape1);
-    BuildDial(RightDialX, Suuji2, dot, Shape2);
     rt::CentreOn(*Image1, surface(), LeftDialX, 0);
     rt::CentreOn(*Image2, surface(), RightDialX, 0);
     rt::CentreOn(*Image5, surface(), RightDialX, 0);
@@ -307,6 +310,26 @@ void Form8::BuildDial(double cx, rt::ControlArray<rt::Label> &numerals, rt::Cont
     rt::Shape *rim = rims.load(1);
     rim->setVisible(true);
     rt::MoveInScale(*rim, surface(), cx - 1, 1, 2, 2);
+    ArrangeDialMarks(cx, numerals, dots, *rim);
+}
+
+// The numerals inside the dots, by the least that parts their inks from the dots' and the
+// rim's; the whole dial smaller where a control would cover a mark.
+void Form8::ArrangeDialMarks(double cx, const rt::ControlArray<rt::Label> &numerals,
+                             const rt::ControlArray<rt::Label> &dots, const rt::Shape &rim)
+{
+    const QPointF centre = ToTwips({cx, 0}) / rt::TwipsPerPixel;
+    const double radius = std::abs(rt::TwipsAlongY(surface(), DialRadius)) / rt::TwipsPerPixel;
+    clocks::DialSurroundings around;
+    around.rimRadius = QRectF(rim.geometry()).height() / 2;
+    around.rimWidth = rim.BorderWidth();
+    around.client = client()->rect();
+    // The read-outs stand on the dials in the world clock.
+    for (QWidget *control :
+         std::initializer_list<QWidget *>{Command1, Command2, Combo1, Label1, Label2, Label3, Label4, Label5})
+        around.controls.push_back(control->geometry());
+    clocks::PlaceDialMarks(centre, clocks::RingOf(dots, MinuteMarks, 6, 6, radius),
+                           clocks::RingOf(numerals, DialMarks, 30, 30, radius), std::nullopt, around);
 }
 
 // A hand starts at its dial's centre and stands at 12 o'clock until a time is shown.
@@ -317,11 +340,13 @@ void Form8::StartHand(rt::Line &hand, double cx, double length)
     PointHand(hand, cx, length, 0);
 }
 
+// A hand leaves a gap where it would run over the glyphs of a numeral or a read-out.
 void Form8::PointHand(rt::Line &hand, double cx, double length, float degrees)
 {
-    const QPointF end = ToTwips(DialPoint(cx, length, degrees));
-    hand.setX2(end.x());
-    hand.setY2(end.y());
+    const rt::ControlArray<rt::Label> &numerals = cx == LeftDialX ? Suuji : Suuji2;
+    std::vector<const rt::Label *> captions = clocks::Marks(numerals, DialMarks);
+    captions.insert(captions.end(), {Label1, Label2, Label3, Label4, Label5});
+    clocks::SetHandAround(hand, QPointF(hand.X1(), hand.Y1()), ToTwips(DialPoint(cx, length, degrees)), captions);
 }
 
 // ---- the two modes

@@ -86,6 +86,8 @@ private:
     void BuildDial(double cx, rt::ControlArray<rt::Label> &numerals, rt::ControlArray<rt::Label> &dots,
                    rt::ControlArray<rt::Shape> &rims);
     void StartHand(rt::Line &hand, double cx, double length);
+    void ArrangeDialMarks(double cx, const rt::ControlArray<rt::Label> &numerals, const rt::ControlArray<rt::Label> &dots,
+                          const rt::Shape &rim);
     void PointHand(rt::Line &hand, double cx, double length, float degrees);
 
     void EnterClockFaceMode();

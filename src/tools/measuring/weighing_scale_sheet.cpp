@@ -1,10 +1,9 @@
 #include "tools/measuring/weighing_scale_sheet.h"
 
 #include "common/fit_to_room.h"
-#include "common/segment_clip.h"
+#include "common/glyph_outline.h"
 #include "common/sheet_helpers.h"
-
-#include <QLineF>
+#include "tools/measuring/caption_off_needle.h"
 
 #include <algorithm>
 #include <optional>
@@ -32,8 +31,10 @@ constexpr double NumeralRadius = 1300;
 constexpr double NeedleLength = 1800;
 constexpr int NeedleWidth = 10;
 // Room the needle keeps on either side of a numeral it passes: more than half its width at
-// any printer's resolution.
+// any printer's resolution (its moved caption keeps this much), and between the needle's drawn
+// edge and the glyphs of a numeral it leaves a gap over.
 constexpr double NeedleClearance = 60;
+constexpr double NeedleRoom = 20;
 // Room the caption keeps from a numeral when it moves off the needle: more than a fifth of
 // its line.
 constexpr double CaptionClearance = 40;
@@ -113,16 +114,13 @@ void DrawNumerals(rt::Surface &surface, QPointF centre, const ScaleGraduation &g
         rt::PrintAt(surface, NumeralAt(centre, n), NumeralText(graduation, n));
 }
 
-QRectF Grown(const QRectF &box, double room) { return box.adjusted(-room, -room, room, room); }
-
-// The ink of the numerals' glyphs (not their line boxes with the blank around them), grown by
-// `room`.
-std::vector<QRectF> NumeralInks(rt::Surface &surface, QPointF centre, const ScaleGraduation &graduation, double room)
+// The ink of the numerals' glyphs (not their line boxes with the blank around them).
+std::vector<QRectF> NumeralInks(rt::Surface &surface, QPointF centre, const ScaleGraduation &graduation)
 {
     surface.SetFontSize(NumeralPoints);
     std::vector<QRectF> numerals;
     for (int n = 0; n < NumeralCount; ++n)
-        numerals.push_back(Grown(rt::TextInkExtent(surface, NumeralAt(centre, n), NumeralText(graduation, n)), room));
+        numerals.push_back(rt::TextInkExtent(surface, NumeralAt(centre, n), NumeralText(graduation, n)));
     return numerals;
 }
 
@@ -136,41 +134,6 @@ std::optional<QPointF> NeedleTip(QPointF centre, const WeightRegistrations &item
     return DialPoint(centre, NeedleLength, NeedleDirection(items.ItemWeight[slot], graduation->needleDivisor));
 }
 
-// The moves a caption may take, nearest first: every point of a grid of CaptionStep within
-// MostCaptionShift of where it was laid out.
-const std::vector<QPointF> &CaptionMoves()
-{
-    static const std::vector<QPointF> moves = [] {
-        std::vector<QPointF> all;
-        const int reach = static_cast<int>(MostCaptionShift / CaptionStep);
-        for (int x = -reach; x <= reach; ++x) {
-            for (int y = -reach; y <= reach; ++y) {
-                if (x * x + y * y <= reach * reach)
-                    all.emplace_back(x * CaptionStep, y * CaptionStep);
-            }
-        }
-        std::stable_sort(all.begin(), all.end(), [](QPointF a, QPointF b) {
-            return QPointF::dotProduct(a, a) < QPointF::dotProduct(b, b);
-        });
-        return all;
-    }();
-    return moves;
-}
-
-// Whether the caption's ink stays clear of the needle, the centre dot and every numeral, and
-// inside the ring of ticks.
-bool CaptionClear(const QRectF &ink, QPointF centre, QPointF tip, const std::vector<QRectF> &keptClear)
-{
-    const QRectF grown = Grown(ink, CaptionClearance);
-    const double ticks = TickRings[0].inner;
-    for (const QPointF corner : {grown.topLeft(), grown.topRight(), grown.bottomLeft(), grown.bottomRight()}) {
-        if (QLineF(centre, corner).length() >= ticks)
-            return false;
-    }
-    return !rt::SegmentInside(centre, tip, Grown(ink, NeedleClearance)) &&
-           std::none_of(keptClear.begin(), keptClear.end(), [&](const QRectF &box) { return box.intersects(grown); });
-}
-
 // The caption stands below the centre; where the needle runs there, it moves by the least that
 // parts them (the needle keeps its direction and tip).
 QPointF CaptionPlace(rt::Surface &surface, QPointF centre, const ScaleGraduation &graduation,
@@ -179,15 +142,12 @@ QPointF CaptionPlace(rt::Surface &surface, QPointF centre, const ScaleGraduation
     const QPointF home = centre + CaptionOffset;
     if (!tip)
         return home;
-    std::vector<QRectF> keptClear = NumeralInks(surface, centre, graduation, 0);
+    std::vector<QRectF> keptClear = NumeralInks(surface, centre, graduation);
     keptClear.push_back(CentreDotInk(surface, centre));
     surface.SetFontSize(CaptionPoints);
     const QRectF inkAtHome = rt::TextInkExtent(surface, home, GraduationCaption(graduation));
-    for (const QPointF move : CaptionMoves()) {
-        if (CaptionClear(inkAtHome.translated(move), centre, *tip, keptClear))
-            return home + move;
-    }
-    return home;
+    const CaptionRoom room{NeedleClearance, CaptionClearance, TickRings[0].inner, CaptionStep, MostCaptionShift};
+    return home + CaptionMoveOffNeedle(inkAtHome, centre, *tip, keptClear, room).value_or(QPointF(0, 0));
 }
 
 void DrawCaption(rt::Surface &surface, QPointF centre, const ScaleGraduation &graduation, std::optional<QPointF> tip)
@@ -197,15 +157,25 @@ void DrawCaption(rt::Surface &surface, QPointF centre, const ScaleGraduation &gr
     rt::PrintAt(surface, at, GraduationCaption(graduation));
 }
 
-// The needle: where it points at a numeral, it leaves a gap over the numeral's ink so that the
+// The numerals' glyph outlines.
+std::vector<QPainterPath> NumeralGlyphs(rt::Surface &surface, QPointF centre, const ScaleGraduation &graduation)
+{
+    surface.SetFontSize(NumeralPoints);
+    std::vector<QPainterPath> numerals;
+    for (int n = 0; n < NumeralCount; ++n)
+        numerals.push_back(rt::TextGlyphOutline(surface, NumeralAt(centre, n), NumeralText(graduation, n)));
+    return numerals;
+}
+
+// The needle: where it passes over a numeral's glyphs, it leaves a gap over them so that the
 // numeral stays whole and the needle keeps the rest of its length.
 void DrawNeedle(rt::Surface &surface, QPointF centre, std::optional<QPointF> tip, const ScaleGraduation *graduation)
 {
     if (!graduation || !tip)
         return;
-    const std::vector<QRectF> numerals = NumeralInks(surface, centre, *graduation, NeedleClearance);
+    const std::vector<QPainterPath> numerals = NumeralGlyphs(surface, centre, *graduation);
     surface.SetDrawWidth(NeedleWidth);
-    rt::LineAround(surface, centre, *tip, numerals);
+    rt::LineAroundGlyphs(surface, centre, *tip, numerals, NeedleRoom);
 }
 
 void DrawRegisteredWeight(rt::Surface &surface, QPointF centre, const WeightRegistrations &items, int slot)

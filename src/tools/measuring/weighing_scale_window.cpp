@@ -1,7 +1,11 @@
 #include "tools/measuring/weighing_scale_window.h"
 
 #include "common/input_refusal.h"
+#include "common/glyph_outline.h"
 #include "common/numbers.h"
+#include "common/twips.h"
+#include "tools/measuring/caption_off_needle.h"
+#include "tools/measuring/sheet_drawing.h"
 
 namespace {
 
@@ -19,6 +23,14 @@ const QColor Grey(192, 192, 192);
 constexpr QPointF DialCentre(5000, 1600);
 constexpr double DialRadius = 1500;
 constexpr double NeedleLength = 1300;
+constexpr double InnerTicks = 1300;
+// Where the graduation's caption stands on the dial when the needle leaves it room.
+constexpr QPointF CaptionHome(4320, 1440);
+constexpr QPointF ReadingHome(4560, 2040);
+// The room the caption keeps from the needle's middle and from the reading, in pixels: the
+// needle's width and a blank pixel.
+constexpr double CaptionRoomPixels = 2;
+constexpr double MostCaptionMovePixels = 80;
 
 constexpr int EnterKey = 13;
 
@@ -57,10 +69,11 @@ void Form9::CreateControls()
     Command3 = rt::PlaceControl<rt::CommandButton>(area, QStringLiteral("登録削除"), 240, 2640, 1095, 495);
     CreateChoices();
     Command1 = rt::PlaceControl<rt::CommandButton>(area, QStringLiteral("印刷"), 1680, 2400, 1575, 735);
-    Label4 = rt::PlaceTransparentLabel(area, measuring::GraduationCaption(measuring::ScaleGraduations().front()), 4320, 1440, 1455, 375);
+    Label4 = rt::PlaceTransparentLabel(area, measuring::GraduationCaption(measuring::ScaleGraduations().front()),
+                                       CaptionHome.x(), CaptionHome.y(), 1455, 375);
     Label4->setForeColor(Green);
     Label4->setAlignment(rt::TextAlign::Center);
-    Label5 = rt::PlaceTransparentLabel(area, QString(), 4560, 2040, 1095, 375);
+    Label5 = rt::PlaceTransparentLabel(area, QString(), ReadingHome.x(), ReadingHome.y(), 1095, 375);
     Label5->setAlignment(rt::TextAlign::Center);
     Label3 = rt::PlaceControl<rt::Label>(area, QStringLiteral("表題入力（３０字以内）"), 240, 3360, 1815, 255);
     Text2 = rt::PlaceControl<rt::TextBox>(area, QStringLiteral("はかり"), 2160, 3240, 4455, 375);
@@ -147,12 +160,40 @@ void Form9::DrawDial(std::optional<double> weight)
     measuring::DrawTickRing(dial, DialCentre, 100, 1300, DialRadius);
     measuring::DrawTickRing(dial, DialCentre, 200, 1400, DialRadius);
     const int kind = ChosenDisplayKind();
+    if (kind != measuring::NeedleOnly)
+        Label5->setCaption(measuring::PreviewReading(Text1->Text()));
+    std::optional<QPointF> tip;
     if (kind != measuring::ReadingOnly && weight) {
         const float direction = measuring::NeedleDirection(static_cast<float>(*weight), ChosenGraduation().needleDivisor);
         measuring::DialLine(dial, DialCentre, 0, NeedleLength, direction, Red);
+        tip = measuring::DialPoint(DialCentre, NeedleLength, direction);
     }
-    if (kind != measuring::NeedleOnly)
-        Label5->setCaption(measuring::PreviewReading(Text1->Text()));
+    PlaceCaptionsOffNeedle(tip);
+}
+
+// The graduation's caption and the reading stand where they were laid out, or, where the
+// needle would run through one of them, moved by the least that parts them, as on the sheet.
+void Form9::PlaceCaptionsOffNeedle(std::optional<QPointF> tip)
+{
+    Label4->Move(CaptionHome.x(), CaptionHome.y());
+    Label5->Move(ReadingHome.x(), ReadingHome.y());
+    if (!tip)
+        return;
+    MoveOffNeedle(*Label4, *tip, {});
+    MoveOffNeedle(*Label5, *tip, {rt::CaptionGlyphOutline(*Label4).boundingRect()});
+}
+
+void Form9::MoveOffNeedle(rt::Label &caption, QPointF tip, const std::vector<QRectF> &keptClear)
+{
+    if (caption.text().trimmed().isEmpty())
+        return;
+    const QRectF ink = rt::CaptionGlyphOutline(caption).boundingRect();
+    const double pixel = rt::TwipsPerPixel;
+    const measuring::CaptionRoom room{CaptionRoomPixels, CaptionRoomPixels, InnerTicks / pixel, 1,
+                                      MostCaptionMovePixels};
+    const std::optional<QPointF> move = measuring::CaptionMoveOffNeedle(ink, DialCentre / pixel, tip / pixel, keptClear, room);
+    if (move)
+        caption.Move(caption.Left() + move->x() * pixel, caption.Top() + move->y() * pixel);
 }
 
 void Form9::RegisterWeight()

@@ -8,6 +8,9 @@
 #include "tools/measuring/weighing_scale.h"
 #include "tools/measuring/weighing_scale_sheet.h"
 
+#include <optional>
+#include <vector>
+
 class Form9 : public rt::ToolWindow {
 public:
     Form9();
@@ -45,6 +48,8 @@ public:
     void RegisterWeight();
 
 private:
+    void PlaceCaptionsOffNeedle(std::optional<QPointF> tip);
+    void MoveOffNeedle(rt::Label &caption, QPointF tip, const std::vector<QRectF> &keptClear);
     void CreateControls();
     void CreateChoices();
     void WireHandlers();

@@ -5,6 +5,8 @@
 
 #include "common/colors.h"
 #include "common/scale_place.h"
+#include "common/twips.h"
+#include "support/shown_whole.h"
 #include "support/tool_window_test.h"
 #include "tools/clocks/analog_clock_probe.h"
 #include "tools/clocks/analog_clock_pictures.h"
@@ -111,15 +113,20 @@ TEST_F(AnalogClockWindow, MarkerFramesAlternateEveryTick)
     }
 }
 
+// The centre of a caption's glyphs, in twips of its window's client area.
+QPointF InkCentre(rt::Label &label)
+{
+    return (QRectF(testsupport::CaptionInk(label)).center() + QPointF(label.pos())) * rt::TwipsPerPixel;
+}
+
 TEST_F(AnalogClockWindow, DialMarksAreCentredRoundTheCentre)
 {
     Form88 &form = openClock();
-    const rt::Label &three = *form.Suuji[3];
-    const rt::Label &twelve = *form.Suuji[12];
     const QPointF centre(form.ClientWidth() / 2, form.ClientHeight() / 2);
-    EXPECT_NEAR(three.Top() + three.Height() / 2, centre.y(), OnePixel);
-    EXPECT_GT(three.Left(), centre.x());
-    EXPECT_NEAR(twelve.Left() + twelve.Width() / 2, centre.x(), OnePixel);
+    // The numerals' glyphs stand centred on their ring.
+    EXPECT_NEAR(InkCentre(*form.Suuji[3]).y(), centre.y(), OnePixel);
+    EXPECT_GT(InkCentre(*form.Suuji[3]).x(), centre.x());
+    EXPECT_NEAR(InkCentre(*form.Suuji[12]).x(), centre.x(), OnePixel);
     const rt::Label &dot60 = *form.dot[60];
     const rt::Label &numeral60 = *form.Suuji2[60];
     EXPECT_NEAR(dot60.Left() + dot60.Width() / 2, centre.x(), OnePixel);
@@ -258,7 +265,7 @@ TEST_F(AnalogClockWindow, ShrunkToNothingAndBackTheDialComesBack)
     form.setOuterHeight(5800);
     form.setOuterWidth(5800);
     form.Timer1->Tick();
-    EXPECT_NEAR(form.Suuji[3]->Top() + form.Suuji[3]->Height() / 2, form.ClientHeight() / 2, OnePixel);
+    EXPECT_NEAR(InkCentre(*form.Suuji[3]).y(), form.ClientHeight() / 2, OnePixel);
     EXPECT_NEAR(HandDegrees(form, *form.Byou), 180, 0.5);
 }
 

@@ -4,6 +4,7 @@
 
 #include "common/drawing/recording_surface.h"
 #include "common/numbers.h"
+#include "support/circle_fit.h"
 #include "support/sheet_audit.h"
 #include "support/text_boxes.h"
 
@@ -161,21 +162,30 @@ TEST(ClockFaceSheet, FaceMarksStandWhereTheirAnglesPutThem)
     const rt::DrawingLog &log = surface->log();
 
     // Numeral 3 and minute number 15 point to 3 o'clock from the top-left face, numeral 12
-    // straight above the centre; the hour numbers' ring no farther out than laid out (1350),
-    // nearer by what keeps them off the ticks, the minute numbers' no nearer than 1800.
-    const DrawRecord three = TextsOf(log, QStringLiteral(" 3")).at(0);
-    const double hourRing = three.points.at(0).x() - (2500 - 200);
-    EXPECT_LE(hourRing, 1350);
+    // straight above the centre, each with its ink centred on its ring: the hour numbers' ring
+    // no farther out than laid out (1350), nearer by what keeps them off the ticks, the minute
+    // numbers' no nearer than 1800. Measured from the ink, in twips.
+    const auto inkCentre = [&](const QString &text, double size) {
+        for (const DrawRecord &record : TextsOf(log, text)) {
+            if (record.fontSize == size)
+                return testsupport::DeviceExtent(*surface, record).center() / Dpi * 1440;
+        }
+        ADD_FAILURE() << text.toStdString() << " at " << size << " pt not drawn";
+        return QPointF();
+    };
+    const QPointF three = inkCentre(QStringLiteral(" 3"), 15);
+    const double hourRing = three.x() - 2500;
+    EXPECT_LE(hourRing, 1350 + 5);
     EXPECT_GE(hourRing, 1250);
-    ExpectPoint(three.points.at(0), 2500 - 200 + hourRing, 3500 - 100, "numeral 3");
-    EXPECT_EQ(three.fontSize, 15);
-    ExpectPoint(TextsOf(log, QStringLiteral(" 12")).at(0).points.at(0), 2500 - 200, 3500 - 100 - hourRing, "numeral 12");
-    const DrawRecord fifteen = TextsOf(log, QStringLiteral(" 15")).at(0);
-    const double minuteRing = fifteen.points.at(0).x() - (2500 - 70);
-    EXPECT_GE(minuteRing, 1800);
+    EXPECT_NEAR(three.y(), 3500, 5) << "numeral 3";
+    const QPointF twelve = inkCentre(QStringLiteral(" 12"), 15);
+    EXPECT_NEAR(twelve.x(), 2500, 5) << "numeral 12";
+    EXPECT_NEAR(twelve.y(), 3500 - hourRing, 5) << "numeral 12";
+    const QPointF fifteen = inkCentre(QStringLiteral(" 15"), 6);
+    const double minuteRing = fifteen.x() - 2500;
+    EXPECT_GE(minuteRing, 1800 - 5);
     EXPECT_LE(minuteRing, 1900);
-    ExpectPoint(fifteen.points.at(0), 2500 - 70 + minuteRing, 3500 - 50, "minute 15");
-    EXPECT_EQ(fifteen.fontSize, 6);
+    EXPECT_NEAR(fifteen.y(), 3500, 5) << "minute 15";
 
     // The first hour tick points to 3 o'clock, from 1500 out to the rim.
     const std::vector<DrawRecord> ticks = LinesOfWidth(log, 10);
@@ -186,45 +196,9 @@ TEST(ClockFaceSheet, FaceMarksStandWhereTheirAnglesPutThem)
     ExpectPoint(firstHourTick.points.at(0), 2500 + 1500, 3500, "hour tick start");
 }
 
-// How far the points stray from the circle that fits them best (least squares on
-// x² + y² + Dx + Ey + F = 0), the farthest of them.
-double StrayFromCircle(const std::vector<QPointF> &points)
-{
-    // The normal equations of the fit, solved by Cramer's rule.
-    double m[3][3] = {}, v[3] = {};
-    for (const QPointF &p : points) {
-        const double row[3] = {p.x(), p.y(), 1};
-        const double rhs = -(p.x() * p.x() + p.y() * p.y());
-        for (int i = 0; i < 3; ++i) {
-            for (int j = 0; j < 3; ++j)
-                m[i][j] += row[i] * row[j];
-            v[i] += row[i] * rhs;
-        }
-    }
-    const auto det = [](const double a[3][3]) {
-        return a[0][0] * (a[1][1] * a[2][2] - a[1][2] * a[2][1]) - a[0][1] * (a[1][0] * a[2][2] - a[1][2] * a[2][0]) +
-               a[0][2] * (a[1][0] * a[2][1] - a[1][1] * a[2][0]);
-    };
-    double solution[3];
-    for (int k = 0; k < 3; ++k) {
-        double replaced[3][3];
-        for (int i = 0; i < 3; ++i)
-            for (int j = 0; j < 3; ++j)
-                replaced[i][j] = j == k ? v[i] : m[i][j];
-        solution[k] = det(replaced) / det(m);
-    }
-    const QPointF centre(-solution[0] / 2, -solution[1] / 2);
-    const double radius = std::sqrt(centre.x() * centre.x() + centre.y() * centre.y() - solution[2]);
-    double farthest = 0;
-    for (const QPointF &p : points)
-        farthest = std::max(farthest, std::abs(QLineF(centre, p).length() - radius));
-    return farthest;
-}
-
 // The hour numbers stand on one circle round the centre, and the minute numbers on another:
 // where one number must move off a tick or the rim, its whole ring moves with it. Measured
-// from the numbers' ink on the first face, numbers of one width together (the same width puts
-// each ink the same way off its point on the ring).
+// from the numbers' ink on the first face, every number of a ring together.
 TEST(ClockFaceSheet, EachRingOfNumbersStaysACircle)
 {
     const auto surface = Drawn({});
@@ -232,8 +206,7 @@ TEST(ClockFaceSheet, EachRingOfNumbersStaysACircle)
         const char *ring;
         int first, last;
         double points;
-    } rings[] = {{"hour numbers 1 to 9", 1, 9, 15}, {"minute numbers 1 to 9", 1, 9, 6},
-                 {"minute numbers 10 to 60", 10, 60, 6}};
+    } rings[] = {{"hour numbers 1 to 12", 1, 12, 15}, {"minute numbers 1 to 60", 1, 60, 6}};
     for (const auto &ring : rings) {
         std::vector<QPointF> inks;
         for (int n = ring.first; n <= ring.last; ++n) {
@@ -243,7 +216,7 @@ TEST(ClockFaceSheet, EachRingOfNumbersStaysACircle)
             ASSERT_NE(first, texts.end()) << ring.ring << " " << n;
             inks.push_back(testsupport::DeviceExtent(*surface, *first).center() / Dpi * 25.4);
         }
-        EXPECT_LE(StrayFromCircle(inks), 0.2) << ring.ring << ": millimetres off their circle";
+        EXPECT_LE(testsupport::StrayFromCircle(inks), 0.2) << ring.ring << ": millimetres off their circle";
     }
 }
 

@@ -4,6 +4,7 @@
 #include "tools/measuring/weighing_scale_sheet.h"
 
 #include "common/drawing/recording_surface.h"
+#include "support/sheet_audit.h"
 #include "support/text_boxes.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -282,6 +284,78 @@ TEST(WeighingScaleSheet, ASecondTitleLineTooLongForItsPlaceEndsBeforeTheNameBox)
     for (const QString &text : {title.left(15), title.mid(15), QStringLiteral("名前")})
         header.push_back(*surface->log().findText(text));
     EXPECT_TRUE(testsupport::OverlappingTexts(*surface, header).empty());
+}
+
+// The parts of a dial's needle it leaves out, in twips from the centre out to its tip at 1800:
+// between the drawn parts, and after the last.
+std::vector<QLineF> NeedleGaps(const rt::DrawingLog &log, int dial)
+{
+    std::vector<DrawRecord> parts = NeedlesOf(log, dial);
+    const QPointF centre = SheetDialCentre(dial);
+    if (parts.empty())
+        return {};
+    std::sort(parts.begin(), parts.end(), [&](const DrawRecord &a, const DrawRecord &b) {
+        return QLineF(centre, a.points.at(0)).length() < QLineF(centre, b.points.at(0)).length();
+    });
+    QLineF direction(centre, parts.front().points.at(1));
+    direction.setLength(1800);
+    std::vector<QLineF> gaps;
+    QPointF reached = centre;
+    for (const DrawRecord &part : parts) {
+        if (QLineF(reached, part.points.at(0)).length() > 0.5)
+            gaps.emplace_back(reached, part.points.at(0));
+        reached = part.points.at(1);
+    }
+    if (QLineF(reached, direction.p2()).length() > 0.5)
+        gaps.emplace_back(reached, direction.p2());
+    return gaps;
+}
+
+// A needle leaves a gap only over glyphs: every point of a gap lies within the room a needle
+// keeps from ink (its half width and a little) of a glyph, never in the blank between two
+// letters or in a numeral's empty corner, across every graduation's whole range; and no needle
+// runs into a text.
+TEST(WeighingScaleSheet, NeedleGapsLieOverGlyphInk)
+{
+    // Half the needle's width at 600 dpi (0.21 mm), the room the sheets keep from ink (a
+    // thirtieth of the numeral's line, 0.2 mm), and a piece too short to print whole left out
+    // between two glyphs: a needle's box grown by a millimetre is well beyond.
+    constexpr double MostFromInk = 0.8 / 25.4 * Dpi;
+    std::vector<Weight> weights{{7800, 100, NeedleOnly}, {60, 10, NeedleOnly}};
+    for (const auto &[graduation, full] : {std::pair<short, float>{5, 1000}, {10, 2000}, {100, 10000}}) {
+        for (int k = 0; k <= 50; ++k)
+            weights.push_back({full * static_cast<float>(k) / 50, graduation, NeedleOnly});
+    }
+    int gapsSeen = 0;
+    for (size_t first = 0; first < weights.size(); first += 6) {
+        const std::vector<Weight> sheet(weights.begin() + first, weights.begin() + std::min(first + 6, weights.size()));
+        const auto surface = Drawn(sheet);
+        const rt::DrawingLog &log = surface->log();
+        for (int dial = 0; dial < static_cast<int>(sheet.size()); ++dial) {
+            std::vector<QPainterPath> glyphs;
+            for (const DrawRecord &text : TextsInCell(log, dial))
+                glyphs.push_back(testsupport::TextInkOutline(*surface, text));
+            for (const QLineF &gap : NeedleGaps(log, dial)) {
+                ++gapsSeen;
+                const QLineF onDevice(surface->ToDevice(gap.x1(), gap.y1()), surface->ToDevice(gap.x2(), gap.y2()));
+                const int samples = std::max(2, static_cast<int>(onDevice.length() / 2));
+                double farthest = 0;
+                for (int i = 0; i <= samples; ++i) {
+                    double nearest = std::numeric_limits<double>::max();
+                    for (const QPainterPath &glyph : glyphs)
+                        nearest = std::min(nearest, testsupport::DistanceToInk(glyph, onDevice.pointAt(double(i) / samples)));
+                    farthest = std::max(farthest, nearest);
+                }
+                EXPECT_LE(farthest, MostFromInk)
+                    << sheet[dial].grams << " g on the " << sheet[dial].graduation << " g dial: a gap of "
+                    << gap.length() / 1440 * 25.4 << " mm runs " << farthest / Dpi * 25.4 << " mm from every glyph";
+            }
+        }
+        const QSizeF printable(PrintableWidth / 1440 * Dpi, PrintableHeight / 1440 * Dpi);
+        for (const QString &fault : testsupport::PageFaults(*surface, log, printable, {QStringLiteral("●")}))
+            ADD_FAILURE() << fault.toStdString();
+    }
+    EXPECT_GT(gapsSeen, 20) << "needles pointing at numerals";
 }
 
 } // namespace

@@ -1,0 +1,304 @@
+#include "tools/clocks/dial_marks.h"
+
+#include "common/glyph_outline.h"
+#include "common/twips.h"
+
+#include <QFontMetricsF>
+#include <QHash>
+#include <QLineF>
+
+#include <algorithm>
+#include <cmath>
+
+namespace clocks {
+
+namespace {
+
+// A text keeps this share of the smaller line height from another text's ink; a dot, the rim,
+// a control and the client's edge keep a blank pixel and one for rounding.
+constexpr double TextGapShare = 0.2;
+constexpr double FigureGapShare = 0.03;
+constexpr double MarkGap = 2;
+// The dial is made smaller in steps of this share, down to this share of its laid-out size.
+constexpr double ShrinkStep = 0.01;
+constexpr double LeastScale = 0.4;
+// A ring moves at most this share of its radius.
+constexpr double MostRingMove = 0.5;
+// A ring of numerals too crowded at its size takes a smaller one, in these steps, down to this.
+constexpr double TypeStep = 0.75;
+constexpr double SmallestPoints = 6;
+
+struct PlacedMark {
+    rt::Label *label;
+    QRectF ink;        // where it would stand, in pixels of the container
+    double lineHeight; // 0 for a dot
+};
+
+// The ink of a mark's caption relative to its label's centre.
+QRectF InkAroundCentre(const rt::Label &label)
+{
+    return rt::CaptionGlyphOutline(label).boundingRect().translated(-QRectF(label.geometry()).center());
+}
+
+bool IsDot(const rt::Label &label) { return label.text().trimmed() == QStringLiteral("・"); }
+
+// A ring's marks with their inks around their centres, measured once.
+struct MeasuredRing {
+    const MarkRing *ring;
+    std::vector<QRectF> inks;
+    std::vector<double> lineHeights; // 0 for a dot
+};
+
+MeasuredRing Measured(const MarkRing &ring)
+{
+    MeasuredRing measured{&ring, {}, {}};
+    for (rt::Label *label : ring.marks) {
+        measured.inks.push_back(InkAroundCentre(*label));
+        measured.lineHeights.push_back(IsDot(*label) ? 0.0 : QFontMetricsF(label->font()).height());
+    }
+    return measured;
+}
+
+std::vector<PlacedMark> RingAt(QPointF centre, const MeasuredRing &measured, double radius)
+{
+    std::vector<PlacedMark> placed;
+    const MarkRing &ring = *measured.ring;
+    for (size_t i = 0; i < ring.marks.size(); ++i) {
+        const double radians = ring.degrees[i] * M_PI / 180;
+        const QPointF at = centre + QPointF(radius * std::sin(radians), -radius * std::cos(radians));
+        QRectF ink = measured.inks[i];
+        ink.moveCenter(at);
+        placed.push_back({ring.marks[i], ink, measured.lineHeights[i]});
+    }
+    return placed;
+}
+
+double Gap(const PlacedMark &a, const PlacedMark &b)
+{
+    if (a.lineHeight == 0 || b.lineHeight == 0)
+        return MarkGap;
+    return std::max(MarkGap, TextGapShare * std::min(a.lineHeight, b.lineHeight));
+}
+
+bool Near(const QRectF &a, const QRectF &b, double gap)
+{
+    return a.adjusted(-gap, -gap, gap, gap).intersects(b);
+}
+
+bool MeetsAny(const std::vector<PlacedMark> &ring, const std::vector<PlacedMark> &others)
+{
+    for (const PlacedMark &mark : ring) {
+        for (const PlacedMark &other : others) {
+            if (Near(mark.ink, other.ink, Gap(mark, other)))
+                return true;
+        }
+    }
+    return false;
+}
+
+// Whether neighbours of one ring come too close to each other.
+bool Crowded(const std::vector<PlacedMark> &ring)
+{
+    for (size_t i = 0; i < ring.size(); ++i) {
+        const PlacedMark &next = ring[(i + 1) % ring.size()];
+        if (ring.size() > 1 && Near(ring[i].ink, next.ink, Gap(ring[i], next)))
+            return true;
+    }
+    return false;
+}
+
+bool MeetsRim(QPointF centre, const std::vector<PlacedMark> &ring, const DialSurroundings &around)
+{
+    if (!around.rimRadius)
+        return false;
+    const double reach = around.rimWidth / 2 + MarkGap;
+    for (const PlacedMark &mark : ring) {
+        const QRectF &box = mark.ink;
+        const QPointF nearest(std::clamp(centre.x(), box.left(), box.right()), std::clamp(centre.y(), box.top(), box.bottom()));
+        double farthest = 0;
+        for (const QPointF corner : {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()})
+            farthest = std::max(farthest, QLineF(centre, corner).length());
+        if (QLineF(centre, nearest).length() < *around.rimRadius + reach && farthest > *around.rimRadius - reach)
+            return true;
+    }
+    return false;
+}
+
+bool Covered(const std::vector<PlacedMark> &ring, const DialSurroundings &around)
+{
+    const QRectF inside = QRectF(around.client).adjusted(MarkGap, MarkGap, -MarkGap, -MarkGap);
+    for (const PlacedMark &mark : ring) {
+        if (!inside.contains(mark.ink))
+            return true;
+        for (const QRect &control : around.controls) {
+            if (Near(mark.ink, control, MarkGap))
+                return true;
+        }
+    }
+    return false;
+}
+
+// The ring moved from `radius` towards the centre (direction -1) or away (+1) a pixel at a
+// time until none of its marks meets the others, the rim or each other; as far as it may go
+// where none clears them.
+std::vector<PlacedMark> MovedClear(QPointF centre, const MeasuredRing &ring, double radius, int direction,
+                                   const std::vector<PlacedMark> &others, const DialSurroundings &around,
+                                   bool *clear = nullptr)
+{
+    const int most = static_cast<int>(MostRingMove * radius);
+    std::vector<PlacedMark> placed;
+    for (int step = 0; step <= most; ++step) {
+        placed = RingAt(centre, ring, radius + direction * step);
+        if (!MeetsAny(placed, others) && !MeetsRim(centre, placed, around) && !Crowded(placed)) {
+            if (clear)
+                *clear = true;
+            return placed;
+        }
+    }
+    if (clear)
+        *clear = false;
+    return placed;
+}
+
+// The minute numerals outside the others, at their size or the largest smaller one at which
+// they stand apart inside the window.
+std::vector<PlacedMark> MinuteRingClear(QPointF centre, const MarkRing &minutes, double radius,
+                                        const std::vector<PlacedMark> &inner, const DialSurroundings &around,
+                                        bool *clear)
+{
+    const double laidOut = minutes.marks.empty() ? 0 : minutes.marks.front()->FontSize();
+    std::vector<PlacedMark> placed;
+    for (double points = laidOut; points >= SmallestPoints - 1e-9; points -= TypeStep) {
+        for (rt::Label *mark : minutes.marks)
+            mark->setFontSize(points);
+        placed = MovedClear(centre, Measured(minutes), radius, +1, inner, around, clear);
+        if (*clear && !Covered(placed, around))
+            return placed;
+    }
+    *clear = false;
+    return placed;
+}
+
+// Each mark moved so that its ink stands where the ring puts it.
+void Place(const std::vector<PlacedMark> &ring)
+{
+    for (const PlacedMark &mark : ring) {
+        rt::Label &label = *mark.label;
+        const QPointF wanted = mark.ink.center();
+        const QSizeF size = label.geometry().size();
+        label.Move(rt::PixelsToTwips(std::round(wanted.x() - size.width() / 2)),
+                   rt::PixelsToTwips(std::round(wanted.y() - size.height() / 2)));
+        // Measured again where it stands: the label's place is whole pixels.
+        const QPointF stray = rt::CaptionGlyphOutline(label).boundingRect().center() - wanted;
+        label.Move(label.Left() - rt::PixelsToTwips(std::round(stray.x())),
+                   label.Top() - rt::PixelsToTwips(std::round(stray.y())));
+    }
+}
+
+} // namespace
+
+MarkRing RingOf(const rt::ControlArray<rt::Label> &labels, int count, double first, double step, double radius)
+{
+    MarkRing ring;
+    ring.radius = radius;
+    for (int i = 1; i <= count; ++i) {
+        if (!labels[i])
+            continue;
+        ring.marks.push_back(labels[i]);
+        ring.degrees.push_back(first + step * (i - 1));
+    }
+    return ring;
+}
+
+void PlaceDialMarks(QPointF centre, const MarkRing &dots, const MarkRing &hours, const std::optional<MarkRing> &minutes,
+                    const DialSurroundings &around)
+{
+    const MeasuredRing dotInks = Measured(dots);
+    const MeasuredRing hourInks = Measured(hours);
+    const double laidOutPoints = minutes && !minutes->marks.empty() ? minutes->marks.front()->FontSize() : 0;
+    // The dial at a scale: its dots and hour numerals, whether a control covers them, and the
+    // minute numerals round them, whether they stand clear.
+    struct Dial {
+        std::vector<PlacedMark> dots, hours, minutes;
+        bool covered = true;
+        bool minutesClear = true;
+    };
+    const auto dialAt = [&](double scale) {
+        Dial dial;
+        dial.dots = RingAt(centre, dotInks, scale * dots.radius);
+        dial.hours = MovedClear(centre, hourInks, scale * hours.radius, -1, dial.dots, around);
+        dial.covered = Covered(dial.dots, around) || Covered(dial.hours, around);
+        if (dial.covered || !minutes)
+            return dial;
+        for (rt::Label *mark : minutes->marks)
+            mark->setFontSize(laidOutPoints);
+        std::vector<PlacedMark> inner = dial.dots;
+        inner.insert(inner.end(), dial.hours.begin(), dial.hours.end());
+        dial.minutes = MinuteRingClear(centre, *minutes, scale * minutes->radius, inner, around, &dial.minutesClear);
+        return dial;
+    };
+    // The largest scale at which no control covers the dots and hour numerals; the minute
+    // numerals round them take the size that parts them there.
+    std::optional<Dial> chosen;
+    for (double scale = 1; scale >= LeastScale - 1e-9 && !chosen; scale -= ShrinkStep) {
+        Dial dial = dialAt(scale);
+        if (!dial.covered)
+            chosen = std::move(dial);
+    }
+    if (!chosen)
+        chosen = dialAt(LeastScale);
+    Place(chosen->dots);
+    Place(chosen->hours);
+    Place(chosen->minutes);
+}
+
+namespace {
+
+// A numeral's glyph outline grown by the clearance, in pixels of its label: the hands turn every
+// second and a numeral's glyphs change only with its caption and type.
+const QPainterPath &GrownGlyphs(const rt::Label &numeral, double clearance)
+{
+    static QHash<QString, QPainterPath> grown;
+    const QString key = numeral.text() + QChar(0) + numeral.font().key() + QChar(0) + QString::number(clearance) +
+                        QChar(0) + QString::number(numeral.width()) + QLatin1Char('x') + QString::number(numeral.height());
+    auto found = grown.find(key);
+    if (found == grown.end()) {
+        const QPainterPath outline = rt::CaptionGlyphOutline(numeral).translated(-QPointF(numeral.pos()));
+        found = grown.insert(key, rt::GrownOutline(outline, clearance));
+    }
+    return *found;
+}
+
+} // namespace
+
+std::vector<const rt::Label *> Marks(const rt::ControlArray<rt::Label> &labels, int count)
+{
+    std::vector<const rt::Label *> marks;
+    for (int i = 1; i <= count; ++i)
+        marks.push_back(labels[i]);
+    return marks;
+}
+
+void SetHandAround(rt::Line &hand, QPointF from, QPointF to, const std::vector<const rt::Label *> &captions)
+{
+    hand.setPoints(from.x(), from.y(), to.x(), to.y());
+    const QPointF fromPixels = from / rt::TwipsPerPixel;
+    const QPointF toPixels = to / rt::TwipsPerPixel;
+    std::vector<QPainterPath> keptClear;
+    for (const rt::Label *numeral : captions) {
+        if (!numeral || !numeral->isVisibleTo(numeral->parentWidget()) || numeral->text().trimmed().isEmpty())
+            continue;
+        // The hand's width (half of it at the side, and the cap its pen draws past the end of a
+        // part), a thirtieth of the caption's line (two pixels at the least) and three for the
+        // antialiased edges of glyphs and hand.
+        const double clearance =
+            hand.BorderWidth() + std::max(MarkGap, FigureGapShare * QFontMetricsF(numeral->font()).height()) + 3;
+        const QRectF reach = QRectF(numeral->geometry()).adjusted(-clearance, -clearance, clearance, clearance);
+        if (rt::SegmentInside(fromPixels, toPixels, reach))
+            keptClear.push_back(GrownGlyphs(*numeral, clearance).translated(numeral->pos()));
+    }
+    if (!keptClear.empty())
+        hand.setDrawnParts(rt::PartsOutsideAreas(fromPixels, toPixels, keptClear));
+}
+
+} // namespace clocks

@@ -1,0 +1,52 @@
+#pragma once
+// A dial's marks as a window shows them: captions (minute dots, hour numerals, minute
+// numerals) centred on rings round the dial's centre, in pixels of their container. Each ring
+// is a set: it moves as one, by the least that parts its inks from the others', so that it
+// stays a circle; and the hands leave a gap only over the numerals' glyphs.
+
+#include "common/controls.h"
+
+#include <QPointF>
+#include <QRect>
+#include <optional>
+#include <vector>
+
+namespace clocks {
+
+// One ring of marks: each mark's direction in degrees clockwise from 12 o'clock and the
+// radius it is laid out at, in pixels.
+struct MarkRing {
+    std::vector<rt::Label *> marks;
+    std::vector<double> degrees;
+    double radius = 0;
+};
+
+// The marks of a ring placed at `radius` with every `step` degrees from `first`.
+MarkRing RingOf(const rt::ControlArray<rt::Label> &labels, int count, double first, double step, double radius);
+
+// What the marks keep clear of: a rim round the dial, the window's controls over it, and the
+// edges of the window's client area.
+struct DialSurroundings {
+    std::optional<double> rimRadius; // the rim's middle, pixels
+    double rimWidth = 0;
+    std::vector<QRect> controls;
+    QRect client;
+};
+
+// Places the dial's rings round `centre`: the dots at their radius, the hour numerals inside
+// them and the minute numerals (if any) outside, each ring nearer to or farther from the
+// centre by the least that parts its inks from the dots', the rim's and each other's. Where a
+// control or the client's edge would still cover a mark, the whole dial is made smaller, by
+// the least that clears it.
+void PlaceDialMarks(QPointF centre, const MarkRing &dots, const MarkRing &hours, const std::optional<MarkRing> &minutes,
+                    const DialSurroundings &around);
+
+// The members 1..count of a control array.
+std::vector<const rt::Label *> Marks(const rt::ControlArray<rt::Label> &labels, int count);
+
+// Sets a hand from `from` to `to` (twips of its container), leaving a gap where its drawn edge
+// would pass near the glyphs of a shown caption of `captions` (the room a line keeps from a
+// text: a thirtieth of its line, a blank pixel at the least).
+void SetHandAround(rt::Line &hand, QPointF from, QPointF to, const std::vector<const rt::Label *> &captions);
+
+} // namespace clocks

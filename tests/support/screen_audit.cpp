@@ -1,0 +1,203 @@
+#include "support/screen_audit.h"
+
+#include "common/controls.h"
+#include "support/rendered_ink_gap.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace testsupport {
+
+namespace {
+
+// A pixel is ink where it covers at least a quarter.
+constexpr int InkAlpha = 64;
+// Two captions keep this share of the smaller line height between their glyphs; a line keeps
+// this share of the caption's (and a blank pixel at the least).
+constexpr double TextGapShare = 0.2;
+constexpr double FigureGapShare = 0.03;
+// A colour of the window's own drawing is ink where a channel differs this much from the colour
+// most of its neighbourhood has.
+constexpr int DrawingInkStep = 48;
+
+// The pixels of one part, in its parent's coordinates.
+struct Ink {
+    std::string name;
+    QRect bounds;
+    std::vector<QPoint> pixels;
+    std::vector<bool> mask; // over `bounds`, row by row
+    double lineHeight = 0;  // a caption's
+    bool mark = false;      // a dot of a dial
+
+    bool at(QPoint p) const
+    {
+        return bounds.contains(p) && mask[size_t((p.y() - bounds.top()) * bounds.width() + p.x() - bounds.left())];
+    }
+};
+
+Ink InkOf(std::string name, const QImage &image, QPoint origin)
+{
+    Ink ink{std::move(name), {}, {}, {}, 0, false};
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) >= InkAlpha)
+                ink.pixels.emplace_back(origin + QPoint(x, y));
+    for (const QPoint &p : ink.pixels)
+        ink.bounds |= QRect(p, QSize(1, 1));
+    ink.mask.assign(size_t(ink.bounds.width()) * size_t(std::max(ink.bounds.height(), 0)), false);
+    for (const QPoint &p : ink.pixels)
+        ink.mask[size_t((p.y() - ink.bounds.top()) * ink.bounds.width() + p.x() - ink.bounds.left())] = true;
+    return ink;
+}
+
+std::string Place(const QWidget &widget)
+{
+    return " at " + std::to_string(widget.x()) + "," + std::to_string(widget.y());
+}
+
+std::string NameOf(const QWidget &widget)
+{
+    const auto *label = qobject_cast<const QLabel *>(&widget);
+    const auto *button = qobject_cast<const QAbstractButton *>(&widget);
+    const QString text = label ? label->text() : button ? button->text() : QString();
+    return std::string(widget.metaObject()->className()) + " \"" + text.left(20).toStdString() + "\"" + Place(widget);
+}
+
+// The least Chebyshev distance between the two inks, up to `most` (returned where none is nearer).
+int Distance(const Ink &a, const Ink &b, int most)
+{
+    const QRect reach = b.bounds.adjusted(-most, -most, most, most);
+    int least = most;
+    for (const QPoint &p : a.pixels) {
+        if (!reach.contains(p))
+            continue;
+        for (int d = 0; d < least; ++d) {
+            bool found = false;
+            for (int y = p.y() - d; y <= p.y() + d && !found; ++y)
+                for (int x = p.x() - d; x <= p.x() + d && !found; ++x)
+                    found = (std::abs(y - p.y()) == d || std::abs(x - p.x()) == d) && b.at(QPoint(x, y));
+            if (found) {
+                least = d;
+                break;
+            }
+        }
+        if (least == 0)
+            return 0;
+    }
+    return least;
+}
+
+bool Shown(const QWidget &widget, const QWidget &area) { return widget.isVisibleTo(&area) && !widget.size().isEmpty(); }
+
+// The window's own drawing near a caption: the pixels whose colour stands apart from the
+// colour most of the caption's neighbourhood has (a rim, a tick, a needle; not the face's fill).
+Ink DrawingNear(const QImage &drawing, const QRect &near)
+{
+    const QRect inside = near.intersected(drawing.rect());
+    QHash<QRgb, int> counts;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            ++counts[drawing.pixel(x, y)];
+    QRgb usual = 0;
+    int most = -1;
+    for (auto it = counts.begin(); it != counts.end(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            usual = it.key();
+        }
+    }
+    QImage ink(inside.size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32);
+    ink.fill(Qt::transparent);
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QRgb c = drawing.pixel(x, y);
+            const int step = std::max({std::abs(qRed(c) - qRed(usual)), std::abs(qGreen(c) - qGreen(usual)),
+                                       std::abs(qBlue(c) - qBlue(usual))});
+            if (step >= DrawingInkStep)
+                ink.setPixel(x - inside.left(), y - inside.top(), qRgba(0, 0, 0, 255));
+        }
+    }
+    return InkOf("the window's own drawing", ink, inside.topLeft());
+}
+
+bool Covers(const QWidget &widget)
+{
+    return qobject_cast<const QAbstractButton *>(&widget) || qobject_cast<const QComboBox *>(&widget) ||
+           qobject_cast<const QLineEdit *>(&widget) || qobject_cast<const QAbstractItemView *>(&widget);
+}
+
+} // namespace
+
+std::vector<std::string> ScreenInkFaults(QWidget &area)
+{
+    std::vector<Ink> captions;
+    std::vector<Ink> figures;
+    std::vector<const QWidget *> covering;
+    for (QWidget *child : area.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (!Shown(*child, area))
+            continue;
+        if (auto *label = qobject_cast<QLabel *>(child); label && !label->text().trimmed().isEmpty()) {
+            Ink ink = InkOf(NameOf(*label), GlyphsAlone(*label, label->geometry()), label->pos());
+            ink.lineHeight = QFontMetrics(label->font()).height();
+            const QString text = label->text().trimmed();
+            ink.mark = text == QStringLiteral("・") || text == QStringLiteral("●");
+            captions.push_back(std::move(ink));
+        } else if (dynamic_cast<rt::Line *>(child) || dynamic_cast<rt::Shape *>(child) ||
+                   dynamic_cast<rt::Image *>(child)) {
+            figures.push_back(InkOf(NameOf(*child), InkAlone(*child, child->geometry()), child->pos()));
+        } else if (Covers(*child)) {
+            covering.push_back(child);
+        }
+    }
+    QImage drawing(area.size(), QImage::Format_ARGB32);
+    drawing.fill(Qt::transparent);
+    {
+        QPainter painter(&drawing);
+        area.render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    }
+    std::vector<std::string> faults;
+    for (size_t i = 0; i < captions.size(); ++i) {
+        const Ink &caption = captions[i];
+        if (caption.pixels.empty())
+            continue;
+        if (!area.rect().contains(caption.bounds))
+            faults.push_back(caption.name + ": glyphs beyond the window's edge");
+        for (size_t j = i + 1; j < captions.size(); ++j) {
+            const Ink &other = captions[j];
+            const int needed = caption.mark || other.mark
+                                   ? 2
+                                   : std::max(2, int(std::ceil(TextGapShare * std::min(caption.lineHeight, other.lineHeight))));
+            if (Distance(caption, other, needed) < needed)
+                faults.push_back(caption.name + " and " + other.name + " touch");
+        }
+        const int room = std::max(2, int(std::ceil(FigureGapShare * caption.lineHeight)) + 1);
+        std::vector<Ink> near = {DrawingNear(drawing, caption.bounds.adjusted(-8 * room, -8 * room, 8 * room, 8 * room))};
+        for (const Ink &figure : figures) {
+            if (figure.bounds.adjusted(-room, -room, room, room).intersects(caption.bounds))
+                near.push_back(figure);
+        }
+        for (const Ink &figure : near) {
+            if (!caption.mark && Distance(caption, figure, room) < room)
+                faults.push_back(figure.name + " runs into " + caption.name);
+        }
+        for (const QWidget *control : covering) {
+            if (control->geometry().intersects(caption.bounds) &&
+                std::any_of(caption.pixels.begin(), caption.pixels.end(),
+                            [&](const QPoint &p) { return control->geometry().contains(p); }))
+                faults.push_back(NameOf(*control) + " lies over " + caption.name);
+        }
+    }
+    return faults;
+}
+
+} // namespace testsupport

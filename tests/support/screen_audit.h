@@ -1,0 +1,19 @@
+#pragma once
+// Checks the picture a window draws on screen against the rules every sheet keeps, measured
+// from the rendered pixels of each part drawn alone: no two captions whose glyphs come closer
+// than a fifth of the smaller line height (a mark such as a dial's dot only must not touch),
+// no line, shape, picture or stroke of the window's own drawing within a blank pixel (or a
+// thirtieth of the caption's line) of a caption's glyphs, no control lying over a caption's
+// glyphs, and no glyph beyond the area.
+
+#include <QWidget>
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+// Every breach among the shown children of `area` and its own drawing, each as a readable
+// line naming the parts by their captions and places.
+std::vector<std::string> ScreenInkFaults(QWidget &area);
+
+} // namespace testsupport
