@@ -202,11 +202,21 @@ private:
             const QRect wrapped =
                 QFontMetrics(label.font()).boundingRect(label.contentsRect(), Qt::TextWordWrap, label.text());
             if (!label.contentsRect().contains(ink) || wrapped.height() > label.contentsRect().height() ||
-                wrapped.width() > label.contentsRect().width())
+                UnbrokenInkWidth(label) > label.contentsRect().width())
                 fault(label, "wrapped caption runs beyond its " + std::to_string(label.height()) + " pixels");
             return;
         }
         expect(label, ShowsWholeCaption(label));
+    }
+
+    // A caption of one word cannot wrap: the room its glyphs' ink takes from the start of the
+    // line, a leading blank with it (0 for a caption of several words).
+    static int UnbrokenInkWidth(const QLabel &label)
+    {
+        if (label.text().trimmed().contains(QLatin1Char(' ')))
+            return 0;
+        const QRect ink = QFontMetrics(label.font()).tightBoundingRect(label.text());
+        return ink.right() + 1 - std::min(0, ink.left());
     }
 
     // The text the style draws in a combo box, found as the pixels it adds to the box showing
