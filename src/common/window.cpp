@@ -361,6 +361,8 @@ void Window::setScrolling(bool on)
         scroller_->setWidgetResizable(false);
         scroller_->setWidget(client_);
         setCentralWidget(scroller_);
+        // made while the window shows (its normal size again after a narrow strip), it shows too
+        scroller_->show();
     } else {
         scroller_->takeWidget();
         QScrollArea *scroller = scroller_;

@@ -358,6 +358,7 @@ private:
 
     // form1_operations.cpp
     void SetCarryCombosVisible(bool visible);
+    void HideEmptyPatternLabels();
     void SetPatternLabelColour(unsigned vbColor);
 
     // form1_blackboard.cpp

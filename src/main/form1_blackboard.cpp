@@ -170,6 +170,7 @@ void Form1::ReturnToNormalLayout()
                         PatternLabelHeight);
         Label1[i]->setFontSize(PatternLabelPoints);
     }
+    HideEmptyPatternLabels();
     setOuterWidth(FormWidth);
     centreOnScreen();
 }

@@ -72,14 +72,8 @@ void Form1::ResetForOperation()
 
 void Form1::RefreshNormalView()
 {
-    if (!m_editMode) {
-        for (int i = 0; i < 12; ++i) {
-            if (Label1[i]->Caption().isEmpty()) {
-                Label1[i]->setVisible(false);
-                Check1[i]->setVisible(false);
-            }
-        }
-    }
+    if (!m_editMode)
+        HideEmptyPatternLabels();
     Panel->Frame3->setVisible(Panel->Combo7->Text() == panel::Divide);
     List1->setBackColor(rt::FromVbColor(rt::VbWindowBackground));
     List2->setBackColor(rt::FromVbColor(rt::VbWindowBackground));
@@ -87,6 +81,18 @@ void Form1::RefreshNormalView()
     Menus.pme.setEnabled(false);
     Menus.pmk.setEnabled(true);
     Restriction->KeepEditingLocked();
+}
+
+// A pattern label without a pattern, and its check box, are not shown in the normal view (before
+// an operation is chosen the program's name stands there).
+void Form1::HideEmptyPatternLabels()
+{
+    for (int i = 0; i < 12; ++i) {
+        if (Label1[i]->Caption().isEmpty()) {
+            Label1[i]->setVisible(false);
+            Check1[i]->setVisible(false);
+        }
+    }
 }
 
 void Form1::SetCarryCombosVisible(bool visible)

@@ -4,6 +4,7 @@
 #include "blackboard/blackboard_display_texts.h"
 #include "common/list_rows.h"
 #include "main/closing_order.h"
+#include "main/frm_splash1.h"
 #include "main_window_fixture.h"
 
 #include <QGuiApplication>
@@ -248,6 +249,7 @@ TEST_F(BlackboardModeTest, TheCloseBoxRestoresTheNormalLayoutCentred)
     std::vector<std::pair<double, double>> labelPlaces;
     for (int i = 0; i < 12; ++i)
         labelPlaces.emplace_back(Main().Label1[i]->Left(), Main().Label1[i]->Top());
+    const std::vector<std::pair<QString, bool>> shownBefore = HiddenByStrip();
     ClickBlackboardIcon();
 
     Display().close();
@@ -277,7 +279,7 @@ TEST_F(BlackboardModeTest, TheCloseBoxRestoresTheNormalLayoutCentred)
             EXPECT_NEAR(span.start, span.screenStart, frame) << "from the screen's edge";
         }
     }
-    ExpectAll(HiddenByStrip(), true);
+    EXPECT_EQ(HiddenByStrip(), shownBefore) << "what the normal view showed (no check box of an empty label)";
     for (int i = 0; i < 12; ++i) {
         EXPECT_DOUBLE_EQ(w.Label1[i]->Left(), i < 6 ? 480 : 3960) << i;
         EXPECT_DOUBLE_EQ(w.Label1[i]->Top(), 840 + 600 * (i % 6)) << i;
@@ -359,6 +361,44 @@ TEST_F(BlackboardModeTest, TheIconDoesNothingWhileTheListsShowTheHelp)
     ClickBlackboardIcon();
     EXPECT_EQ(GeometryOf(Main()), before);
     EXPECT_FALSE(rt::Windows::isLoaded<Form18>());
+}
+
+// Started in blackboard mode from the kept panel, the display closed before an operation is
+// chosen: the window comes back whole on the screen, each control of its normal view in sight,
+// the program's name not standing over the pattern labels.
+TEST_F(BlackboardModeTest, ClosedBeforeAnOperationTheWindowComesBackWhole)
+{
+    rt::Windows::unload<Form1>();
+    FlushDeletes();
+    WriteBytes(QStringLiteral("sansuTMP.txt"), QByteArray());
+    StartProgram();
+    ASSERT_TRUE(rt::Windows::isLoaded<frmSplash1>());
+    QTest::mouseClick(rt::Windows::get<frmSplash1>().Command1, Qt::LeftButton);
+    ASSERT_TRUE(DisplayShown());
+    Display().close();
+    FlushDeletes();
+
+    Form1 &w = Main();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect inSight = w.client()->visibleRegion().boundingRect();
+    std::vector<std::pair<std::string, QWidget *>> controls = {
+        {"List1", w.List1}, {"List2", w.List2}, {"Combo13", w.Combo13}, {"Image3", w.Image3}, {"Command1", w.Command1}};
+    for (int i = 0; i < 12; ++i)
+        controls.emplace_back("Label1(" + std::to_string(i) + ")", w.Label1[i]);
+    for (const auto &[name, control] : controls) {
+        // the pattern labels show once an operation is chosen
+        const bool patternLabel = name.starts_with("Label1");
+        EXPECT_TRUE(patternLabel || control->isVisible()) << name << " not shown";
+        if (!control->isVisible())
+            continue;
+        // a window wider than the screen shows its client area scrolling
+        const QRect place(control->mapTo(w.client(), QPoint(0, 0)), control->size());
+        EXPECT_TRUE(w.Scrolls() || inSight.contains(place)) << name << " out of the window's sight";
+        EXPECT_TRUE(w.Scrolls() || screen.contains(QRect(control->mapToGlobal(QPoint(0, 0)), control->size())))
+            << name << " beyond the screen";
+        const bool nameOver = w.takibilabo->isVisible() && w.takibilabo->geometry().intersects(control->geometry());
+        EXPECT_FALSE(patternLabel && nameOver) << "the name over " << name;
+    }
 }
 
 } // namespace

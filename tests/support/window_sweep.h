@@ -52,10 +52,12 @@ public:
         for (rt::OptionButton *option : controls<rt::OptionButton>()) {
             sweepOption(*option);
             sweepChangedInputs();
+            sweepCombosBeside(*option);
         }
         for (rt::CheckBox *check : controls<rt::CheckBox>()) {
             sweepCheckBox(*check);
             sweepChangedInputs();
+            sweepCombosBeside(*check);
         }
         for (rt::ListBox *list : controls<rt::ListBox>())
             sweepRegistrations(*list);
@@ -200,14 +202,24 @@ private:
             QFontMetrics(label.font()).horizontalAdvance(label.text()) > label.contentsRect().width()) {
             // A caption meant to wrap: its ink must stay inside the label.
             const QRect ink = CaptionInk(label);
-            if (!label.contentsRect().contains(ink) ||
-                QFontMetrics(label.font())
-                        .boundingRect(label.contentsRect(), Qt::TextWordWrap, label.text())
-                        .height() > label.contentsRect().height())
+            const QRect wrapped =
+                QFontMetrics(label.font()).boundingRect(label.contentsRect(), Qt::TextWordWrap, label.text());
+            if (!label.contentsRect().contains(ink) || wrapped.height() > label.contentsRect().height() ||
+                UnbrokenInkWidth(label) > label.contentsRect().width())
                 fault(label, "wrapped caption runs beyond its " + std::to_string(label.height()) + " pixels");
             return;
         }
         expect(label, ShowsWholeCaption(label));
+    }
+
+    // A caption of one word cannot wrap: the room its glyphs' ink takes from the start of the
+    // line, a leading blank with it (0 for a caption of several words).
+    static int UnbrokenInkWidth(const QLabel &label)
+    {
+        if (label.text().trimmed().contains(QLatin1Char(' ')))
+            return 0;
+        const QRect ink = QFontMetrics(label.font()).tightBoundingRect(label.text());
+        return ink.right() + 1 - std::min(0, ink.left());
     }
 
     // The text the style draws in a combo box, found as the pixels it adds to the box showing
@@ -248,6 +260,16 @@ private:
             checkChangedCaptions();
         }
         combo.setText(kept);
+    }
+
+    // A choice gives the combo boxes beside it (in its frame) a mode: each entry again in it (a
+    // timer's target counted down rather than up).
+    void sweepCombosBeside(const QWidget &choice)
+    {
+        for (rt::ComboBox *combo : controls<rt::ComboBox>()) {
+            if (combo->parentWidget() == choice.parentWidget() && choice.parentWidget() != m_window.client())
+                sweepCombo(*combo);
+        }
     }
 
     // A box a teacher types into shows each extreme it declares whole, as typed; a box that
