@@ -21,6 +21,7 @@
 #include "support/ways_in.h"
 
 #include <QAbstractItemView>
+#include <algorithm>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QComboBox>
@@ -212,11 +213,13 @@ private:
         expect(label, ShowsWholeCaption(label));
     }
 
-    // A caption of one word cannot wrap: the room its glyphs' ink takes from the start of the
+    // A caption of one Latin word cannot wrap: the room its glyphs' ink takes from the start of the
     // line, a leading blank with it (0 for a caption of several words).
     static int UnbrokenInkWidth(const QLabel &label)
     {
-        if (label.text().trimmed().contains(QLatin1Char(' ')))
+        const QString text = label.text().trimmed();
+        const bool breaks = std::any_of(text.begin(), text.end(), [](QChar c) { return c == u' ' || c.unicode() > 0xFF; });
+        if (breaks) // Japanese text breaks between any two characters
             return 0;
         const QRect ink = QFontMetrics(label.font()).tightBoundingRect(label.text());
         return ink.right() + 1 - std::min(0, ink.left());
