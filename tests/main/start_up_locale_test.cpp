@@ -4,6 +4,8 @@
 // locale the environment names, and the title properties the X server holds for its window (the
 // UTF-8 one window managers read, and the legacy one where the locale's character set holds
 // Japanese) read さんすうシート.
+#include "support/compiled_locale.h"
+
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -17,21 +19,8 @@ namespace {
 
 const QString Title = QStringLiteral("さんすうシート");
 
-// German in UTF-8, compiled from the C library's locale sources into `folder` (for LOCPATH), as
-// a machine installs it; why it could not be, or an empty text.
+// German in UTF-8, compiled for the test where the machine lacks it.
 const QString OtherLocale = QStringLiteral("de_DE.UTF-8");
-
-QString InstallOtherLocale(const QString &folder)
-{
-    QProcess localedef;
-    localedef.setProcessChannelMode(QProcess::MergedChannels);
-    localedef.start(QStringLiteral("localedef"), {QStringLiteral("-i"), QStringLiteral("de_DE"), QStringLiteral("-f"),
-                                                  QStringLiteral("UTF-8"), folder + QLatin1Char('/') + OtherLocale});
-    if (!localedef.waitForFinished(60000) || localedef.exitStatus() != QProcess::NormalExit || localedef.exitCode() != 0)
-        return QStringLiteral("localedef could not install %1: %2")
-            .arg(OtherLocale, QString::fromLocal8Bit(localedef.readAll()));
-    return QString();
-}
 
 QProcessEnvironment EnvironmentIn(const QString &locale)
 {
@@ -69,7 +58,7 @@ TEST_P(StartUpLocale, TheMachinesLocaleIsKeptAndTheWindowsTitleReachesTheDisplay
         if (!QFileInfo::exists(QStringLiteral("/usr/share/i18n/locales/de_DE")))
             GTEST_SKIP() << "no locale sources in /usr/share/i18n/locales (package locales; scripts/install-deps.sh "
                             "installs it)";
-        const QString why = InstallOtherLocale(folder.path());
+        const QString why = testsupport::CompileUtf8Locale(QStringLiteral("de_DE"), folder.path());
         ASSERT_TRUE(why.isEmpty()) << why.toStdString();
         environment.insert(QStringLiteral("LOCPATH"), folder.path());
     }

@@ -5,10 +5,10 @@
 // locale sources into a folder of the test's own (LOCPATH); where even that cannot be done, the
 // test is skipped, saying why.
 
+#include "support/compiled_locale.h"
+
 #include <QFile>
 #include <QLocale>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -55,22 +55,13 @@ private:
 
     bool compileLocale()
     {
-        const QString localedef = QStandardPaths::findExecutable(QStringLiteral("localedef"));
-        if (localedef.isEmpty()) {
-            m_why = "localedef is not installed";
-            return false;
-        }
         m_folder.emplace();
-        QProcess compile;
-        compile.start(localedef, {QStringLiteral("-c"), QStringLiteral("-i"), QStringLiteral("de_DE"),
-                                  QStringLiteral("-f"), QStringLiteral("UTF-8"),
-                                  m_folder->filePath(QString::fromLatin1(LocaleName))});
-        if (!compile.waitForFinished(-1)) {
-            m_why = "localedef did not finish";
+        const QString why = CompileUtf8Locale(QStringLiteral("de_DE"), m_folder->path());
+        if (!why.isEmpty()) {
+            m_why = why.toStdString();
             return false;
         }
         qputenv("LOCPATH", QFile::encodeName(m_folder->path()));
-        m_why = "localedef: " + QString::fromLocal8Bit(compile.readAllStandardError()).left(200).toStdString();
         return true;
     }
 

@@ -21,11 +21,6 @@
 
 namespace testsupport {
 
-// The bound a print may take when the server does not answer: the print system's own wait and
-// room for drawing and saving under the sanitizers on a loaded two-core machine; a print that
-// waits on the server without a bound takes a minute.
-inline constexpr std::chrono::milliseconds SilentPrintBound = rt::PrintSystemWait + std::chrono::milliseconds(5000);
-
 class SilentPrintServer {
 public:
     enum class Fault {
