@@ -1120,6 +1120,7 @@ TEST_P(CupsPdfNotSaved, MessageGivesBothTrueCauses)
     std::unique_ptr<testsupport::ScopedPrintServerAddress> nothing;
     std::unique_ptr<testsupport::DefaultTestQueue> queue;
     QString why;
+    QString whyAlso; // a second true wording, where the server's answer races the job's end
     switch (cause) {
     case PdfCause::ServerSilent:
         relay.FailAt(Fault::Silent, testsupport::SilentPrintServer::AnyRequest);
@@ -1137,10 +1138,13 @@ TEST_P(CupsPdfNotSaved, MessageGivesBothTrueCauses)
     }
     case PdfCause::JobAborted:
         queue = std::make_unique<testsupport::AbortingDefaultQueue>(Server());
-        // The printer's own word on it.
+        // The printer's own word on it, or the job's state where the server has not yet kept
+        // the printer's word when it tells the job's end.
         why = QStringLiteral("プリンター「%1」は印刷を受け付けましたが印刷できなかったため"
                              "(Unable to open parallel port: Not a directory)")
                   .arg(queue->Queue());
+        whyAlso = QStringLiteral("プリンター「%1」は印刷を受け付けましたが印刷できなかったため(プリンターで中止されました)")
+                      .arg(queue->Queue());
         break;
     case PdfCause::JobCanceled:
         queue = std::make_unique<testsupport::FailingDefaultQueue>(Server());
@@ -1156,11 +1160,13 @@ TEST_P(CupsPdfNotSaved, MessageGivesBothTrueCauses)
     printMarkedSheet(Printer::Portrait);
 
     ASSERT_TRUE(awaitMessage(boxes));
-    EXPECT_EQ(boxes.shown()[0].text,
-              QStringLiteral("%1、印刷した内容をPDFファイルにしましたが、フォルダー「%2」に保存できませんでした。"
-                             "(フォルダー「%2」が見つかりません)")
-                  .arg(why, QDir::toNativeSeparators(missing)))
-        << boxes.shown()[0].text.toStdString();
+    const auto told = [&](const QString &reason) {
+        return QStringLiteral("%1、印刷した内容をPDFファイルにしましたが、フォルダー「%2」に保存できませんでした。"
+                              "(フォルダー「%2」が見つかりません)")
+            .arg(reason, QDir::toNativeSeparators(missing));
+    };
+    const QString shown = boxes.shown()[0].text;
+    EXPECT_TRUE(shown == told(why) || (!whyAlso.isEmpty() && shown == told(whyAlso))) << shown.toStdString();
     relay.Recover();
     ASSERT_TRUE(AwaitFollowedJobs());
 }
