@@ -40,8 +40,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -1078,6 +1081,98 @@ TEST(CupsDenyingServer, RefusalByPolicyIsToldInTheProgramsWords)
                   .arg(server.Queue()))
         << boxes.shown()[0].text.toStdString();
     EXPECT_TRUE(server.Jobs().empty());
+}
+
+// A terminal of the test's own (a pseudo-terminal) for a program it starts: the program's
+// controlling terminal, as when the teacher started it from a terminal window.
+class PseudoTerminal {
+public:
+    PseudoTerminal()
+        : m_side(::posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK))
+    {
+        if (m_side >= 0 && ::grantpt(m_side) == 0 && ::unlockpt(m_side) == 0)
+            m_path = ::ptsname(m_side);
+    }
+    ~PseudoTerminal()
+    {
+        if (m_side >= 0)
+            ::close(m_side);
+    }
+    PseudoTerminal(const PseudoTerminal &) = delete;
+    PseudoTerminal &operator=(const PseudoTerminal &) = delete;
+
+    bool Open() const { return !m_path.isEmpty(); }
+    // Makes the terminal the controlling one of the program the process starts.
+    void ControlTheProgramOf(QProcess &process) const
+    {
+        process.setChildProcessModifier([path = m_path] {
+            ::setsid();
+            const int terminal = ::open(path.constData(), O_RDWR);
+            ::ioctl(terminal, TIOCSCTTY, 0);
+        });
+    }
+    // What the program wrote on the terminal.
+    QByteArray Written() const
+    {
+        QByteArray written;
+        char buffer[4096];
+        for (ssize_t got; (got = ::read(m_side, buffer, sizeof buffer)) > 0;)
+            written.append(buffer, got);
+        return written;
+    }
+
+private:
+    int m_side = -1;
+    QByteArray m_path;
+};
+
+// A run of this program started from a terminal prints to a server that asks for a password
+// (HTTP 401, Basic): it says what the GUI thread's waits came to, whether its print's work
+// ended, and what the teacher was told.
+TEST(CupsPasswordAsked, DISABLED_PrintsFromATerminal)
+{
+    QTemporaryDir folder;
+    const rt::ScopedPrinterOutput output(rt::PrinterOutput::Automatic, folder.path());
+    rt::Installed<rt::ScriptedMessageBoxes> boxes;
+    const GuiWaitsDuring waits;
+    printMarkedSheet(Printer::Portrait);
+    const bool ended = QTest::qWaitFor([] { return rt::JobsFollowed() == 0; }, 60000);
+    std::printf("waits run out: %d\nwork ended: %d\n", waits.RanOut(), int(ended));
+    for (const QString &text : boxes.texts())
+        std::printf("told: %s\n", text.toUtf8().constData());
+    std::fflush(stdout);
+    std::exit(0);
+}
+
+// A server that asks for a password is answered with none: the print fails at once, without
+// waiting out its bound and without a prompt on the terminal the program was started from (no
+// one types there), and the teacher is told that the server asked who prints.
+TEST_F(CupsPrinting, ServerAskingForAPasswordIsToldAtOnceAndNothingIsAskedOnTheTerminal)
+{
+    testsupport::SilentPrintServer relay;
+    relay.FailAt(Fault::AsksPassword, testsupport::SilentPrintServer::CreateJob);
+    const PseudoTerminal terminal;
+    ASSERT_TRUE(terminal.Open());
+    QProcess run;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+    run.setProcessEnvironment(environment);
+    terminal.ControlTheProgramOf(run);
+    run.start(QCoreApplication::applicationFilePath(),
+              {QStringLiteral("--gtest_filter=CupsPasswordAsked.DISABLED_PrintsFromATerminal"),
+               QStringLiteral("--gtest_also_run_disabled_tests")});
+
+    ASSERT_TRUE(run.waitForFinished(180000));
+
+    const QString told = QString::fromUtf8(run.readAllStandardOutput());
+    EXPECT_TRUE(relay.Failed()) << "the server asked for a password";
+    EXPECT_TRUE(told.contains(QStringLiteral("\nwaits run out: 0\nwork ended: 1\n"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(
+        QStringLiteral("\ntold: プリンター「%1」が印刷を受け付けませんでした。(印刷サーバーが利用者の確認を求めました)\n")
+            .arg(Server().Queue())))
+        << told.toStdString();
+    EXPECT_EQ(terminal.Written(), QByteArray()) << "nothing is asked on the terminal";
+    EXPECT_EQ(run.exitCode(), 0) << QString::fromLocal8Bit(run.readAllStandardError()).toStdString();
 }
 
 // The answer to the document's end withheld until the server has printed the job: the sheet is
