@@ -1457,4 +1457,63 @@ TEST(CupsJobEndOfAnother, AnothersCanceledJobIsNotTheSheets)
     EXPECT_EQ(server.OutputFiles().size(), 1u) << "the sheet printed";
 }
 
+// A server that keeps no job history tells the end of every job of the sheet's printer, of
+// each kind: here someone else's job on the queue where the sheet waits held prints at once
+// and ends completed, canceled by its printer or aborted, before the sheet is canceled (which
+// the server tells by no event). The other job's end is not the sheet's: the sheet is saved
+// and the teacher told that its end cannot be learnt.
+enum class OthersEnd { Completed, CanceledByThePrinter, Aborted };
+
+void PrintTo(OthersEnd end, std::ostream *out) { *out << int(end); }
+
+class CupsJobEndOfAnotherKind : public ::testing::TestWithParam<OthersEnd> {};
+
+TEST_P(CupsJobEndOfAnotherKind, IsNotTakenForTheSheets)
+{
+    testsupport::PrivatePrintServer server;
+    if (const QString why = server.Start({false}); !why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    std::unique_ptr<testsupport::DefaultTestQueue> queue;
+    switch (GetParam()) {
+    case OthersEnd::Completed: queue = std::make_unique<testsupport::HoldingDefaultQueue>(server); break;
+    case OthersEnd::CanceledByThePrinter: queue = std::make_unique<testsupport::FailingDefaultQueue>(server); break;
+    case OthersEnd::Aborted: queue = std::make_unique<testsupport::AbortingDefaultQueue>(server); break;
+    }
+    ASSERT_TRUE(queue->WhyNot().isEmpty()) << queue->WhyNot().toStdString();
+    ASSERT_TRUE(testsupport::HoldJobs(queue->Queue()));
+    QTemporaryDir folder;
+    const rt::ScopedPrinterOutput output(rt::PrinterOutput::Automatic, folder.path());
+    rt::Installed<rt::ScriptedMessageBoxes> boxes;
+
+    EXPECT_TRUE(printMarkedSheet(Printer::Portrait));
+    ASSERT_TRUE(awaitMessage(boxes)) << "the sheet was told held";
+    const int other = testsupport::SubmitOtherJob(queue->Queue(), folder.path(), true);
+    ASSERT_GT(other, 0);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const auto jobs = server.Jobs(queue->Queue());
+            return std::none_of(jobs.begin(), jobs.end(), [&](const auto &job) { return job.id == other; });
+        },
+        60000))
+        << "the other job ended";
+    ASSERT_TRUE(testsupport::CancelJobs(queue->Queue()));
+
+    ASSERT_TRUE(QTest::qWaitFor([] { return rt::JobsFollowed() == 0; }, 60000));
+    const QString pdf = pdfIn(folder.path());
+    ASSERT_FALSE(pdf.isEmpty()) << "the sheet was saved";
+    ASSERT_EQ(boxes.shown().size(), 2u) << boxes.texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(boxes.shown()[1].text, untraceableMessage(queue->Queue(), pdf));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, CupsJobEndOfAnotherKind,
+                         ::testing::Values(OthersEnd::Completed, OthersEnd::CanceledByThePrinter, OthersEnd::Aborted),
+                         [](const auto &info) {
+                             switch (info.param) {
+                             case OthersEnd::Completed: return std::string("Completed");
+                             case OthersEnd::CanceledByThePrinter: return std::string("CanceledByThePrinter");
+                             case OthersEnd::Aborted: return std::string("Aborted");
+                             }
+                             return std::string();
+                         });
+
 } // namespace
