@@ -8,6 +8,7 @@
 
 #include "common/controls.h"
 #include "common/drawing/busy_scope.h"
+#include "common/drawing/job_following.h"
 #include "common/drawing/print_system.h"
 #include "common/fit_to_room.h"
 #include "common/drawing/printer.h"
@@ -32,6 +33,7 @@
 #include <QLocalServer>
 #include <QPointer>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStyleHints>
 #include <QTemporaryDir>
 #include <QTest>
@@ -1359,6 +1361,38 @@ TEST(CupsRunEnd, RunEndedWhileAJobIsFollowedLeavesNoSubscription)
     EXPECT_TRUE(told.contains(QStringLiteral("followed: 1, subscriptions: 1"))) << told.toStdString();
     EXPECT_EQ(run.exitCode(), 0) << QString::fromLocal8Bit(run.readAllStandardError()).toStdString();
     EXPECT_EQ(testsupport::SubscriptionsOf(held.Queue()), 0) << "the run's subscription was canceled as it ended";
+}
+
+// A followed job's subscription is renewed while the job waits (the lease's end the server
+// keeps moves on), and canceled when the job ends.
+TEST(CupsLease, FollowedJobsSubscriptionIsRenewedAndCanceledAtTheJobsEnd)
+{
+    testsupport::PrivatePrintServer server;
+    if (const QString why = server.Start(); !why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    const testsupport::HoldingDefaultQueue held(server);
+    ASSERT_TRUE(held.WhyNot().isEmpty()) << held.WhyNot().toStdString();
+    rt::printserver::SetLeaseTimes({std::chrono::seconds(60), std::chrono::milliseconds(200)});
+    const auto ownTimes = qScopeGuard([] { rt::printserver::SetLeaseTimes({}); });
+    QTemporaryDir folder;
+    const rt::ScopedPrinterOutput output(rt::PrinterOutput::Automatic, folder.path());
+    rt::Installed<rt::ScriptedMessageBoxes> boxes;
+
+    ASSERT_TRUE(printMarkedSheet(Printer::Portrait));
+    ASSERT_TRUE(awaitMessage(boxes)) << "the job was told held";
+    const QList<qint64> leaseEnds = server.SubscriptionLeaseEnds();
+    ASSERT_EQ(leaseEnds.size(), 1);
+
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QList<qint64> now = server.SubscriptionLeaseEnds();
+            return now.size() == 1 && now.front() > leaseEnds.front();
+        },
+        60000))
+        << "the lease was renewed";
+    ASSERT_TRUE(testsupport::CancelJobs(held.Queue()));
+    ASSERT_TRUE(QTest::qWaitFor([] { return rt::JobsFollowed() == 0; }, 60000));
+    EXPECT_EQ(testsupport::SubscriptionsOf(held.Queue()), 0) << "the subscription was canceled at the job's end";
 }
 
 // ---- A job's end is the one the server tells, of that job

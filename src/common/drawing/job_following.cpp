@@ -20,10 +20,14 @@ namespace {
 
 // How often a followed job is asked about, and a cancel the server did not answer tried again.
 constexpr std::chrono::milliseconds AskAgainInterval{200};
-// How long the server keeps telling a job's end unless the follower renews the lease: a run
-// that ends without canceling leaves nothing for long.
-constexpr int SubscriptionLeaseSeconds = 60;
-constexpr std::chrono::seconds RenewEvery{20};
+std::mutex leaseTimesMutex;
+LeaseTimes leaseTimes;
+
+LeaseTimes currentLeaseTimes()
+{
+    const std::lock_guard lock(leaseTimesMutex);
+    return leaseTimes;
+}
 
 std::atomic<int> followedJobs{0};
 
@@ -101,7 +105,7 @@ void renewSubscription(const CupsLibrary &cups, http_t *http, const QString &pri
     ipp_t *request = PrinterRequest(cups, IPP_OP_RENEW_SUBSCRIPTION, printer);
     cups.ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "notify-subscription-id", id);
     cups.ippAddInteger(request, IPP_TAG_SUBSCRIPTION, IPP_TAG_INTEGER, "notify-lease-duration",
-                       SubscriptionLeaseSeconds);
+                       int(currentLeaseTimes().lease.count()));
     cups.ippDelete(cups.cupsDoRequest(http, request, "/"));
 }
 
@@ -240,7 +244,7 @@ JobEnd followUntilEnded(const CupsLibrary &cups, const PrintServer &server, cons
             cancelSubscription(cups, server, printer, job.subscriptionId);
             return *state.end;
         }
-        if (http && !outcome.ranOut && job.subscriptionId > 0 && sinceRenewal.hasExpired(std::chrono::milliseconds(RenewEvery).count())) {
+        if (http && !outcome.ranOut && job.subscriptionId > 0 && sinceRenewal.hasExpired(currentLeaseTimes().renewEvery.count())) {
             renewSubscription(cups, http.get(), printer, job.subscriptionId);
             sinceRenewal.restart();
         }
@@ -295,7 +299,7 @@ int SubscribeToJobEnds(const CupsLibrary &cups, http_t *http, const PrintServer 
     cups.ippAddString(request, IPP_TAG_SUBSCRIPTION, IPP_TAG_KEYWORD, "notify-pull-method", nullptr, "ippget");
     cups.ippAddString(request, IPP_TAG_SUBSCRIPTION, IPP_TAG_KEYWORD, "notify-events", nullptr, "job-completed");
     cups.ippAddInteger(request, IPP_TAG_SUBSCRIPTION, IPP_TAG_INTEGER, "notify-lease-duration",
-                       SubscriptionLeaseSeconds);
+                       int(currentLeaseTimes().lease.count()));
     const Answer answer(cups.cupsDoRequest(http, request, "/"));
     if (!Succeeded(cups, answer))
         return 0;
@@ -319,6 +323,12 @@ void SettleGivenUpJob(const CupsLibrary &cups, const PrintServer &server, const 
         cancelSubscription(cups, server, printer, job.subscriptionId);
     }
     EndOfBackgroundWork();
+}
+
+void SetLeaseTimes(LeaseTimes times)
+{
+    const std::lock_guard lock(leaseTimesMutex);
+    leaseTimes = times;
 }
 
 void BeginBackgroundWork()
