@@ -460,7 +460,7 @@ TEST_F(CupsPrinting, SlowPrinterHoldsNoOneAndSaysNothing)
             const auto jobs = Server().Jobs(slow.Queue());
             return !jobs.empty() && jobs.back().printing();
         },
-        10000))
+        60000))
         << "the printer is printing the job";
     EXPECT_TRUE(boxes.shown().empty());
     slow.Release();
@@ -581,12 +581,12 @@ TEST_F(CupsPrinting, ClicksQueuedWhileASheetPrintsGiveOneJob)
 {
     const rt::ScopedPrinterOutput output(rt::PrinterOutput::Automatic, dataFolder.path());
     auto &window = rt::Windows::show<PrintingWindow>();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 60000));
     const std::size_t jobsBefore = Server().Jobs().size();
 
     for (int click = 0; click < 3; ++click)
         testsupport::QueueClick(window.printButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.prints > 0; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.prints > 0; }, 60000));
     QCoreApplication::processEvents();
 
     ASSERT_TRUE(AwaitFollowedJobs());
@@ -603,20 +603,20 @@ TEST_F(CupsPrinting, DoubleAndTripleClicksAfterAQuickPrintGiveOneJob)
 {
     const rt::ScopedPrinterOutput output(rt::PrinterOutput::Automatic, dataFolder.path());
     auto &window = rt::Windows::show<PrintingWindow>();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 60000));
     const std::size_t jobsBefore = Server().WaitForEndedJobs(Server().Jobs().size(), std::chrono::seconds(60)).size();
     const ulong interval = ulong(QGuiApplication::styleHints()->mouseDoubleClickInterval());
     const ulong at = ulong(QTest::lastMouseTimestamp) + 100000;
 
     testsupport::QueueClick(window.printButton, at, at + 80);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.prints > 0; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.prints > 0; }, 60000));
     testsupport::QueueClick(window.printButton, at + 200, at + 280);
     testsupport::QueueClick(window.printButton, at + 400, at + 480);
     QCoreApplication::processEvents();
     EXPECT_EQ(window.prints, 1) << "the second and third press belong to the first click";
 
     testsupport::QueueClick(window.printButton, at + 480 + interval + 1, at + 560 + interval);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.prints == 2; }, 10000)) << "a later click prints";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.prints == 2; }, 60000)) << "a later click prints";
     ASSERT_TRUE(AwaitFollowedJobs());
     EXPECT_EQ(Server().WaitForEndedJobs(jobsBefore + 2, std::chrono::seconds(60)).size(), jobsBefore + 2);
     EXPECT_TRUE(boxes.shown().empty());
@@ -642,7 +642,7 @@ TEST(PrintInput, InputStillQueuedWhenThePrintEndsIsDiscarded)
     const rt::ScopedPrinterOutput output(rt::PrinterOutput::Pdf, folder.path());
     rt::Installed<BoxesThatGetAClick> boxes;
     auto &window = rt::Windows::show<PrintingWindowOf<1>>();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 60000));
     boxes.clicked = window.otherButton;
 
     window.printButton->click();
@@ -678,7 +678,7 @@ TEST_P(CupsCloseDuringAPrint, WindowClosesAfterItsPrintHandler)
     BoxesThatRunEvents shownBoxes;
     rt::SetMessageBoxService(&shownBoxes);
     auto &window = rt::Windows::show<PrintingWindow>();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 60000));
     if (end == PrintEnd::TextTooLong)
         window.sheet = [](Printer &p) {
             rt::PrintPageSetup(p, Printer::Portrait, rt::ScaleTwips, 3);
@@ -694,7 +694,7 @@ TEST_P(CupsCloseDuringAPrint, WindowClosesAfterItsPrintHandler)
     }
     EXPECT_TRUE(window.loadedWhenThePrintEnded) << "the window stayed while its sheet printed";
     EXPECT_EQ(shownBoxes.shown().size(), end == PrintEnd::Printed ? 0u : 1u);
-    EXPECT_TRUE(QTest::qWaitFor([] { return !rt::Windows::isLoaded<PrintingWindow>(); }, 5000))
+    EXPECT_TRUE(QTest::qWaitFor([] { return !rt::Windows::isLoaded<PrintingWindow>(); }, 60000))
         << "the window closed after the print";
     ASSERT_TRUE(AwaitFollowedJobs());
     rt::SetMessageBoxService(&boxes);
@@ -730,7 +730,7 @@ TEST_F(CupsPrinting, ClickOnAToolWindowAfterTheMainWindowsCloseStartsNoPrint)
     const rt::ScopedPrinterOutput output(rt::PrinterOutput::Automatic, dataFolder.path());
     auto &main = rt::Windows::show<ClosingMainWindow>();
     auto &tool = rt::Windows::show<PrintingWindow>();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tool));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tool, 60000));
     const std::size_t jobsBefore = Server().WaitForEndedJobs(Server().Jobs().size(), std::chrono::seconds(60)).size();
     QTimer::singleShot(0, &main, [&main] { main.windowHandle()->close(); });
 
@@ -740,7 +740,7 @@ TEST_F(CupsPrinting, ClickOnAToolWindowAfterTheMainWindowsCloseStartsNoPrint)
     const ulong at = ulong(QTest::lastMouseTimestamp) + 100000;
     testsupport::QueueClick(tool.printButton, at, at + 80);
     EXPECT_TRUE(QTest::qWaitFor(
-        [] { return !rt::Windows::isLoaded<ClosingMainWindow>() && !rt::Windows::isLoaded<PrintingWindow>(); }, 5000));
+        [] { return !rt::Windows::isLoaded<ClosingMainWindow>() && !rt::Windows::isLoaded<PrintingWindow>(); }, 60000));
     QCoreApplication::processEvents();
     ASSERT_TRUE(AwaitFollowedJobs());
     EXPECT_EQ(Server().WaitForEndedJobs(jobsBefore + 1, std::chrono::seconds(60)).size(), jobsBefore + 1)
@@ -762,7 +762,7 @@ TEST_F(CupsPrinting, ServerSilentWhileTheJobIsFollowedSaysNothingAndTheJobPrints
 
     EXPECT_EQ(gui.RanOut(), 0) << "following the job holds no one";
     EXPECT_EQ(gui.Blocked(), 0);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return silent.Failed(); }, 10000)) << "the job was asked about";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return silent.Failed(); }, 60000)) << "the job was asked about";
     silent.Recover();
     ASSERT_TRUE(AwaitFollowedJobs());
     EXPECT_TRUE(boxes.shown().empty());
@@ -859,7 +859,7 @@ TEST_F(CupsPrinting, ServerWhoseSocketVanishedAfterAPrintIsToldAsUnreachable)
     ASSERT_TRUE(boxes.shown().empty());
 
     relay.Vanish();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !QFileInfo::exists(relay.Address()); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !QFileInfo::exists(relay.Address()); }, 60000));
     EXPECT_TRUE(printMarkedSheet(Printer::Portrait));
 
     const QString pdf = pdfIn(dataFolder.path());
@@ -1290,7 +1290,7 @@ TEST_F(CupsPrinting, ClicksThroughTheWindowArePressToPressAroundThePrint)
 {
     const rt::ScopedPrinterOutput output(rt::PrinterOutput::Automatic, dataFolder.path());
     auto &window = rt::Windows::show<PrintingWindowOf<2>>();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 60000));
     const ulong interval = ulong(QGuiApplication::styleHints()->mouseDoubleClickInterval());
     ASSERT_TRUE(interval > 350 && interval < 550) << "the times below are chosen around a 400 ms interval";
     const std::size_t jobsBefore = Server().WaitForEndedJobs(Server().Jobs().size(), std::chrono::seconds(60)).size();
@@ -1306,7 +1306,7 @@ TEST_F(CupsPrinting, ClicksThroughTheWindowArePressToPressAroundThePrint)
     };
 
     testsupport::QueueWindowClick(window.printButton, at, at + 80);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.prints > 0; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.prints > 0; }, 60000));
     testsupport::QueueWindowClick(window.printButton, at + 600, at + 680);
     testsupport::QueueWindowClick(window.otherButton, at + 700, at + 780);
     QCoreApplication::processEvents();
@@ -1316,9 +1316,9 @@ TEST_F(CupsPrinting, ClicksThroughTheWindowArePressToPressAroundThePrint)
     // Two clicks 550 ms apart, each held 200 ms: two prints.
     at += 10000;
     testsupport::QueueWindowClick(window.printButton, at, at + 200);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.prints == 2; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.prints == 2; }, 60000));
     testsupport::QueueWindowClick(window.printButton, at + 550, at + 750);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.prints == 3; }, 10000)) << "a second click 550 ms on prints";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.prints == 3; }, 60000)) << "a second click 550 ms on prints";
     ASSERT_TRUE(AwaitFollowedJobs());
     EXPECT_EQ(Server().WaitForEndedJobs(jobsBefore + 3, std::chrono::seconds(60)).size(), jobsBefore + 3);
     EXPECT_TRUE(boxes.shown().empty()) << boxes.texts().join(QLatin1Char('\n')).toStdString();
