@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <arpa/inet.h>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -347,7 +348,11 @@ struct SilentPrintServer::Relay {
         if (fd < 0)
             return true;
         char buffer[64 * 1024];
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        // Without waiting: a connection replaced since the poll (a refusal reconnects upstream,
+        // maybe under the same number) has nothing to read yet.
+        const ssize_t got = ::recv(fd, buffer, sizeof buffer, MSG_DONTWAIT);
+        if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+            return true;
         if (got <= 0)
             return false;
         if (silent())
