@@ -87,6 +87,18 @@ bool awaitMessage(const rt::ScriptedMessageBoxes &boxes)
     return QTest::qWaitFor([&] { return !boxes.shown().empty(); }, 60000);
 }
 
+// Starts a fresh run of this test program that runs only the given (disabled) test, its leaks
+// unchecked: the run ends while its print's work may be under way, as the program can.
+void startOwnTest(QProcess &run, const QString &test, const QProcessEnvironment &extra = {})
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(extra);
+    environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+    run.setProcessEnvironment(environment);
+    run.start(QCoreApplication::applicationFilePath(),
+              {QStringLiteral("--gtest_filter=") + test, QStringLiteral("--gtest_also_run_disabled_tests")});
+}
+
 std::size_t completedJobs(const std::vector<testsupport::PrintJobRecord> &jobs)
 {
     return std::size_t(std::count_if(jobs.begin(), jobs.end(), [](const auto &job) { return job.completed(); }));
@@ -1156,13 +1168,8 @@ TEST_F(CupsPrinting, ServerAskingForAPasswordIsToldAtOnceAndNothingIsAskedOnTheT
     const PseudoTerminal terminal;
     ASSERT_TRUE(terminal.Open());
     QProcess run;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
-    run.setProcessEnvironment(environment);
     terminal.ControlTheProgramOf(run);
-    run.start(QCoreApplication::applicationFilePath(),
-              {QStringLiteral("--gtest_filter=CupsPasswordAsked.DISABLED_PrintsFromATerminal"),
-               QStringLiteral("--gtest_also_run_disabled_tests")});
+    startOwnTest(run, QStringLiteral("CupsPasswordAsked.DISABLED_PrintsFromATerminal"));
 
     ASSERT_TRUE(run.waitForFinished(180000));
 
@@ -1347,13 +1354,9 @@ TEST(CupsRunEnd, RunEndedWhileAJobIsFollowedLeavesNoSubscription)
     const testsupport::HoldingDefaultQueue held(server);
     ASSERT_TRUE(held.WhyNot().isEmpty()) << held.WhyNot().toStdString();
     QProcess run;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("SANSU_TEST_HELD_QUEUE"), held.Queue());
-    environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
-    run.setProcessEnvironment(environment);
-    run.start(QCoreApplication::applicationFilePath(),
-              {QStringLiteral("--gtest_filter=CupsRunEnd.DISABLED_PrintsAndEndsWhileTheJobIsFollowed"),
-               QStringLiteral("--gtest_also_run_disabled_tests")});
+    QProcessEnvironment queue;
+    queue.insert(QStringLiteral("SANSU_TEST_HELD_QUEUE"), held.Queue());
+    startOwnTest(run, QStringLiteral("CupsRunEnd.DISABLED_PrintsAndEndsWhileTheJobIsFollowed"), queue);
 
     ASSERT_TRUE(run.waitForFinished(120000));
 
