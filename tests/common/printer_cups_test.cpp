@@ -1184,6 +1184,47 @@ TEST_F(CupsPrinting, ServerAskingForAPasswordIsToldAtOnceAndNothingIsAskedOnTheT
     EXPECT_EQ(run.exitCode(), 0) << QString::fromLocal8Bit(run.readAllStandardError()).toStdString();
 }
 
+// A server that asks for a password at every question of one kind is given none: asked at the
+// question for its default printer, the sheet is saved as a PDF and the cause told is the
+// server asking who prints (not a lost connection); asked at every question about the job it
+// took, the job's end cannot be learnt, its following ends, the sheet is saved and the teacher
+// told that the printer took it.
+struct PasswordAsked {
+    const char *name;
+    int operation;
+    bool jobTaken;
+};
+
+void PrintTo(const PasswordAsked &asked, std::ostream *out) { *out << asked.name; }
+
+class CupsPasswordAskedAt : public CupsPrintingTest, public ::testing::WithParamInterface<PasswordAsked> {};
+
+TEST_P(CupsPasswordAskedAt, SheetIsSavedAndTheTrueCauseIsTold)
+{
+    const PasswordAsked asked = GetParam();
+    testsupport::SilentPrintServer relay;
+    relay.FailAt(Fault::AsksPassword, asked.operation);
+    const rt::ScopedPrinterOutput output(rt::PrinterOutput::Automatic, dataFolder.path());
+
+    printMarkedSheet(Printer::Portrait);
+
+    ASSERT_TRUE(QTest::qWaitFor([] { return rt::JobsFollowed() == 0; }, 60000)) << "the job's following ended";
+    EXPECT_TRUE(relay.Failed()) << "the server asked for a password";
+    const QString pdf = pdfIn(dataFolder.path());
+    ASSERT_FALSE(pdf.isEmpty()) << "the sheet was saved";
+    ASSERT_EQ(boxes.shown().size(), 1u) << boxes.texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(boxes.shown()[0].text,
+              asked.jobTaken ? untraceableMessage(Server().Queue(), pdf)
+                             : QStringLiteral("印刷サーバー「%1」に接続できなかったため、印刷した内容をPDFファイル「%2」に"
+                                              "保存しました。(印刷サーバーが利用者の確認を求めました)")
+                                   .arg(relay.Address(), QDir::toNativeSeparators(pdf)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Questions, CupsPasswordAskedAt,
+                         ::testing::Values(PasswordAsked{"DefaultPrinter", testsupport::SilentPrintServer::GetDefaultPrinter, false},
+                                           PasswordAsked{"JobState", testsupport::SilentPrintServer::GetJobAttributes, true}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 // The answer to the document's end withheld until the server has printed the job: the sheet is
 // saved as a PDF within the bound, and when the server answers again the teacher is told that it
 // printed, in a box that replaces the first: the teacher ends reading "printed".

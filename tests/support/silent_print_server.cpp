@@ -183,7 +183,8 @@ struct SilentPrintServer::Relay {
     void strike(Fault what)
     {
         struck = true;
-        armed = false;
+        // A server that asks for a password asks it at every request of the operation.
+        armed = what == Fault::AsksPassword;
         switch (what) {
         case Fault::Gone: goneNow = true; return;
         case Fault::DropOnce: dropNow = true; return;

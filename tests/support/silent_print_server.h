@@ -31,8 +31,8 @@ public:
         // the request is answered with an IPP error and no words of the server's own (no
         // status-message), as a plain server answers; later requests are relayed again
         RefusedWithoutWords,
-        // the request is answered HTTP 401 asking for a password (WWW-Authenticate: Basic), as
-        // a server that lets only signed-in users print does; later requests are relayed again
+        // every request of the operation is answered HTTP 401 asking for a password
+        // (WWW-Authenticate: Basic), as a server that lets only signed-in users do it does
         AsksPassword,
     };
     // How late a slow server answers: within the print system's wait for one answer, so that
@@ -45,6 +45,7 @@ public:
     static constexpr int CreateJob = 0x0005;
     static constexpr int SendDocument = 0x0006;
     static constexpr int GetJobAttributes = 0x0009;
+    static constexpr int GetDefaultPrinter = 0x4001;
     // Moments of Send-Document rather than operations: before the document's last chunk passes
     // (all that comes before it passes), and once it has passed (its answer is withheld).
     static constexpr int DocumentEnd = -2;

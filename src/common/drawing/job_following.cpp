@@ -203,6 +203,13 @@ JobState askJobState(const CupsLibrary &cups, http_t *http, const WaitOutcome &o
         state.answered = state.end.has_value();
         return state;
     }
+    if (!outcome.ranOut && ServerSaidNo(cups)) {
+        // The server refuses to tell about the job (it asks who asks, say): its end cannot be
+        // learnt, however often it is asked.
+        state.end = JobEnd{};
+        state.answered = true;
+        return state;
+    }
     if (!response || outcome.ranOut)
         return state;
     const std::optional<int> jobState = IntegerOf(cups, response.get(), "job-state", IPP_TAG_ENUM);
