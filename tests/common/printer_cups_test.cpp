@@ -25,6 +25,7 @@
 #include "support/silent_print_server.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -1407,8 +1408,8 @@ TEST(CupsRunEnd, RunEndedWhileAJobIsFollowedLeavesNoSubscription)
     EXPECT_EQ(testsupport::SubscriptionsOf(held.Queue()), 0) << "the run's subscription was canceled as it ended";
 }
 
-// A followed job's subscription is renewed while the job waits (the lease's end the server
-// keeps moves on), and canceled when the job ends.
+// A followed job's subscription is taken for the short lease set, renewed while the job waits
+// (the lease's end the server keeps moves on), and canceled when the job ends.
 TEST(CupsLease, FollowedJobsSubscriptionIsRenewedAndCanceledAtTheJobsEnd)
 {
     testsupport::PrivatePrintServer server;
@@ -1426,6 +1427,7 @@ TEST(CupsLease, FollowedJobsSubscriptionIsRenewedAndCanceledAtTheJobsEnd)
     ASSERT_TRUE(awaitMessage(boxes)) << "the job was told held";
     const QList<qint64> leaseEnds = server.SubscriptionLeaseEnds();
     ASSERT_EQ(leaseEnds.size(), 1);
+    EXPECT_LE(leaseEnds.front(), QDateTime::currentSecsSinceEpoch() + 60) << "the lease is the short one asked for";
 
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
