@@ -1444,12 +1444,13 @@ TEST(CupsLease, FollowedJobsSubscriptionIsRenewedAndCanceledAtTheJobsEnd)
 // ---- A job's end is the one the server tells, of that job
 
 // A server that keeps no job history and tells no job's end (its notifications carry no
-// event): the teacher is told that whether the sheet printed cannot be learnt, both for a job
-// the printer took and for one given up on in the silence (its sheet saved, then canceled),
-// which is never told as printed.
+// event, or it asks a password for them): the teacher is told that whether the sheet printed
+// cannot be learnt, both for a job the printer took and for one given up on in the silence (its
+// sheet saved, then canceled), which is never told as printed.
 struct UntoldEnd {
     const char *name;
-    bool givenUp; // the server falls silent in the middle of the document
+    bool givenUp;      // the server falls silent in the middle of the document
+    bool asksPassword; // the server asks a password at every question for the notifications
 };
 
 void PrintTo(const UntoldEnd &end, std::ostream *out) { *out << end.name; }
@@ -1469,6 +1470,8 @@ TEST_P(CupsJobEndUntold, TeacherIsToldThatItCannotBeKnown)
     rt::Installed<rt::ScriptedMessageBoxes> boxes;
     if (end.givenUp)
         silent.FailAt(Fault::Silent, testsupport::SilentPrintServer::SendDocument, 4096);
+    if (end.asksPassword)
+        silent.FailAt(Fault::AsksPassword, testsupport::SilentPrintServer::GetNotifications);
 
     EXPECT_TRUE(printMarkedSheet(Printer::Portrait));
 
@@ -1493,8 +1496,9 @@ TEST_P(CupsJobEndUntold, TeacherIsToldThatItCannotBeKnown)
 }
 
 INSTANTIATE_TEST_SUITE_P(Jobs, CupsJobEndUntold,
-                         ::testing::Values(UntoldEnd{"TakenByThePrinter", false},
-                                           UntoldEnd{"GivenUpInTheSilence", true}),
+                         ::testing::Values(UntoldEnd{"TakenByThePrinter", false, false},
+                                           UntoldEnd{"GivenUpInTheSilence", true, false},
+                                           UntoldEnd{"NotificationsAskAPassword", false, true}),
                          [](const auto &info) { return std::string(info.param.name); });
 
 // A server that keeps no job history tells each job's end among the ends of the other jobs of

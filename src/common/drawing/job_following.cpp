@@ -146,7 +146,8 @@ std::optional<JobEnd> endOf(int state, const QString &printersWord)
 }
 
 // The job's end as the subscription's notifications tell it: nothing when the server did not
-// answer; Unknown when it keeps no subscription or no word of the job's end.
+// answer; Unknown when it keeps no subscription or no word of the job's end, or refuses to tell
+// (it asks who asks, say).
 std::optional<JobEnd> notifiedEnd(const CupsLibrary &cups, http_t *http, const QString &printer, int jobId,
                                   int subscriptionId, const WaitOutcome &outcome)
 {
@@ -155,7 +156,7 @@ std::optional<JobEnd> notifiedEnd(const CupsLibrary &cups, http_t *http, const Q
     ipp_t *request = PrinterRequest(cups, IPP_OP_GET_NOTIFICATIONS, printer);
     cups.ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "notify-subscription-ids", subscriptionId);
     const Answer answer(cups.cupsDoRequest(http, request, "/"));
-    if (!answer || outcome.ranOut)
+    if (outcome.ranOut || (!answer && !ServerSaidNo(cups)))
         return std::nullopt;
     if (!Succeeded(cups, answer))
         return JobEnd{};
