@@ -46,6 +46,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <optional>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -1375,7 +1376,7 @@ TEST_F(CupsPrinting, ClicksThroughTheWindowArePressToPressAroundThePrint)
 
 // A run that ends while a job it printed is followed leaves no subscription on the server.
 // The run is a fresh one of this program, printing to a queue that holds its job.
-TEST(CupsRunEnd, DISABLED_PrintsAndEndsWhileTheJobIsFollowed)
+TEST(CupsRunEndChild, DISABLED_PrintsAndEndsWhileTheJobIsFollowed)
 {
     const QString queue = qEnvironmentVariable("SANSU_TEST_HELD_QUEUE");
     QTemporaryDir folder;
@@ -1388,35 +1389,44 @@ TEST(CupsRunEnd, DISABLED_PrintsAndEndsWhileTheJobIsFollowed)
     std::exit(0);
 }
 
-TEST(CupsRunEnd, RunEndedWhileAJobIsFollowedLeavesNoSubscription)
-{
+// A private server whose default queue holds every job until it is canceled.
+class CupsHeldJob : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (const QString why = server.Start(); !why.isEmpty())
+            GTEST_SKIP() << why.toStdString();
+        held.emplace(server);
+        ASSERT_TRUE(held->WhyNot().isEmpty()) << held->WhyNot().toStdString();
+    }
+
     testsupport::PrivatePrintServer server;
-    if (const QString why = server.Start(); !why.isEmpty())
-        GTEST_SKIP() << why.toStdString();
-    const testsupport::HoldingDefaultQueue held(server);
-    ASSERT_TRUE(held.WhyNot().isEmpty()) << held.WhyNot().toStdString();
+    std::optional<testsupport::HoldingDefaultQueue> held;
+};
+
+using CupsRunEnd = CupsHeldJob;
+
+TEST_F(CupsRunEnd, RunEndedWhileAJobIsFollowedLeavesNoSubscription)
+{
     QProcess run;
     QProcessEnvironment queue;
-    queue.insert(QStringLiteral("SANSU_TEST_HELD_QUEUE"), held.Queue());
-    startOwnTest(run, QStringLiteral("CupsRunEnd.DISABLED_PrintsAndEndsWhileTheJobIsFollowed"), queue);
+    queue.insert(QStringLiteral("SANSU_TEST_HELD_QUEUE"), held->Queue());
+    startOwnTest(run, QStringLiteral("CupsRunEndChild.DISABLED_PrintsAndEndsWhileTheJobIsFollowed"), queue);
 
     ASSERT_TRUE(run.waitForFinished(120000));
 
     const QString told = QString::fromLocal8Bit(run.readAllStandardOutput());
     EXPECT_TRUE(told.contains(QStringLiteral("followed: 1, subscriptions: 1"))) << told.toStdString();
     EXPECT_EQ(run.exitCode(), 0) << QString::fromLocal8Bit(run.readAllStandardError()).toStdString();
-    EXPECT_EQ(testsupport::SubscriptionsOf(held.Queue()), 0) << "the run's subscription was canceled as it ended";
+    EXPECT_EQ(testsupport::SubscriptionsOf(held->Queue()), 0) << "the run's subscription was canceled as it ended";
 }
 
 // A followed job's subscription is taken for the short lease set, renewed while the job waits
 // (the lease's end the server keeps moves on), and canceled when the job ends.
-TEST(CupsLease, FollowedJobsSubscriptionIsRenewedAndCanceledAtTheJobsEnd)
+using CupsLease = CupsHeldJob;
+
+TEST_F(CupsLease, FollowedJobsSubscriptionIsRenewedAndCanceledAtTheJobsEnd)
 {
-    testsupport::PrivatePrintServer server;
-    if (const QString why = server.Start(); !why.isEmpty())
-        GTEST_SKIP() << why.toStdString();
-    const testsupport::HoldingDefaultQueue held(server);
-    ASSERT_TRUE(held.WhyNot().isEmpty()) << held.WhyNot().toStdString();
     rt::printserver::SetLeaseTimes({std::chrono::seconds(60), std::chrono::milliseconds(200)});
     const auto ownTimes = qScopeGuard([] { rt::printserver::SetLeaseTimes({}); });
     QTemporaryDir folder;
@@ -1436,9 +1446,9 @@ TEST(CupsLease, FollowedJobsSubscriptionIsRenewedAndCanceledAtTheJobsEnd)
         },
         60000))
         << "the lease was renewed";
-    ASSERT_TRUE(testsupport::CancelJobs(held.Queue()));
+    ASSERT_TRUE(testsupport::CancelJobs(held->Queue()));
     ASSERT_TRUE(QTest::qWaitFor([] { return rt::JobsFollowed() == 0; }, 60000));
-    EXPECT_EQ(testsupport::SubscriptionsOf(held.Queue()), 0) << "the subscription was canceled at the job's end";
+    EXPECT_EQ(testsupport::SubscriptionsOf(held->Queue()), 0) << "the subscription was canceled at the job's end";
 }
 
 // ---- A job's end is the one the server tells, of that job
