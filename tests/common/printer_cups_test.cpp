@@ -1255,7 +1255,15 @@ TEST_F(CupsPrinting, LateDocumentEndOfAPrintedJobEndsInOneBoxThatSaysPrinted)
 // A print whose sheet cannot be saved either (its folder is gone), behind each way a print can
 // end in a PDF: the message gives why the sheet was to be a PDF, and why it could not be saved;
 // never that no printer is set. A configured server with nothing behind it cannot be reached.
-enum class PdfCause { ServerSilent, ConnectionDropped, NothingAtTheSocket, JobAborted, JobCanceled };
+enum class PdfCause {
+    ServerSilent,
+    ConnectionDropped,
+    NothingAtTheSocket,
+    PasswordAsked,
+    JobAborted,
+    JobCanceled,
+    EndNotLearnt
+};
 
 class CupsPdfNotSaved : public CupsPrintingTest, public ::testing::WithParamInterface<PdfCause> {};
 
@@ -1283,6 +1291,10 @@ TEST_P(CupsPdfNotSaved, MessageGivesBothTrueCauses)
         why = QStringLiteral("印刷サーバー「%1」に接続できなかったため(印刷サーバーが見つかりませんでした)").arg(socket);
         break;
     }
+    case PdfCause::PasswordAsked:
+        relay.FailAt(Fault::AsksPassword, testsupport::SilentPrintServer::GetDefaultPrinter);
+        why = QStringLiteral("印刷サーバー「%1」に接続できなかったため(印刷サーバーが利用者の確認を求めました)").arg(relay.Address());
+        break;
     case PdfCause::JobAborted:
         queue = std::make_unique<testsupport::AbortingDefaultQueue>(Server());
         // The printer's own word on it, or the job's state where the server has not yet kept
@@ -1297,6 +1309,11 @@ TEST_P(CupsPdfNotSaved, MessageGivesBothTrueCauses)
         queue = std::make_unique<testsupport::FailingDefaultQueue>(Server());
         why = QStringLiteral("プリンター「%1」は印刷を受け付けましたが印刷できなかったため(プリンターで取り消されました)")
                   .arg(queue->Queue());
+        break;
+    case PdfCause::EndNotLearnt:
+        relay.FailAt(Fault::AsksPassword, testsupport::SilentPrintServer::GetJobAttributes);
+        why = QStringLiteral("プリンター「%1」は印刷を受け付けましたが、印刷できたかどうかを印刷サーバーから知ることができないため")
+                  .arg(Server().Queue());
         break;
     }
     if (queue) {
@@ -1320,14 +1337,17 @@ TEST_P(CupsPdfNotSaved, MessageGivesBothTrueCauses)
 
 INSTANTIATE_TEST_SUITE_P(Causes, CupsPdfNotSaved,
                          ::testing::Values(PdfCause::ServerSilent, PdfCause::ConnectionDropped,
-                                           PdfCause::NothingAtTheSocket, PdfCause::JobAborted, PdfCause::JobCanceled),
+                                           PdfCause::NothingAtTheSocket, PdfCause::PasswordAsked, PdfCause::JobAborted,
+                                           PdfCause::JobCanceled, PdfCause::EndNotLearnt),
                          [](const auto &info) {
                              switch (info.param) {
                              case PdfCause::ServerSilent: return std::string("ServerSilent");
                              case PdfCause::ConnectionDropped: return std::string("ConnectionDropped");
                              case PdfCause::NothingAtTheSocket: return std::string("NothingAtTheSocket");
+                             case PdfCause::PasswordAsked: return std::string("PasswordAsked");
                              case PdfCause::JobAborted: return std::string("JobAborted");
                              case PdfCause::JobCanceled: return std::string("JobCanceled");
+                             case PdfCause::EndNotLearnt: return std::string("EndNotLearnt");
                              }
                              return std::string();
                          });
