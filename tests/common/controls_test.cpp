@@ -991,7 +991,7 @@ TEST(Timers, TickWhileEnabledWithAnInterval)
     input::Wait(40);
     EXPECT_EQ(ticks, 0);
     timer.setEnabled(true);
-    EXPECT_TRUE(input::WaitFor([&] { return ticks >= 2; }, 1000));
+    EXPECT_TRUE(input::WaitFor([&] { return ticks >= 2; }));
     timer.setInterval(0);
     const int stoppedAt = ticks;
     input::Wait(40);

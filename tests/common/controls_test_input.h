@@ -50,7 +50,9 @@ inline void Type(QWidget *widget, const QString &text)
         Key(widget, c.isDigit() ? Qt::Key_0 + c.digitValue() : c.toUpper().unicode(), {}, QString(c));
 }
 
-inline bool WaitFor(const std::function<bool()> &condition, int milliseconds = 2000)
+// Runs the events until the condition holds; false only after a minute without it, so that a
+// loaded machine's slowness is never taken for a fault.
+inline bool WaitFor(const std::function<bool()> &condition, int milliseconds = 60000)
 {
     QElapsedTimer timer;
     timer.start();

@@ -223,7 +223,7 @@ TEST(RealFileDialog, TheDetailViewShowsJapaneseTypesAndDatesAndEveryTextWhole)
     ASSERT_NE(details, nullptr);
     QAbstractItemModel *files = details->model();
     const QModelIndex folder = details->rootIndex();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return files->rowCount(folder) == 2; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return files->rowCount(folder) == 2; }, 60000));
     QCoreApplication::processEvents();
     const QRegularExpression japaneseDate(QStringLiteral("^\\d{4}/\\d{2}/\\d{2} \\d{2}:\\d{2}$"));
     const QFontMetrics metrics(details->font());

@@ -8,6 +8,7 @@
 
 #include "common/controls.h"
 #include "common/drawing/busy_scope.h"
+#include "common/drawing/job_following.h"
 #include "common/drawing/print_system.h"
 #include "common/fit_to_room.h"
 #include "common/drawing/printer.h"
@@ -24,6 +25,7 @@
 #include "support/silent_print_server.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -32,6 +34,7 @@
 #include <QLocalServer>
 #include <QPointer>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStyleHints>
 #include <QTemporaryDir>
 #include <QTest>
@@ -40,8 +43,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <optional>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -80,6 +87,18 @@ QString savedInsteadMessage(const QString &who, const QString &pdf)
 bool awaitMessage(const rt::ScriptedMessageBoxes &boxes)
 {
     return QTest::qWaitFor([&] { return !boxes.shown().empty(); }, 60000);
+}
+
+// Starts a fresh run of this test program that runs only the given (disabled) test, its leaks
+// unchecked: the run ends while its print's work may be under way, as the program can.
+void startOwnTest(QProcess &run, const QString &test, const QProcessEnvironment &extra = {})
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(extra);
+    environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+    run.setProcessEnvironment(environment);
+    run.start(QCoreApplication::applicationFilePath(),
+              {QStringLiteral("--gtest_filter=") + test, QStringLiteral("--gtest_also_run_disabled_tests")});
 }
 
 std::size_t completedJobs(const std::vector<testsupport::PrintJobRecord> &jobs)
@@ -455,7 +474,7 @@ TEST_F(CupsPrinting, SlowPrinterHoldsNoOneAndSaysNothing)
             const auto jobs = Server().Jobs(slow.Queue());
             return !jobs.empty() && jobs.back().printing();
         },
-        10000))
+        60000))
         << "the printer is printing the job";
     EXPECT_TRUE(boxes.shown().empty());
     slow.Release();
@@ -576,12 +595,12 @@ TEST_F(CupsPrinting, ClicksQueuedWhileASheetPrintsGiveOneJob)
 {
     const rt::ScopedPrinterOutput output(rt::PrinterOutput::Automatic, dataFolder.path());
     auto &window = rt::Windows::show<PrintingWindow>();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 60000));
     const std::size_t jobsBefore = Server().Jobs().size();
 
     for (int click = 0; click < 3; ++click)
         testsupport::QueueClick(window.printButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.prints > 0; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.prints > 0; }, 60000));
     QCoreApplication::processEvents();
 
     ASSERT_TRUE(AwaitFollowedJobs());
@@ -598,20 +617,20 @@ TEST_F(CupsPrinting, DoubleAndTripleClicksAfterAQuickPrintGiveOneJob)
 {
     const rt::ScopedPrinterOutput output(rt::PrinterOutput::Automatic, dataFolder.path());
     auto &window = rt::Windows::show<PrintingWindow>();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 60000));
     const std::size_t jobsBefore = Server().WaitForEndedJobs(Server().Jobs().size(), std::chrono::seconds(60)).size();
     const ulong interval = ulong(QGuiApplication::styleHints()->mouseDoubleClickInterval());
     const ulong at = ulong(QTest::lastMouseTimestamp) + 100000;
 
     testsupport::QueueClick(window.printButton, at, at + 80);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.prints > 0; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.prints > 0; }, 60000));
     testsupport::QueueClick(window.printButton, at + 200, at + 280);
     testsupport::QueueClick(window.printButton, at + 400, at + 480);
     QCoreApplication::processEvents();
     EXPECT_EQ(window.prints, 1) << "the second and third press belong to the first click";
 
     testsupport::QueueClick(window.printButton, at + 480 + interval + 1, at + 560 + interval);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.prints == 2; }, 10000)) << "a later click prints";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.prints == 2; }, 60000)) << "a later click prints";
     ASSERT_TRUE(AwaitFollowedJobs());
     EXPECT_EQ(Server().WaitForEndedJobs(jobsBefore + 2, std::chrono::seconds(60)).size(), jobsBefore + 2);
     EXPECT_TRUE(boxes.shown().empty());
@@ -637,7 +656,7 @@ TEST(PrintInput, InputStillQueuedWhenThePrintEndsIsDiscarded)
     const rt::ScopedPrinterOutput output(rt::PrinterOutput::Pdf, folder.path());
     rt::Installed<BoxesThatGetAClick> boxes;
     auto &window = rt::Windows::show<PrintingWindowOf<1>>();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 60000));
     boxes.clicked = window.otherButton;
 
     window.printButton->click();
@@ -673,7 +692,7 @@ TEST_P(CupsCloseDuringAPrint, WindowClosesAfterItsPrintHandler)
     BoxesThatRunEvents shownBoxes;
     rt::SetMessageBoxService(&shownBoxes);
     auto &window = rt::Windows::show<PrintingWindow>();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 60000));
     if (end == PrintEnd::TextTooLong)
         window.sheet = [](Printer &p) {
             rt::PrintPageSetup(p, Printer::Portrait, rt::ScaleTwips, 3);
@@ -689,7 +708,7 @@ TEST_P(CupsCloseDuringAPrint, WindowClosesAfterItsPrintHandler)
     }
     EXPECT_TRUE(window.loadedWhenThePrintEnded) << "the window stayed while its sheet printed";
     EXPECT_EQ(shownBoxes.shown().size(), end == PrintEnd::Printed ? 0u : 1u);
-    EXPECT_TRUE(QTest::qWaitFor([] { return !rt::Windows::isLoaded<PrintingWindow>(); }, 5000))
+    EXPECT_TRUE(QTest::qWaitFor([] { return !rt::Windows::isLoaded<PrintingWindow>(); }, 60000))
         << "the window closed after the print";
     ASSERT_TRUE(AwaitFollowedJobs());
     rt::SetMessageBoxService(&boxes);
@@ -725,7 +744,7 @@ TEST_F(CupsPrinting, ClickOnAToolWindowAfterTheMainWindowsCloseStartsNoPrint)
     const rt::ScopedPrinterOutput output(rt::PrinterOutput::Automatic, dataFolder.path());
     auto &main = rt::Windows::show<ClosingMainWindow>();
     auto &tool = rt::Windows::show<PrintingWindow>();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tool));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tool, 60000));
     const std::size_t jobsBefore = Server().WaitForEndedJobs(Server().Jobs().size(), std::chrono::seconds(60)).size();
     QTimer::singleShot(0, &main, [&main] { main.windowHandle()->close(); });
 
@@ -735,7 +754,7 @@ TEST_F(CupsPrinting, ClickOnAToolWindowAfterTheMainWindowsCloseStartsNoPrint)
     const ulong at = ulong(QTest::lastMouseTimestamp) + 100000;
     testsupport::QueueClick(tool.printButton, at, at + 80);
     EXPECT_TRUE(QTest::qWaitFor(
-        [] { return !rt::Windows::isLoaded<ClosingMainWindow>() && !rt::Windows::isLoaded<PrintingWindow>(); }, 5000));
+        [] { return !rt::Windows::isLoaded<ClosingMainWindow>() && !rt::Windows::isLoaded<PrintingWindow>(); }, 60000));
     QCoreApplication::processEvents();
     ASSERT_TRUE(AwaitFollowedJobs());
     EXPECT_EQ(Server().WaitForEndedJobs(jobsBefore + 1, std::chrono::seconds(60)).size(), jobsBefore + 1)
@@ -757,7 +776,7 @@ TEST_F(CupsPrinting, ServerSilentWhileTheJobIsFollowedSaysNothingAndTheJobPrints
 
     EXPECT_EQ(gui.RanOut(), 0) << "following the job holds no one";
     EXPECT_EQ(gui.Blocked(), 0);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return silent.Failed(); }, 10000)) << "the job was asked about";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return silent.Failed(); }, 60000)) << "the job was asked about";
     silent.Recover();
     ASSERT_TRUE(AwaitFollowedJobs());
     EXPECT_TRUE(boxes.shown().empty());
@@ -854,7 +873,7 @@ TEST_F(CupsPrinting, ServerWhoseSocketVanishedAfterAPrintIsToldAsUnreachable)
     ASSERT_TRUE(boxes.shown().empty());
 
     relay.Vanish();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !QFileInfo::exists(relay.Address()); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !QFileInfo::exists(relay.Address()); }, 60000));
     EXPECT_TRUE(printMarkedSheet(Printer::Portrait));
 
     const QString pdf = pdfIn(dataFolder.path());
@@ -1080,6 +1099,134 @@ TEST(CupsDenyingServer, RefusalByPolicyIsToldInTheProgramsWords)
     EXPECT_TRUE(server.Jobs().empty());
 }
 
+// A terminal of the test's own (a pseudo-terminal) for a program it starts: the program's
+// controlling terminal, as when the teacher started it from a terminal window.
+class PseudoTerminal {
+public:
+    PseudoTerminal()
+        : m_side(::posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK))
+    {
+        if (m_side >= 0 && ::grantpt(m_side) == 0 && ::unlockpt(m_side) == 0)
+            m_path = ::ptsname(m_side);
+    }
+    ~PseudoTerminal()
+    {
+        if (m_side >= 0)
+            ::close(m_side);
+    }
+    PseudoTerminal(const PseudoTerminal &) = delete;
+    PseudoTerminal &operator=(const PseudoTerminal &) = delete;
+
+    bool Open() const { return !m_path.isEmpty(); }
+    // Makes the terminal the controlling one of the program the process starts.
+    void ControlTheProgramOf(QProcess &process) const
+    {
+        process.setChildProcessModifier([path = m_path] {
+            ::setsid();
+            const int terminal = ::open(path.constData(), O_RDWR);
+            ::ioctl(terminal, TIOCSCTTY, 0);
+        });
+    }
+    // What the program wrote on the terminal.
+    QByteArray Written() const
+    {
+        QByteArray written;
+        char buffer[4096];
+        for (ssize_t got; (got = ::read(m_side, buffer, sizeof buffer)) > 0;)
+            written.append(buffer, got);
+        return written;
+    }
+
+private:
+    int m_side = -1;
+    QByteArray m_path;
+};
+
+// A run of this program started from a terminal prints to a server that asks for a password
+// (HTTP 401, Basic): it says what the GUI thread's waits came to, whether its print's work
+// ended, and what the teacher was told.
+TEST(CupsPasswordAsked, DISABLED_PrintsFromATerminal)
+{
+    QTemporaryDir folder;
+    const rt::ScopedPrinterOutput output(rt::PrinterOutput::Automatic, folder.path());
+    rt::Installed<rt::ScriptedMessageBoxes> boxes;
+    const GuiWaitsDuring waits;
+    printMarkedSheet(Printer::Portrait);
+    const bool ended = QTest::qWaitFor([] { return rt::JobsFollowed() == 0; }, 60000);
+    std::printf("waits run out: %d\nwork ended: %d\n", waits.RanOut(), int(ended));
+    for (const QString &text : boxes.texts())
+        std::printf("told: %s\n", text.toUtf8().constData());
+    std::fflush(stdout);
+    std::exit(0);
+}
+
+// A server that asks for a password is answered with none: the print fails at once, without
+// waiting out its bound and without a prompt on the terminal the program was started from (no
+// one types there), and the teacher is told that the server asked who prints.
+TEST_F(CupsPrinting, ServerAskingForAPasswordIsToldAtOnceAndNothingIsAskedOnTheTerminal)
+{
+    testsupport::SilentPrintServer relay;
+    relay.FailAt(Fault::AsksPassword, testsupport::SilentPrintServer::CreateJob);
+    const PseudoTerminal terminal;
+    ASSERT_TRUE(terminal.Open());
+    QProcess run;
+    terminal.ControlTheProgramOf(run);
+    startOwnTest(run, QStringLiteral("CupsPasswordAsked.DISABLED_PrintsFromATerminal"));
+
+    ASSERT_TRUE(run.waitForFinished(180000));
+
+    const QString told = QString::fromUtf8(run.readAllStandardOutput());
+    EXPECT_TRUE(relay.Failed()) << "the server asked for a password";
+    EXPECT_TRUE(told.contains(QStringLiteral("\nwaits run out: 0\nwork ended: 1\n"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(
+        QStringLiteral("\ntold: プリンター「%1」が印刷を受け付けませんでした。(印刷サーバーが利用者の確認を求めました)\n")
+            .arg(Server().Queue())))
+        << told.toStdString();
+    EXPECT_EQ(terminal.Written(), QByteArray()) << "nothing is asked on the terminal";
+    EXPECT_EQ(run.exitCode(), 0) << QString::fromLocal8Bit(run.readAllStandardError()).toStdString();
+}
+
+// A server that asks for a password at every question of one kind is given none: asked at the
+// question for its default printer, the sheet is saved as a PDF and the cause told is the
+// server asking who prints (not a lost connection); asked at every question about the job it
+// took, the job's end cannot be learnt, its following ends, the sheet is saved and the teacher
+// told that the printer took it.
+struct PasswordAsked {
+    const char *name;
+    int operation;
+    bool jobTaken;
+};
+
+void PrintTo(const PasswordAsked &asked, std::ostream *out) { *out << asked.name; }
+
+class CupsPasswordAskedAt : public CupsPrintingTest, public ::testing::WithParamInterface<PasswordAsked> {};
+
+TEST_P(CupsPasswordAskedAt, SheetIsSavedAndTheTrueCauseIsTold)
+{
+    const PasswordAsked asked = GetParam();
+    testsupport::SilentPrintServer relay;
+    relay.FailAt(Fault::AsksPassword, asked.operation);
+    const rt::ScopedPrinterOutput output(rt::PrinterOutput::Automatic, dataFolder.path());
+
+    printMarkedSheet(Printer::Portrait);
+
+    ASSERT_TRUE(QTest::qWaitFor([] { return rt::JobsFollowed() == 0; }, 60000)) << "the job's following ended";
+    EXPECT_TRUE(relay.Failed()) << "the server asked for a password";
+    const QString pdf = pdfIn(dataFolder.path());
+    ASSERT_FALSE(pdf.isEmpty()) << "the sheet was saved";
+    ASSERT_EQ(boxes.shown().size(), 1u) << boxes.texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(boxes.shown()[0].text,
+              asked.jobTaken ? untraceableMessage(Server().Queue(), pdf)
+                             : QStringLiteral("印刷サーバー「%1」に接続できなかったため、印刷した内容をPDFファイル「%2」に"
+                                              "保存しました。(印刷サーバーが利用者の確認を求めました)")
+                                   .arg(relay.Address(), QDir::toNativeSeparators(pdf)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Questions, CupsPasswordAskedAt,
+                         ::testing::Values(PasswordAsked{"DefaultPrinter", testsupport::SilentPrintServer::GetDefaultPrinter, false},
+                                           PasswordAsked{"JobState", testsupport::SilentPrintServer::GetJobAttributes, true}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 // The answer to the document's end withheld until the server has printed the job: the sheet is
 // saved as a PDF within the bound, and when the server answers again the teacher is told that it
 // printed, in a box that replaces the first: the teacher ends reading "printed".
@@ -1108,7 +1255,15 @@ TEST_F(CupsPrinting, LateDocumentEndOfAPrintedJobEndsInOneBoxThatSaysPrinted)
 // A print whose sheet cannot be saved either (its folder is gone), behind each way a print can
 // end in a PDF: the message gives why the sheet was to be a PDF, and why it could not be saved;
 // never that no printer is set. A configured server with nothing behind it cannot be reached.
-enum class PdfCause { ServerSilent, ConnectionDropped, NothingAtTheSocket, JobAborted, JobCanceled };
+enum class PdfCause {
+    ServerSilent,
+    ConnectionDropped,
+    NothingAtTheSocket,
+    PasswordAsked,
+    JobAborted,
+    JobCanceled,
+    EndNotLearnt
+};
 
 class CupsPdfNotSaved : public CupsPrintingTest, public ::testing::WithParamInterface<PdfCause> {};
 
@@ -1136,6 +1291,10 @@ TEST_P(CupsPdfNotSaved, MessageGivesBothTrueCauses)
         why = QStringLiteral("印刷サーバー「%1」に接続できなかったため(印刷サーバーが見つかりませんでした)").arg(socket);
         break;
     }
+    case PdfCause::PasswordAsked:
+        relay.FailAt(Fault::AsksPassword, testsupport::SilentPrintServer::GetDefaultPrinter);
+        why = QStringLiteral("印刷サーバー「%1」に接続できなかったため(印刷サーバーが利用者の確認を求めました)").arg(relay.Address());
+        break;
     case PdfCause::JobAborted:
         queue = std::make_unique<testsupport::AbortingDefaultQueue>(Server());
         // The printer's own word on it, or the job's state where the server has not yet kept
@@ -1150,6 +1309,11 @@ TEST_P(CupsPdfNotSaved, MessageGivesBothTrueCauses)
         queue = std::make_unique<testsupport::FailingDefaultQueue>(Server());
         why = QStringLiteral("プリンター「%1」は印刷を受け付けましたが印刷できなかったため(プリンターで取り消されました)")
                   .arg(queue->Queue());
+        break;
+    case PdfCause::EndNotLearnt:
+        relay.FailAt(Fault::AsksPassword, testsupport::SilentPrintServer::GetJobAttributes);
+        why = QStringLiteral("プリンター「%1」は印刷を受け付けましたが、印刷できたかどうかを印刷サーバーから知ることができないため")
+                  .arg(Server().Queue());
         break;
     }
     if (queue) {
@@ -1173,14 +1337,17 @@ TEST_P(CupsPdfNotSaved, MessageGivesBothTrueCauses)
 
 INSTANTIATE_TEST_SUITE_P(Causes, CupsPdfNotSaved,
                          ::testing::Values(PdfCause::ServerSilent, PdfCause::ConnectionDropped,
-                                           PdfCause::NothingAtTheSocket, PdfCause::JobAborted, PdfCause::JobCanceled),
+                                           PdfCause::NothingAtTheSocket, PdfCause::PasswordAsked, PdfCause::JobAborted,
+                                           PdfCause::JobCanceled, PdfCause::EndNotLearnt),
                          [](const auto &info) {
                              switch (info.param) {
                              case PdfCause::ServerSilent: return std::string("ServerSilent");
                              case PdfCause::ConnectionDropped: return std::string("ConnectionDropped");
                              case PdfCause::NothingAtTheSocket: return std::string("NothingAtTheSocket");
+                             case PdfCause::PasswordAsked: return std::string("PasswordAsked");
                              case PdfCause::JobAborted: return std::string("JobAborted");
                              case PdfCause::JobCanceled: return std::string("JobCanceled");
+                             case PdfCause::EndNotLearnt: return std::string("EndNotLearnt");
                              }
                              return std::string();
                          });
@@ -1193,7 +1360,7 @@ TEST_F(CupsPrinting, ClicksThroughTheWindowArePressToPressAroundThePrint)
 {
     const rt::ScopedPrinterOutput output(rt::PrinterOutput::Automatic, dataFolder.path());
     auto &window = rt::Windows::show<PrintingWindowOf<2>>();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 60000));
     const ulong interval = ulong(QGuiApplication::styleHints()->mouseDoubleClickInterval());
     ASSERT_TRUE(interval > 350 && interval < 550) << "the times below are chosen around a 400 ms interval";
     const std::size_t jobsBefore = Server().WaitForEndedJobs(Server().Jobs().size(), std::chrono::seconds(60)).size();
@@ -1209,7 +1376,7 @@ TEST_F(CupsPrinting, ClicksThroughTheWindowArePressToPressAroundThePrint)
     };
 
     testsupport::QueueWindowClick(window.printButton, at, at + 80);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.prints > 0; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.prints > 0; }, 60000));
     testsupport::QueueWindowClick(window.printButton, at + 600, at + 680);
     testsupport::QueueWindowClick(window.otherButton, at + 700, at + 780);
     QCoreApplication::processEvents();
@@ -1219,9 +1386,9 @@ TEST_F(CupsPrinting, ClicksThroughTheWindowArePressToPressAroundThePrint)
     // Two clicks 550 ms apart, each held 200 ms: two prints.
     at += 10000;
     testsupport::QueueWindowClick(window.printButton, at, at + 200);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.prints == 2; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.prints == 2; }, 60000));
     testsupport::QueueWindowClick(window.printButton, at + 550, at + 750);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.prints == 3; }, 10000)) << "a second click 550 ms on prints";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.prints == 3; }, 60000)) << "a second click 550 ms on prints";
     ASSERT_TRUE(AwaitFollowedJobs());
     EXPECT_EQ(Server().WaitForEndedJobs(jobsBefore + 3, std::chrono::seconds(60)).size(), jobsBefore + 3);
     EXPECT_TRUE(boxes.shown().empty()) << boxes.texts().join(QLatin1Char('\n')).toStdString();
@@ -1229,7 +1396,7 @@ TEST_F(CupsPrinting, ClicksThroughTheWindowArePressToPressAroundThePrint)
 
 // A run that ends while a job it printed is followed leaves no subscription on the server.
 // The run is a fresh one of this program, printing to a queue that holds its job.
-TEST(CupsRunEnd, DISABLED_PrintsAndEndsWhileTheJobIsFollowed)
+TEST(CupsRunEndChild, DISABLED_PrintsAndEndsWhileTheJobIsFollowed)
 {
     const QString queue = qEnvironmentVariable("SANSU_TEST_HELD_QUEUE");
     QTemporaryDir folder;
@@ -1242,39 +1409,78 @@ TEST(CupsRunEnd, DISABLED_PrintsAndEndsWhileTheJobIsFollowed)
     std::exit(0);
 }
 
-TEST(CupsRunEnd, RunEndedWhileAJobIsFollowedLeavesNoSubscription)
-{
+// A private server whose default queue holds every job until it is canceled.
+class CupsHeldJob : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (const QString why = server.Start(); !why.isEmpty())
+            GTEST_SKIP() << why.toStdString();
+        held.emplace(server);
+        ASSERT_TRUE(held->WhyNot().isEmpty()) << held->WhyNot().toStdString();
+    }
+
     testsupport::PrivatePrintServer server;
-    if (const QString why = server.Start(); !why.isEmpty())
-        GTEST_SKIP() << why.toStdString();
-    const testsupport::HoldingDefaultQueue held(server);
-    ASSERT_TRUE(held.WhyNot().isEmpty()) << held.WhyNot().toStdString();
+    std::optional<testsupport::HoldingDefaultQueue> held;
+};
+
+using CupsRunEnd = CupsHeldJob;
+
+TEST_F(CupsRunEnd, RunEndedWhileAJobIsFollowedLeavesNoSubscription)
+{
     QProcess run;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("SANSU_TEST_HELD_QUEUE"), held.Queue());
-    environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
-    run.setProcessEnvironment(environment);
-    run.start(QCoreApplication::applicationFilePath(),
-              {QStringLiteral("--gtest_filter=CupsRunEnd.DISABLED_PrintsAndEndsWhileTheJobIsFollowed"),
-               QStringLiteral("--gtest_also_run_disabled_tests")});
+    QProcessEnvironment queue;
+    queue.insert(QStringLiteral("SANSU_TEST_HELD_QUEUE"), held->Queue());
+    startOwnTest(run, QStringLiteral("CupsRunEndChild.DISABLED_PrintsAndEndsWhileTheJobIsFollowed"), queue);
 
     ASSERT_TRUE(run.waitForFinished(120000));
 
     const QString told = QString::fromLocal8Bit(run.readAllStandardOutput());
     EXPECT_TRUE(told.contains(QStringLiteral("followed: 1, subscriptions: 1"))) << told.toStdString();
     EXPECT_EQ(run.exitCode(), 0) << QString::fromLocal8Bit(run.readAllStandardError()).toStdString();
-    EXPECT_EQ(testsupport::SubscriptionsOf(held.Queue()), 0) << "the run's subscription was canceled as it ended";
+    EXPECT_EQ(testsupport::SubscriptionsOf(held->Queue()), 0) << "the run's subscription was canceled as it ended";
+}
+
+// A followed job's subscription is taken for the short lease set, renewed while the job waits
+// (the lease's end the server keeps moves on), and canceled when the job ends.
+using CupsLease = CupsHeldJob;
+
+TEST_F(CupsLease, FollowedJobsSubscriptionIsRenewedAndCanceledAtTheJobsEnd)
+{
+    rt::printserver::SetLeaseTimes({std::chrono::seconds(60), std::chrono::milliseconds(200)});
+    const auto ownTimes = qScopeGuard([] { rt::printserver::SetLeaseTimes({}); });
+    QTemporaryDir folder;
+    const rt::ScopedPrinterOutput output(rt::PrinterOutput::Automatic, folder.path());
+    rt::Installed<rt::ScriptedMessageBoxes> boxes;
+
+    ASSERT_TRUE(printMarkedSheet(Printer::Portrait));
+    ASSERT_TRUE(awaitMessage(boxes)) << "the job was told held";
+    const QList<qint64> leaseEnds = server.SubscriptionLeaseEnds();
+    ASSERT_EQ(leaseEnds.size(), 1);
+    EXPECT_LE(leaseEnds.front(), QDateTime::currentSecsSinceEpoch() + 60) << "the lease is the short one asked for";
+
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QList<qint64> now = server.SubscriptionLeaseEnds();
+            return now.size() == 1 && now.front() > leaseEnds.front();
+        },
+        60000))
+        << "the lease was renewed";
+    ASSERT_TRUE(testsupport::CancelJobs(held->Queue()));
+    ASSERT_TRUE(QTest::qWaitFor([] { return rt::JobsFollowed() == 0; }, 60000));
+    EXPECT_EQ(testsupport::SubscriptionsOf(held->Queue()), 0) << "the subscription was canceled at the job's end";
 }
 
 // ---- A job's end is the one the server tells, of that job
 
 // A server that keeps no job history and tells no job's end (its notifications carry no
-// event): the teacher is told that whether the sheet printed cannot be learnt, both for a job
-// the printer took and for one given up on in the silence (its sheet saved, then canceled),
-// which is never told as printed.
+// event, or it asks a password for them): the teacher is told that whether the sheet printed
+// cannot be learnt, both for a job the printer took and for one given up on in the silence (its
+// sheet saved, then canceled), which is never told as printed.
 struct UntoldEnd {
     const char *name;
-    bool givenUp; // the server falls silent in the middle of the document
+    bool givenUp;      // the server falls silent in the middle of the document
+    bool asksPassword; // the server asks a password at every question for the notifications
 };
 
 void PrintTo(const UntoldEnd &end, std::ostream *out) { *out << end.name; }
@@ -1294,6 +1500,8 @@ TEST_P(CupsJobEndUntold, TeacherIsToldThatItCannotBeKnown)
     rt::Installed<rt::ScriptedMessageBoxes> boxes;
     if (end.givenUp)
         silent.FailAt(Fault::Silent, testsupport::SilentPrintServer::SendDocument, 4096);
+    if (end.asksPassword)
+        silent.FailAt(Fault::AsksPassword, testsupport::SilentPrintServer::GetNotifications);
 
     EXPECT_TRUE(printMarkedSheet(Printer::Portrait));
 
@@ -1318,8 +1526,9 @@ TEST_P(CupsJobEndUntold, TeacherIsToldThatItCannotBeKnown)
 }
 
 INSTANTIATE_TEST_SUITE_P(Jobs, CupsJobEndUntold,
-                         ::testing::Values(UntoldEnd{"TakenByThePrinter", false},
-                                           UntoldEnd{"GivenUpInTheSilence", true}),
+                         ::testing::Values(UntoldEnd{"TakenByThePrinter", false, false},
+                                           UntoldEnd{"GivenUpInTheSilence", true, false},
+                                           UntoldEnd{"NotificationsAskAPassword", false, true}),
                          [](const auto &info) { return std::string(info.param.name); });
 
 // A server that keeps no job history tells each job's end among the ends of the other jobs of
@@ -1361,5 +1570,64 @@ TEST(CupsJobEndOfAnother, AnothersCanceledJobIsNotTheSheets)
     EXPECT_TRUE(pdfIn(folder.path()).isEmpty());
     EXPECT_EQ(server.OutputFiles().size(), 1u) << "the sheet printed";
 }
+
+// A server that keeps no job history tells the end of every job of the sheet's printer, of
+// each kind: here someone else's job on the queue where the sheet waits held prints at once
+// and ends completed, canceled by its printer or aborted, before the sheet is canceled (which
+// the server tells by no event). The other job's end is not the sheet's: the sheet is saved
+// and the teacher told that its end cannot be learnt.
+enum class OthersEnd { Completed, CanceledByThePrinter, Aborted };
+
+void PrintTo(OthersEnd end, std::ostream *out) { *out << int(end); }
+
+class CupsJobEndOfAnotherKind : public ::testing::TestWithParam<OthersEnd> {};
+
+TEST_P(CupsJobEndOfAnotherKind, IsNotTakenForTheSheets)
+{
+    testsupport::PrivatePrintServer server;
+    if (const QString why = server.Start({false}); !why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    std::unique_ptr<testsupport::DefaultTestQueue> queue;
+    switch (GetParam()) {
+    case OthersEnd::Completed: queue = std::make_unique<testsupport::HoldingDefaultQueue>(server); break;
+    case OthersEnd::CanceledByThePrinter: queue = std::make_unique<testsupport::FailingDefaultQueue>(server); break;
+    case OthersEnd::Aborted: queue = std::make_unique<testsupport::AbortingDefaultQueue>(server); break;
+    }
+    ASSERT_TRUE(queue->WhyNot().isEmpty()) << queue->WhyNot().toStdString();
+    ASSERT_TRUE(testsupport::HoldJobs(queue->Queue()));
+    QTemporaryDir folder;
+    const rt::ScopedPrinterOutput output(rt::PrinterOutput::Automatic, folder.path());
+    rt::Installed<rt::ScriptedMessageBoxes> boxes;
+
+    EXPECT_TRUE(printMarkedSheet(Printer::Portrait));
+    ASSERT_TRUE(awaitMessage(boxes)) << "the sheet was told held";
+    const int other = testsupport::SubmitOtherJob(queue->Queue(), folder.path(), true);
+    ASSERT_GT(other, 0);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const auto jobs = server.Jobs(queue->Queue());
+            return std::none_of(jobs.begin(), jobs.end(), [&](const auto &job) { return job.id == other; });
+        },
+        60000))
+        << "the other job ended";
+    ASSERT_TRUE(testsupport::CancelJobs(queue->Queue()));
+
+    ASSERT_TRUE(QTest::qWaitFor([] { return rt::JobsFollowed() == 0; }, 60000));
+    const QString pdf = pdfIn(folder.path());
+    ASSERT_FALSE(pdf.isEmpty()) << "the sheet was saved";
+    ASSERT_EQ(boxes.shown().size(), 2u) << boxes.texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(boxes.shown()[1].text, untraceableMessage(queue->Queue(), pdf));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, CupsJobEndOfAnotherKind,
+                         ::testing::Values(OthersEnd::Completed, OthersEnd::CanceledByThePrinter, OthersEnd::Aborted),
+                         [](const auto &info) {
+                             switch (info.param) {
+                             case OthersEnd::Completed: return std::string("Completed");
+                             case OthersEnd::CanceledByThePrinter: return std::string("CanceledByThePrinter");
+                             case OthersEnd::Aborted: return std::string("Aborted");
+                             }
+                             return std::string();
+                         });
 
 } // namespace

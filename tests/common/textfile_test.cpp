@@ -2,7 +2,6 @@
 #include "common/file_errors.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -23,6 +22,22 @@ namespace {
 QString U(const char *utf8) { return QString::fromUtf8(utf8); }
 
 constexpr rt::TextFileBounds TestBounds{1024 * 1024, 8192};
+
+// The bytes this program has read so far from files, pipes and devices, as the system counts
+// them (rchar of /proc/self/io): what a reader read, whatever the machine's load.
+qint64 bytesReadSoFar()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : io.readAll().split('\n'))
+        if (line.startsWith("rchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    return -1;
+}
+
+// What counting the bytes read itself reads, with room to spare.
+constexpr qint64 CountingReads = 4096;
 
 // The reader with the bounds of these tests.
 struct Reader : rt::TextFileReader {
@@ -178,10 +193,10 @@ TEST_F(TextFileTest, TooLargeFilesAreRefusedAtOnceWithoutReadingThemToTheEnd)
     const QString justOver = fileWith(QByteArray(TestBounds.maxBytes + 1, '\n'), QStringLiteral("over.txt"));
     for (const QString &file : {sparse, fiveMegabyteLine, justOver}) {
         SCOPED_TRACE(file.toStdString());
-        QElapsedTimer clock;
-        clock.start();
+        const qint64 before = bytesReadSoFar();
         const Reader reader(file);
-        EXPECT_LT(clock.elapsed(), 1000);
+        // One byte past the bound, in the chunks a file is read in.
+        EXPECT_LT(bytesReadSoFar() - before, TestBounds.maxBytes + 64 * 1024) << "read to the end";
         ExpectRefused(reader, rt::TextFileReader::Failure::TooLarge, QStringLiteral("1MBをこえるファイルは読み込めません"));
     }
 }
@@ -219,10 +234,9 @@ TEST_F(TextFileTest, WhatIsNotARegularFileIsRefusedAtOnceBeforeAnyRead)
     const QString pipe = QStringLiteral("/proc/self/fd/%1").arg(ends[0]);
     for (const QString &file : {fifo, pipe, socketPath, QStringLiteral("/dev/zero"), QStringLiteral("/dev/null")}) {
         SCOPED_TRACE(file.toStdString());
-        QElapsedTimer clock;
-        clock.start();
+        const qint64 before = bytesReadSoFar();
         const Reader reader(file);
-        EXPECT_LT(clock.elapsed(), 1000);
+        EXPECT_LT(bytesReadSoFar() - before, CountingReads) << "nothing was read";
         ExpectRefused(reader, rt::TextFileReader::Failure::CannotRead,
                       QStringLiteral("パイプや装置など、ふつうのファイルでないものは読み込めません"));
     }

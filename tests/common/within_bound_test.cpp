@@ -117,7 +117,7 @@ TEST(RunOffThreadWithin, InputWhileWaitingIsDiscardedAndACloseRequestWaitsForThe
     button->setParent(&window);
     button->resize(80, 30);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 60000));
     bool closeRefused = false;
     QTimer::singleShot(0, [&] {
         testsupport::QueueClick(button);

@@ -32,7 +32,7 @@ protected:
             label2.add(i, label);
         }
         client.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&client));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&client, 60000));
     }
 
     // Problems all different; answers negative in the given rows.

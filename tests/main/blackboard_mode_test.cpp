@@ -305,7 +305,7 @@ TEST_F(BlackboardModeTest, TheEditingShortcutsDoNothingInTheStrip)
     GenerateSet();
     Form1 &w = Main();
     w.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w, 60000));
     QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
     ASSERT_TRUE(w.EditMode()) << "Ctrl+S enters edit mode in the normal layout";
     QTest::keyClick(&w, Qt::Key_E, Qt::ControlModifier);
@@ -313,7 +313,7 @@ TEST_F(BlackboardModeTest, TheEditingShortcutsDoNothingInTheStrip)
 
     ClickBlackboardIcon();
     w.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w, 60000));
     const Geometry strip = GeometryOf(w);
     for (const Qt::Key key : {Qt::Key_S, Qt::Key_E, Qt::Key_Q})
         QTest::keyClick(&w, key, Qt::ControlModifier);

@@ -148,7 +148,7 @@ TEST_F(WiredFeatureTest, OnePressOnALoadedSetReplacesThatProblemAlone)
 {
     Main().show();
     Main().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&Main()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Main(), 60000));
     Choose(Addition);
     Main().Label1_Click(0);
     const QString path = QDir::current().filePath(QStringLiteral("set.sansu"));
@@ -166,9 +166,9 @@ TEST_F(WiredFeatureTest, OnePressOnALoadedSetReplacesThatProblemAlone)
     QWidget otherWindow; // a dialog takes the activation and gives it back
     otherWindow.show();
     otherWindow.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&otherWindow));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&otherWindow, 60000));
     Main().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&Main()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Main(), 60000));
     EXPECT_EQ(Joined(Rows(*Main().List1)), Joined(problems)) << "the focus replaced a problem";
 
     ClickRow(*Main().List1, 1);

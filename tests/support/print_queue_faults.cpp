@@ -101,7 +101,7 @@ int SubscriptionsOf(const QString &queue)
     return count;
 }
 
-int SubmitOtherJob(const QString &queue, const QString &folder)
+int SubmitOtherJob(const QString &queue, const QString &folder, bool atOnce)
 {
     const QString document = QDir(folder).filePath(QStringLiteral("other-job.pdf"));
     {
@@ -110,7 +110,10 @@ int SubmitOtherJob(const QString &queue, const QString &folder)
         page.drawText(QPointF(1000, 1000), QStringLiteral("other"));
     }
     QProcess tool;
-    tool.start(QStringLiteral("lp"), {QStringLiteral("-d"), queue, document});
+    QStringList arguments{QStringLiteral("-d"), queue, document};
+    if (atOnce)
+        arguments << QStringLiteral("-H") << QStringLiteral("immediate");
+    tool.start(QStringLiteral("lp"), arguments);
     if (!tool.waitForFinished(ToolBoundMs) || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0)
         return 0;
     // "request id is <queue>-<number> (1 file(s))"
@@ -168,9 +171,15 @@ HoldingDefaultQueue::HoldingDefaultQueue(PrivatePrintServer &server)
     : DefaultTestQueue(server, QStringLiteral("holds"))
 {
     Add(server.PrinterDescription(), server.OutputFolder());
-    if (m_whyNot.isEmpty())
-        m_whyNot = runTool(QStringLiteral("lpadmin"), {QStringLiteral("-p"), Queue(), QStringLiteral("-o"),
-                                                       QStringLiteral("job-hold-until-default=indefinite")});
+    if (m_whyNot.isEmpty() && !HoldJobs(Queue()))
+        m_whyNot = QStringLiteral("the queue %1 does not hold its jobs").arg(Queue());
+}
+
+bool HoldJobs(const QString &queue)
+{
+    return runTool(QStringLiteral("lpadmin"),
+                   {QStringLiteral("-p"), queue, QStringLiteral("-o"), QStringLiteral("job-hold-until-default=indefinite")})
+        .isEmpty();
 }
 
 PrintableAreaDefaultQueue::PrintableAreaDefaultQueue(PrivatePrintServer &server, const QString &kind,

@@ -26,9 +26,9 @@ int TakeSubscription(const QString &queue);
 int SubscriptionsOf(const QString &queue);
 
 // A job of someone else's on the queue (as lp sends it): a one-page PDF written in `folder`;
-// its number, or 0 when the tool failed. Canceled as its owner would (cancel); false when the
-// tool failed.
-int SubmitOtherJob(const QString &queue, const QString &folder);
+// its number, or 0 when the tool failed; with `atOnce`, printed at once on a queue that holds
+// jobs. Canceled as its owner would (cancel); false when the tool failed.
+int SubmitOtherJob(const QString &queue, const QString &folder, bool atOnce = false);
 bool CancelOtherJob(const QString &queue, int jobId);
 
 // A queue of the server that is the default printer for its lifetime; the server's own queue
@@ -69,6 +69,10 @@ class AbortingDefaultQueue : public DefaultTestQueue {
 public:
     explicit AbortingDefaultQueue(PrivatePrintServer &server);
 };
+
+// The queue holds every job sent to it from now on (job-hold-until indefinite); false when the
+// tool failed.
+bool HoldJobs(const QString &queue);
 
 // A queue that holds every job sent to it (job-hold-until indefinite): the job waits, held.
 class HoldingDefaultQueue : public DefaultTestQueue {

@@ -245,7 +245,7 @@ QString PrivatePrintServer::writeConfiguration()
                                          "Printcap %1/printcap\nSandboxing relaxed\nFileDevice No\n")
                               .arg(m_folder->path());
     const QString server = QStringLiteral("Listen %1/cups.sock\nLogLevel info\nBrowsing No\nWebInterface No\n"
-                                          "DefaultAuthType None\nJobRetryLimit 0\nPreserveJobFiles Yes\n%2"
+                                          "DefaultAuthType None\nJobRetryLimit 0\nPreserveJobFiles Yes\nDirtyCleanInterval 0\n%2"
                                           "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
                                           "<Policy default>\n%3  <Limit All>\n    Order deny,allow\n  </Limit>\n"
                                           "</Policy>\n")
@@ -380,6 +380,21 @@ std::vector<PrintJobRecord> PrivatePrintServer::WaitForEndedJobs(std::size_t cou
             return jobs;
         QThread::msleep(PollInterval.count());
     }
+}
+
+QList<qint64> PrivatePrintServer::SubscriptionLeaseEnds() const
+{
+    // The server writes its subscriptions down at each change (DirtyCleanInterval 0).
+    QFile kept(path(QStringLiteral("subscriptions.conf")));
+    QList<qint64> ends;
+    if (!kept.open(QIODevice::ReadOnly))
+        return ends;
+    while (!kept.atEnd()) {
+        const QByteArray line = kept.readLine().trimmed();
+        if (line.startsWith("ExpirationTime "))
+            ends << line.mid(15).toLongLong();
+    }
+    return ends;
 }
 
 QStringList PrivatePrintServer::OutputFiles() const

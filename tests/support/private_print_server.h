@@ -90,6 +90,8 @@ public:
     // Waits until the given number of jobs have ended (completed, aborted or canceled), or
     // the time is up; returns the jobs.
     std::vector<PrintJobRecord> WaitForEndedJobs(std::size_t count, std::chrono::milliseconds within) const;
+    // When each subscription's lease ends, in seconds since the epoch, as the server keeps them.
+    QList<qint64> SubscriptionLeaseEnds() const;
     // The PDF files cups-pdf wrote, by name.
     QStringList OutputFiles() const;
     // The document of a job as the program sent it (the server keeps it).

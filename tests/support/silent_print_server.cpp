@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <arpa/inet.h>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -113,6 +114,10 @@ QByteArray AnswerWithoutWords(quint16 status, const QByteArray &requestId)
            "\r\n\r\n" + ipp;
 }
 
+// An HTTP answer asking for a user name and password, with nothing else.
+const QByteArray PasswordAsked = "HTTP/1.1 401 Unauthorized\r\nWWW-Authenticate: Basic realm=\"CUPS\"\r\n"
+                                 "Content-Length: 0\r\n\r\n";
+
 // client-error-not-possible
 constexpr quint16 RefusalStatus = 0x0404;
 
@@ -137,7 +142,7 @@ struct Link {
     int operation = 0; // the IPP operation of the request being relayed
     std::vector<HeldAnswer> answers; // the server's answers held back, oldest first
     bool waiting = false; // a connection taken while new ones wait: relayed from Recover() on
-    QByteArray refusedRequestId; // of the request being refused, whose body is dropped
+    QByteArray refusal; // the answer to the request being refused, whose body is dropped
 
     ~Link()
     {
@@ -178,12 +183,14 @@ struct SilentPrintServer::Relay {
     void strike(Fault what)
     {
         struck = true;
-        armed = false;
+        // A server that asks for a password asks it at every request of the operation.
+        armed = what == Fault::AsksPassword;
         switch (what) {
         case Fault::Gone: goneNow = true; return;
         case Fault::DropOnce: dropNow = true; return;
         case Fault::Slow: slow = true; return;
-        case Fault::RefusedWithoutWords: return;
+        case Fault::RefusedWithoutWords:
+        case Fault::AsksPassword: return;
         case Fault::Silent: break;
         }
         for (Link &link : links)
@@ -248,12 +255,14 @@ struct SilentPrintServer::Relay {
                 link.operation = op;
                 if (armed && op == operation && fault == Fault::Slow) {
                     strike(fault);
-                } else if (armed && op == operation && fault == Fault::RefusedWithoutWords) {
+                } else if (armed && op == operation &&
+                           (fault == Fault::RefusedWithoutWords || fault == Fault::AsksPassword)) {
                     // The server has the request's headers only: its connection goes, and the
                     // body is dropped until it has passed.
                     strike(fault);
                     closeFd(link.upstream);
-                    link.refusedRequestId = link.held.mid(at + 4, 4);
+                    link.refusal = fault == Fault::AsksPassword ? PasswordAsked
+                                                                : AnswerWithoutWords(RefusalStatus, link.held.mid(at + 4, 4));
                 } else if (armed && op == operation) {
                     link.relay(std::min<qsizetype>(link.held.size(), documentBytes > 0 ? at + documentBytes : 0));
                     strike(fault);
@@ -265,10 +274,9 @@ struct SilentPrintServer::Relay {
             case Link::Part::Body:
                 if (!relayBody(link))
                     return;
-                if (!link.refusedRequestId.isEmpty()) {
-                    const QByteArray answer = AnswerWithoutWords(RefusalStatus, link.refusedRequestId);
-                    sendAll(link.client, answer.constData(), answer.size());
-                    link.refusedRequestId.clear();
+                if (!link.refusal.isEmpty()) {
+                    sendAll(link.client, link.refusal.constData(), link.refusal.size());
+                    link.refusal.clear();
                     link.upstream = connectTo(upstream);
                 }
                 break;
@@ -341,7 +349,11 @@ struct SilentPrintServer::Relay {
         if (fd < 0)
             return true;
         char buffer[64 * 1024];
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        // Without waiting: a connection replaced since the poll (a refusal reconnects upstream,
+        // maybe under the same number) has nothing to read yet.
+        const ssize_t got = ::recv(fd, buffer, sizeof buffer, MSG_DONTWAIT);
+        if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+            return true;
         if (got <= 0)
             return false;
         if (silent())

@@ -4,7 +4,7 @@
 // on a socket of its own, relays every request
 // and answer, and from the chosen IPP operation on takes connections and bytes but answers
 // nothing (as a frozen or overloaded server does), or drops every connection and its socket
-// (as a server that went away does), or refuses it without a word. Points the print system at itself for its lifetime.
+// (as a server that went away does), or refuses it without a word, or asks for a password. Points the print system at itself for its lifetime.
 //
 //   testsupport::SilentPrintServer silent;
 //   silent.FailAt(testsupport::SilentPrintServer::Fault::Silent, IPP_OP_CREATE_JOB);
@@ -31,6 +31,9 @@ public:
         // the request is answered with an IPP error and no words of the server's own (no
         // status-message), as a plain server answers; later requests are relayed again
         RefusedWithoutWords,
+        // every request of the operation is answered HTTP 401 asking for a password
+        // (WWW-Authenticate: Basic), as a server that lets only signed-in users do it does
+        AsksPassword,
     };
     // How late a slow server answers: within the print system's wait for one answer, so that
     // only the answers together outlast a print's bound.
@@ -42,6 +45,8 @@ public:
     static constexpr int CreateJob = 0x0005;
     static constexpr int SendDocument = 0x0006;
     static constexpr int GetJobAttributes = 0x0009;
+    static constexpr int GetNotifications = 0x001C;
+    static constexpr int GetDefaultPrinter = 0x4001;
     // Moments of Send-Document rather than operations: before the document's last chunk passes
     // (all that comes before it passes), and once it has passed (its answer is withheld).
     static constexpr int DocumentEnd = -2;

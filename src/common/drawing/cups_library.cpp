@@ -49,7 +49,8 @@ std::optional<CupsLibrary> load()
         resolve(library, c.ippDelete, "ippDelete") && resolve(library, c.ippErrorString, "ippErrorString") &&
         resolve(library, c.ippFirstAttribute, "ippFirstAttribute") &&
         resolve(library, c.ippNextAttribute, "ippNextAttribute") && resolve(library, c.ippGetName, "ippGetName") &&
-        resolve(library, c.cupsUser, "cupsUser");
+        resolve(library, c.cupsUser, "cupsUser") &&
+        resolve(library, c.cupsSetPasswordCB2, "cupsSetPasswordCB2");
     if (!complete) {
         qWarning("The print system cannot be asked: %s", qPrintable(library.errorString()));
         return std::nullopt;

@@ -48,6 +48,7 @@ struct CupsLibrary {
     decltype(&::ippNextAttribute) ippNextAttribute;
     decltype(&::ippGetName) ippGetName;
     decltype(&::cupsUser) cupsUser;
+    decltype(&::cupsSetPasswordCB2) cupsSetPasswordCB2;
 };
 
 // The library, loaded with the first call and kept for the rest of the run; nullptr (after

@@ -29,6 +29,13 @@ std::optional<QMarginsF> printableA4Margins(const CupsLibrary &cups, http_t *htt
     return QMarginsF(size.left, size.top, size.right, size.bottom) * PointsPerHundredthMillimetre;
 }
 
+// Why a question got no answer: the server's own refusal (it asks who asks, say), or the
+// connection lost.
+QString whyNoAnswer(const CupsLibrary &cups)
+{
+    return ServerSaidNo(cups) ? ServerWords(cups) : ConnectionDropped;
+}
+
 // Why no default printer came: the server answers that none is set, or it did not answer;
 // std::nullopt when it now answers that one is (the first question's connection was lost).
 std::optional<DefaultPrinterAnswer> whyNoDefaultPrinter(const CupsLibrary &cups, http_t *http,
@@ -39,7 +46,7 @@ std::optional<DefaultPrinterAnswer> whyNoDefaultPrinter(const CupsLibrary &cups,
     if (outcome.ranOut)
         return DefaultPrinterAnswer{State::NoAnswer, {}, {}, {}};
     if (!answer)
-        return DefaultPrinterAnswer{State::Unreachable, {}, {}, ConnectionDropped};
+        return DefaultPrinterAnswer{State::Unreachable, {}, {}, whyNoAnswer(cups)};
     const ipp_status_t status = cups.ippGetStatusCode(answer.get());
     if (status == IPP_STATUS_ERROR_NOT_FOUND)
         return DefaultPrinterAnswer{State::NoPrinter, {}, {}, {}};
@@ -68,7 +75,7 @@ DefaultPrinterAnswer askDefaultPrinter(const CupsLibrary &cups, const PrintServe
         dest = cups.cupsGetNamedDest(http.get(), nullptr, nullptr);
         if (!dest)
             return outcome.ranOut ? DefaultPrinterAnswer{State::NoAnswer, {}, {}, {}}
-                                  : DefaultPrinterAnswer{State::Unreachable, {}, {}, ConnectionDropped};
+                                  : DefaultPrinterAnswer{State::Unreachable, {}, {}, whyNoAnswer(cups)};
     }
     DefaultPrinterAnswer answer{State::Printer, QString::fromUtf8(dest->name), {}, {}};
     answer.margins = printableA4Margins(cups, http.get(), dest);

@@ -20,10 +20,14 @@ namespace {
 
 // How often a followed job is asked about, and a cancel the server did not answer tried again.
 constexpr std::chrono::milliseconds AskAgainInterval{200};
-// How long the server keeps telling a job's end unless the follower renews the lease: a run
-// that ends without canceling leaves nothing for long.
-constexpr int SubscriptionLeaseSeconds = 60;
-constexpr std::chrono::seconds RenewEvery{20};
+std::mutex leaseTimesMutex;
+LeaseTimes leaseTimes;
+
+LeaseTimes currentLeaseTimes()
+{
+    const std::lock_guard lock(leaseTimesMutex);
+    return leaseTimes;
+}
 
 std::atomic<int> followedJobs{0};
 
@@ -101,7 +105,7 @@ void renewSubscription(const CupsLibrary &cups, http_t *http, const QString &pri
     ipp_t *request = PrinterRequest(cups, IPP_OP_RENEW_SUBSCRIPTION, printer);
     cups.ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "notify-subscription-id", id);
     cups.ippAddInteger(request, IPP_TAG_SUBSCRIPTION, IPP_TAG_INTEGER, "notify-lease-duration",
-                       SubscriptionLeaseSeconds);
+                       int(currentLeaseTimes().lease.count()));
     cups.ippDelete(cups.cupsDoRequest(http, request, "/"));
 }
 
@@ -142,7 +146,8 @@ std::optional<JobEnd> endOf(int state, const QString &printersWord)
 }
 
 // The job's end as the subscription's notifications tell it: nothing when the server did not
-// answer; Unknown when it keeps no subscription or no word of the job's end.
+// answer; Unknown when it keeps no subscription or no word of the job's end, or refuses to tell
+// (it asks who asks, say).
 std::optional<JobEnd> notifiedEnd(const CupsLibrary &cups, http_t *http, const QString &printer, int jobId,
                                   int subscriptionId, const WaitOutcome &outcome)
 {
@@ -151,7 +156,7 @@ std::optional<JobEnd> notifiedEnd(const CupsLibrary &cups, http_t *http, const Q
     ipp_t *request = PrinterRequest(cups, IPP_OP_GET_NOTIFICATIONS, printer);
     cups.ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "notify-subscription-ids", subscriptionId);
     const Answer answer(cups.cupsDoRequest(http, request, "/"));
-    if (!answer || outcome.ranOut)
+    if (outcome.ranOut || (!answer && !ServerSaidNo(cups)))
         return std::nullopt;
     if (!Succeeded(cups, answer))
         return JobEnd{};
@@ -199,6 +204,13 @@ JobState askJobState(const CupsLibrary &cups, http_t *http, const WaitOutcome &o
         state.answered = state.end.has_value();
         return state;
     }
+    if (!outcome.ranOut && ServerSaidNo(cups)) {
+        // The server refuses to tell about the job (it asks who asks, say): its end cannot be
+        // learnt, however often it is asked.
+        state.end = JobEnd{};
+        state.answered = true;
+        return state;
+    }
     if (!response || outcome.ranOut)
         return state;
     const std::optional<int> jobState = IntegerOf(cups, response.get(), "job-state", IPP_TAG_ENUM);
@@ -240,7 +252,7 @@ JobEnd followUntilEnded(const CupsLibrary &cups, const PrintServer &server, cons
             cancelSubscription(cups, server, printer, job.subscriptionId);
             return *state.end;
         }
-        if (http && !outcome.ranOut && job.subscriptionId > 0 && sinceRenewal.hasExpired(std::chrono::milliseconds(RenewEvery).count())) {
+        if (http && !outcome.ranOut && job.subscriptionId > 0 && sinceRenewal.hasExpired(currentLeaseTimes().renewEvery.count())) {
             renewSubscription(cups, http.get(), printer, job.subscriptionId);
             sinceRenewal.restart();
         }
@@ -295,7 +307,7 @@ int SubscribeToJobEnds(const CupsLibrary &cups, http_t *http, const PrintServer 
     cups.ippAddString(request, IPP_TAG_SUBSCRIPTION, IPP_TAG_KEYWORD, "notify-pull-method", nullptr, "ippget");
     cups.ippAddString(request, IPP_TAG_SUBSCRIPTION, IPP_TAG_KEYWORD, "notify-events", nullptr, "job-completed");
     cups.ippAddInteger(request, IPP_TAG_SUBSCRIPTION, IPP_TAG_INTEGER, "notify-lease-duration",
-                       SubscriptionLeaseSeconds);
+                       int(currentLeaseTimes().lease.count()));
     const Answer answer(cups.cupsDoRequest(http, request, "/"));
     if (!Succeeded(cups, answer))
         return 0;
@@ -319,6 +331,12 @@ void SettleGivenUpJob(const CupsLibrary &cups, const PrintServer &server, const 
         cancelSubscription(cups, server, printer, job.subscriptionId);
     }
     EndOfBackgroundWork();
+}
+
+void SetLeaseTimes(LeaseTimes times)
+{
+    const std::lock_guard lock(leaseTimesMutex);
+    leaseTimes = times;
 }
 
 void BeginBackgroundWork()

@@ -7,6 +7,15 @@
 
 namespace rt::printserver {
 
+// How long the server keeps telling a job's end unless the follower renews the lease (a run
+// that ends without canceling leaves nothing for long), and how often the follower renews it.
+struct LeaseTimes {
+    std::chrono::seconds lease{60};
+    std::chrono::milliseconds renewEvery{20000};
+};
+// For the tests, which see a renewal without waiting the program's own period.
+void SetLeaseTimes(LeaseTimes times);
+
 // Asks the server to tell the printer's job ends from now on, for a short lease that the
 // follower renews; the subscription's number, or 0 when the server offers none. Kept until it
 // is canceled, so that the end of the program cancels those still followed.

@@ -19,6 +19,13 @@ int giveUpWaiting(http_t *, void *outcome)
     return 0;
 }
 
+// A server that asks for a password is answered with none: the library's own answer reads it
+// from the terminal, which would hold the print's thread with nobody to type.
+const char *noPassword(const char *, http_t *, const char *, const char *, void *)
+{
+    return nullptr;
+}
+
 // Whether a client.conf names a server, as the library reads them.
 bool clientConfNamesServer()
 {
@@ -49,6 +56,7 @@ PrintServer ConfiguredServer(const CupsLibrary &cups)
 Connection ConnectBounded(const CupsLibrary &cups, const PrintServer &server, WaitOutcome &outcome)
 {
     cups.cupsSetServer(server.address().constData());
+    cups.cupsSetPasswordCB2(noPassword, nullptr);
     const int waitMs = static_cast<int>(PrintSystemWait.count());
     QElapsedTimer connecting;
     connecting.start();
@@ -84,7 +92,8 @@ QString ServerWords(const CupsLibrary &cups)
     // A refusal at the HTTP level carries only the library's status text ("Forbidden").
     if (status == IPP_STATUS_ERROR_FORBIDDEN)
         return NotAllowedByServer;
-    if (status == IPP_STATUS_ERROR_NOT_AUTHENTICATED || status == IPP_STATUS_ERROR_NOT_AUTHORIZED)
+    if (status == IPP_STATUS_ERROR_NOT_AUTHENTICATED || status == IPP_STATUS_ERROR_NOT_AUTHORIZED ||
+        status == IPP_STATUS_ERROR_CUPS_AUTHENTICATION_CANCELED)
         return SignInAskedByServer;
     const QString words = QString::fromUtf8(cups.cupsLastErrorString());
     if (words.isEmpty() || words == QString::fromUtf8(cups.ippErrorString(status)))

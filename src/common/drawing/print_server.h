@@ -55,7 +55,8 @@ using Answer = std::unique_ptr<ipp_t, IppDelete>;
 
 // A connection to the server whose every wait ends after PrintSystemWait; a server that does
 // not take the connection within the wait counts as not answering. The thread's own calls of
-// the library go to the same server.
+// the library go to the same server, and a server that asks for a password is given none (the
+// request fails at once, told as the server asking who prints).
 Connection ConnectBounded(const CupsLibrary &cups, const PrintServer &server, WaitOutcome &outcome);
 
 // No print server is set up here: none is configured and the library's default place (its

@@ -61,9 +61,13 @@ class CupsNarrowPrinter : public CupsPrintingTest, public ::testing::WithParamIn
 
 TEST_P(CupsNarrowPrinter, SheetBeyondThePrintersAreaIsRefusedNamingWhatFits)
 {
+    const rt::ScopedPrinterOutput output(rt::PrinterOutput::Automatic, dataFolder.path());
+    // The print system last told the area of the server's own queue, wider than the narrow one:
+    // the sheet is the first print on the narrow queue.
+    rt::Printer::Instance().BeginPrint();
+    rt::Printer::Instance().EndPrint();
     const testsupport::NarrowMarginsDefaultQueue narrow(Server());
     ASSERT_TRUE(narrow.WhyNot().isEmpty()) << narrow.WhyNot().toStdString();
-    const rt::ScopedPrinterOutput output(rt::PrinterOutput::Automatic, dataFolder.path());
 
     GetParam().print();
 

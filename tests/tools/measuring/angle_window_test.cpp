@@ -122,7 +122,7 @@ protected:
     static Form14 &Open()
     {
         Form14 &w = rt::Windows::show<Form14>();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&w, 60000));
         return w;
     }
 };

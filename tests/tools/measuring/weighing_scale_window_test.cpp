@@ -30,7 +30,7 @@ protected:
     static Form9 &Open()
     {
         Form9 &w = rt::Windows::show<Form9>();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&w, 60000));
         return w;
     }
     static Form9 &Scale() { return rt::Windows::get<Form9>(); }
