@@ -22,6 +22,8 @@ constexpr double MarkGap = 2;
 // The dial is made smaller in steps of this share, down to this share of its laid-out size.
 constexpr double ShrinkStep = 0.01;
 constexpr double LeastScale = 0.4;
+// The dial moves sideways at most this share of its radius.
+constexpr double MostShiftShare = 0.3;
 // A ring moves at most this share of its radius.
 constexpr double MostRingMove = 0.5;
 // A ring of numerals too crowded at its size takes a smaller one, in these steps, down to this.
@@ -210,51 +212,68 @@ MarkRing RingOf(const rt::ControlArray<rt::Label> &labels, int count, double fir
     return ring;
 }
 
-void PlaceDialMarks(QPointF centre, const MarkRing &dots, const MarkRing &hours, const std::optional<MarkRing> &minutes,
-                    const DialSurroundings &around)
+DialPlacement PlaceDialMarks(QPointF centre, const MarkRing &dots, const MarkRing &hours,
+                             const std::optional<MarkRing> &minutes, const DialSurroundings &around)
 {
     const MeasuredRing dotInks = Measured(dots);
     const MeasuredRing hourInks = Measured(hours);
     const double laidOutPoints = minutes && !minutes->marks.empty() ? minutes->marks.front()->FontSize() : 0;
-    // The dial at a scale: its dots and hour numerals, whether a control covers them, and the
-    // minute numerals round them, whether they stand clear.
+    // The dial at a scale and sideways shift: its dots and hour numerals, whether a control covers
+    // them, and the minute numerals round them, whether they stand clear.
     struct Dial {
         std::vector<PlacedMark> dots, hours, minutes;
         bool covered = true;
         bool minutesClear = true;
     };
-    const auto dialAt = [&](double scale) {
+    const auto dialAt = [&](double scale, double shift, bool withMinutes) {
+        const QPointF at = centre + QPointF(shift, 0);
         Dial dial;
-        dial.dots = RingAt(centre, dotInks, scale * dots.radius);
-        dial.hours = MovedClear(centre, hourInks, scale * hours.radius, -1, dial.dots, around);
+        dial.dots = RingAt(at, dotInks, scale * dots.radius);
+        dial.hours = MovedClear(at, hourInks, scale * hours.radius, -1, dial.dots, around);
         dial.covered = Covered(dial.dots, around) || Covered(dial.hours, around);
-        if (dial.covered || !minutes)
+        if (dial.covered || !minutes || !withMinutes)
             return dial;
         for (rt::Label *mark : minutes->marks)
             mark->setFontSize(laidOutPoints);
         std::vector<PlacedMark> inner = dial.dots;
         inner.insert(inner.end(), dial.hours.begin(), dial.hours.end());
-        dial.minutes = MinuteRingClear(centre, *minutes, scale * minutes->radius, inner, around, &dial.minutesClear);
+        dial.minutes = MinuteRingClear(at, *minutes, scale * minutes->radius, inner, around, &dial.minutesClear);
         return dial;
     };
-    // The largest scale at which no control covers the dots and hour numerals; the minute
-    // numerals round them take the size that parts them there.
-    std::optional<Dial> chosen;
-    for (double scale = 1; scale >= LeastScale - 1e-9 && !chosen; scale -= ShrinkStep) {
-        Dial dial = dialAt(scale);
-        if (!dial.covered)
-            chosen = std::move(dial);
+    // The largest scale at which no control covers the dots and hour numerals.
+    DialPlacement placement;
+    for (double scale = 1; scale >= LeastScale - 1e-9; scale -= ShrinkStep) {
+        placement.scale = scale;
+        if (!dialAt(scale, 0, false).covered)
+            break;
     }
-    if (!chosen)
-        chosen = dialAt(LeastScale);
-    Place(chosen->dots);
-    Place(chosen->hours);
-    Place(chosen->minutes);
+    // The minute numerals round them keep a least radius (sixty of them side by side): where a
+    // control or the edge still covers them there, the whole dial moves sideways by the least
+    // that clears them.
+    Dial chosen = dialAt(placement.scale, 0, true);
+    const int mostShift = static_cast<int>(MostShiftShare * dots.radius);
+    for (int shift = 1; !chosen.minutesClear && shift <= mostShift; ++shift) {
+        for (const int side : {+1, -1}) {
+            Dial dial = dialAt(placement.scale, side * shift, true);
+            if (!dial.covered && dial.minutesClear) {
+                placement.shift = side * shift;
+                chosen = std::move(dial);
+                break;
+            }
+        }
+    }
+    if (!chosen.minutesClear)
+        chosen = dialAt(placement.scale, 0, true); // sets the minute numerals' size again
+    Place(chosen.dots);
+    Place(chosen.hours);
+    Place(chosen.minutes);
+    return placement;
 }
 
 namespace {
 
-// A numeral's glyph outline grown by the clearance, in pixels of its label: the hands turn every
+// A numeral's glyphs taken whole (a hand between the two digits of 「11」 would run through it)
+// and grown by the clearance, in pixels of its label: the hands turn every
 // second and a numeral's glyphs change only with its caption and type.
 const QPainterPath &GrownGlyphs(const rt::Label &numeral, double clearance)
 {
@@ -264,12 +283,47 @@ const QPainterPath &GrownGlyphs(const rt::Label &numeral, double clearance)
     auto found = grown.find(key);
     if (found == grown.end()) {
         const QPainterPath outline = rt::CaptionGlyphOutline(numeral).translated(-QPointF(numeral.pos()));
-        found = grown.insert(key, rt::GrownOutline(outline, clearance));
+        found = grown.insert(key, rt::GrownOutline(rt::ConvexHullOf(outline), clearance));
     }
     return *found;
 }
 
 } // namespace
+
+void MoveReadOutsClear(const std::vector<rt::Label *> &readOuts, const std::vector<const rt::Label *> &marks,
+                       const std::vector<QRect> &pictures, int most)
+{
+    const auto inkOf = [](const rt::Label &label) {
+        return PlacedMark{const_cast<rt::Label *>(&label), rt::CaptionGlyphOutline(label).boundingRect(),
+                          IsDot(label) ? 0.0 : QFontMetricsF(label.font()).height()};
+    };
+    std::vector<PlacedMark> standing;
+    for (const rt::Label *mark : marks) {
+        if (mark && mark->isVisibleTo(mark->parentWidget()) && !mark->text().trimmed().isEmpty())
+            standing.push_back(inkOf(*mark));
+    }
+    std::vector<PlacedMark> moving;
+    for (rt::Label *readOut : readOuts)
+        moving.push_back(inkOf(*readOut));
+    const auto clearAt = [&](int dy) {
+        std::vector<PlacedMark> moved = moving;
+        for (PlacedMark &readOut : moved)
+            readOut.ink.translate(0, dy);
+        return !MeetsAny(moved, standing) && std::none_of(moved.begin(), moved.end(), [&](const PlacedMark &readOut) {
+            return std::any_of(pictures.begin(), pictures.end(),
+                               [&](const QRect &picture) { return Near(readOut.ink, picture, MarkGap); });
+        });
+    };
+    for (int step = 0; step <= most; ++step) {
+        for (const int dy : {-step, step}) {
+            if (!clearAt(dy))
+                continue;
+            for (rt::Label *readOut : readOuts)
+                readOut->Move(readOut->Left(), readOut->Top() + rt::PixelsToTwips(dy));
+            return;
+        }
+    }
+}
 
 std::vector<const rt::Label *> Marks(const rt::ControlArray<rt::Label> &labels, int count)
 {

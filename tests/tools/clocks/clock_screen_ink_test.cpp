@@ -1,7 +1,7 @@
 // The clock windows' dials as the screen shows them, measured as sheets are: in the modes of
-// the analog clock, at its opening size and enlarged, and on both dials of the 時計 window, no
-// numeral, dot, hand, rim or control runs into a numeral's glyphs; and every ring of numerals
-// stands on one circle.
+// the analog clock, at its opening size and enlarged, and on both dials of the 時計 window and its
+// world clock, no numeral, dot, hand, rim, read-out or control runs into a numeral's glyphs; and
+// every ring of numerals stands on one circle.
 
 #include "tools/clocks/analog_clock_window.h"
 #include "tools/clocks/clock_face_window.h"
@@ -73,8 +73,7 @@ TEST_F(ClockScreenInk, AnalogClockInEveryModeAtItsOpeningSizeAndEnlarged)
         form.Timer1->Tick();
         ExpectDialsClean(form, size + ", 時計");
         testsupport::Click(form.Command12); // what time
-        if (outer != 5800)
-            ExpectDialsClean(form, size + ", 何時でしょう");
+        ExpectDialsClean(form, size + ", 何時でしょう");
         testsupport::Click(form.Command9); // the timer
         ExpectDialsClean(form, size + ", タイマー");
         rt::Windows::unload<Form88>();
@@ -94,6 +93,9 @@ TEST_F(ClockScreenInk, ClockFaceWindow)
     expectClean("時計");
     form.Combo2->setListIndex(9); // 10 o'clock: the hour hand on 「10」
     expectClean("時計 at 10 o'clock");
+    testsupport::Click(form.Command3); // the world clock: the read-outs "am 10:50:55" on the dials
+    form.Timer1->Tick();
+    expectClean("世界時計");
 }
 
 } // namespace
