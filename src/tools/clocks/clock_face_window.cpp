@@ -260,6 +260,7 @@ void Form8::Form_Load()
     setOuterHeight(5136);
     setOuterWidth(9200);
     surface().Scale(DialLeft, DialTop, DialRight, DialBottom);
+    const std::vector<QString> shown = {Label1->Caption(), Label2->Caption(), Label4->Caption(), Label5->Caption()};
     PlaceReadOuts();
     BuildDial(LeftDialX, Suuji, dot2, Shape1);
     BuildDial(RightDialX, Suuji2, dot, Shape2);
@@ -273,6 +274,11 @@ void Form8::Form_Load()
     rt::CentreOn(*Image2, surface(), RightDialX, 0);
     rt::CentreOn(*Image5, surface(), RightDialX, 0);
     MoveReadOutsOffTheMarks();
+    // The read-outs show what they showed until the first tick.
+    Label1->setCaption(shown[0]);
+    Label2->setCaption(shown[1]);
+    Label4->setCaption(shown[2]);
+    Label5->setCaption(shown[3]);
     // The hands above the dial's marks, the read-outs above the hands.
     for (rt::Line *hand : {Ji, Hun, Byou, Ji2, Hun2, Byou2})
         hand->ZOrder(0);
@@ -400,7 +406,6 @@ void Form8::EnterWorldClockMode()
     setCaption(WorldModeCaption);
     ShowFaceControls(false);
     ShowWorldControls(true);
-    DrawWorldClocks();
 }
 
 void Form8::ShowFaceControls(bool on)

@@ -162,11 +162,19 @@ std::vector<PlacedMark> MovedClear(QPointF centre, const MeasuredRing &ring, dou
     return placed;
 }
 
+std::vector<PlacedMark> Shifted(std::vector<PlacedMark> ring, double shift)
+{
+    for (PlacedMark &mark : ring)
+        mark.ink.translate(shift, 0);
+    return ring;
+}
+
 // The minute numerals outside the others, at their size or the largest smaller one at which
-// they stand apart inside the window.
+// they stand apart; where a control or the edge covers them there, the least sideways shift
+// of the whole dial (within `mostShift` pixels) that clears it, set in `shift`.
 std::vector<PlacedMark> MinuteRingClear(QPointF centre, const MarkRing &minutes, double radius,
                                         const std::vector<PlacedMark> &inner, const DialSurroundings &around,
-                                        bool *clear)
+                                        int mostShift, bool *clear, double *shift)
 {
     const double laidOut = minutes.marks.empty() ? 0 : minutes.marks.front()->FontSize();
     std::vector<PlacedMark> placed;
@@ -174,10 +182,18 @@ std::vector<PlacedMark> MinuteRingClear(QPointF centre, const MarkRing &minutes,
         for (rt::Label *mark : minutes.marks)
             mark->setFontSize(points);
         placed = MovedClear(centre, Measured(minutes), radius, +1, inner, around, clear);
-        if (*clear && !Covered(placed, around))
-            return placed;
+        if (!*clear)
+            continue;
+        for (int step = 0; step <= mostShift; ++step) {
+            for (const int side : {+1, -1}) {
+                *shift = side * step;
+                if (!Covered(Shifted(placed, *shift), around) && !Covered(Shifted(inner, *shift), around))
+                    return Shifted(placed, *shift);
+            }
+        }
     }
     *clear = false;
+    *shift = 0;
     return placed;
 }
 
@@ -218,18 +234,20 @@ DialPlacement PlaceDialMarks(QPointF centre, const MarkRing &dots, const MarkRin
     const MeasuredRing dotInks = Measured(dots);
     const MeasuredRing hourInks = Measured(hours);
     const double laidOutPoints = minutes && !minutes->marks.empty() ? minutes->marks.front()->FontSize() : 0;
-    // The dial at a scale and sideways shift: its dots and hour numerals, whether a control covers
-    // them, and the minute numerals round them, whether they stand clear.
+    // The dial at a scale: its dots and hour numerals, whether a control covers them, and the
+    // minute numerals round them, whether they stand clear and how far the dial moves sideways
+    // to clear them.
     struct Dial {
         std::vector<PlacedMark> dots, hours, minutes;
         bool covered = true;
         bool minutesClear = true;
+        double shift = 0;
     };
-    const auto dialAt = [&](double scale, double shift, bool withMinutes) {
-        const QPointF at = centre + QPointF(shift, 0);
+    const int mostShift = static_cast<int>(MostShiftShare * dots.radius);
+    const auto dialAt = [&](double scale, bool withMinutes) {
         Dial dial;
-        dial.dots = RingAt(at, dotInks, scale * dots.radius);
-        dial.hours = MovedClear(at, hourInks, scale * hours.radius, -1, dial.dots, around);
+        dial.dots = RingAt(centre, dotInks, scale * dots.radius);
+        dial.hours = MovedClear(centre, hourInks, scale * hours.radius, -1, dial.dots, around);
         dial.covered = Covered(dial.dots, around) || Covered(dial.hours, around);
         if (dial.covered || !minutes || !withMinutes)
             return dial;
@@ -237,33 +255,21 @@ DialPlacement PlaceDialMarks(QPointF centre, const MarkRing &dots, const MarkRin
             mark->setFontSize(laidOutPoints);
         std::vector<PlacedMark> inner = dial.dots;
         inner.insert(inner.end(), dial.hours.begin(), dial.hours.end());
-        dial.minutes = MinuteRingClear(at, *minutes, scale * minutes->radius, inner, around, &dial.minutesClear);
+        dial.minutes = MinuteRingClear(centre, *minutes, scale * minutes->radius, inner, around, mostShift,
+                                       &dial.minutesClear, &dial.shift);
+        dial.dots = Shifted(dial.dots, dial.shift);
+        dial.hours = Shifted(dial.hours, dial.shift);
         return dial;
     };
     // The largest scale at which no control covers the dots and hour numerals.
     DialPlacement placement;
     for (double scale = 1; scale >= LeastScale - 1e-9; scale -= ShrinkStep) {
         placement.scale = scale;
-        if (!dialAt(scale, 0, false).covered)
+        if (!dialAt(scale, false).covered)
             break;
     }
-    // The minute numerals round them keep a least radius (sixty of them side by side): where a
-    // control or the edge still covers them there, the whole dial moves sideways by the least
-    // that clears them.
-    Dial chosen = dialAt(placement.scale, 0, true);
-    const int mostShift = static_cast<int>(MostShiftShare * dots.radius);
-    for (int shift = 1; !chosen.minutesClear && shift <= mostShift; ++shift) {
-        for (const int side : {+1, -1}) {
-            Dial dial = dialAt(placement.scale, side * shift, true);
-            if (!dial.covered && dial.minutesClear) {
-                placement.shift = side * shift;
-                chosen = std::move(dial);
-                break;
-            }
-        }
-    }
-    if (!chosen.minutesClear)
-        chosen = dialAt(placement.scale, 0, true); // sets the minute numerals' size again
+    const Dial chosen = dialAt(placement.scale, true);
+    placement.shift = chosen.shift;
     Place(chosen.dots);
     Place(chosen.hours);
     Place(chosen.minutes);

@@ -1,0 +1,79 @@
+// Every window of the tool menu as the screen shows it, measured as sheets are
+// (support/screen_audit.h): at its opening and after each of its options is chosen, no line,
+// shape, picture or drawing of the window, no other caption and no control runs into a
+// caption's glyphs or through its line, in the window's client or in a frame of it.
+
+#include "main/tool_windows.h"
+#include "main_window_fixture.h"
+#include "support/control_driving.h"
+#include "support/program_fonts.h"
+#include "support/screen_audit.h"
+
+#include <map>
+#include <string>
+
+namespace {
+
+class ToolWindowScreenInk : public WindowTest, public ::testing::WithParamInterface<size_t> {
+protected:
+    void TearDown() override
+    {
+        rt::Windows::unloadAll();
+        FlushDeletes();
+        WindowTest::TearDown();
+    }
+
+    testsupport::ProgramFonts fonts;
+};
+
+// The faults of the client and of each frame shown in it.
+std::string Faults(rt::Window &window)
+{
+    std::vector<QWidget *> areas = {window.client()};
+    for (rt::Frame *frame : window.client()->findChildren<rt::Frame *>()) {
+        if (frame->isVisibleTo(&window))
+            areas.push_back(frame);
+    }
+    std::string text;
+    for (QWidget *area : areas) {
+        for (const std::string &fault : testsupport::ScreenInkFaults(*area))
+            text += "\n  " + fault;
+    }
+    return text;
+}
+
+// Windows whose faults this audit found and that are not mended yet, each with what it finds.
+const std::map<std::string, std::string> OpenFaults = {
+    {"Form7", "the grid preview's ＋ pattern runs past the preview's edge"},
+    {"Form11", "the times table's two-digit products stand closer than a fifth of a line"},
+    {"Form14", "the angle read-out's glyphs stand on the preview's circle"},
+    {"Form15", "the 「click」 hints lie against the cards' numbers"},
+};
+
+TEST_P(ToolWindowScreenInk, AtItsOpeningAndInEachOption)
+{
+    const ToolWindowEntry &entry = ToolWindowTable().at(GetParam());
+    if (!entry.show)
+        GTEST_SKIP() << entry.item << " opens no window";
+    if (const auto open = OpenFaults.find(entry.window); open != OpenFaults.end())
+        GTEST_SKIP() << "open fault: " << open->second;
+    entry.show();
+    rt::Window &window = *rt::Windows::loaded().back();
+    EXPECT_EQ(Faults(window), "") << "at its opening";
+    for (rt::OptionButton *option : window.findChildren<rt::OptionButton *>()) {
+        if (!option->isVisibleTo(&window) || !option->isEnabled())
+            continue;
+        testsupport::Choose(option);
+        EXPECT_EQ(Faults(window), "") << "with " << option->text().toStdString();
+    }
+}
+
+std::string EntryName(const ::testing::TestParamInfo<size_t> &info)
+{
+    return ToolWindowTable().at(info.param).window;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryToolWindow, ToolWindowScreenInk, ::testing::Range<size_t>(0, ToolWindowTable().size()),
+                         EntryName);
+
+} // namespace
