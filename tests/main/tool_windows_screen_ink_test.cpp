@@ -1,5 +1,6 @@
 // Every window of the tool menu as the screen shows it, measured as sheets are
-// (support/screen_audit.h): at its opening and after each of its options is chosen, no line,
+// (support/screen_audit.h): at its opening, after each of its options is chosen and enlarged to
+// a 1024 x 768 screen, no line,
 // shape, picture or drawing of the window, no other caption and no control runs into a
 // caption's glyphs or through its line, in the window's client or in a frame of it.
 
@@ -46,7 +47,6 @@ std::string Faults(rt::Window &window)
 const std::map<std::string, std::string> OpenFaults = {
     {"Form7", "the grid preview's ＋ pattern runs past the preview's edge"},
     {"Form11", "the times table's two-digit products stand closer than a fifth of a line"},
-    {"Form14", "the angle read-out's glyphs stand on the preview's circle"},
     {"Form15", "the 「click」 hints lie against the cards' numbers"},
 };
 
@@ -65,6 +65,12 @@ TEST_P(ToolWindowScreenInk, AtItsOpeningAndInEachOption)
             continue;
         testsupport::Choose(option);
         EXPECT_EQ(Faults(window), "") << "with " << option->text().toStdString();
+    }
+    // A window the teacher may resize, enlarged to a 1024 x 768 screen.
+    if (window.minimumSize() != window.maximumSize()) {
+        window.setOuterWidth(1024 * rt::TwipsPerPixel);
+        window.setOuterHeight(768 * rt::TwipsPerPixel);
+        EXPECT_EQ(Faults(window), "") << "enlarged to 1024 x 768";
     }
 }
 
