@@ -10,7 +10,6 @@
 #include "support/program_fonts.h"
 #include "support/screen_audit.h"
 
-#include <map>
 #include <string>
 
 namespace {
@@ -43,20 +42,11 @@ std::string Faults(rt::Window &window)
     return text;
 }
 
-// Windows whose faults this audit found and that are not mended yet, each with what it finds.
-const std::map<std::string, std::string> OpenFaults = {
-    {"Form7", "the grid preview's ＋ pattern runs past the preview's edge"},
-    {"Form11", "the times table's two-digit products stand closer than a fifth of a line"},
-    {"Form15", "the 「click」 hints lie against the cards' numbers"},
-};
-
 TEST_P(ToolWindowScreenInk, AtItsOpeningAndInEachOption)
 {
     const ToolWindowEntry &entry = ToolWindowTable().at(GetParam());
     if (!entry.show)
         GTEST_SKIP() << entry.item << " opens no window";
-    if (const auto open = OpenFaults.find(entry.window); open != OpenFaults.end())
-        GTEST_SKIP() << "open fault: " << open->second;
     entry.show();
     rt::Window &window = *rt::Windows::loaded().back();
     EXPECT_EQ(Faults(window), "") << "at its opening";
