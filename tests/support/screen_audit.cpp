@@ -175,6 +175,21 @@ Ink DrawingNear(const QImage &drawing, const QRect &near)
     return InkOf("the window's own drawing", ink, inside.topLeft());
 }
 
+// Whether every glyph pixel of the caption lies under one opaque label stacked in front of it
+// among the area's children (a card's cover over its number): the teacher does not see it.
+bool HiddenUnderCover(const QLabel &caption, const Ink &ink, const QWidget &area)
+{
+    const QObjectList &children = area.children();
+    for (qsizetype i = children.indexOf(const_cast<QLabel *>(&caption)) + 1; i < children.size(); ++i) {
+        const auto *cover = qobject_cast<const QLabel *>(children.at(i));
+        if (cover && cover->autoFillBackground() && cover->isVisibleTo(&area) &&
+            std::all_of(ink.pixels.begin(), ink.pixels.end(),
+                        [&](const QPoint &p) { return cover->geometry().contains(p); }))
+            return true;
+    }
+    return false;
+}
+
 bool Covers(const QWidget &widget)
 {
     return qobject_cast<const QAbstractButton *>(&widget) || qobject_cast<const QComboBox *>(&widget) ||
@@ -197,7 +212,8 @@ std::vector<std::string> ScreenInkFaults(QWidget &area)
             const QString text = label->text().trimmed();
             ink.mark = text == QStringLiteral("・") || text == QStringLiteral("●");
             ink.lines = LinesOf(ink);
-            captions.push_back(std::move(ink));
+            if (!HiddenUnderCover(*label, ink, area))
+                captions.push_back(std::move(ink));
         } else if (dynamic_cast<rt::Line *>(child) || dynamic_cast<rt::Shape *>(child) ||
                    dynamic_cast<rt::Image *>(child)) {
             figures.push_back(InkOf(NameOf(*child), InkAlone(*child, child->geometry()), child->pos()));
