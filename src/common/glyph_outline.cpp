@@ -22,38 +22,6 @@ constexpr double OutlineScale = 20;
 
 } // namespace
 
-QPainterPath ConvexHullOf(const QPainterPath &outline)
-{
-    std::vector<QPointF> points;
-    for (const QPolygonF &polygon : outline.toSubpathPolygons())
-        points.insert(points.end(), polygon.begin(), polygon.end());
-    std::sort(points.begin(), points.end(),
-              [](QPointF a, QPointF b) { return a.x() < b.x() || (a.x() == b.x() && a.y() < b.y()); });
-    if (points.size() < 3)
-        return outline;
-    // Andrew's monotone chain: the lower chain left to right, then the upper one back.
-    const auto turnsLeft = [](QPointF o, QPointF a, QPointF b) {
-        return (a.x() - o.x()) * (b.y() - o.y()) - (a.y() - o.y()) * (b.x() - o.x()) > 0;
-    };
-    std::vector<QPointF> hull(2 * points.size());
-    size_t k = 0;
-    for (size_t i = 0; i < points.size(); ++i) {
-        while (k >= 2 && !turnsLeft(hull[k - 2], hull[k - 1], points[i]))
-            --k;
-        hull[k++] = points[i];
-    }
-    for (size_t i = points.size() - 1, lower = k + 1; i-- > 0;) {
-        while (k >= lower && !turnsLeft(hull[k - 2], hull[k - 1], points[i]))
-            --k;
-        hull[k++] = points[i];
-    }
-    hull.resize(k - 1);
-    QPainterPath shape;
-    shape.addPolygon(QPolygonF(QList<QPointF>(hull.begin(), hull.end())));
-    shape.closeSubpath();
-    return shape;
-}
-
 QPainterPath GrownOutline(const QPainterPath &outline, double clearance)
 {
     if (clearance <= 0)

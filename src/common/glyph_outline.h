@@ -23,10 +23,6 @@ QPainterPath TextGlyphOutline(const Surface &surface, QPointF at, const QString 
 // container.
 QPainterPath CaptionGlyphOutline(const QLabel &label);
 
-// The least convex shape round every glyph of the outline: one short text (a dial's numeral)
-// taken whole, the blanks between its glyphs with it.
-QPainterPath ConvexHullOf(const QPainterPath &outline);
-
 // The outline grown by `clearance` on every side (slow: keep what is grown where it is used
 // again).
 QPainterPath GrownOutline(const QPainterPath &outline, double clearance);

@@ -38,7 +38,7 @@ struct Ink {
     std::vector<bool> mask; // over `bounds`, row by row
     double lineHeight = 0;  // a caption's
     bool mark = false;      // a dot of a dial
-    std::vector<QRect> lines; // a caption's: each line's room, from its first glyph to its last
+    std::vector<QRect> lines; // a caption's of words: each line's room, from its first glyph to its last
 
     bool at(QPoint p) const
     {
@@ -124,8 +124,8 @@ std::vector<QRect> LinesOf(const Ink &caption)
 }
 
 // Whether a pixel of the figure lies within a line of the caption between two of its glyphs'
-// pixels on the same row (a needle through the blank between two words, a hand between the
-// digits of 「11」), not past the empty corner of the line's box.
+// pixels on the same row (a needle through the blank between two words), not past the empty
+// corner of the line's box.
 bool Through(const Ink &figure, const Ink &caption)
 {
     const auto inkOnRow = [&](int y, int from, int to) {
@@ -211,7 +211,10 @@ std::vector<std::string> ScreenInkFaults(QWidget &area)
             ink.lineHeight = QFontMetrics(label->font()).height();
             const QString text = label->text().trimmed();
             ink.mark = text == QStringLiteral("・") || text == QStringLiteral("●");
-            ink.lines = LinesOf(ink);
+            // A number's digits are each yielded over by a hand or needle, which shows between
+            // two digits standing wider apart than twice its clearance, as on sheets.
+            if (!std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); }))
+                ink.lines = LinesOf(ink);
             if (!HiddenUnderCover(*label, ink, area))
                 captions.push_back(std::move(ink));
         } else if (dynamic_cast<rt::Line *>(child) || dynamic_cast<rt::Shape *>(child) ||

@@ -278,9 +278,9 @@ DialPlacement PlaceDialMarks(QPointF centre, const MarkRing &dots, const MarkRin
 
 namespace {
 
-// A numeral's glyphs taken whole (a hand between the two digits of 「11」 would run through it)
-// and grown by the clearance, in pixels of its label: the hands turn every
-// second and a numeral's glyphs change only with its caption and type.
+// A numeral's glyph outline grown by the clearance, in pixels of its label (a hand shows between
+// two digits that stand further apart than twice the clearance, as on sheets): the hands turn
+// every second and a numeral's glyphs change only with its caption and type.
 const QPainterPath &GrownGlyphs(const rt::Label &numeral, double clearance)
 {
     static QHash<QString, QPainterPath> grown;
@@ -289,7 +289,7 @@ const QPainterPath &GrownGlyphs(const rt::Label &numeral, double clearance)
     auto found = grown.find(key);
     if (found == grown.end()) {
         const QPainterPath outline = rt::CaptionGlyphOutline(numeral).translated(-QPointF(numeral.pos()));
-        found = grown.insert(key, rt::GrownOutline(rt::ConvexHullOf(outline), clearance));
+        found = grown.insert(key, rt::GrownOutline(outline, clearance));
     }
     return *found;
 }

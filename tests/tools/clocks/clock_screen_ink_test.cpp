@@ -8,6 +8,7 @@
 
 #include "support/circle_fit.h"
 #include "support/program_fonts.h"
+#include "support/rendered_ink_gap.h"
 #include "support/screen_audit.h"
 #include "support/shown_whole.h"
 #include "support/tool_window_test.h"
@@ -79,6 +80,28 @@ TEST_F(ClockScreenInk, AnalogClockInEveryModeAtItsOpeningSizeAndEnlarged)
         rt::Windows::unload<Form88>();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// A hand yields over each glyph of a numeral, not over the numeral's box: the second hand on
+// 「11」 at 900 x 900 shows in the blank between its two digits.
+TEST_F(ClockScreenInk, HandShowsBetweenTheDigitsOfANumeral)
+{
+    Form88 &form = rt::Windows::show<Form88>();
+    form.setOuterHeight(13500);
+    form.setOuterWidth(13500);
+    testsupport::Click(form.Command8); // the clock
+    form.Timer1->Tick();
+    QLabel &eleven = *form.Suuji[11];
+    ASSERT_EQ(eleven.text(), QStringLiteral("11"));
+    const QRect box = testsupport::CaptionInk(eleven).translated(eleven.pos());
+    int handPixels = 0;
+    for (rt::Line *hand : {form.Ji, form.Hun, form.Byou}) {
+        const QImage ink = testsupport::InkAlone(*hand, box);
+        for (int y = 0; y < ink.height(); ++y)
+            for (int x = 0; x < ink.width(); ++x)
+                handPixels += qAlpha(ink.pixel(x, y)) >= 128;
+    }
+    EXPECT_GT(handPixels, 0);
 }
 
 TEST_F(ClockScreenInk, ClockFaceWindow)
