@@ -3,6 +3,7 @@
 #include "common/clock.h"
 #include "common/colors.h"
 #include "common/fonts.h"
+#include "common/glyph_outline.h"
 #include "common/messagebox.h"
 #include "common/scale_place.h"
 #include "common/twips.h"
@@ -580,11 +581,27 @@ void Form88::ShadeHourSlice(int hour, quint32 background)
     sector(background, slices.backStart, slices.backEnd);
 }
 
+// The marker walks by its mode button; where the dial's marks or the hint reach its place (a
+// small window), it stands aside hidden until they leave it.
 void Form88::StepModeMarker()
 {
     const bool firstFrameShown = Image2->Visible();
-    Image3->setVisible(firstFrameShown);
-    Image2->setVisible(!firstFrameShown);
+    const bool room = !ModeMarkerMeetsMarks();
+    Image3->setVisible(room && firstFrameShown);
+    Image2->setVisible(room && !firstFrameShown);
+}
+
+bool Form88::ModeMarkerMeetsMarks() const
+{
+    const QRect place = Image2->geometry().adjusted(-2, -2, 2, 2);
+    std::vector<const rt::Label *> marks = NumeralsOnTheDial();
+    const std::vector<const rt::Label *> dots = clocks::Marks(dot, 60);
+    marks.insert(marks.end(), dots.begin(), dots.end());
+    marks.push_back(Label6);
+    return std::any_of(marks.begin(), marks.end(), [&](const rt::Label *mark) {
+        return mark && mark->isVisibleTo(client()) && !mark->text().trimmed().isEmpty() &&
+               rt::CaptionGlyphOutline(*mark).intersects(QRectF(place));
+    });
 }
 
 void Form88::PlaceModeMarker(const rt::CommandButton &modeButton)

@@ -136,6 +136,7 @@ private:
     void PlaceDialMarks();
     void ArrangeDialMarks();
     std::vector<QWidget *> ControlsOverTheDial() const;
+    bool ModeMarkerMeetsMarks() const;
     std::vector<const rt::Label *> NumeralsOnTheDial() const;
 
     void Command8_Click();

@@ -70,13 +70,18 @@ TEST_F(ClockScreenInk, AnalogClockInEveryModeAtItsOpeningSizeAndEnlarged)
         form.setOuterHeight(outer);
         form.setOuterWidth(outer);
         ExpectDialsClean(form, size + ", opening");
-        testsupport::Click(form.Command8); // the clock
-        form.Timer1->Tick();
-        ExpectDialsClean(form, size + ", 時計");
-        testsupport::Click(form.Command12); // what time
-        ExpectDialsClean(form, size + ", 何時でしょう");
-        testsupport::Click(form.Command9); // the timer
-        ExpectDialsClean(form, size + ", タイマー");
+        // Each mode with its walking marker in both steps.
+        const auto expectModeClean = [&](rt::CommandButton *mode, const std::string &what) {
+            testsupport::Click(mode);
+            form.Timer1->Tick();
+            for (int step = 0; step < 2; ++step) {
+                form.Timer3->Tick();
+                ExpectDialsClean(form, size + ", " + what);
+            }
+        };
+        expectModeClean(form.Command8, "時計");
+        expectModeClean(form.Command12, "何時でしょう");
+        expectModeClean(form.Command9, "タイマー");
         rt::Windows::unload<Form88>();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
