@@ -38,6 +38,7 @@ struct Ink {
     std::vector<bool> mask; // over `bounds`, row by row
     double lineHeight = 0;  // a caption's
     bool mark = false;      // a dot of a dial
+    std::vector<QRect> lines; // a caption's of words: each line's room, from its first glyph to its last
 
     bool at(QPoint p) const
     {
@@ -47,7 +48,7 @@ struct Ink {
 
 Ink InkOf(std::string name, const QImage &image, QPoint origin)
 {
-    Ink ink{std::move(name), {}, {}, {}, 0, false};
+    Ink ink{std::move(name), {}, {}, {}, 0, false, {}};
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             if (qAlpha(image.pixel(x, y)) >= InkAlpha)
@@ -97,6 +98,50 @@ int Distance(const Ink &a, const Ink &b, int most)
     return least;
 }
 
+// The room of each line of a caption's glyphs: the rows with ink, in runs apart from the next by
+// a third of the line height or more (less is the blank within a glyph such as 「二」), each from
+// its leftmost glyph pixel to its rightmost.
+std::vector<QRect> LinesOf(const Ink &caption)
+{
+    const int lineBreak = std::max(2, int(caption.lineHeight / 3));
+    std::vector<QRect> lines;
+    QRect line;
+    int blankRows = 0;
+    for (int y = caption.bounds.top(); y <= caption.bounds.bottom() + lineBreak; ++y) {
+        QRect row;
+        for (int x = caption.bounds.left(); x <= caption.bounds.right(); ++x) {
+            if (caption.at(QPoint(x, y)))
+                row |= QRect(x, y, 1, 1);
+        }
+        blankRows = row.isEmpty() ? blankRows + 1 : 0;
+        line |= row;
+        if (blankRows == lineBreak && !line.isEmpty()) {
+            lines.push_back(line);
+            line = QRect();
+        }
+    }
+    return lines;
+}
+
+// Whether a pixel of the figure lies within a line of the caption between two of its glyphs'
+// pixels on the same row (a needle through the blank between two words), not past the empty
+// corner of the line's box.
+bool Through(const Ink &figure, const Ink &caption)
+{
+    const auto inkOnRow = [&](int y, int from, int to) {
+        for (int x = from; x <= to; ++x) {
+            if (caption.at(QPoint(x, y)))
+                return true;
+        }
+        return false;
+    };
+    return std::any_of(figure.pixels.begin(), figure.pixels.end(), [&](const QPoint &p) {
+        return std::any_of(caption.lines.begin(), caption.lines.end(), [&](const QRect &line) {
+            return line.contains(p) && inkOnRow(p.y(), line.left(), p.x() - 1) && inkOnRow(p.y(), p.x() + 1, line.right());
+        });
+    });
+}
+
 bool Shown(const QWidget &widget, const QWidget &area) { return widget.isVisibleTo(&area) && !widget.size().isEmpty(); }
 
 // The window's own drawing near a caption: the pixels whose colour stands apart from the
@@ -130,6 +175,21 @@ Ink DrawingNear(const QImage &drawing, const QRect &near)
     return InkOf("the window's own drawing", ink, inside.topLeft());
 }
 
+// Whether every glyph pixel of the caption lies under one opaque label stacked in front of it
+// among the area's children (a card's cover over its number): the teacher does not see it.
+bool HiddenUnderCover(const QLabel &caption, const Ink &ink, const QWidget &area)
+{
+    const QObjectList &children = area.children();
+    for (qsizetype i = children.indexOf(const_cast<QLabel *>(&caption)) + 1; i < children.size(); ++i) {
+        const auto *cover = qobject_cast<const QLabel *>(children.at(i));
+        if (cover && cover->autoFillBackground() && cover->isVisibleTo(&area) &&
+            std::all_of(ink.pixels.begin(), ink.pixels.end(),
+                        [&](const QPoint &p) { return cover->geometry().contains(p); }))
+            return true;
+    }
+    return false;
+}
+
 bool Covers(const QWidget &widget)
 {
     return qobject_cast<const QAbstractButton *>(&widget) || qobject_cast<const QComboBox *>(&widget) ||
@@ -151,7 +211,12 @@ std::vector<std::string> ScreenInkFaults(QWidget &area)
             ink.lineHeight = QFontMetrics(label->font()).height();
             const QString text = label->text().trimmed();
             ink.mark = text == QStringLiteral("・") || text == QStringLiteral("●");
-            captions.push_back(std::move(ink));
+            // A number's digits are each yielded over by a hand or needle, which shows between
+            // two digits standing wider apart than twice its clearance, as on sheets.
+            if (!std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); }))
+                ink.lines = LinesOf(ink);
+            if (!HiddenUnderCover(*label, ink, area))
+                captions.push_back(std::move(ink));
         } else if (dynamic_cast<rt::Line *>(child) || dynamic_cast<rt::Shape *>(child) ||
                    dynamic_cast<rt::Image *>(child)) {
             figures.push_back(InkOf(NameOf(*child), InkAlone(*child, child->geometry()), child->pos()));
@@ -189,6 +254,8 @@ std::vector<std::string> ScreenInkFaults(QWidget &area)
         for (const Ink &figure : near) {
             if (!caption.mark && Distance(caption, figure, room) < room)
                 faults.push_back(figure.name + " runs into " + caption.name);
+            else if (!caption.mark && Through(figure, caption))
+                faults.push_back(figure.name + " runs through the line of " + caption.name);
         }
         for (const QWidget *control : covering) {
             if (control->geometry().intersects(caption.bounds) &&

@@ -3,8 +3,10 @@
 // from the rendered pixels of each part drawn alone: no two captions whose glyphs come closer
 // than a fifth of the smaller line height (a mark such as a dial's dot only must not touch),
 // no line, shape, picture or stroke of the window's own drawing within a blank pixel (or a
-// thirtieth of the caption's line) of a caption's glyphs, no control lying over a caption's
-// glyphs, and no glyph beyond the area.
+// thirtieth of the caption's line) of a caption's glyphs nor between two of its glyphs on a row
+// (a caption of words is one text: a needle through the blank between its words runs through
+// it; a number's digits are yielded over one by one, as on sheets), no
+// control lying over a caption's glyphs, and no glyph beyond the area.
 
 #include <QWidget>
 #include <string>

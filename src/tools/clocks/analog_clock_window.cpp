@@ -3,6 +3,7 @@
 #include "common/clock.h"
 #include "common/colors.h"
 #include "common/fonts.h"
+#include "common/glyph_outline.h"
 #include "common/messagebox.h"
 #include "common/scale_place.h"
 #include "common/twips.h"
@@ -345,7 +346,14 @@ void Form88::Form_Resize()
     try {
         const DialFrame frame = DialFrameFor(OuterWidth(), OuterHeight());
         surface().Scale(frame.left, frame.top, frame.right, frame.bottom);
-        PlaceControlsOnDial();
+        PlaceControlsOnDial(true);
+        // Where the marks moved sideways, the dial's centre (its face, hands and the controls
+        // placed from it) moves under them.
+        if (DialMarkShift != 0) {
+            const double units = DialMarkShift * rt::TwipsPerPixel / rt::TwipsAlongX(surface(), 1);
+            surface().Scale(frame.left - units, frame.top, frame.right - units, frame.bottom);
+            PlaceControlsOnDial(false);
+        }
     } catch (const rt::DrawError &) {
     }
 }
@@ -364,7 +372,8 @@ void Form88::PlaceTimeOutLabel()
     Label3->setLeft(std::max(0.0, std::min(Label3->Left(), ClientWidth() - Label3->Width())));
 }
 
-void Form88::PlaceControlsOnDial()
+// The marks are placed again only where `withMarks`: a dial moved under its marks keeps them.
+void Form88::PlaceControlsOnDial(bool withMarks)
 {
     const rt::ImageCanvas &dial = surface();
     Label5->setFontSize(24 * HeightFactor);
@@ -391,7 +400,8 @@ void Form88::PlaceControlsOnDial()
     SetTopInUnits(*Label4, dial, -2 * readoutHeight);
     SetLeftInUnits(*Label4, dial, -readoutHeight / 2);
     Label4->setFontSize(12 * HeightFactor);
-    PlaceDialMarks();
+    if (withMarks)
+        PlaceDialMarks();
     ResetStopwatch();
 }
 
@@ -449,8 +459,11 @@ void Form88::ArrangeDialMarks()
         for (QWidget *control : ControlsOverTheDial())
             around.controls.push_back(control->geometry());
         // The minute numerals are placed whatever the size: the what-time clock shows them in any.
-        clocks::PlaceDialMarks(centre, clocks::RingOf(dot, 60, 6, 6, radius), clocks::RingOf(Suuji, 12, 30, 30, radius),
-                               clocks::RingOf(Suuji2, 60, 6, 6, MinuteNumeralRadius * radius), around);
+        const clocks::DialPlacement placement =
+            clocks::PlaceDialMarks(centre, clocks::RingOf(dot, 60, 6, 6, radius), clocks::RingOf(Suuji, 12, 30, 30, radius),
+                                   clocks::RingOf(Suuji2, 60, 6, 6, MinuteNumeralRadius * radius), around);
+        DialMarkScale = placement.scale;
+        DialMarkShift = placement.shift;
     } catch (const rt::DrawError &) {
     }
 }
@@ -559,7 +572,7 @@ void Form88::ShadeHourSlice(int hour, quint32 background)
         try {
             face.SetFillStyle(rt::FillSolid);
             face.SetFillColor(Vb(vbColor));
-            face.Circle(0, 0, DialRadius, Vb(vbColor), -start * ShadingRadiansPerDegree,
+            face.Circle(0, 0, DialMarkScale * DialRadius, Vb(vbColor), -start * ShadingRadiansPerDegree,
                         -end * ShadingRadiansPerDegree);
         } catch (const rt::DrawError &) {
         }
@@ -568,11 +581,27 @@ void Form88::ShadeHourSlice(int hour, quint32 background)
     sector(background, slices.backStart, slices.backEnd);
 }
 
+// The marker walks by its mode button; where the dial's marks or the hint reach its place (a
+// small window), it stands aside hidden until they leave it.
 void Form88::StepModeMarker()
 {
     const bool firstFrameShown = Image2->Visible();
-    Image3->setVisible(firstFrameShown);
-    Image2->setVisible(!firstFrameShown);
+    const bool room = !ModeMarkerMeetsMarks();
+    Image3->setVisible(room && firstFrameShown);
+    Image2->setVisible(room && !firstFrameShown);
+}
+
+bool Form88::ModeMarkerMeetsMarks() const
+{
+    const QRect place = Image2->geometry().adjusted(-2, -2, 2, 2);
+    std::vector<const rt::Label *> marks = NumeralsOnTheDial();
+    const std::vector<const rt::Label *> dots = clocks::Marks(dot, 60);
+    marks.insert(marks.end(), dots.begin(), dots.end());
+    marks.push_back(Label6);
+    return std::any_of(marks.begin(), marks.end(), [&](const rt::Label *mark) {
+        return mark && mark->isVisibleTo(client()) && !mark->text().trimmed().isEmpty() &&
+               rt::CaptionGlyphOutline(*mark).intersects(QRectF(place));
+    });
 }
 
 void Form88::PlaceModeMarker(const rt::CommandButton &modeButton)
@@ -585,7 +614,7 @@ void Form88::PlaceModeMarker(const rt::CommandButton &modeButton)
 // A hand leaves a gap where it would run over an hour numeral's glyphs.
 void Form88::SetHand(rt::Line &hand, double length, float degrees)
 {
-    const QPointF end = OnDial(length * DialRadius, degrees);
+    const QPointF end = OnDial(length * DialMarkScale * DialRadius, degrees);
     clocks::SetHandAround(hand, QPointF(hand.X1(), hand.Y1()), rt::TwipsAt(surface(), end.x(), end.y()),
                           NumeralsOnTheDial());
 }

@@ -99,6 +99,8 @@ public:
     QString ChimePath;
     float HeightFactor = 0;
     double DialRadius = 0;
+    double DialMarkScale = 1; // the share of DialRadius the marks, the hands and the shading stand on
+    double DialMarkShift = 0; // pixels the marks stand right of the dial's centre (the resize moves it after)
     bool ClockRunning = false;
     bool StopwatchRunning = false;
     float ElapsedSeconds = 0;
@@ -128,12 +130,13 @@ private:
 
     // Resize steps.
     void PlaceTimeOutLabel();
-    void PlaceControlsOnDial();
+    void PlaceControlsOnDial(bool withMarks);
     void PlaceHandButtons();
     void PlaceModeButtons();
     void PlaceDialMarks();
     void ArrangeDialMarks();
     std::vector<QWidget *> ControlsOverTheDial() const;
+    bool ModeMarkerMeetsMarks() const;
     std::vector<const rt::Label *> NumeralsOnTheDial() const;
 
     void Command8_Click();

@@ -26,6 +26,9 @@ const QString FaceModeCaption = QStringLiteral("時計文字盤印刷");
 const QString WorldModeCaption = QStringLiteral("おまけ・・・ぽかぽか世界時計");
 const QString GotoPrintCaption = QStringLiteral("GOTO PRINT");
 const QString GotoWorldCaption = QStringLiteral("ぽかぽか世界時計へ");
+// The widest texts the world clock's read-outs show: a 12-hour time and a month/day.
+const QString WidestTimeReading = QStringLiteral("pm 00:00:00");
+const QString WidestDateReading = QStringLiteral("12/31");
 const QString SummerTimeCaption = QStringLiteral("SummerTime");
 const QString RegularTimeCaption = QStringLiteral("RegularTime");
 const QString SelectCityCaption = QStringLiteral("Select City");
@@ -257,6 +260,7 @@ void Form8::Form_Load()
     setOuterHeight(5136);
     setOuterWidth(9200);
     surface().Scale(DialLeft, DialTop, DialRight, DialBottom);
+    const std::vector<QString> shown = {Label1->Caption(), Label2->Caption(), Label4->Caption(), Label5->Caption()};
     PlaceReadOuts();
     BuildDial(LeftDialX, Suuji, dot2, Shape1);
     BuildDial(RightDialX, Suuji2, dot, Shape2);
@@ -269,6 +273,12 @@ void Form8::Form_Load()
     rt::CentreOn(*Image1, surface(), LeftDialX, 0);
     rt::CentreOn(*Image2, surface(), RightDialX, 0);
     rt::CentreOn(*Image5, surface(), RightDialX, 0);
+    MoveReadOutsOffTheMarks();
+    // The read-outs show what they showed until the first tick.
+    Label1->setCaption(shown[0]);
+    Label2->setCaption(shown[1]);
+    Label4->setCaption(shown[2]);
+    Label5->setCaption(shown[3]);
     // The hands above the dial's marks, the read-outs above the hands.
     for (rt::Line *hand : {Ji, Hun, Byou, Ji2, Hun2, Byou2})
         hand->ZOrder(0);
@@ -279,16 +289,36 @@ void Form8::Form_Load()
 
 QPointF Form8::ToTwips(QPointF dialPoint) const { return rt::TwipsAt(surface(), dialPoint.x(), dialPoint.y()); }
 
-// Placed once by their top-left corners; a longer caption grows a label to the right.
+// Placed once by their top-left corners; a longer caption grows a label to the right, so they
+// are placed showing their widest readings.
 void Form8::PlaceReadOuts()
 {
     const double w = Label1->Width() / rt::TwipsAlongX(surface(), 1);
+    for (rt::Label *time : {Label1, Label2})
+        time->setCaption(WidestTimeReading);
+    for (rt::Label *date : {Label4, Label5})
+        date->setCaption(WidestDateReading);
     const auto place = [this](rt::Label *label, double left, double top) { rt::MoveInScale(*label, surface(), left, top); };
     place(Label2, -w / 2, -0.5);
     place(Label1, 1.9 + w / 2, -0.5);
     place(Label3, 1.9, 0.5);
     place(Label4, -w / 2, -0.3);
     place(Label5, 1.9 + w / 2, -0.3);
+}
+
+// Each dial's date and time, at their widest readings, moved together by the least that parts
+// them from the dial's numerals, dots and centre picture; the dial keeps its size.
+void Form8::MoveReadOutsOffTheMarks()
+{
+    const int most = client()->height() / 4;
+    const auto marksOf = [](const rt::ControlArray<rt::Label> &numerals, const rt::ControlArray<rt::Label> &dots) {
+        std::vector<const rt::Label *> marks = clocks::Marks(numerals, DialMarks);
+        const std::vector<const rt::Label *> minuteDots = clocks::Marks(dots, MinuteMarks);
+        marks.insert(marks.end(), minuteDots.begin(), minuteDots.end());
+        return marks;
+    };
+    clocks::MoveReadOutsClear({Label4, Label2}, marksOf(Suuji, dot2), {Image1->geometry()}, most);
+    clocks::MoveReadOutsClear({Label5, Label1}, marksOf(Suuji2, dot), {Image2->geometry(), Image5->geometry()}, most);
 }
 
 void Form8::BuildDial(double cx, rt::ControlArray<rt::Label> &numerals, rt::ControlArray<rt::Label> &dots,
@@ -324,9 +354,7 @@ void Form8::ArrangeDialMarks(double cx, const rt::ControlArray<rt::Label> &numer
     around.rimRadius = QRectF(rim.geometry()).height() / 2;
     around.rimWidth = rim.BorderWidth();
     around.client = client()->rect();
-    // The read-outs stand on the dials in the world clock.
-    for (QWidget *control :
-         std::initializer_list<QWidget *>{Command1, Command2, Combo1, Label1, Label2, Label3, Label4, Label5})
+    for (QWidget *control : std::initializer_list<QWidget *>{Command1, Command2, Combo1, Label3})
         around.controls.push_back(control->geometry());
     clocks::PlaceDialMarks(centre, clocks::RingOf(dots, MinuteMarks, 6, 6, radius),
                            clocks::RingOf(numerals, DialMarks, 30, 30, radius), std::nullopt, around);

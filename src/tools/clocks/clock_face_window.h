@@ -83,6 +83,7 @@ private:
     // Load's work: the dials and the read-out labels, placed in dial units.
     QPointF ToTwips(QPointF dialPoint) const;
     void PlaceReadOuts();
+    void MoveReadOutsOffTheMarks();
     void BuildDial(double cx, rt::ControlArray<rt::Label> &numerals, rt::ControlArray<rt::Label> &dots,
                    rt::ControlArray<rt::Shape> &rims);
     void StartHand(rt::Line &hand, double cx, double length);

@@ -22,6 +22,8 @@ constexpr double MarkGap = 2;
 // The dial is made smaller in steps of this share, down to this share of its laid-out size.
 constexpr double ShrinkStep = 0.01;
 constexpr double LeastScale = 0.4;
+// The dial moves sideways at most this share of its radius.
+constexpr double MostShiftShare = 0.3;
 // A ring moves at most this share of its radius.
 constexpr double MostRingMove = 0.5;
 // A ring of numerals too crowded at its size takes a smaller one, in these steps, down to this.
@@ -160,11 +162,19 @@ std::vector<PlacedMark> MovedClear(QPointF centre, const MeasuredRing &ring, dou
     return placed;
 }
 
+std::vector<PlacedMark> Shifted(std::vector<PlacedMark> ring, double shift)
+{
+    for (PlacedMark &mark : ring)
+        mark.ink.translate(shift, 0);
+    return ring;
+}
+
 // The minute numerals outside the others, at their size or the largest smaller one at which
-// they stand apart inside the window.
+// they stand apart; where a control or the edge covers them there, the least sideways shift
+// of the whole dial (within `mostShift` pixels) that clears it, set in `shift`.
 std::vector<PlacedMark> MinuteRingClear(QPointF centre, const MarkRing &minutes, double radius,
                                         const std::vector<PlacedMark> &inner, const DialSurroundings &around,
-                                        bool *clear)
+                                        int mostShift, bool *clear, double *shift)
 {
     const double laidOut = minutes.marks.empty() ? 0 : minutes.marks.front()->FontSize();
     std::vector<PlacedMark> placed;
@@ -172,10 +182,18 @@ std::vector<PlacedMark> MinuteRingClear(QPointF centre, const MarkRing &minutes,
         for (rt::Label *mark : minutes.marks)
             mark->setFontSize(points);
         placed = MovedClear(centre, Measured(minutes), radius, +1, inner, around, clear);
-        if (*clear && !Covered(placed, around))
-            return placed;
+        if (!*clear)
+            continue;
+        for (int step = 0; step <= mostShift; ++step) {
+            for (const int side : {+1, -1}) {
+                *shift = side * step;
+                if (!Covered(Shifted(placed, *shift), around) && !Covered(Shifted(inner, *shift), around))
+                    return Shifted(placed, *shift);
+            }
+        }
     }
     *clear = false;
+    *shift = 0;
     return placed;
 }
 
@@ -210,52 +228,59 @@ MarkRing RingOf(const rt::ControlArray<rt::Label> &labels, int count, double fir
     return ring;
 }
 
-void PlaceDialMarks(QPointF centre, const MarkRing &dots, const MarkRing &hours, const std::optional<MarkRing> &minutes,
-                    const DialSurroundings &around)
+DialPlacement PlaceDialMarks(QPointF centre, const MarkRing &dots, const MarkRing &hours,
+                             const std::optional<MarkRing> &minutes, const DialSurroundings &around)
 {
     const MeasuredRing dotInks = Measured(dots);
     const MeasuredRing hourInks = Measured(hours);
     const double laidOutPoints = minutes && !minutes->marks.empty() ? minutes->marks.front()->FontSize() : 0;
     // The dial at a scale: its dots and hour numerals, whether a control covers them, and the
-    // minute numerals round them, whether they stand clear.
+    // minute numerals round them, whether they stand clear and how far the dial moves sideways
+    // to clear them.
     struct Dial {
         std::vector<PlacedMark> dots, hours, minutes;
         bool covered = true;
         bool minutesClear = true;
+        double shift = 0;
     };
-    const auto dialAt = [&](double scale) {
+    const int mostShift = static_cast<int>(MostShiftShare * dots.radius);
+    const auto dialAt = [&](double scale, bool withMinutes) {
         Dial dial;
         dial.dots = RingAt(centre, dotInks, scale * dots.radius);
         dial.hours = MovedClear(centre, hourInks, scale * hours.radius, -1, dial.dots, around);
         dial.covered = Covered(dial.dots, around) || Covered(dial.hours, around);
-        if (dial.covered || !minutes)
+        if (dial.covered || !minutes || !withMinutes)
             return dial;
         for (rt::Label *mark : minutes->marks)
             mark->setFontSize(laidOutPoints);
         std::vector<PlacedMark> inner = dial.dots;
         inner.insert(inner.end(), dial.hours.begin(), dial.hours.end());
-        dial.minutes = MinuteRingClear(centre, *minutes, scale * minutes->radius, inner, around, &dial.minutesClear);
+        dial.minutes = MinuteRingClear(centre, *minutes, scale * minutes->radius, inner, around, mostShift,
+                                       &dial.minutesClear, &dial.shift);
+        dial.dots = Shifted(dial.dots, dial.shift);
+        dial.hours = Shifted(dial.hours, dial.shift);
         return dial;
     };
-    // The largest scale at which no control covers the dots and hour numerals; the minute
-    // numerals round them take the size that parts them there.
-    std::optional<Dial> chosen;
-    for (double scale = 1; scale >= LeastScale - 1e-9 && !chosen; scale -= ShrinkStep) {
-        Dial dial = dialAt(scale);
-        if (!dial.covered)
-            chosen = std::move(dial);
+    // The largest scale at which no control covers the dots and hour numerals.
+    DialPlacement placement;
+    for (double scale = 1; scale >= LeastScale - 1e-9; scale -= ShrinkStep) {
+        placement.scale = scale;
+        if (!dialAt(scale, false).covered)
+            break;
     }
-    if (!chosen)
-        chosen = dialAt(LeastScale);
-    Place(chosen->dots);
-    Place(chosen->hours);
-    Place(chosen->minutes);
+    const Dial chosen = dialAt(placement.scale, true);
+    placement.shift = chosen.shift;
+    Place(chosen.dots);
+    Place(chosen.hours);
+    Place(chosen.minutes);
+    return placement;
 }
 
 namespace {
 
-// A numeral's glyph outline grown by the clearance, in pixels of its label: the hands turn every
-// second and a numeral's glyphs change only with its caption and type.
+// A numeral's glyph outline grown by the clearance, in pixels of its label (a hand shows between
+// two digits that stand further apart than twice the clearance, as on sheets): the hands turn
+// every second and a numeral's glyphs change only with its caption and type.
 const QPainterPath &GrownGlyphs(const rt::Label &numeral, double clearance)
 {
     static QHash<QString, QPainterPath> grown;
@@ -270,6 +295,41 @@ const QPainterPath &GrownGlyphs(const rt::Label &numeral, double clearance)
 }
 
 } // namespace
+
+void MoveReadOutsClear(const std::vector<rt::Label *> &readOuts, const std::vector<const rt::Label *> &marks,
+                       const std::vector<QRect> &pictures, int most)
+{
+    const auto inkOf = [](const rt::Label &label) {
+        return PlacedMark{const_cast<rt::Label *>(&label), rt::CaptionGlyphOutline(label).boundingRect(),
+                          IsDot(label) ? 0.0 : QFontMetricsF(label.font()).height()};
+    };
+    std::vector<PlacedMark> standing;
+    for (const rt::Label *mark : marks) {
+        if (mark && mark->isVisibleTo(mark->parentWidget()) && !mark->text().trimmed().isEmpty())
+            standing.push_back(inkOf(*mark));
+    }
+    std::vector<PlacedMark> moving;
+    for (rt::Label *readOut : readOuts)
+        moving.push_back(inkOf(*readOut));
+    const auto clearAt = [&](int dy) {
+        std::vector<PlacedMark> moved = moving;
+        for (PlacedMark &readOut : moved)
+            readOut.ink.translate(0, dy);
+        return !MeetsAny(moved, standing) && std::none_of(moved.begin(), moved.end(), [&](const PlacedMark &readOut) {
+            return std::any_of(pictures.begin(), pictures.end(),
+                               [&](const QRect &picture) { return Near(readOut.ink, picture, MarkGap); });
+        });
+    };
+    for (int step = 0; step <= most; ++step) {
+        for (const int dy : {-step, step}) {
+            if (!clearAt(dy))
+                continue;
+            for (rt::Label *readOut : readOuts)
+                readOut->Move(readOut->Left(), readOut->Top() + rt::PixelsToTwips(dy));
+            return;
+        }
+    }
+}
 
 std::vector<const rt::Label *> Marks(const rt::ControlArray<rt::Label> &labels, int count)
 {

@@ -33,13 +33,27 @@ struct DialSurroundings {
     QRect client;
 };
 
+// Where the dial's marks were placed: the share of the laid-out radius they stand on and the
+// pixels their centre moved to the right (left where negative) of the centre asked.
+struct DialPlacement {
+    double scale = 1;
+    double shift = 0;
+};
+
 // Places the dial's rings round `centre`: the dots at their radius, the hour numerals inside
 // them and the minute numerals (if any) outside, each ring nearer to or farther from the
 // centre by the least that parts its inks from the dots', the rim's and each other's. Where a
-// control or the client's edge would still cover a mark, the whole dial is made smaller, by
-// the least that clears it.
-void PlaceDialMarks(QPointF centre, const MarkRing &dots, const MarkRing &hours, const std::optional<MarkRing> &minutes,
-                    const DialSurroundings &around);
+// control or the client's edge would still cover a dot or an hour numeral, the whole dial is
+// made smaller, by the least that clears it; where one would cover a minute numeral, the whole
+// dial moves sideways by the least that clears it. The hands and the face follow the placement.
+DialPlacement PlaceDialMarks(QPointF centre, const MarkRing &dots, const MarkRing &hours,
+                             const std::optional<MarkRing> &minutes, const DialSurroundings &around);
+
+// Read-outs standing on a dial, moved together up or down by the least whole pixels that part
+// their glyphs from the marks' (a fifth of the smaller line, two pixels from a dot) and from the
+// pictures' boxes; left where they stand when no move within `most` pixels does.
+void MoveReadOutsClear(const std::vector<rt::Label *> &readOuts, const std::vector<const rt::Label *> &marks,
+                       const std::vector<QRect> &pictures, int most);
 
 // The members 1..count of a control array.
 std::vector<const rt::Label *> Marks(const rt::ControlArray<rt::Label> &labels, int count);

@@ -66,14 +66,15 @@ rt::Label *TableSquare(QWidget *parent, int x, int y, const QColor &colour)
 
 // The installed face runs wider and taller than the one the table was drawn for: a caption
 // too large for its square at the table's size ("12", "204", the corner's sign) is written
-// smaller, so that it shows whole.
+// smaller, so that it shows whole and stands a fifth of its line apart from the next square's.
 void SetSquareCaption(rt::Label &square, const QString &caption, double points)
 {
     const QRect room = square.contentsRect();
     QFont font = rt::MakeFont(GothicFace, points);
     const auto fits = [&] {
         const QFontMetricsF metrics(font);
-        return metrics.horizontalAdvance(caption) <= room.width() && metrics.height() <= room.height();
+        return metrics.horizontalAdvance(caption) + metrics.height() / 5 <= room.width() &&
+               metrics.height() <= room.height();
     };
     // Start from the size the width asks for; the metrics do not scale quite in proportion.
     const double width = QFontMetricsF(font).horizontalAdvance(caption);

@@ -132,6 +132,7 @@ void Form17::CreateTriangleControls()
                                QStringLiteral("50")},
                               3120, 360, 1335);
     Label4.add(3, PlaceUnit(area, 4535, 480));
+    Label4[3]->setVisible(false); // shown with the triangle layouts, beyond the picker's edge till then
     Combo2 = PlacePromptCombo(area, LineWidthPrompt, LineWidths, 3120, 840, 1335);
     Combo2->setAccepts(LineWidthRange);
     Combo4 = PlacePromptCombo(area, SizePrompt, {QStringLiteral("大"), QStringLiteral("中"), QStringLiteral("小")},

@@ -78,8 +78,10 @@ void Form14::CreatePicture()
     Picture1 = new rt::PictureBox(client());
     Picture1->Move(240, 120, 3975, 3375);
     Picture1->setBackColor(PaleYellow);
-    Label4 = rt::PlaceControl<rt::Label>(Picture1, QString(), 2280, 2880, 1695, 495);
-    Label4->setBackColor(PaleYellow);
+    // In the preview's bottom-right corner, ending at its right edge: its text stands clear of
+    // the circle, which shows through the label where it has no text.
+    Label4 = rt::PlaceTransparentLabel(Picture1, QString(), 2280, 2880, 1695, 495);
+    Label4->setAlignment(rt::TextAlign::Right);
     Label4->setFontName(LabelFont);
     Label4->setFontSize(SizeLabelPoints);
 }

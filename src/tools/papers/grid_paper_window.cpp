@@ -18,6 +18,9 @@ constexpr double SignPoints = 21.75;
 
 constexpr int PresetColumns[] = {13, 15, 17};
 
+// The grid label's laid-out size, the preview's.
+constexpr double GridLabelWidth = 1215;
+constexpr double GridLabelHeight = 1455;
 const QColor PreviewBackground = rt::FromVbColor(rt::VbWhite);
 const QColor GridLabelBackground = rt::FromVbColor(0xE0E0E0);
 const QColor ShiftBackground = rt::FromVbColor(rt::VbGrey);
@@ -101,12 +104,13 @@ void Form7::CreatePreview()
     Picture1->Move(720, 720, 1215, 1455);
     Picture1->setBackColor(PreviewBackground);
 
-    Label1 = rt::PlaceControl<rt::Label>(Picture1, GridLabelCaption(), GridLabelStartLeft, GridLabelStartTop, 1215,
-                                         1455);
+    Label1 = rt::PlaceControl<rt::Label>(Picture1, GridLabelCaption(), GridLabelStartLeft, GridLabelStartTop,
+                                         GridLabelWidth, GridLabelHeight);
     Label1->setBackColor(GridLabelBackground);
     Label1->setForeColor(GridBlack);
     Label1->setBorderStyle(rt::Border::FixedSingle);
     Label1->setCursor(Qt::SizeAllCursor);
+    MoveGridLabel(GridLabelStartLeft, GridLabelStartTop);
 
     Label9 = rt::PlaceTransparentLabel(Picture1, QStringLiteral("タイトル"), 120, 0, 975, 255);
     Label9->setBorderStyle(rt::Border::FixedSingle);
@@ -223,7 +227,7 @@ void Form7::Slider1_Change() { Label4->setCaption(QString::number(Slider1->Value
 // The shifts go back to 0, so the counts follow at once.
 void Form7::Slider1_Click()
 {
-    Label1->Move(GridLabelSliderPlace, GridLabelSliderPlace);
+    MoveGridLabel(GridLabelSliderPlace, GridLabelSliderPlace);
     ResetShifts();
     ShowChosenColumns();
 }
@@ -232,7 +236,7 @@ void Form7::Command2_Click()
 {
     ResetShifts();
     Slider1->setValue(GridStartColumns);
-    Label1->Move(GridLabelMarginsLeft, GridLabelMarginsTop);
+    MoveGridLabel(GridLabelMarginsLeft, GridLabelMarginsTop);
     ShowChosenColumns();
 }
 
@@ -260,9 +264,21 @@ void Form7::Label1_MouseMove(double x, double y)
 {
     if (!m_dragging)
         return;
-    Label1->Move(Label1->Left() + (x - m_grabX), Label1->Top() + (y - m_grabY));
+    MoveGridLabel(Label1->Left() + (x - m_grabX), Label1->Top() + (y - m_grabY));
     ShowShift(*Label2, ShiftAt(Label1->Top()));
     ShowShift(*Label3, ShiftAt(Label1->Left()));
+}
+
+// The grid label moved in the preview: it ends at the preview's edge and its pattern of ＋
+// starts at it, so that no ＋ runs past the edge where the preview cuts it.
+void Form7::MoveGridLabel(double left, double top)
+{
+    Label1->Move(left, top, GridLabelWidth, GridLabelHeight);
+    const QRect label = Label1->geometry();
+    const QRect shown = label.intersected(Picture1->contentsRect());
+    Label1->Move(left, top, rt::PixelsToTwips(std::max(1, shown.right() + 1 - label.left())),
+                 rt::PixelsToTwips(std::max(1, shown.bottom() + 1 - label.top())));
+    Label1->setContentsMargins(std::max(0, shown.left() - label.left()), std::max(0, shown.top() - label.top()), 0, 0);
 }
 
 void Form7::ShowShift(rt::Label &label, int shift)

@@ -83,6 +83,7 @@ private:
     void Label1_MouseDown(double x, double y);
     void Label1_MouseMove(double x, double y);
     void Label1_MouseUp();
+    void MoveGridLabel(double left, double top);
     void Command1_Click();
 
     // Sets the figures and the rows shown from `Label4`, the shifts and the printable page;

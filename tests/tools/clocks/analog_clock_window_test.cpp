@@ -119,10 +119,24 @@ QPointF InkCentre(rt::Label &label)
     return (QRectF(testsupport::CaptionInk(label)).center() + QPointF(label.pos())) * rt::TwipsPerPixel;
 }
 
+// The centre of the dial's minute dots as they stand, in twips: between 「15」's and 「45」's,
+// between 「60」's and 「30」's.
+QPointF DotRingCentre(Form88 &form)
+{
+    const auto middle = [](const rt::Label &dot) { return QRectF(dot.Left(), dot.Top(), dot.Width(), dot.Height()).center(); };
+    return {(middle(*form.dot[15]).x() + middle(*form.dot[45]).x()) / 2,
+            (middle(*form.dot[60]).y() + middle(*form.dot[30]).y()) / 2};
+}
+
 TEST_F(AnalogClockWindow, DialMarksAreCentredRoundTheCentre)
 {
     Form88 &form = openClock();
-    const QPointF centre(form.ClientWidth() / 2, form.ClientHeight() / 2);
+    // The dial stands where the hands turn, within the window (moved sideways where the mode
+    // buttons would cover a minute numeral).
+    const QPointF centre(form.Hun->X1(), form.Hun->Y1());
+    EXPECT_NEAR(DotRingCentre(form).x(), centre.x(), OnePixel);
+    EXPECT_NEAR(DotRingCentre(form).y(), centre.y(), OnePixel);
+    EXPECT_NEAR(centre.y(), form.ClientHeight() / 2, OnePixel);
     // The numerals' glyphs stand centred on their ring.
     EXPECT_NEAR(InkCentre(*form.Suuji[3]).y(), centre.y(), OnePixel);
     EXPECT_GT(InkCentre(*form.Suuji[3]).x(), centre.x());
@@ -246,7 +260,7 @@ TEST_F(AnalogClockWindow, ResizePutsTheHandsAtTwelveAndTheReadingsAtZero)
     form.Label1->setCaption(QStringLiteral("135"));
     form.setOuterWidth(9000);
     for (const rt::Line *hand : {form.Ji, form.Hun, form.Byou}) {
-        EXPECT_NEAR(hand->X1(), form.ClientWidth() / 2, OnePixel);
+        EXPECT_NEAR(hand->X1(), DotRingCentre(form).x(), OnePixel);
         EXPECT_NEAR(hand->Y1(), form.ClientHeight() / 2, OnePixel);
         EXPECT_NEAR(HandDegrees(form, *hand), 0, 1e-6);
     }

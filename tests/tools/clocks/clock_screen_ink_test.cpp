@@ -1,13 +1,14 @@
 // The clock windows' dials as the screen shows them, measured as sheets are: in the modes of
-// the analog clock, at its opening size and enlarged, and on both dials of the 時計 window, no
-// numeral, dot, hand, rim or control runs into a numeral's glyphs; and every ring of numerals
-// stands on one circle.
+// the analog clock, at its opening size and enlarged, and on both dials of the 時計 window and its
+// world clock, no numeral, dot, hand, rim, read-out or control runs into a numeral's glyphs; and
+// every ring of numerals stands on one circle.
 
 #include "tools/clocks/analog_clock_window.h"
 #include "tools/clocks/clock_face_window.h"
 
 #include "support/circle_fit.h"
 #include "support/program_fonts.h"
+#include "support/rendered_ink_gap.h"
 #include "support/screen_audit.h"
 #include "support/shown_whole.h"
 #include "support/tool_window_test.h"
@@ -69,17 +70,43 @@ TEST_F(ClockScreenInk, AnalogClockInEveryModeAtItsOpeningSizeAndEnlarged)
         form.setOuterHeight(outer);
         form.setOuterWidth(outer);
         ExpectDialsClean(form, size + ", opening");
-        testsupport::Click(form.Command8); // the clock
-        form.Timer1->Tick();
-        ExpectDialsClean(form, size + ", 時計");
-        testsupport::Click(form.Command12); // what time
-        if (outer != 5800)
-            ExpectDialsClean(form, size + ", 何時でしょう");
-        testsupport::Click(form.Command9); // the timer
-        ExpectDialsClean(form, size + ", タイマー");
+        // Each mode with its walking marker in both steps.
+        const auto expectModeClean = [&](rt::CommandButton *mode, const std::string &what) {
+            testsupport::Click(mode);
+            form.Timer1->Tick();
+            for (int step = 0; step < 2; ++step) {
+                form.Timer3->Tick();
+                ExpectDialsClean(form, size + ", " + what);
+            }
+        };
+        expectModeClean(form.Command8, "時計");
+        expectModeClean(form.Command12, "何時でしょう");
+        expectModeClean(form.Command9, "タイマー");
         rt::Windows::unload<Form88>();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// A hand yields over each glyph of a numeral, not over the numeral's box: the second hand on
+// 「11」 at 900 x 900 shows in the blank between its two digits.
+TEST_F(ClockScreenInk, HandShowsBetweenTheDigitsOfANumeral)
+{
+    Form88 &form = rt::Windows::show<Form88>();
+    form.setOuterHeight(13500);
+    form.setOuterWidth(13500);
+    testsupport::Click(form.Command8); // the clock
+    form.Timer1->Tick();
+    QLabel &eleven = *form.Suuji[11];
+    ASSERT_EQ(eleven.text(), QStringLiteral("11"));
+    const QRect box = testsupport::CaptionInk(eleven).translated(eleven.pos());
+    int handPixels = 0;
+    for (rt::Line *hand : {form.Ji, form.Hun, form.Byou}) {
+        const QImage ink = testsupport::InkAlone(*hand, box);
+        for (int y = 0; y < ink.height(); ++y)
+            for (int x = 0; x < ink.width(); ++x)
+                handPixels += qAlpha(ink.pixel(x, y)) >= 128;
+    }
+    EXPECT_GT(handPixels, 0);
 }
 
 TEST_F(ClockScreenInk, ClockFaceWindow)
@@ -94,6 +121,9 @@ TEST_F(ClockScreenInk, ClockFaceWindow)
     expectClean("時計");
     form.Combo2->setListIndex(9); // 10 o'clock: the hour hand on 「10」
     expectClean("時計 at 10 o'clock");
+    testsupport::Click(form.Command3); // the world clock: the read-outs "am 10:50:55" on the dials
+    form.Timer1->Tick();
+    expectClean("世界時計");
 }
 
 } // namespace

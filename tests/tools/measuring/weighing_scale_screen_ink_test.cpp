@@ -1,6 +1,7 @@
 // The はかり window's dial as the screen shows it, measured as its sheet is: on every
-// graduation, with the needle at 0, a quarter, half and the full scale, the needle keeps clear
-// of the graduation's caption and of the reading.
+// graduation, with the needle at every twentieth of the full scale (every 50 g of 1000 g), the
+// needle keeps clear of the graduation's caption and of the reading, the blanks between their
+// words included.
 
 #include "tools/measuring/weighing_scale_window.h"
 
@@ -28,8 +29,8 @@ TEST_F(WeighingScaleScreenInk, TheNeedleRunsIntoNoTextAtAnyWeight)
         testsupport::Click(graduation.option);
         for (rt::OptionButton *kind : {form.Option1, form.Option3}) {
             testsupport::Click(kind);
-            for (const int quarters : {0, 1, 2, 4}) {
-                const std::string weight = std::to_string(graduation.fullScale * quarters / 4);
+            for (int twentieths = 0; twentieths <= 20; ++twentieths) {
+                const std::string weight = std::to_string(graduation.fullScale * twentieths / 20);
                 form.Text1->setText(QString::fromStdString(weight));
                 testsupport::Click(form.Command3); // draws the dial again, registering nothing
                 const std::vector<std::string> faults = testsupport::ScreenInkFaults(*form.client());
