@@ -140,7 +140,7 @@ void Label::fitToCaption()
         return;
     adjustSize();
     const TwipsRectF stored = storedTwips();
-    storeTwips(detail::SyncedTwips(stored, geometry()));
+    storeTwips(detail::SyncedTwips(stored, geometry(), windowScale()));
 }
 
 // ---- TextBox
@@ -370,7 +370,8 @@ void Image::fitToPicture()
     if (hasScaledContents() || picture_.isNull())
         return;
     const QSize size = picture_.deviceIndependentSize().toSize();
-    Move(Left(), Top(), PixelsToTwips(size.width()), PixelsToTwips(size.height()));
+    // a picture keeps its own size in a window drawn smaller
+    Move(Left(), Top(), PixelsToTwips(size.width() / windowScale()), PixelsToTwips(size.height() / windowScale()));
 }
 
 } // namespace rt
