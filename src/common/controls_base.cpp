@@ -51,23 +51,41 @@ double WindowScale(const QWidget &widget)
     return scale.isValid() ? scale.toDouble() : 1.0;
 }
 
+namespace {
+
+// The window's scale the widget's type was last drawn at.
+double FontScale(const QWidget &widget)
+{
+    const QVariant scale = widget.property(FontScaleProperty);
+    return scale.isValid() ? scale.toDouble() : 1.0;
+}
+
+// The font at `points` of the window's own, drawn at `scale`.
+void SetScaledPoints(QWidget *widget, QFont font, double points, double scale)
+{
+    if (points > 0)
+        font.setPointSizeF(points * scale);
+    // smoothed small type draws its strokes paler than their colour
+    font.setStyleStrategy(scale < 1 ? QFont::NoAntialias : QFont::PreferDefault);
+    widget->setProperty(FontScaleProperty, scale);
+    widget->setFont(font);
+}
+
+} // namespace
+
 double UnscaledFontSize(const QWidget &widget)
 {
-    const QVariant points = widget.property(FontPointsProperty);
-    return points.isValid() ? points.toDouble() : widget.font().pointSizeF();
+    return widget.font().pointSizeF() / FontScale(widget);
 }
 
 void ScaleFont(QWidget *widget, double scale)
 {
-    const double points = UnscaledFontSize(*widget);
-    if (points <= 0 || (scale == 1.0 && !widget->property(FontPointsProperty).isValid()))
+    // the size code set, not one a control fitted its text to at another scale
+    const QVariant set = widget->property(FontPointsProperty);
+    const double points = set.isValid() ? set.toDouble() : UnscaledFontSize(*widget);
+    if (points <= 0 || scale == FontScale(*widget))
         return;
-    widget->setProperty(FontPointsProperty, points);
-    QFont font = widget->font();
-    font.setPointSizeF(points * scale);
-    // smoothed small type draws its strokes paler than their colour
-    font.setStyleStrategy(scale < 1 ? QFont::NoAntialias : QFont::PreferDefault);
-    widget->setFont(font);
+    SetScaledPoints(widget, widget->font(), points, scale);
 }
 
 void TakeOwnDefaultColours(QWidget *widget)
@@ -176,13 +194,11 @@ void SetFontProperty(QWidget *widget, const QString &family, double points, int 
     QFont font = widget->font();
     if (!family.isEmpty())
         font.setFamily(family);
-    if (points > 0) {
-        widget->setProperty(FontPointsProperty, points);
-        font.setPointSizeF(points * WindowScale(*widget));
-    }
     if (bold >= 0)
         font.setBold(bold == 1);
-    widget->setFont(font);
+    if (points > 0)
+        widget->setProperty(FontPointsProperty, points);
+    SetScaledPoints(widget, font, points > 0 ? points : UnscaledFontSize(*widget), WindowScale(*widget));
 }
 
 void RaiseKeyDown(ControlEvents &events, const QKeyEvent *event)

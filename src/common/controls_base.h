@@ -73,8 +73,10 @@ QRect PixelRect(const TwipsRectF &twips, double scale = 1);
 inline constexpr char WindowScaleProperty[] = "rtWindowScale";
 // The factor of the window the widget is in: 1 where the window is drawn at its own size.
 double WindowScale(const QWidget &widget);
-// The type size set on a control, in the window's own points (the font drawn is scaled).
+// The window's scale a control's type is drawn at, and the size code set it to.
+inline constexpr char FontScaleProperty[] = "rtFontScale";
 inline constexpr char FontPointsProperty[] = "rtFontPoints";
+// The control's type size in the window's own points.
 double UnscaledFontSize(const QWidget &widget);
 // Draws the widget's type at its own size times `scale`.
 void ScaleFont(QWidget *widget, double scale);
@@ -180,6 +182,7 @@ public:
         W::setProperty(detail::ForeColorProperty, other.property(detail::ForeColorProperty));
         W::setAutoFillBackground(other.autoFillBackground());
         W::setFont(other.font());
+        W::setProperty(detail::FontScaleProperty, other.property(detail::FontScaleProperty));
         W::setProperty(detail::FontPointsProperty, other.property(detail::FontPointsProperty));
         W::setEnabled(other.Enabled());
         W::setToolTip(other.toolTip());
