@@ -123,6 +123,28 @@ TEST_F(MakeTenWindowTest, OpensWithEveryNumberCoveredAndNoCounters)
     EXPECT_EQ(form->ChosenNumberIndex(), 0);
 }
 
+// A window wider than the screen is drawn smaller to fit it: at every scale down to the least,
+// the covers hide their numbers whole, not a row of a digit's ink left showing below a cover.
+TEST_F(MakeTenWindowTest, CoversHideTheirNumbersWholeInAWindowDrawnSmaller)
+{
+    for (double clientWidth = 29000; clientWidth <= 38000; clientWidth += 500) {
+        form->setClientSize(clientWidth, form->ClientHeight());
+        ASSERT_LT(form->Scale(), 1) << clientWidth;
+        const QImage drawn = client()->grab().toImage();
+        for (const Kind &kind : Kinds) {
+            for (int card = 1; card <= MakeTenCardCount; ++card) {
+                // inside the box's border
+                const QRect inside = (form->*kind.boxes)[card]->geometry().adjusted(2, 2, -2, -2);
+                int ink = 0;
+                for (int y = inside.top(); y <= inside.bottom(); ++y)
+                    for (int x = inside.left(); x <= inside.right(); ++x)
+                        ink += qGray(drawn.pixel(x, y)) < 160 ? 1 : 0;
+                EXPECT_EQ(ink, 0) << kind.name << " of card " << card << " at scale " << form->Scale();
+            }
+        }
+    }
+}
+
 TEST_F(MakeTenWindowTest, NoneAfterOpeningShowsTenCountersAndTheExampleCoverUncoversEveryWholeNumber)
 {
     Choose(0);
