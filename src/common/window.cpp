@@ -304,9 +304,12 @@ QRect Window::screenRoom() const
     return QRect(topLeft, RoomForWindow(available));
 }
 
+// Centred with its frame at the size it is drawn at (a window drawn smaller than its own size
+// included): the title bar above, the borders about it, its menu bar above the client area.
 void Window::centreOnScreen()
 {
-    setOuterPosition(ScreenWidth() / 2 - OuterWidth() / 2, ScreenHeight() / 2 - OuterHeight() / 2);
+    const double top = (ScreenHeight() - PixelsToTwips(height()) + NominalFrame::CaptionTwips) / 2;
+    setClientPosition((ScreenWidth() - PixelsToTwips(width())) / 2, top + PixelsToTwips(menuBarPixels()));
     moveIntoScreen();
 }
 
