@@ -262,7 +262,10 @@ TEST_F(BlackboardModeTest, TheCloseBoxRestoresTheNormalLayoutCentred)
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
     const QRectF screen(rt::PixelsToTwips(available.x()), rt::PixelsToTwips(available.y()),
                         rt::PixelsToTwips(available.width()), rt::PixelsToTwips(available.height()));
-    const QRectF outer(w.OuterLeft(), w.OuterTop(), w.OuterWidth(), w.OuterHeight());
+    // the window as drawn (smaller than its own size on a narrow screen), with its frame
+    const QRect drawn = w.geometry().adjusted(-3, -22, 3, 3);
+    const QRectF outer(rt::PixelsToTwips(drawn.x()), rt::PixelsToTwips(drawn.y()), rt::PixelsToTwips(drawn.width()),
+                       rt::PixelsToTwips(drawn.height()));
     const double frame = rt::NominalFrame::BorderTwips + 15;
     const struct {
         const char *direction;
