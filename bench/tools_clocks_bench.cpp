@@ -13,6 +13,7 @@ constexpr double TwipsPerPixel = 15;
 void BM_WhatTimeForwardStep(benchmark::State &state)
 {
     Form88 &form = rt::Windows::show<Form88>();
+    form.setScrollsBeyondScreen(false); // its whole size, not drawn smaller to fit the screen
     form.setClientSize(1920 * TwipsPerPixel, 1080 * TwipsPerPixel);
     form.Command12->Click();
     form.MouseDown(rt::LeftButton, 0, 0, 0); // forward

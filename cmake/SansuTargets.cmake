@@ -10,9 +10,11 @@ function(sansu_library name)
   target_link_libraries(sansu_${name} PUBLIC ${ARG_DEPENDS})
 endfunction()
 
-# The environment of every CTest entry: offscreen windows, leak detection, a sanitizer finding ends the run.
+# The environment of every CTest entry: offscreen windows on a desktop screen (1920 x 1080; the
+# sweeps run again on the smallest screens, in CMakeLists.txt), leak detection, a sanitizer finding
+# ends the run.
 set(SANSU_TEST_ENVIRONMENT
-    "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1:halt_on_error=1;UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1")
+    "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_SOURCE_DIR}/tests/support/desktop_screen.json;ASAN_OPTIONS=detect_leaks=1:halt_on_error=1;UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1")
 
 # sansu_test_support(): the library every test program links: the scripted test doubles, the
 # shared fixtures of tests/support and the programs' common main(). The product never links it.

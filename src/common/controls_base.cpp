@@ -20,29 +20,72 @@ constexpr char OwnColoursProperty[] = "rtOwnColours";
 
 } // namespace
 
-int SafePixels(double twips)
+int SafePixels(double twips, double scale)
 {
     if (std::isnan(twips))
         return 0;
-    const double pixels = std::clamp(twips / TwipsPerPixel, double(-PixelLimit), double(PixelLimit));
+    const double pixels = std::clamp(twips * scale / TwipsPerPixel, double(-PixelLimit), double(PixelLimit));
     return static_cast<int>(std::lround(pixels));
 }
 
-double TwipsOrPixels(double storedTwips, int pixels)
+double TwipsOrPixels(double storedTwips, int pixels, double scale)
 {
-    return SafePixels(storedTwips) == pixels ? storedTwips : PixelsToTwips(pixels);
+    return SafePixels(storedTwips, scale) == pixels ? storedTwips : PixelsToTwips(pixels / scale);
 }
 
-TwipsRectF SyncedTwips(const TwipsRectF &stored, const QRect &pixels)
+TwipsRectF SyncedTwips(const TwipsRectF &stored, const QRect &pixels, double scale)
 {
-    return {TwipsOrPixels(stored.left, pixels.x()), TwipsOrPixels(stored.top, pixels.y()),
-            TwipsOrPixels(stored.width, pixels.width()), TwipsOrPixels(stored.height, pixels.height())};
+    return {TwipsOrPixels(stored.left, pixels.x(), scale), TwipsOrPixels(stored.top, pixels.y(), scale),
+            TwipsOrPixels(stored.width, pixels.width(), scale), TwipsOrPixels(stored.height, pixels.height(), scale)};
 }
 
-QRect PixelRect(const TwipsRectF &twips)
+QRect PixelRect(const TwipsRectF &twips, double scale)
 {
-    return QRect(SafePixels(twips.left), SafePixels(twips.top), std::max(0, SafePixels(twips.width)),
-                 std::max(0, SafePixels(twips.height)));
+    return QRect(SafePixels(twips.left, scale), SafePixels(twips.top, scale), std::max(0, SafePixels(twips.width, scale)),
+                 std::max(0, SafePixels(twips.height, scale)));
+}
+
+double WindowScale(const QWidget &widget)
+{
+    const QVariant scale = widget.window()->property(WindowScaleProperty);
+    return scale.isValid() ? scale.toDouble() : 1.0;
+}
+
+namespace {
+
+// The window's scale the widget's type was last drawn at.
+double FontScale(const QWidget &widget)
+{
+    const QVariant scale = widget.property(FontScaleProperty);
+    return scale.isValid() ? scale.toDouble() : 1.0;
+}
+
+// The font at `points` of the window's own, drawn at `scale`.
+void SetScaledPoints(QWidget *widget, QFont font, double points, double scale)
+{
+    if (points > 0)
+        font.setPointSizeF(points * scale);
+    // smoothed small type draws its strokes paler than their colour
+    font.setStyleStrategy(scale < 1 ? QFont::NoAntialias : QFont::PreferDefault);
+    widget->setProperty(FontScaleProperty, scale);
+    widget->setFont(font);
+}
+
+} // namespace
+
+double UnscaledFontSize(const QWidget &widget)
+{
+    return widget.font().pointSizeF() / FontScale(widget);
+}
+
+void ScaleFont(QWidget *widget, double scale)
+{
+    // the size code set, not one a control fitted its text to at another scale
+    const QVariant set = widget->property(FontPointsProperty);
+    const double points = set.isValid() ? set.toDouble() : UnscaledFontSize(*widget);
+    if (points <= 0 || scale == FontScale(*widget))
+        return;
+    SetScaledPoints(widget, widget->font(), points, scale);
 }
 
 void TakeOwnDefaultColours(QWidget *widget)
@@ -151,11 +194,11 @@ void SetFontProperty(QWidget *widget, const QString &family, double points, int 
     QFont font = widget->font();
     if (!family.isEmpty())
         font.setFamily(family);
-    if (points > 0)
-        font.setPointSizeF(points);
     if (bold >= 0)
         font.setBold(bold == 1);
-    widget->setFont(font);
+    if (points > 0)
+        widget->setProperty(FontPointsProperty, points);
+    SetScaledPoints(widget, font, points > 0 ? points : UnscaledFontSize(*widget), WindowScale(*widget));
 }
 
 void RaiseKeyDown(ControlEvents &events, const QKeyEvent *event)

@@ -57,14 +57,36 @@ namespace detail {
 // Places and sizes in pixels stay within this many pixels of the origin, so a place plus a size
 // never overflows an int, whatever twips window code computes.
 inline constexpr int PixelLimit = 1 << 22;
-// The pixels of a twips value, held within ±PixelLimit; a value that is not a number counts as 0.
-int SafePixels(double twips);
+// The pixels of a twips value drawn at `scale`, held within ±PixelLimit; a value that is not a
+// number counts as 0.
+int SafePixels(double twips, double scale = 1);
 
 // The twips set from code stay exact while the widget still stands where they put it
 // (so `Top + 280` adds up without rounding drift); otherwise the widget's pixels count.
-double TwipsOrPixels(double storedTwips, int pixels);
-TwipsRectF SyncedTwips(const TwipsRectF &stored, const QRect &pixels);
-QRect PixelRect(const TwipsRectF &twips);
+double TwipsOrPixels(double storedTwips, int pixels, double scale = 1);
+TwipsRectF SyncedTwips(const TwipsRectF &stored, const QRect &pixels, double scale = 1);
+QRect PixelRect(const TwipsRectF &twips, double scale = 1);
+
+// A window larger than the screen draws its client area smaller, by a factor it keeps as this
+// property (rt::Window): its controls' places, sizes and type, and its drawings. Code keeps
+// working in the window's own twips and points.
+inline constexpr char WindowScaleProperty[] = "rtWindowScale";
+// The factor of the window the widget is in: 1 where the window is drawn at its own size.
+double WindowScale(const QWidget &widget);
+// The window's scale a control's type is drawn at, and the size code set it to.
+inline constexpr char FontScaleProperty[] = "rtFontScale";
+inline constexpr char FontPointsProperty[] = "rtFontPoints";
+// The control's type size in the window's own points.
+double UnscaledFontSize(const QWidget &widget);
+// Draws the widget's type at its own size times `scale`.
+void ScaleFont(QWidget *widget, double scale);
+
+// A control that draws itself again at its window's scale when that changes.
+class WindowScaled {
+public:
+    virtual ~WindowScaled() = default;
+    virtual void applyWindowScale() = 0;
+};
 
 // Gives the widget the application's colours for its kind as its own, so colours set on its
 // container (a frame's caption colour, a window's background) do not spread into it.
@@ -102,22 +124,23 @@ private:
 } // namespace detail
 
 template <class W>
-class Control : public W, public ControlEvents {
+class Control : public W, public ControlEvents, public detail::WindowScaled {
 public:
     explicit Control(QWidget *parent) : W(parent)
     {
         W::setMouseTracking(true);
         detail::TakeOwnDefaultColours(this);
         detail::KeepTextLegible(this);
-        twips_ = detail::SyncedTwips({}, W::geometry());
+        detail::ScaleFont(this, windowScale());
+        twips_ = detail::SyncedTwips({}, W::geometry(), windowScale());
         if (parent)
             W::setVisible(true); // a control is visible unless made invisible, even before its window shows
     }
 
-    double Left() const { return detail::TwipsOrPixels(twips_.left, W::x()); }
-    double Top() const { return detail::TwipsOrPixels(twips_.top, W::y()); }
-    double Width() const { return detail::TwipsOrPixels(twips_.width, W::width()); }
-    double Height() const { return detail::TwipsOrPixels(twips_.height, W::height()); }
+    double Left() const { return detail::TwipsOrPixels(twips_.left, W::x(), windowScale()); }
+    double Top() const { return detail::TwipsOrPixels(twips_.top, W::y(), windowScale()); }
+    double Width() const { return detail::TwipsOrPixels(twips_.width, W::width(), windowScale()); }
+    double Height() const { return detail::TwipsOrPixels(twips_.height, W::height(), windowScale()); }
     void setLeft(double left) { Move(left, Top(), Width(), Height()); }
     void setTop(double top) { Move(Left(), top, Width(), Height()); }
     void setWidth(double width) { Move(Left(), Top(), width, Height()); }
@@ -140,7 +163,7 @@ public:
 
     QString FontName() const { return W::font().family(); }
     void setFontName(const QString &family) { changeFont(family, -1, -1); }
-    double FontSize() const { return W::font().pointSizeF(); }
+    double FontSize() const { return detail::UnscaledFontSize(*this); }
     void setFontSize(double points) { changeFont({}, points, -1); }
     // Family and size in one change, so the family at the old size is never set up (a font change
     // makes a control lay its text out again in the new font).
@@ -159,6 +182,8 @@ public:
         W::setProperty(detail::ForeColorProperty, other.property(detail::ForeColorProperty));
         W::setAutoFillBackground(other.autoFillBackground());
         W::setFont(other.font());
+        W::setProperty(detail::FontScaleProperty, other.property(detail::FontScaleProperty));
+        W::setProperty(detail::FontPointsProperty, other.property(detail::FontPointsProperty));
         W::setEnabled(other.Enabled());
         W::setToolTip(other.toolTip());
         Move(other.Left(), other.Top(), other.Width(), other.Height());
@@ -186,7 +211,15 @@ protected:
         return handled;
     }
 
-    virtual void applyGeometry() { W::setGeometry(detail::PixelRect(twips_)); }
+    virtual void applyGeometry() { W::setGeometry(detail::PixelRect(twips_, windowScale())); }
+    double windowScale() const { return detail::WindowScale(*this); }
+    // Placed first, so that a type fitted to the control's width fits its new width.
+    void applyWindowScale() override
+    {
+        applyGeometry();
+        detail::ScaleFont(this, windowScale());
+        fontChanged();
+    }
     // Runs after KeyDown; returning true swallows the key.
     virtual bool keyPressHook(QKeyEvent *) { return false; }
     virtual void fontChanged() {}

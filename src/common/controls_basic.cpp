@@ -140,7 +140,7 @@ void Label::fitToCaption()
         return;
     adjustSize();
     const TwipsRectF stored = storedTwips();
-    storeTwips(detail::SyncedTwips(stored, geometry()));
+    storeTwips(detail::SyncedTwips(stored, geometry(), windowScale()));
 }
 
 // ---- TextBox
@@ -354,20 +354,29 @@ void Image::setPicture(const QPixmap &picture)
 
 void Image::setStretch(bool on)
 {
-    setScaledContents(on);
+    stretch_ = on;
+    applyGeometry();
     fitToPicture();
 }
 
 void Image::copyLookFrom(const Image &other)
 {
     Control<QLabel>::copyLookFrom(other);
-    setScaledContents(other.hasScaledContents());
+    setStretch(other.stretch_);
     setPicture(other.picture_);
 }
 
+void Image::applyGeometry()
+{
+    Control<QLabel>::applyGeometry();
+    setScaledContents(stretch_ || windowScale() != 1);
+}
+
+// The control takes the picture's own size in the window's units: a window drawn smaller draws
+// it smaller, so that pictures placed side by side stay apart.
 void Image::fitToPicture()
 {
-    if (hasScaledContents() || picture_.isNull())
+    if (stretch_ || picture_.isNull())
         return;
     const QSize size = picture_.deviceIndependentSize().toSize();
     Move(Left(), Top(), PixelsToTwips(size.width()), PixelsToTwips(size.height()));

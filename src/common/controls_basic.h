@@ -157,15 +157,21 @@ public:
 
     QPixmap Picture() const { return picture_; }
     void setPicture(const QPixmap &picture);
+    // Whether the picture is drawn to the control's size: set so, or in a window drawn smaller,
+    // where a picture is drawn smaller with the rest.
     bool Stretch() const { return hasScaledContents(); }
     void setStretch(bool on);
 
     void copyLookFrom(const Image &other);
 
+protected:
+    void applyGeometry() override;
+
 private:
     void fitToPicture();
 
     QPixmap picture_;
+    bool stretch_ = false;
 };
 
 } // namespace rt

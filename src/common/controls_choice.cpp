@@ -9,6 +9,7 @@
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <algorithm>
+#include <cmath>
 
 namespace rt {
 
@@ -47,7 +48,30 @@ void DrawIndicatorRim(QAbstractButton &button, bool round)
     }
 }
 
+// The control's place, made as high as its indicator about the same middle where the window is
+// drawn small enough to cut it (the style draws indicators at one size).
+QRect PlaceShowingIndicator(const QAbstractButton &button, QRect place, bool round)
+{
+    const int indicator = button.style()->pixelMetric(
+        round ? QStyle::PM_ExclusiveIndicatorHeight : QStyle::PM_IndicatorHeight, nullptr, &button);
+    if (place.height() >= indicator)
+        return place;
+    place.setTop(place.top() - (indicator - place.height()) / 2);
+    place.setHeight(indicator);
+    return place;
+}
+
 } // namespace
+
+void OptionButton::applyGeometry()
+{
+    setGeometry(PlaceShowingIndicator(*this, detail::PixelRect(storedTwips(), windowScale()), true));
+}
+
+void CheckBox::applyGeometry()
+{
+    setGeometry(PlaceShowingIndicator(*this, detail::PixelRect(storedTwips(), windowScale()), false));
+}
 
 void OptionButton::paintEvent(QPaintEvent *event)
 {
@@ -295,10 +319,24 @@ void ComboBox::copyLookFrom(const ComboBox &other)
         setCurrentIndex(other.currentIndex());
 }
 
+// The pixels a line edit keeps about its text: two either side, one for the cursor.
+constexpr int TextFieldMargins = 2 * 2 + 1;
+
 void ComboBox::applyGeometry()
 {
-    QRect rect = detail::PixelRect(storedTwips());
+    const double scale = windowScale();
+    QRect rect = detail::PixelRect(storedTwips(), scale);
     rect.setHeight(sizeHint().height());
+    setGeometry(rect);
+    if (scale >= 1)
+        return;
+    // In a window drawn smaller, the arrow and the frame keep the style's size, and so do the
+    // margins about the text: the text field alone is drawn smaller, by the window's scale.
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    const int field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this).width();
+    const int chrome = rect.width() - field + TextFieldMargins;
+    rect.setWidth(rect.width() + int(std::ceil(chrome * (1 - scale))));
     setGeometry(rect);
 }
 

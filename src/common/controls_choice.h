@@ -41,6 +41,7 @@ public:
 protected:
     void nextCheckState() override {} // a click selects through setValue, never toggles off
     void paintEvent(QPaintEvent *event) override;
+    void applyGeometry() override; // never lower than its circle
 
 private:
     void onUserClick();
@@ -67,6 +68,7 @@ public:
 protected:
     void nextCheckState() override {}
     void paintEvent(QPaintEvent *event) override;
+    void applyGeometry() override; // never lower than its box
 };
 
 // DropdownCombo: the teacher types into the box or picks from its list.

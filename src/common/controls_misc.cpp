@@ -110,7 +110,7 @@ StatusBar::StatusBar(QWidget *parent, int panelCount) : Control<QWidget>(parent)
     }
     if (parent)
         parent->installEventFilter(this);
-    Move(0, 0, 0, PixelsToTwips(sizeHint().height()));
+    Move(0, 0, 0, PixelsToTwips(sizeHint().height() / windowScale()));
 }
 
 QString StatusBar::PanelText(int panel) const
@@ -156,7 +156,7 @@ void StatusBar::fitPanel(QLabel *label) const
 
 void StatusBar::applyGeometry()
 {
-    const int height = std::max(0, detail::SafePixels(storedTwips().height));
+    const int height = std::max(0, detail::SafePixels(storedTwips().height, windowScale()));
     const QWidget *container = parentWidget();
     if (!container) {
         resize(width(), height);

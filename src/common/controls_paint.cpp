@@ -29,11 +29,11 @@ QPen OutlinePen(const QColor &color, int width)
 
 // Pixels of a point in twips; a coordinate that is not a number counts as 0, and a huge one is
 // held where the arithmetic below stays exact enough.
-QPointF ToPixels(const QPointF &twips)
+QPointF ToPixels(const QPointF &twips, double scale)
 {
-    auto pixels = [](double t) {
+    auto pixels = [scale](double t) {
         constexpr double Huge = 1e15;
-        return std::isnan(t) ? 0.0 : std::clamp(t / TwipsPerPixel, -Huge, Huge);
+        return std::isnan(t) ? 0.0 : std::clamp(t * scale / TwipsPerPixel, -Huge, Huge);
     };
     return QPointF(pixels(twips.x()), pixels(twips.y()));
 }
@@ -100,8 +100,8 @@ void Line::copyLookFrom(const Line &other)
 // The widget covers the drawn part's bounding box, widened by the pen on every side.
 void Line::place()
 {
-    drawnFrom_ = ToPixels(from_);
-    drawnTo_ = ToPixels(to_);
+    drawnFrom_ = ToPixels(from_, detail::WindowScale(*this));
+    drawnTo_ = ToPixels(to_, detail::WindowScale(*this));
     if (!ClipToDrawableArea(drawnFrom_, drawnTo_)) {
         drawnFrom_ = drawnTo_ = QPointF();
         setGeometry(QRect());
@@ -122,8 +122,8 @@ void Line::paintEvent(QPaintEvent *)
         painter.drawLine(drawnFrom_, drawnTo_);
         return;
     }
-    const QPointF from = ToPixels(from_);
-    const QPointF to = ToPixels(to_);
+    const QPointF from = ToPixels(from_, detail::WindowScale(*this));
+    const QPointF to = ToPixels(to_, detail::WindowScale(*this));
     for (const SegmentSpan &part : parts_)
         painter.drawLine(from + (to - from) * part.enter, from + (to - from) * part.leave);
 }

@@ -13,7 +13,7 @@ namespace rt {
 
 // A straight line between two points given in twips of its container. Points far outside any
 // window (a computed 1e12) are kept as given; the part drawn is the part that can show.
-class Line : public QWidget {
+class Line : public QWidget, public detail::WindowScaled {
 public:
     explicit Line(QWidget *parent, double x1 = 0, double y1 = 0, double x2 = 0, double y2 = 0);
 
@@ -43,6 +43,7 @@ public:
     void ZOrder(int position = 0) { position == 0 ? raise() : lower(); }
 
     void copyLookFrom(const Line &other);
+    void applyWindowScale() override { place(); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -175,7 +175,8 @@ void TextFitting::onEvent(const QEvent *event)
 void TextFitting::fitNow()
 {
     pending_ = false;
-    const double points = fitting_(layoutPoints_, minimumPoints_);
+    // in a window drawn smaller to fit the screen, the least type is drawn smaller with it
+    const double points = fitting_(layoutPoints_, minimumPoints_ * WindowScale(control_));
     if (points == control_.font().pointSizeF())
         return;
     QFont font = control_.font();

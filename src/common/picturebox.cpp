@@ -51,6 +51,7 @@ void PictureBox::resizeEvent(QResizeEvent *event)
 void PictureBox::applyGeometry()
 {
     Control<QWidget>::applyGeometry();
+    setDeviceScale(windowScale());
     resizePixels(size());
 }
 

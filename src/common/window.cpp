@@ -34,9 +34,10 @@ std::function<void()> &QuitHandler()
     return handler;
 }
 
-QSize PixelSize(const QSizeF &twips)
+QSize PixelSize(const QSizeF &twips, double scale)
 {
-    return QSize(std::max(0, TwipsToPixels(twips.width())), std::max(0, TwipsToPixels(twips.height())));
+    return QSize(std::max(0, detail::SafePixels(twips.width(), scale)),
+                 std::max(0, detail::SafePixels(twips.height(), scale)));
 }
 
 // The default size of a new window's client area.
@@ -79,6 +80,18 @@ QSize ShownSize(const QSize &outer, const QSize &room)
     if (shown.width() < outer.width())
         shown.setHeight(std::min(room.height(), outer.height() + bar));
     return shown;
+}
+
+// The factor that brings a client area of `client` pixels, under a menu bar of `menuBar`, inside
+// the room: 1 when it fits, never below the smallest scale.
+double ScaleForRoom(const QSize &client, int menuBar, const QSize &room)
+{
+    double scale = 1.0;
+    if (client.width() > room.width())
+        scale = std::min(scale, double(room.width()) / client.width());
+    if (client.height() + menuBar > room.height())
+        scale = std::min(scale, double(room.height() - menuBar) / std::max(1, client.height()));
+    return std::max(scale, Window::SmallestScale);
 }
 
 } // namespace
@@ -165,7 +178,7 @@ void Window::setClientSize(double width, double height)
 {
     clientSize_ = QSizeF(std::max(0.0, width), std::max(0.0, height));
     fitFrameToClient();
-    if (PixelSize(clientSize_) != notifiedSize_)
+    if (clientPixels() != notifiedSize_)
         notifyResize();
 }
 
@@ -263,26 +276,40 @@ void Window::showEvent(QShowEvent *event)
     notifyResize();
 }
 
-// A window placed for its whole size (centred on the screen, say) is moved to lie on the screen
-// with its title bar, at the size it takes there; one larger than the room keeps its top-left
-// corner on the screen.
+// A window placed for its whole size (centred on the screen, say, or grown where it stood) is
+// moved the least that lays it on the screen with its title bar, at the size it takes there;
+// one larger than the room keeps its top-left corner on the screen.
 void Window::moveIntoScreen()
+{
+    const QRect room = screenRoom();
+    move(std::max(room.left(), std::min(x(), room.right() + 1 - width())),
+         std::max(room.top(), std::min(y(), room.bottom() + 1 - height())));
+}
+
+bool Window::liesOnScreen() const
+{
+    return screenRoom().contains(geometry());
+}
+
+// Where the window (its menu bar and client area) may lie on the screen with its title bar and
+// borders.
+QRect Window::screenRoom() const
 {
     const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     if (!screen)
-        return;
+        return geometry();
     const QRect available = screen->availableGeometry();
-    const QSize room = RoomForWindow(available);
     const int border = TwipsToPixels(NominalFrame::BorderTwips);
-    const int top = available.top() + TwipsToPixels(NominalFrame::Height(false)) - border;
-    const int left = available.left() + border;
-    move(std::max(left, std::min(x(), left + room.width() - width())),
-         std::max(top, std::min(y(), top + room.height() - height())));
+    const QPoint topLeft(available.left() + border, available.top() + TwipsToPixels(NominalFrame::Height(false)) - border);
+    return QRect(topLeft, RoomForWindow(available));
 }
 
+// Centred with its frame at the size it is drawn at (a window drawn smaller than its own size
+// included): the title bar above, the borders about it, its menu bar above the client area.
 void Window::centreOnScreen()
 {
-    setOuterPosition(ScreenWidth() / 2 - OuterWidth() / 2, ScreenHeight() / 2 - OuterHeight() / 2);
+    const double top = (ScreenHeight() - PixelsToTwips(height()) + NominalFrame::CaptionTwips) / 2;
+    setClientPosition((ScreenWidth() - PixelsToTwips(width())) / 2, top + PixelsToTwips(menuBarPixels()));
     moveIntoScreen();
 }
 
@@ -330,11 +357,16 @@ void Window::unload(UnloadMode mode)
 // on a screen too small for that, the screen's available area, with the client area scrolling.
 void Window::fitFrameToClient()
 {
-    const QSize client = PixelSize(clientSize_);
-    const QSize outer(client.width(), client.height() + menuBarPixels());
     const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    const QSize shown = screen && scrollsBeyondScreen_ ? ShownSize(outer, RoomForWindow(screen->availableGeometry()))
-                                                      : outer;
+    const bool keptOnScreen = screen && scrollsBeyondScreen_;
+    const QSize room = keptOnScreen ? RoomForWindow(screen->availableGeometry()) : QSize();
+    setScale(keptOnScreen ? ScaleForRoom(PixelSize(clientSize_, 1.0), menuBarPixels(), room) : 1.0);
+    const QSize client = clientPixels();
+    const QSize outer(client.width(), client.height() + menuBarPixels());
+    const QSize shown = keptOnScreen ? ShownSize(outer, room) : outer;
+    // a window on the screen that grows where it stands (enlarged) stays on the screen
+    const bool staysOnScreen = keptOnScreen && isVisible() && liesOnScreen() &&
+                               (shown.width() > width() || shown.height() > height());
     setScrolling(shown != outer);
     client_->resize(client);
     area_->resizePixels(client); // drawable before the window first shows
@@ -342,6 +374,54 @@ void Window::fitFrameToClient()
         setFixedSize(shown);
     else
         resize(shown);
+    if (staysOnScreen)
+        moveIntoScreen();
+}
+
+QSize Window::clientPixels() const
+{
+    return PixelSize(clientSize_, scale_);
+}
+
+// Controls placed from now on take the new scale from the window; those placed already are
+// placed and sized again, their type too, and the drawing's units follow.
+void Window::setScale(double scale)
+{
+    if (scale == scale_)
+        return;
+    scale_ = scale;
+    setProperty(detail::WindowScaleProperty, scale);
+    area_->setDeviceScale(scale);
+    for (QWidget *widget : client_->findChildren<QWidget *>()) {
+        if (auto *scaled = dynamic_cast<detail::WindowScaled *>(widget))
+            scaled->applyWindowScale();
+    }
+}
+
+void Window::atOwnSize(const std::function<void()> &draw)
+{
+    // The client area changes size under the window's layout without telling the window's code.
+    class Restore {
+    public:
+        explicit Restore(Window &window) : window_(window), kept_(window.scale_) {}
+        ~Restore()
+        {
+            window_.setScale(kept_);
+            window_.client_->resize(window_.clientPixels());
+            window_.drawingAtOwnSize_ = false;
+        }
+        Restore(const Restore &) = delete;
+        Restore &operator=(const Restore &) = delete;
+
+    private:
+        Window &window_;
+        double kept_;
+    };
+    const Restore restore(*this);
+    drawingAtOwnSize_ = true;
+    setScale(1.0);
+    client_->resize(clientPixels());
+    draw();
 }
 
 void Window::setScrollsBeyondScreen(bool on)
@@ -376,20 +456,20 @@ void Window::setScrolling(bool on)
 // The user (or the window system) resized the window: the client area's pixels count.
 void Window::clientResized()
 {
-    if (!isVisible() || Scrolls())
+    if (!isVisible() || Scrolls() || drawingAtOwnSize_)
         return;
     const QSize pixels = client_->size();
-    if (pixels == PixelSize(clientSize_) && pixels == notifiedSize_)
+    if (pixels == clientPixels() && pixels == notifiedSize_)
         return;
-    clientSize_ = QSizeF(detail::TwipsOrPixels(clientSize_.width(), pixels.width()),
-                         detail::TwipsOrPixels(clientSize_.height(), pixels.height()));
+    clientSize_ = QSizeF(detail::TwipsOrPixels(clientSize_.width(), pixels.width(), scale_),
+                         detail::TwipsOrPixels(clientSize_.height(), pixels.height(), scale_));
     if (pixels != notifiedSize_)
         notifyResize();
 }
 
 void Window::notifyResize()
 {
-    notifiedSize_ = PixelSize(clientSize_);
+    notifiedSize_ = clientPixels();
     if (loadStarted_ && !unloading_)
         Form_Resize();
 }

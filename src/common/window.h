@@ -93,8 +93,17 @@ public:
     void setClientPosition(double left, double top);
     void setClientGeometry(double left, double top, double width, double height);
 
-    // Whether the client area is larger than the screen lets the window be: the window then
-    // takes the screen's available area and its client area scrolls inside it.
+    // A window larger than the screen's available area is drawn smaller to fit it, controls,
+    // type and drawing alike, down to SmallestScale; its code still works in its own twips.
+    // This is the factor it is drawn at (1 when it fits as it is).
+    static constexpr double SmallestScale = 0.75;
+    double Scale() const { return scale_; }
+    // Draws the window at its own size, whatever the screen, while `draw` runs (a picture of it
+    // taken for a sheet), then at the scale the screen gives it again.
+    void atOwnSize(const std::function<void()> &draw);
+    // Whether the client area is larger than the screen lets the window be even at its smallest
+    // scale: the window then takes the screen's available area and its client area scrolls
+    // inside it.
     bool Scrolls() const { return scroller_ != nullptr; }
     // A window that sizes itself to the screen and lays its controls out to its own size (the
     // blackboard display) keeps its client area as the window, whatever its size.
@@ -148,9 +157,14 @@ private:
     void load();
     void unload(UnloadMode mode);
     void fitFrameToClient();
+    // The client area's size in pixels, at the window's scale.
+    QSize clientPixels() const;
+    void setScale(double scale);
     // Shows the client area inside a scroll area, for a window larger than the screen, or not.
     void setScrolling(bool on);
     void moveIntoScreen();
+    bool liesOnScreen() const;
+    QRect screenRoom() const;
     void clientResized();
     void notifyResize();
     void applyWindowFlags();
@@ -160,6 +174,7 @@ private:
     QWidget *client_;
     QScrollArea *scroller_ = nullptr;
     QSizeF clientSize_;
+    double scale_ = 1.0;
     QPointF clientPos_;
     QSize notifiedSize_;
     bool loadStarted_ = false;
@@ -168,6 +183,7 @@ private:
     bool fixedBorder_ = false;
     bool topmost_ = false;
     bool keyPreview_ = false;
+    bool drawingAtOwnSize_ = false;
     bool scrollsBeyondScreen_ = true;
 };
 

@@ -70,7 +70,7 @@ void Form1::Form_Load()
 // laid out in, the height of a row of the installed face here.
 void Form1::SpaceRowLabels()
 {
-    const double rowHeight = rt::PixelsToTwips(QFontMetrics(List1->font()).height());
+    const double rowHeight = rt::PixelsToTwips(QFontMetrics(List1->font()).height() / Scale());
     for (int i = 1; i < 12; ++i)
         Label2[i]->setTop(Label2[0]->Top() + rowHeight * i);
 }

@@ -7,7 +7,9 @@
 
 #include "common/controls_test_input.h"
 
+#include <QGuiApplication>
 #include <QMenuBar>
+#include <QScreen>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -208,6 +210,33 @@ TEST_F(WindowsTest, OuterSizesMapToClientSizesThroughTheNominalFrame)
     EXPECT_EQ(plain.ClientLeft(), 1965);
     EXPECT_EQ(plain.OuterLeft(), 1965 - 45);
     EXPECT_EQ(plain.OuterTop(), 2265 - 330);
+    rt::Windows::unloadAll();
+}
+
+// A window centred on the screen lies in its middle as it is drawn: at its own size, and drawn
+// smaller where its own size is larger than the screen (its frame, title bar and menu bar
+// included).
+TEST_F(WindowsTest, ACentredWindowLiesInTheMiddleOfTheScreenAsDrawn)
+{
+    using Centred = Probe<12>;
+    Centred &window = rt::Windows::show<Centred>();
+    window.menuBar()->addMenu("編集");
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    struct Case {
+        double clientWidth, clientHeight;
+        bool drawnSmaller;
+    };
+    const Case cases[] = {{6000, 4500, false}, {33000, 4500, true}, {12000, 18000, true}};
+    for (const Case &c : cases) {
+        window.setClientSize(c.clientWidth, c.clientHeight);
+        window.centreOnScreen();
+        EXPECT_EQ(window.Scale() < 1, c.drawnSmaller) << c.clientWidth << " x " << c.clientHeight;
+        // the frame around the window: 3 pixels of border, a 19-pixel title bar above (a window
+        // filling the room on one side may stand 2 pixels off on it, where the platform puts it)
+        const QRect framed = window.geometry().adjusted(-3, -22, 3, 3);
+        EXPECT_NEAR(framed.center().x(), screen.center().x(), 2) << c.clientWidth << " x " << c.clientHeight;
+        EXPECT_NEAR(framed.center().y(), screen.center().y(), 2) << c.clientWidth << " x " << c.clientHeight;
+    }
     rt::Windows::unloadAll();
 }
 

@@ -262,7 +262,10 @@ TEST_F(BlackboardModeTest, TheCloseBoxRestoresTheNormalLayoutCentred)
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
     const QRectF screen(rt::PixelsToTwips(available.x()), rt::PixelsToTwips(available.y()),
                         rt::PixelsToTwips(available.width()), rt::PixelsToTwips(available.height()));
-    const QRectF outer(w.OuterLeft(), w.OuterTop(), w.OuterWidth(), w.OuterHeight());
+    // the window as drawn (smaller than its own size on a narrow screen), with its frame
+    const QRect drawn = w.geometry().adjusted(-3, -22, 3, 3);
+    const QRectF outer(rt::PixelsToTwips(drawn.x()), rt::PixelsToTwips(drawn.y()), rt::PixelsToTwips(drawn.width()),
+                       rt::PixelsToTwips(drawn.height()));
     const double frame = rt::NominalFrame::BorderTwips + 15;
     const struct {
         const char *direction;
@@ -391,10 +394,11 @@ TEST_F(BlackboardModeTest, ClosedBeforeAnOperationTheWindowComesBackWhole)
         EXPECT_TRUE(patternLabel || control->isVisible()) << name << " not shown";
         if (!control->isVisible())
             continue;
-        // a window wider than the screen shows its client area scrolling
+        // a window wider than the screen is drawn smaller to fit it, none of it reached by scrolling
         const QRect place(control->mapTo(w.client(), QPoint(0, 0)), control->size());
-        EXPECT_TRUE(w.Scrolls() || inSight.contains(place)) << name << " out of the window's sight";
-        EXPECT_TRUE(w.Scrolls() || screen.contains(QRect(control->mapToGlobal(QPoint(0, 0)), control->size())))
+        EXPECT_FALSE(w.Scrolls());
+        EXPECT_TRUE(inSight.contains(place)) << name << " out of the window's sight";
+        EXPECT_TRUE(screen.contains(QRect(control->mapToGlobal(QPoint(0, 0)), control->size())))
             << name << " beyond the screen";
         const bool nameOver = w.takibilabo->isVisible() && w.takibilabo->geometry().intersects(control->geometry());
         EXPECT_FALSE(patternLabel && nameOver) << "the name over " << name;

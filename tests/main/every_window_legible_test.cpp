@@ -10,6 +10,7 @@
 #include "main_window_fixture.h"
 #include "support/program_fonts.h"
 #include "support/window_sweep.h"
+#include "tools/drills/triangle_cards_window.h"
 
 namespace {
 
@@ -88,6 +89,15 @@ TEST_F(EveryWindowLegible, BlackboardDisplayAndStrip)
 TEST_F(EveryWindowLegible, CalculatorHelp)
 {
     ExpectSweptClean(rt::Windows::show<Form203>());
+}
+
+// The triangle cards enlarged, grown where the window stood.
+TEST_F(EveryWindowLegible, TriangleCardsEnlarged)
+{
+    Form20 &cards = rt::Windows::show<Form20>();
+    QTest::mouseClick(cards.Command5, Qt::LeftButton);
+    ASSERT_EQ(cards.Command5->Caption(), QStringLiteral("縮小"));
+    ExpectSweptClean(cards);
 }
 
 // The windows shown before the main window: the first run in an empty folder, the mode choice

@@ -9,7 +9,8 @@
 // boxes stand out on their back colour in both states, every text as drawn has a contrast of at
 // least 3 : 1 with what is drawn behind it, no drawn line touches a caption beside it (a blank
 // pixel at least between their inks), every button, box and list lies whole inside its
-// frame, and the window fits the screen's available area.
+// frame, and the window shows its whole client area inside the screen's available area, without
+// scrolling.
 
 #include "common/colors.h"
 #include "common/controls.h"
@@ -97,14 +98,28 @@ private:
             fault(control, result.message());
     }
 
+    // The window shows its whole client area inside the screen's available area: no part of it
+    // is reached only by scrolling, and the window with its frame lies inside the area.
     void checkFitsScreen()
     {
         const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        const QWidget &client = *m_window.client();
+        const std::string title = m_window.windowTitle().toStdString();
+        if (m_window.Scrolls())
+            m_faults.push_back(title + ": client area of " + std::to_string(client.width()) + "x" +
+                               std::to_string(client.height()) + " shown scrolling in " +
+                               std::to_string(m_window.width()) + "x" + std::to_string(m_window.height()));
         const QSize outer(m_window.width() + rt::TwipsToPixels(rt::NominalFrame::Width()),
                           m_window.height() + rt::TwipsToPixels(rt::NominalFrame::Height(false)));
         if (outer.width() > available.width() || outer.height() > available.height())
-            m_faults.push_back(m_window.windowTitle().toStdString() + ": " + std::to_string(outer.width()) + "x" +
-                               std::to_string(outer.height()) + " beyond the screen's " +
+            m_faults.push_back(title + ": " + std::to_string(outer.width()) + "x" + std::to_string(outer.height()) +
+                               " beyond the screen's " + std::to_string(available.width()) + "x" +
+                               std::to_string(available.height()));
+        const QRect shown(client.mapToGlobal(QPoint(0, 0)), client.size());
+        if (!m_window.Scrolls() && !available.contains(shown))
+            m_faults.push_back(title + ": client area at " + std::to_string(shown.x()) + "," +
+                               std::to_string(shown.y()) + " of " + std::to_string(shown.width()) + "x" +
+                               std::to_string(shown.height()) + " runs off the screen's " +
                                std::to_string(available.width()) + "x" + std::to_string(available.height()));
     }
 

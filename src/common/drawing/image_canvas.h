@@ -31,10 +31,12 @@ public:
     // Grows or shrinks the image; what was drawn stays anchored at the top-left corner and
     // new parts take the background colour.
     void resizePixels(QSize pixels);
+    // Draws at `scale` times the screen's pixels per unit (a window drawn smaller than its size).
+    void setDeviceScale(double scale) { m_deviceScale = scale; }
 
 protected:
     QSizeF deviceSize() const override { return QSizeF(m_size); }
-    double deviceDpi() const override { return ScreenDpi; }
+    double deviceDpi() const override { return ScreenDpi * m_deviceScale; }
     QPainter *beginPaint() override;
     void endPaint() override;
     void backColorChanged() override;
@@ -48,6 +50,7 @@ private:
     const QImage &madeImage() const;
 
     QSize m_size;
+    double m_deviceScale = 1.0;
     mutable QImage m_image; // null until made
     std::unique_ptr<QPainter> m_painter;
 };

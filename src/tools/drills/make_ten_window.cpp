@@ -122,7 +122,10 @@ void Form15::CreateCard(int card)
     Label1.add(card, PlaceNumberBox(client(), QStringLiteral("10"), x, y, 2175, 975));
     Label2.add(card, PlaceNumberBox(client(), QStringLiteral("9"), x, y + 960, 1095, 1095));
     Label3.add(card, PlaceNumberBox(client(), QStringLiteral("1"), x + 1080, y + 960, 1095, 1095));
-    Label5.add(card, PlaceCover(client(), card, x + 120, y + 120, 1935, 735));
+    // The whole number's ink reaches the foot of a 735-twip cover: the cover runs on, blank on the
+    // box's white, to two pixels above the parts' boxes, so no row of the number shows in a
+    // window drawn smaller.
+    Label5.add(card, PlaceCover(client(), card, x + 120, y + 120, 1935, 810));
     Label6.add(card, PlaceCover(client(), card, x + 120, y + 1080, 855, 855));
     Label7.add(card, PlaceCover(client(), card, x + 1200, y + 1080, 855, 855));
 }

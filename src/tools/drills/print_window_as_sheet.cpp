@@ -62,7 +62,8 @@ private:
 void KeepPrintedLegible(rt::ToolWindow &window, rt::TextBox &box, int characters)
 {
     const rt::Printer &printer = rt::Printer::Instance();
-    const QSize pixels = window.client()->size();
+    // the window's own size: a window drawn smaller to fit the screen prints at its own size
+    const QSize pixels(rt::TwipsToPixels(window.ClientWidth()), rt::TwipsToPixels(window.ClientHeight()));
     const double shrink = std::min(rt::WindowImageShrink(pixels, printer.PrintableTwips(rt::Printer::Portrait)),
                                    rt::WindowImageShrink(pixels, printer.PrintableTwips(rt::Printer::Landscape)));
     box.setMinimumFontSize(rt::LegibleFloorPoints / shrink);
@@ -76,15 +77,18 @@ bool PrintWindowAsSheet(rt::ToolWindow &window, const std::function<void()> &asS
     // on to the title box, which would then come out selected, with its caret.
     const QPointer<QWidget> focused = window.focusWidget();
     window.client()->setFocus(Qt::OtherFocusReason);
+    // A window drawn smaller to fit the screen prints at its own size.
     QPicture picture;
-    {
+    QSize pixels;
+    window.atOwnSize([&] {
         const PutBack putBack(asWindow);
         asSheet();
         picture = PictureOf(*window.client());
-    }
+        pixels = window.client()->size();
+    });
     if (focused && focused->isVisible())
         focused->setFocus(Qt::OtherFocusReason);
-    PictureOfClient image(std::move(picture), window.client()->size());
+    PictureOfClient image(std::move(picture), pixels);
     return window.PrintSheet(rt::PrintFailureTail::ShowPrinterNotSet,
                              [&](rt::Printer &printer) { rt::PrintWindowImage(printer, image); });
 }

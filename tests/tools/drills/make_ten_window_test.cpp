@@ -123,6 +123,77 @@ TEST_F(MakeTenWindowTest, OpensWithEveryNumberCoveredAndNoCounters)
     EXPECT_EQ(form->ChosenNumberIndex(), 0);
 }
 
+// A window wider than the screen is drawn smaller to fit it: at every scale down to the least,
+// the covers hide their numbers whole, not a row of a digit's ink left showing below a cover.
+TEST_F(MakeTenWindowTest, CoversHideTheirNumbersWholeInAWindowDrawnSmaller)
+{
+    for (double clientWidth = 29000; clientWidth <= 38000; clientWidth += 500) {
+        form->setClientSize(clientWidth, form->ClientHeight());
+        ASSERT_LT(form->Scale(), 1) << clientWidth;
+        const QImage drawn = client()->grab().toImage();
+        for (const Kind &kind : Kinds) {
+            for (int card = 1; card <= MakeTenCardCount; ++card) {
+                // inside the box's border
+                const QRect inside = (form->*kind.boxes)[card]->geometry().adjusted(2, 2, -2, -2);
+                int ink = 0;
+                for (int y = inside.top(); y <= inside.bottom(); ++y)
+                    for (int x = inside.left(); x <= inside.right(); ++x)
+                        ink += qGray(drawn.pixel(x, y)) < 160 ? 1 : 0;
+                EXPECT_EQ(ink, 0) << kind.name << " of card " << card << " at scale " << form->Scale();
+            }
+        }
+    }
+}
+
+// The coloured ink (not grey, not black) in the band of the client area between two rows: the
+// counters of one row of cards, its width and its pixels.
+struct CounterInk {
+    int width = 0;
+    int pixels = 0;
+};
+
+CounterInk CounterInkIn(const QImage &drawn, int top, int bottom)
+{
+    int left = drawn.width();
+    int right = -1;
+    CounterInk ink;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            const QColor colour = drawn.pixelColor(x, y);
+            if (colour.hsvSaturation() > 100 && colour.value() > 100) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                ++ink.pixels;
+            }
+        }
+    }
+    ink.width = right - left + 1;
+    return ink;
+}
+
+// Counters side by side are drawn smaller with a window drawn smaller, whole and apart: the first
+// row of cards' counters spans the window's scale times what it spans at full size, and their
+// ink covers the square of the scale times its pixels (neither cut by their frames nor overlapping).
+TEST_F(MakeTenWindowTest, CountersAreDrawnSmallerWithAWindowDrawnSmaller)
+{
+    Choose(0);
+    // from the foot of the name box to the top of the first cards' boxes
+    const auto inkOfFirstRow = [this] {
+        return CounterInkIn(client()->grab().toImage(), form->Label4->geometry().bottom() + 1,
+                            form->Label1[1]->geometry().top());
+    };
+    const CounterInk full = inkOfFirstRow();
+    ASSERT_GT(full.width, 400);
+    for (const double clientWidth : {30000.0, 34000.0, 38000.0}) {
+        form->setClientSize(clientWidth, form->ClientHeight());
+        const double scale = form->Scale();
+        ASSERT_LT(scale, 1) << clientWidth;
+        const CounterInk drawn = inkOfFirstRow();
+        EXPECT_NEAR(drawn.width, full.width * scale, 3) << "at scale " << scale;
+        EXPECT_NEAR(drawn.pixels, full.pixels * scale * scale, full.pixels * scale * scale / 10) << "at scale " << scale;
+    }
+}
+
 TEST_F(MakeTenWindowTest, NoneAfterOpeningShowsTenCountersAndTheExampleCoverUncoversEveryWholeNumber)
 {
     Choose(0);
