@@ -8,7 +8,6 @@
 #include "main/menu_editor.h"
 #include "main/tool_windows.h"
 #include "main_window_fixture.h"
-#include "support/program_fonts.h"
 #include "support/window_sweep.h"
 #include "tools/drills/triangle_cards_window.h"
 
@@ -28,18 +27,7 @@ void ExpectSweptClean(rt::Window &window)
     EXPECT_TRUE(faults.empty()) << Faults(faults);
 }
 
-// The program fonts come before the program starts, as in main().
-class ProgramFontsWindowTest : public MainWindowTest {
-protected:
-    void TearDown() override
-    {
-        rt::Windows::unloadAll();
-        FlushDeletes();
-        MainWindowTest::TearDown();
-    }
-
-    testsupport::ProgramFonts fonts;
-};
+using ProgramFontsWindowTest = ProgramFontsTest<MainWindowTest>;
 
 class EveryWindowLegible : public ProgramFontsWindowTest {};
 
@@ -102,17 +90,7 @@ TEST_F(EveryWindowLegible, TriangleCardsEnlarged)
 
 // The windows shown before the main window: the first run in an empty folder, the mode choice
 // when the panel restore file is there.
-class FirstWindowsLegible : public WindowTest {
-protected:
-    void TearDown() override
-    {
-        rt::Windows::unloadAll();
-        FlushDeletes();
-        WindowTest::TearDown();
-    }
-
-    testsupport::ProgramFonts fonts;
-};
+class FirstWindowsLegible : public ProgramFontsTest<WindowTest> {};
 
 TEST_F(FirstWindowsLegible, FirstRunWindow)
 {

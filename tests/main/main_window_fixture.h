@@ -7,6 +7,7 @@
 #include "generation/unit_controls.h"
 #include "main/startup.h"
 #include "main_test_support.h"
+#include "support/program_fonts.h"
 
 #include <QStringList>
 #include <QTest>
@@ -71,4 +72,19 @@ protected:
         StartProgram();
         ASSERT_TRUE(rt::Windows::isLoaded<Form1>());
     }
+};
+
+// A window test in the program's fonts, loaded before any window as in main(), that unloads
+// every window it opened.
+template <class Base>
+class ProgramFontsTest : public Base {
+protected:
+    void TearDown() override
+    {
+        rt::Windows::unloadAll();
+        Base::FlushDeletes();
+        Base::TearDown();
+    }
+
+    testsupport::ProgramFonts fonts;
 };

@@ -7,24 +7,13 @@
 #include "main/tool_windows.h"
 #include "main_window_fixture.h"
 #include "support/control_driving.h"
-#include "support/program_fonts.h"
 #include "support/screen_audit.h"
 
 #include <string>
 
 namespace {
 
-class ToolWindowScreenInk : public WindowTest, public ::testing::WithParamInterface<size_t> {
-protected:
-    void TearDown() override
-    {
-        rt::Windows::unloadAll();
-        FlushDeletes();
-        WindowTest::TearDown();
-    }
-
-    testsupport::ProgramFonts fonts;
-};
+class ToolWindowScreenInk : public ProgramFontsTest<WindowTest>, public ::testing::WithParamInterface<size_t> {};
 
 // The faults of the client and of each frame shown in it.
 std::string Faults(rt::Window &window)
