@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
@@ -401,23 +402,12 @@ void Window::setScale(double scale)
 void Window::atOwnSize(const std::function<void()> &draw)
 {
     // The client area changes size under the window's layout without telling the window's code.
-    class Restore {
-    public:
-        explicit Restore(Window &window) : window_(window), kept_(window.scale_) {}
-        ~Restore()
-        {
-            window_.setScale(kept_);
-            window_.client_->resize(window_.clientPixels());
-            window_.drawingAtOwnSize_ = false;
-        }
-        Restore(const Restore &) = delete;
-        Restore &operator=(const Restore &) = delete;
-
-    private:
-        Window &window_;
-        double kept_;
-    };
-    const Restore restore(*this);
+    const double kept = scale_;
+    const auto restore = qScopeGuard([this, kept] {
+        setScale(kept);
+        client_->resize(clientPixels());
+        drawingAtOwnSize_ = false;
+    });
     drawingAtOwnSize_ = true;
     setScale(1.0);
     client_->resize(clientPixels());

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <optional>
 
 namespace clocks {
 
@@ -162,6 +164,19 @@ std::vector<PlacedMark> MovedClear(QPointF centre, const MeasuredRing &ring, dou
     return placed;
 }
 
+// The offset of least size, within `most` whole pixels, at which `clearAt` holds; of two of one
+// size, the one on `firstSide` (+1 or -1).
+std::optional<int> LeastClearingOffset(int most, int firstSide, const std::function<bool(int)> &clearAt)
+{
+    for (int step = 0; step <= most; ++step) {
+        for (const int side : {firstSide, -firstSide}) {
+            if (clearAt(side * step))
+                return side * step;
+        }
+    }
+    return std::nullopt;
+}
+
 std::vector<PlacedMark> Shifted(std::vector<PlacedMark> ring, double shift)
 {
     for (PlacedMark &mark : ring)
@@ -184,12 +199,12 @@ std::vector<PlacedMark> MinuteRingClear(QPointF centre, const MarkRing &minutes,
         placed = MovedClear(centre, Measured(minutes), radius, +1, inner, around, clear);
         if (!*clear)
             continue;
-        for (int step = 0; step <= mostShift; ++step) {
-            for (const int side : {+1, -1}) {
-                *shift = side * step;
-                if (!Covered(Shifted(placed, *shift), around) && !Covered(Shifted(inner, *shift), around))
-                    return Shifted(placed, *shift);
-            }
+        const std::optional<int> clearing = LeastClearingOffset(mostShift, +1, [&](int offset) {
+            return !Covered(Shifted(placed, offset), around) && !Covered(Shifted(inner, offset), around);
+        });
+        if (clearing) {
+            *shift = *clearing;
+            return Shifted(placed, *shift);
         }
     }
     *clear = false;
@@ -320,15 +335,11 @@ void MoveReadOutsClear(const std::vector<rt::Label *> &readOuts, const std::vect
                                [&](const QRect &picture) { return Near(readOut.ink, picture, MarkGap); });
         });
     };
-    for (int step = 0; step <= most; ++step) {
-        for (const int dy : {-step, step}) {
-            if (!clearAt(dy))
-                continue;
-            for (rt::Label *readOut : readOuts)
-                readOut->Move(readOut->Left(), readOut->Top() + rt::PixelsToTwips(dy));
-            return;
-        }
-    }
+    const std::optional<int> dy = LeastClearingOffset(most, -1, clearAt);
+    if (!dy)
+        return;
+    for (rt::Label *readOut : readOuts)
+        readOut->Move(readOut->Left(), readOut->Top() + rt::PixelsToTwips(*dy));
 }
 
 std::vector<const rt::Label *> Marks(const rt::ControlArray<rt::Label> &labels, int count)
