@@ -355,8 +355,9 @@ private:
                                              QStringLiteral("\t"), QStringLiteral("é")}) {
                 const QString entered = way == WayIn::Keys ? character : accepted + character + accepted;
                 input.setText(QString());
+                const QString held = input.text(); // a box may refill itself when emptied
                 EnterBy(input.editor(), way, entered);
-                if (!input.text().isEmpty())
+                if (input.text() != held)
                     fault(input.widget(), "took " + Escaped(entered) + " by " + WayName(way) + ": " + Escaped(input.text()));
                 else if (HintShownAt(input.editor()).isEmpty())
                     fault(input.widget(), "refused " + Escaped(entered) + " by " + WayName(way) + " without a word");
@@ -365,8 +366,10 @@ private:
                 continue;
             for (const QString &lineBreak : {QStringLiteral("\n"), QStringLiteral("\r\n"), QStringLiteral("\r")}) {
                 input.setText(QString());
+                const QString held = input.text();
                 EnterBy(input.editor(), way, accepted + lineBreak);
-                if (input.text() != accepted)
+                // the line without its break, or nothing where the box is full
+                if (input.text() != held + accepted && (input.text() != held || HintShownAt(input.editor()).isEmpty()))
                     fault(input.widget(), "given the line " + Escaped(accepted + lineBreak) + " by " + WayName(way) +
                                               " holds " + Escaped(input.text()));
             }
