@@ -107,8 +107,12 @@ std::variant<BlackboardImport, ImportRefusal> ParseBlackboardImport(const QStrin
     result.truncated = problemLines.size() > MaxImportedProblems;
     for (const QString &line : problemLines.mid(0, MaxImportedProblems))
         result.problems.append(ImportProblemLine(line));
-    for (const QString &line : split.entries->answers.mid(0, result.problems.size()))
+    // The answers the list takes end at the first empty one, as the rows of an export end.
+    for (const QString &line : split.entries->answers.mid(0, result.problems.size())) {
+        if (line.isEmpty())
+            break;
         result.answers.append(ImportAnswerLine(line));
+    }
     return result;
 }
 

@@ -73,8 +73,8 @@ struct ImportRefusal {
 };
 
 // The import of a file's lines, split as the calculator's load splits them (SplitHistoryFile;
-// what it refuses is refused with its reason): the first MaxImportedProblems problems and
-// their answers, the operator from the first line.
+// what it refuses is refused with its reason): the first MaxImportedProblems problems, their
+// answers up to the first empty one, the operator from the first line.
 std::variant<BlackboardImport, ImportRefusal> ParseBlackboardImport(const QStringList &lines,
                                                                       const QString &currentOperator);
 

@@ -162,29 +162,29 @@ void TakeWrittenLines(const QString &fileName, const PatternLineArray &lines)
     LinesSourceFileName = fileName;
 }
 
-bool ReadPatternFileLines()
+enum class ReadEnd { Complete, Incomplete, FirstRunNeeded };
+
+ReadEnd ReadPatternFileLines()
 {
     PatternFileName = PatternFileNameFor(CurrentUserName);
     LinesSourceFileName.clear();
     RefusedFileName.clear();
     if (!IsBareFileNameFor(CurrentUserName))
-        return false;
+        return ReadEnd::Incomplete;
 
     std::optional<rt::TextFileReader> file;
     const FirstPassEnd firstPass = ReadFirstPass(PatternFileName, file);
     if (firstPass == FirstPassEnd::Completed) {
         if (!ReadWholeLines(*file))
-            return false;
+            return ReadEnd::Incomplete;
         LinesSourceFileName = PatternFileName;
-        return true;
+        return ReadEnd::Complete;
     }
     if (firstPass == FirstPassEnd::FileShort)
         ReadWholeLines(*file);
     if (firstPass == FirstPassEnd::Unreadable)
         RefusedFileName = PatternFileName;
-    if (FirstRunHandler)
-        FirstRunHandler();
-    return false;
+    return ReadEnd::FirstRunNeeded;
 }
 
 } // namespace
@@ -201,9 +201,11 @@ void SetFirstRunHandler(std::function<void()> handler)
 
 bool ReadPatternFile()
 {
-    const bool complete = ReadPatternFileLines();
+    const ReadEnd end = ReadPatternFileLines();
     LinesAtLastReadOrWrite = PatternLines;
-    return complete;
+    if (end == ReadEnd::FirstRunNeeded && FirstRunHandler)
+        FirstRunHandler();
+    return end == ReadEnd::Complete;
 }
 
 bool PatternLinesHoldCurrentFile()

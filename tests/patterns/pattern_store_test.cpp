@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
@@ -148,7 +149,7 @@ TEST_F(PatternStoreTest, SavingOverAFileNotReadWholeKeepsItAsideAndWritesTheChan
         FillWithOldPatternData();
         PatternStore::ReadPatternFile();
         ASSERT_FALSE(PatternStore::PatternLinesHoldCurrentFile());
-        const QString registered = DefaultPatternLines()[17].replace(QStringLiteral("ひき算"), QStringLiteral("新しいひき算"));
+        const QString registered = QString(DefaultPatternLines()[17]).replace(QStringLiteral("ひき算"), QStringLiteral("新しいひき算"));
         PatternStore::PatternLines[17] = registered;
         PatternStore::PatternLines[0] = QStringLiteral("A,B,C,D,E,F,G,H,I,");
         const std::size_t boxesBefore = messageBoxes.shown().size();
@@ -161,7 +162,7 @@ TEST_F(PatternStoreTest, SavingOverAFileNotReadWholeKeepsItAsideAndWritesTheChan
         EXPECT_TRUE(question.text.contains(QStringLiteral("完全には読み込まれていません")));
         QMessageBox box;
         rt::ConfigureMessageBox(box, question.text, question.buttons, question.icon, question.title);
-        EXPECT_EQ(box.defaultButton(), box.button(QMessageBox::No)) << "the default loses nothing";
+        EXPECT_EQ(static_cast<QAbstractButton *>(box.defaultButton()), box.button(QMessageBox::No)) << "the default loses nothing";
         EXPECT_EQ(outcome.keptAs, QStringLiteral("sansup.refused.txt"));
         EXPECT_EQ(ReadBytes("sansup.refused.txt"), c.bytes) << "kept aside whole";
         EXPECT_TRUE(messageBoxes.texts().last().contains(QStringLiteral("sansup.refused.txt")));
@@ -183,8 +184,8 @@ TEST_F(PatternStoreTest, ALineThatWouldNotReadBackAsWrittenIsNotSaved)
     for (const QString &lineEnd : {QStringLiteral("\n"), QStringLiteral("\r\n"), QStringLiteral("\r")}) {
         WriteBytes("sansup.txt", original);
         ASSERT_TRUE(PatternStore::ReadPatternFile());
-        PatternStore::PatternLines[1].replace(QStringLiteral("たし算"), QStringLiteral("たしざん") + lineEnd + QStringLiteral("れんしゅう"));
-        ASSERT_NE(PatternStore::PatternLines[1], DefaultPatternLines()[1]);
+        // Inside the name of たし算's first pattern.
+        PatternStore::PatternLines[1].insert(4, QStringLiteral("たしざん") + lineEnd + QStringLiteral("れんしゅう"));
 
         const WriteOutcome outcome = PatternStore::WritePatternFile();
 
