@@ -212,6 +212,32 @@ TEST_F(TypedPanelValues, ATypedCarryDrawsTheProblemsThePickedRowDraws)
     }
 }
 
+// A digit typed after テスト is its pick, and a digit's pick keeps the problems drawn: 印刷
+// prints them, whether the digit typed is the one shown or another, never a blank sheet.
+TEST_F(TypedPanelValues, ADigitTypedAfterTheTestPrintsTheProblemsDrawn)
+{
+    rt::ComboBox &onesA = *Main().Panel->Combo3;
+    for (rt::CommandButton *print : {Main().Command5, Main().Command1}) {
+        SCOPED_TRACE(print->Caption().toStdString());
+        onesA.setListIndex(int(onesA.findText(QStringLiteral("5"))));
+        Main().Command2->click(); // "テスト"
+        if (print == Main().Command1)
+            Main().Command7->click(); // "編集終了": the print beside the lists
+        const QStringList drawn = Rows(*Main().List1);
+        ASSERT_EQ(drawn.size(), 12);
+        const QList<QStringList> before = Drawn(PrintedBy(*print));
+        ASSERT_FALSE(before.isEmpty());
+        Mark();
+        for (const QString &typed : {QStringLiteral("５"), QStringLiteral("７")}) {
+            SCOPED_TRACE(typed.toStdString());
+            Type(onesA, typed);
+            EXPECT_EQ(Drawn(PrintedBy(*print)), before);
+            EXPECT_EQ(Told(), QStringList());
+            EXPECT_EQ(Rows(*Main().List1), drawn);
+        }
+    }
+}
+
 // A set loaded from its file and saved again writes every field back as the file held it, the
 // pattern name of forty characters among them.
 TEST_F(TypedPanelValues, AProblemSetLoadedAndSavedAgainIsTheSameFile)
