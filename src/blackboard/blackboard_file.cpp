@@ -1,5 +1,7 @@
 #include "blackboard/blackboard_file.h"
 
+#include "blackboard/calculator_file.h"
+
 namespace blackboard {
 
 BlackboardFileRead ReadBlackboardFile(const QString &path)
@@ -20,7 +22,8 @@ QStringList BlackboardFileLines(const QStringList &problems, const QStringList &
 
 rt::WriteResult WriteBlackboardFile(const QString &path, const QStringList &problems, const QStringList &answers)
 {
-    return rt::WriteLinesCp932(path, BlackboardFileLines(problems, answers), BlackboardFileBounds);
+    return rt::WriteLinesCp932(path, BlackboardFileLines(problems, answers), BlackboardFileBounds,
+                               [](const QString &writtenPath) { return ReadBlackboardEntries(writtenPath).reason; });
 }
 
 namespace {
@@ -51,15 +54,6 @@ QString TrimBlanks(const QString &text)
 QString SignIfFound(const QString &line, const QString &sign, const QString &current)
 {
     return line.contains(sign) ? sign : current;
-}
-
-// The lines from `begin` up to the first empty one (or the end).
-QStringList BlockFrom(const QStringList &lines, qsizetype begin)
-{
-    QStringList block;
-    for (qsizetype i = begin; i < lines.size() && !lines.at(i).isEmpty(); ++i)
-        block.append(lines.at(i));
-    return block;
 }
 
 } // namespace
@@ -104,18 +98,21 @@ QString ImportAnswerLine(const QString &line)
 std::variant<BlackboardImport, ImportRefusal> ParseBlackboardImport(const QStringList &lines,
                                                                       const QString &currentOperator)
 {
-    const QStringList problemLines = BlockFrom(lines, 0);
-    if (problemLines.isEmpty())
-        return ImportRefusal{QStringLiteral("問題の行がありません。")};
-
+    const HistoryFileSplit split = SplitHistoryFile(lines);
+    if (!split.entries)
+        return ImportRefusal{split.reason};
+    const QStringList &problemLines = split.entries->expressions;
     BlackboardImport result;
     result.operatorSign = DetectOperator(problemLines.first(), currentOperator);
     result.truncated = problemLines.size() > MaxImportedProblems;
     for (const QString &line : problemLines.mid(0, MaxImportedProblems))
         result.problems.append(ImportProblemLine(line));
-    const QStringList answerLines = BlockFrom(lines, problemLines.size() + 1);
-    for (const QString &line : answerLines.mid(0, result.problems.size()))
+    // The answers the list takes end at the first empty one, as the rows of an export end.
+    for (const QString &line : split.entries->answers.mid(0, result.problems.size())) {
+        if (line.isEmpty())
+            break;
         result.answers.append(ImportAnswerLine(line));
+    }
     return result;
 }
 

@@ -72,8 +72,9 @@ struct ImportRefusal {
     QString reason;
 };
 
-// The import of a file's lines: the problem block up to its first empty line, the answers
-// up to the next empty line (or the end), the operator from the first line.
+// The import of a file's lines, split as the calculator's load splits them (SplitHistoryFile;
+// what it refuses is refused with its reason): the first MaxImportedProblems problems, their
+// answers up to the first empty one, the operator from the first line.
 std::variant<BlackboardImport, ImportRefusal> ParseBlackboardImport(const QStringList &lines,
                                                                       const QString &currentOperator);
 

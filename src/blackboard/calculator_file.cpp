@@ -1,5 +1,6 @@
 #include "blackboard/calculator_file.h"
 
+#include "blackboard/blackboard_file.h"
 #include "blackboard/calculator_history.h"
 
 namespace blackboard {
@@ -40,6 +41,14 @@ HistoryFileSplit SplitHistoryFile(const QStringList &fileLines)
     if (const qsizetype empty = expressions.indexOf(QString()); empty >= 0)
         return Refused(EmptyProblemLineReason.arg(empty + 1));
     return {HistoryFileEntries{expressions, answers}, QString()};
+}
+
+HistoryFileSplit ReadBlackboardEntries(const QString &path)
+{
+    const BlackboardFileRead read = ReadBlackboardFile(path);
+    if (!read.lines)
+        return Refused(read.refusal);
+    return SplitHistoryFile(*read.lines);
 }
 
 } // namespace blackboard

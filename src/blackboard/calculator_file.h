@@ -36,4 +36,9 @@ struct HistoryFileSplit {
 // line is not empty. The lines are taken as they stand.
 HistoryFileSplit SplitHistoryFile(const QStringList &lines);
 
+// The one reader of a blackboard file's entries, for every reader of the kind (the calculator's
+// load, the main window's import, the read-back of a written file): the file read through the
+// text reader and split; a file either refuses gives no entries and the reason.
+HistoryFileSplit ReadBlackboardEntries(const QString &path);
+
 } // namespace blackboard

@@ -64,12 +64,7 @@ void Form202::LoadHistory()
         return;
     rt::SetLastProblemFilePath(*path);
 
-    const BlackboardFileRead read = ReadBlackboardFile(*path);
-    if (!read.lines) {
-        ReportRefusedFile(*path, read.refusal);
-        return;
-    }
-    const HistoryFileSplit split = SplitHistoryFile(*read.lines);
+    const HistoryFileSplit split = ReadBlackboardEntries(*path);
     if (!split.entries) {
         ReportRefusedFile(*path, split.reason);
         return;

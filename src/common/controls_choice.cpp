@@ -266,6 +266,14 @@ bool ComboBox::setListIndex(int index)
     return true;
 }
 
+bool ComboBox::TakeTypedRow()
+{
+    if (!textTyped_ || !accepts_ || !accepts_->IsListRows())
+        return false;
+    const int row = ListIndex();
+    return row >= 0 && setListIndex(row);
+}
+
 bool ComboBox::AddItem(const QString &text, int index)
 {
     if (index < -1 || index > count())

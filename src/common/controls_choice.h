@@ -129,6 +129,10 @@ public:
     int ListIndex() const;
     // Refuses (returns false, raises nothing) an index outside -1 .. ListCount() - 1.
     bool setListIndex(int index);
+    // In a box that takes a row of its list, a text the teacher typed that shows one of its rows
+    // is taken as that row's pick, where the window reads the box: the box shows the row and
+    // raises Click, as a pick does. True when a typed row was taken.
+    bool TakeTypedRow();
 
     // Refuses (returns false) an index outside -1 .. ListCount(); -1 appends.
     bool AddItem(const QString &text, int index = -1);

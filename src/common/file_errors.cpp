@@ -3,6 +3,9 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <cstring>
+
 namespace rt {
 
 QString FileFailureCause(const QString &path, FileUse use, QFileDevice::FileError error, const QString &errorText)
@@ -33,6 +36,15 @@ QString FileFailureCause(const QString &path, FileUse use, QFileDevice::FileErro
 QString FileFailureCause(const QString &path, FileUse use, const QFileDevice &file)
 {
     return FileFailureCause(path, use, file.error(), file.errorString());
+}
+
+QString FileFailureCauseOfErrno(const QString &path, FileUse use, int systemError)
+{
+    if (systemError == ENOSPC || systemError == EDQUOT)
+        return FileFailureCause(path, use, QFileDevice::ResourceError, QString());
+    if (systemError == EROFS)
+        return QStringLiteral("読み取り専用のディスクには書き込めません");
+    return FileFailureCause(path, use, QFileDevice::UnspecifiedError, QString::fromLocal8Bit(std::strerror(systemError)));
 }
 
 QString RunningFolderPath()

@@ -1,6 +1,7 @@
 #include "common/input_range.h"
 
 #include "common/numbers.h"
+#include "common/textfile.h"
 
 #include <algorithm>
 #include <cmath>
@@ -117,13 +118,45 @@ std::optional<double> InputRange::Read(const QString &text) const
     return value;
 }
 
+bool InputRange::AdmitsTyped(const QString &text) const
+{
+    if (text.size() > Characters() || (number_ && DecimalsOf(text) > places_))
+        return false;
+    return !CharacterNoFileHolds(text);
+}
+
+namespace {
+
+// Whether `after` is `before` with one run of characters deleted.
+bool IsDeletionFrom(const QString &before, const QString &after)
+{
+    const qsizetype deleted = before.size() - after.size();
+    if (deleted <= 0)
+        return false;
+    qsizetype common = 0;
+    while (common < after.size() && after.at(common) == before.at(common))
+        ++common;
+    return QStringView(before).mid(common + deleted) == QStringView(after).mid(common);
+}
+
+} // namespace
+
 bool InputRange::AdmitsTyping(const QString &before, const QString &after) const
 {
-    if (after.size() <= before.size())
-        return true;
-    if (after.size() > Characters())
-        return false;
-    return !number_ || DecimalsOf(after) <= places_;
+    return AdmitsTyped(after) || IsDeletionFrom(before, after);
+}
+
+std::optional<QString> CharacterNoFileHolds(const QString &text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        const bool pair = c.isHighSurrogate() && i + 1 < text.size();
+        const QString character = pair ? text.mid(i, 2) : QString(c);
+        if (c.category() == QChar::Other_Control || !IsCp932Representable(character))
+            return character;
+        i += pair ? 1 : 0;
+    }
+    return std::nullopt;
 }
 
 std::optional<double> LargestThatWorks(const InputRange &range, const std::function<bool(double)> &works)
@@ -145,6 +178,16 @@ QString TypingLimitHint(const InputRange &range)
     if (!range.IsNumber())
         return QStringLiteral("%1までです。").arg(RangeWords(range));
     return QStringLiteral("%1を入れてください。").arg(RangeWords(range));
+}
+
+QString TypingRefusalHint(const InputRange &range, const QString &after)
+{
+    const std::optional<QString> character = CharacterNoFileHolds(after);
+    if (!character)
+        return TypingLimitHint(range);
+    if (character->at(0).category() == QChar::Other_Control)
+        return QStringLiteral("改行やタブは入れられません。");
+    return QStringLiteral("「%1」は入れられない文字です。").arg(*character);
 }
 
 QString OutOfRangeMessage(const QString &caption, const InputRange &range)

@@ -43,9 +43,14 @@ public:
     // admit the text: an empty box, an exponent ("1e5"), anything after the number ("12ab"),
     // more places than declared, a number beyond the range.
     std::optional<double> Read(const QString &text) const;
-    // Whether typing may turn the box's text `before` into `after`: within the length (and, for
-    // a number, the places) declared, or no longer than before (a stored text longer than the
-    // declaration can be shortened, never lengthened).
+    // Whether the teacher may leave `text` in the box: within the length (and, for a number, the
+    // places) declared, and only characters a file holds on one line (no line break, tab or other
+    // control character; only characters of code page 932).
+    bool AdmitsTyped(const QString &text) const;
+    // Whether an edit may turn the box's text `before` into `after`, judged on `after` whatever the
+    // edit did (an insertion, a selection replaced, a paste over all): admitted as typed, or
+    // `before` with characters deleted (a stored text beyond the declaration can be shortened,
+    // never lengthened or replaced).
     bool AdmitsTyping(const QString &before, const QString &after) const;
 
     bool operator==(const InputRange &) const = default;
@@ -71,6 +76,12 @@ QString HalfWidthNumberText(const QString &text);
 
 // What the box itself tells the teacher whose typing it refused: 「30文字までです。」
 QString TypingLimitHint(const InputRange &range);
+// The hint for an edit refused that would have left `after` in the box: the character a file
+// cannot hold, where there is one, else the box's limit (TypingLimitHint).
+QString TypingRefusalHint(const InputRange &range, const QString &after);
+// The first character of `text` a file cannot hold on one line (a line break, a tab, another
+// control character, one outside code page 932); nothing when there is none.
+std::optional<QString> CharacterNoFileHolds(const QString &text);
 
 // What the teacher is told when the box captioned `caption` holds a value beyond its range:
 // 「始点(mm)」には 0 から 250 までの数を入れてください。

@@ -67,17 +67,24 @@ std::optional<QString> UnlistedTextRefusal(const ComboBox &combo)
     return QStringLiteral("「%1」の「%2」は一覧にありません。一覧から選んでください。").arg(combo.Caption(), text);
 }
 
-std::optional<int> ReadRow(const ComboBox &combo)
+std::optional<int> ReadRow(ComboBox &combo)
 {
     if (Told(UnlistedTextRefusal(combo)))
         return std::nullopt;
+    combo.TakeTypedRow();
     return combo.ListIndex();
 }
 
 bool RefuseUnlistedText(const QList<ComboBox *> &combos)
 {
-    return std::any_of(combos.begin(), combos.end(),
-                       [](const ComboBox *combo) { return Told(UnlistedTextRefusal(*combo)); });
+    if (std::any_of(combos.begin(), combos.end(),
+                    [](const ComboBox *combo) { return Told(UnlistedTextRefusal(*combo)); }))
+        return true;
+    for (ComboBox *combo : combos) {
+        if (combo)
+            combo->TakeTypedRow();
+    }
+    return false;
 }
 
 bool RefuseUnlistedText(const QWidget &window)

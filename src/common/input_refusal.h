@@ -37,13 +37,15 @@ std::optional<double> ReadNumber(const QString &caption, const ComboBox &box);
 // nothing, or a text set by the window (its prompt, a value read from a file), or takes any text.
 std::optional<QString> UnlistedTextRefusal(const ComboBox &combo);
 
-// The row a combo that takes a row of its list shows, picked or typed (-1 for none); when it
-// holds a typed text that is none of its rows, the teacher is told (UnlistedTextRefusal) and the
-// result is empty.
-std::optional<int> ReadRow(const ComboBox &combo);
+// The row a combo that takes a row of its list shows, picked or typed (-1 for none): a typed row
+// is taken as its pick first (ComboBox::TakeTypedRow, its Click handler run as for a pick). When
+// it holds a typed text that is none of its rows, the teacher is told (UnlistedTextRefusal) and
+// the result is empty.
+std::optional<int> ReadRow(ComboBox &combo);
 
-// Tells the teacher of the first combo among `combos` whose text is not one of its rows; true
-// when there is one.
+// Reads the combos before the window acts on them: tells the teacher of the first combo among
+// `combos` whose text is not one of its rows, and returns true; else takes each typed row as its
+// pick (ComboBox::TakeTypedRow) and returns false.
 bool RefuseUnlistedText(const QList<ComboBox *> &combos);
 // The same for the combos `window` shows.
 bool RefuseUnlistedText(const QWidget &window);

@@ -12,7 +12,8 @@ namespace rt {
 
 inline const QString ApplicationTitle = QStringLiteral("さんすうシート");
 
-enum class MsgButtons { Ok, YesNo };
+// YesNoDefaultNo: はい/いいえ with いいえ as the default, for a question whose はい may lose data.
+enum class MsgButtons { Ok, YesNo, YesNoDefaultNo };
 enum class MsgIcon { None, Information, Critical, Exclamation, Question };
 enum class MsgResult { Ok, Yes, No };
 
@@ -37,8 +38,8 @@ void CloseMsgBox(const QString &text);
 void SetMessageBoxService(MessageBoxService *service);
 
 // The real box's set-up and reading, apart from showing it: plain text, the
-// resolved title, the icon, "OK" or "はい"/"いいえ" with はい as the default and
-// いいえ for Escape.
+// resolved title, the icon, "OK" or "はい"/"いいえ" with はい as the default (いいえ for
+// YesNoDefaultNo) and いいえ for Escape.
 void ConfigureMessageBox(QMessageBox &box, const QString &text, MsgButtons buttons,
                          MsgIcon icon, const QString &title);
 MsgResult AnswerOf(const QMessageBox &box);

@@ -300,6 +300,8 @@ QString TextFileReader::refusalSentence() const
 
 bool TextFileReader::atEnd() const { return m_pos >= m_text.size(); }
 
+bool TextFileReader::atLineStart() const { return m_pos == 0 || IsLineEnd(m_text[m_pos - 1]); }
+
 void TextFileReader::skipLineEnd()
 {
     if (m_pos < m_text.size() && m_text[m_pos] == u'\r')
@@ -397,9 +399,60 @@ QFileDevice::Permissions PermissionsFor(const QString &path)
     return QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
 }
 
+// Writes all the bytes to an open file and makes them durable; the system's error, 0 when done.
+int WriteAllDurably(int handle, const QByteArray &bytes)
+{
+    const char *data = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(handle, data, static_cast<size_t>(left));
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        data += written;
+        left -= written;
+    }
+    return ::fsync(handle) == 0 ? 0 : errno;
+}
+
+// The first line that reads back otherwise than written (a line break inside a line splits
+// it): why, empty when every line reads back as written.
+QString LinesReadBackFault(TextFileReader reader, const QStringList &lines)
+{
+    for (qsizetype row = 0; row < lines.size(); ++row) {
+        if (reader.readLine() != lines[row])
+            return QStringLiteral("%1行目に改行が含まれています").arg(row + 1);
+    }
+    return QString();
+}
+
+QString NotSavedBecauseUnreadable(const QString &path, const QString &cause)
+{
+    return QStringLiteral("ファイル「%1」は、読み込めなくなるため保存しませんでした。(%2)").arg(path, cause);
+}
+
 } // namespace
 
-WriteResult WriteLinesCp932(const QString &path, const QStringList &lines, TextFileBounds bounds)
+QString TextItemFault(const QString &text)
+{
+    for (const char32_t c : text.toUcs4()) {
+        const QString character = QString::fromUcs4(&c, 1);
+        if (c == U'\r' || c == U'\n')
+            return QStringLiteral("改行が含まれています");
+        if (c == U'\t')
+            return QStringLiteral("タブが含まれています");
+        if (QChar::category(c) == QChar::Other_Control)
+            return QStringLiteral("制御文字が含まれています");
+        if (!IsCp932Representable(character))
+            return QStringLiteral("文字「%1」はファイルに保存できません").arg(character);
+    }
+    return QString();
+}
+
+WriteResult WriteLinesCp932(const QString &path, const QStringList &lines, TextFileBounds bounds,
+                            const ReadBackCheck &readsAsMeant)
 {
     QString text;
     for (const QString &line : lines)
@@ -410,18 +463,25 @@ WriteResult WriteLinesCp932(const QString &path, const QStringList &lines, TextF
 
     // Written beside the old file, read back, and only then renamed over it.
     QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
-    if (!file.open())
-        return WriteFailure(path, FileFailureCause(path, FileUse::Write, file));
-    if (file.write(*bytes) != bytes->size() || !file.flush() || ::fsync(file.handle()) != 0 ||
-        !file.setPermissions(PermissionsFor(path)))
+    if (!file.open()) {
+        const int error = errno;
+        return WriteFailure(path, error == ENOSPC || error == EDQUOT ? FileFailureCauseOfErrno(path, FileUse::Write, error)
+                                                                     : FileFailureCause(path, FileUse::Write, file));
+    }
+    if (const int error = WriteAllDurably(file.handle(), *bytes); error != 0)
+        return WriteFailure(path, FileFailureCauseOfErrno(path, FileUse::Write, error));
+    if (!file.setPermissions(PermissionsFor(path)))
         return WriteFailure(path, FileFailureCause(path, FileUse::Write, file));
     const TextFileReader readBack(file.fileName(), bounds);
     if (!readBack.isOpen())
-        return {false, QStringLiteral("ファイル「%1」は、読み込めなくなるため保存しませんでした。(%2)")
-                           .arg(path, readBack.failureCause())};
+        return {false, NotSavedBecauseUnreadable(path, readBack.failureCause())};
+    QString fault = LinesReadBackFault(readBack, lines);
+    if (fault.isEmpty() && readsAsMeant)
+        fault = readsAsMeant(file.fileName());
+    if (!fault.isEmpty())
+        return {false, NotSavedBecauseUnreadable(path, fault)};
     if (std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
-        return WriteFailure(path, FileFailureCause(path, FileUse::Write, QFileDevice::RenameError,
-                                                   QString::fromLocal8Bit(std::strerror(errno))));
+        return WriteFailure(path, FileFailureCauseOfErrno(path, FileUse::Write, errno));
     file.setAutoRemove(false);
     return {true, QString()};
 }

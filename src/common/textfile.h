@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace rt {
@@ -51,6 +52,8 @@ public:
     QString refusalSentence() const;
     // True when nothing is left to read.
     bool atEnd() const;
+    // True at the start of a line: nothing read yet, or the last read ended with a line end.
+    bool atLineStart() const;
     // One whole line without its end (CR LF, CR or LF); empty at end of file.
     std::optional<QString> readLine();
     // One comma-separated item: blanks (ASCII space and tab, never U+3000) around it
@@ -87,11 +90,25 @@ struct WriteResult {
     QString error; // what went wrong, for the message shown to the teacher
 };
 
+// How a kind of file is read back before it replaces the old one: the kind's own reader run
+// on the written file (at writtenPath), giving why that reader would refuse it or read it
+// otherwise than it was meant; empty when it reads as meant.
+using ReadBackCheck = std::function<QString(const QString &writtenPath)>;
+
+// Why a text cannot stand as an item of a line: a line break, a tab or another control
+// character, or a character code page 932 cannot hold (named); empty when it can.
+QString TextItemFault(const QString &text);
+
 // Writes the lines, each followed by CR LF, atomically: a temporary file beside the old one,
-// read back through TextFileReader with `bounds` (the bounds its kind is read with), then
-// renamed over the old one. Fails, leaving any old file intact, when a line holds a character
-// code page 932 cannot hold (the error names the file, the line and the character), when the
-// reader would refuse what was written (the error gives its cause), or the file cannot be written.
-WriteResult WriteLinesCp932(const QString &path, const QStringList &lines, TextFileBounds bounds);
+// read back through TextFileReader with `bounds` (the bounds its kind is read with), line by
+// line, and by the kind's own reader (`readsAsMeant`), then renamed over the old one. Fails,
+// leaving any old file intact, when a line holds a character code page 932 cannot hold (the
+// error names the file, the line and the character), when the lines or the kind's reader
+// would read back otherwise than written (the error gives the cause), or the file cannot be
+// written (the error names the cause: a full disk, no right to write, a missing folder).
+// A writer gives `readsAsMeant` for every file the program keeps; without one only the lines
+// are read back (a test's fixture).
+WriteResult WriteLinesCp932(const QString &path, const QStringList &lines, TextFileBounds bounds,
+                            const ReadBackCheck &readsAsMeant = {});
 
 } // namespace rt

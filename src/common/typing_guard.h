@@ -1,19 +1,24 @@
 #pragma once
 // Keeps what the teacher enters into a line inside its box's declaration. The line's own
 // validation is the one gate every edit passes: keys, every paste (shortcut, context menu,
-// middle button), a drop, an input method's text, undo and redo. An edit that would take the
-// text beyond the declared length or places is undone whole, and a hint at the box says why;
-// the box keeps what it held. Text set from code (a value read from a file) and a row of the
-// box's list are never cut.
+// middle button), a drop, an input method's text, undo and redo. The gate judges the text as the
+// edit would leave it: an edit that would take it beyond the declared length or places, or put
+// in a character a file cannot hold on one line, is undone whole, and a hint shown at the box
+// says why; the box keeps what it held. A line break ending what was entered (a line copied from
+// a document) is dropped rather than refused. Text set from code (a value read from a file) and
+// a row of the box's list are never cut.
 
 #include "common/input_range.h"
 
+#include <QPointer>
 #include <QString>
+#include <QTimer>
 #include <QValidator>
 
 #include <functional>
 #include <optional>
 
+class QLabel;
 class QLineEdit;
 
 namespace rt::detail {
@@ -24,6 +29,9 @@ public:
     // box's list (a pick, never refused), where the box has one.
     TypingGuard(QLineEdit &editor, std::function<const std::optional<InputRange> &()> accepts,
                 std::function<bool(const QString &)> isRow = {});
+    ~TypingGuard() override;
+    TypingGuard(const TypingGuard &) = delete;
+    TypingGuard &operator=(const TypingGuard &) = delete;
 
     State validate(QString &input, int &position) const override;
 
@@ -36,6 +44,7 @@ public:
 
 private:
     void showHint(const QString &hint) const;
+    void hideHint() const;
 
     QLineEdit &editor_;
     std::function<const std::optional<InputRange> &()> accepts_;
@@ -45,6 +54,10 @@ private:
     // Set while code sets the text, which passes unchecked.
     bool settingFromCode_ = false;
     mutable QString lastHint_;
+    // The hint's own small window under the box: it stays up when a menu closes or the focus
+    // moves, until its time is over or the text changes.
+    mutable QPointer<QLabel> hint_;
+    mutable QTimer hintTime_;
 };
 
 } // namespace rt::detail

@@ -101,7 +101,7 @@ void Form2::WriteDefaultPatternFile()
     }
     QString done = QStringLiteral("作業は終了しました。さんすうシートを再起動してください");
     if (!outcome.keptAs.isEmpty())
-        done += QStringLiteral("\n読み込めなかったファイルは「%1」として残してあります。").arg(outcome.keptAs);
+        done += QStringLiteral("\n") + PatternStore::KeptAsideSentence(outcome.keptAs);
     rt::MsgBox(done);
     rt::Windows::unload<Form2>();
     if (rt::Windows::isLoaded<Form1>())

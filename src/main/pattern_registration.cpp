@@ -136,7 +136,7 @@ bool PatternRegistration::EnsurePatternSelected() const
 
 void PatternRegistration::RegisterPattern()
 {
-    if (!EnsurePatternSelected())
+    if (!EnsurePatternSelected() || RefuseUnstorableNames())
         return;
     if (const std::optional<int> mark = m_answerMarks.SelectedPatternNumber())
         m_host.SetAnswerMarkOption(*mark);
@@ -186,6 +186,17 @@ void PatternRegistration::DeleteSelectedPattern()
     }
     m_label13.setCaption(DeletedPatternText);
     PatternDeleted = true;
+}
+
+// A name or title the file cannot hold would be written into the line as it stands (a line break
+// splitting it) or refused only at the save: the registration is refused, naming the box.
+bool PatternRegistration::RefuseUnstorableNames() const
+{
+    const QString refusal = UnstorableNamesMessage(m_combo12.Text(), m_combo13.Text(), QStringLiteral("登録"));
+    if (refusal.isEmpty())
+        return false;
+    rt::MsgBox(refusal, rt::MsgButtons::Ok, rt::MsgIcon::Exclamation);
+    return true;
 }
 
 // A line longer than the pattern file's reader takes would make the whole file unreadable: the

@@ -25,9 +25,6 @@ inline const QString UnsavedPatternsText = QStringLiteral("変更は保存され
 inline const QString SavedPatternsText = QStringLiteral("変更は保存されました。");
 inline const QString DeletedPatternText = QStringLiteral("データは削除されました");
 // Asked before unsaved registrations would be lost (closing, leaving edit mode).
-// The captions of the two texts a registration takes from the teacher.
-inline const QString SheetTitleCaption = QStringLiteral("プリントタイトル");
-inline const QString PatternNameCaption = QStringLiteral("登録名");
 inline const QString SavePatternsQuestion = QStringLiteral("変更を保存しますか？");
 
 // What the registration frame needs of the main window.
@@ -89,6 +86,7 @@ private:
     void DrawWithTestButtonHidden(Draw draw);
     void ReplaceSelectedLine(const QString &line);
     int SelectedLine() const;
+    bool RefuseUnstorableNames() const;
     bool RefuseLineBeyondTheFile(const QString &line) const;
     QString LineOfRegistration(const PatternRecord &record) const;
     void ShowSaveState(const QString &text, quint32 vbColor);

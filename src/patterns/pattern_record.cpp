@@ -1,6 +1,7 @@
 #include "patterns/pattern_record.h"
 
 #include "common/numbers.h"
+#include "common/textfile.h"
 
 #include <QStringList>
 
@@ -157,6 +158,16 @@ void MakeTextColumnsStorable(PatternRecord &record)
         if (PatternRecord::FormOf(column) == PatternRecord::Form::Text)
             record[column] = StorablePatternText(record[column]);
     }
+}
+
+QString UnstorableNamesMessage(const QString &patternName, const QString &sheetTitle, const QString &action)
+{
+    for (const auto &[caption, text] : {std::pair{PatternNameCaption, patternName}, std::pair{SheetTitleCaption, sheetTitle}}) {
+        const QString fault = rt::TextItemFault(text);
+        if (!fault.isEmpty())
+            return QStringLiteral("「%1」に%2ため、%3できません。").arg(caption, fault, action);
+    }
+    return QString();
 }
 
 static_assert(static_cast<int>(Column::PrintStyle) == PatternColumnCount - 1);

@@ -117,3 +117,12 @@ private:
 QString StorablePatternText(const QString &text);
 // Every text column of the record made storable.
 void MakeTextColumnsStorable(PatternRecord &record);
+
+// The captions of the boxes that give a pattern its name and its sheet title, as messages name them.
+inline const QString PatternNameCaption = QStringLiteral("登録名");
+inline const QString SheetTitleCaption = QStringLiteral("プリントタイトル");
+
+// Why a pattern's name or sheet title cannot stand in a line of a pattern or problem-set file
+// (a line break, a tab or another control character, a character code page 932 cannot hold),
+// as a sentence naming the box and the action refused ("登録", "保存"); empty when both can.
+QString UnstorableNamesMessage(const QString &patternName, const QString &sheetTitle, const QString &action);

@@ -59,8 +59,8 @@ bool ReadPatternFile();
 bool PatternLinesHoldCurrentFile();
 
 // Every writer asks this before replacing the current user's pattern file. When the
-// file exists and PatternLines does not hold it, the teacher is asked by a Yes/No box
-// whether to overwrite it anyway; true means the write may go ahead.
+// file exists and PatternLines does not hold it, the teacher is asked by a Yes/No box,
+// いいえ the default, whether to replace it, the file kept aside; true means the write may go ahead.
 bool ConfirmOverwriteOfIncompletelyReadFile();
 
 struct WriteOutcome {
@@ -72,8 +72,11 @@ struct WriteOutcome {
     bool written() const { return status == Status::Written; }
 };
 
-// Writes PatternLines 0..108 (after ConfirmOverwriteOfIncompletelyReadFile). Changes
-// no pattern data; on failure the old file is left as it was.
+// Writes PatternLines 0..108 (after ConfirmOverwriteOfIncompletelyReadFile). When they hold
+// no whole file (the last read did not take it, or found none), the new file holds the lines
+// changed since the read and the default patterns' lines elsewhere, and an existing file is
+// first renamed beside it (see KeptAsideName) and the teacher told its name; PatternLines then
+// holds what was written. On failure the old file is left as it was.
 WriteOutcome WritePatternFile();
 
 // Writes the default patterns as the current user's pattern file (the teacher has
@@ -84,6 +87,8 @@ WriteOutcome WriteDefaultPatternFile();
 
 // The first free name "<file name without .txt>.refused.txt", ".refused2.txt", ... beside it.
 QString KeptAsideName(const QString &fileName);
+// "読み込めなかったファイルは「kept」として残してあります。"
+QString KeptAsideSentence(const QString &keptAs);
 
 // Empties all module data and removes the first-run handler (for tests).
 void Reset();

@@ -23,6 +23,7 @@ std::optional<QStringList> ReadUserListFile(QString *refusal)
 
 rt::WriteResult WriteUserListFile(const QStringList &names)
 {
+    // The list is read line by line, as the writer reads every file back.
     return rt::WriteLinesCp932(UserListFile, names, UserListBounds);
 }
 

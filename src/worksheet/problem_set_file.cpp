@@ -186,4 +186,9 @@ ProblemSetRead ReadProblemSetFile(const QString &path)
     return {content, QString()};
 }
 
+QString ProblemSetReadBackFault(const QString &writtenPath)
+{
+    return ReadProblemSetFile(writtenPath).error;
+}
+
 } // namespace worksheet

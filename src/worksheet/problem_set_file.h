@@ -90,4 +90,8 @@ struct ProblemSetRead {
 // them but empty lines. Only a file that reads completely gives content.
 ProblemSetRead ReadProblemSetFile(const QString &path);
 
+// Why a written file would not load again (see rt::ReadBackCheck): the reader's refusal; empty
+// when it loads.
+QString ProblemSetReadBackFault(const QString &writtenPath);
+
 } // namespace worksheet

@@ -118,6 +118,12 @@ void SaveProblemSet(ProblemSetHost &host)
 {
     if (host.ProblemList().ListCount() == 0)
         return;
+    const QString refusal =
+        UnstorableNamesMessage(host.PatternNameBox().Text(), host.SheetTitleBox().Text(), QStringLiteral("保存"));
+    if (!refusal.isEmpty()) {
+        rt::MsgBox(refusal, rt::MsgButtons::Ok, rt::MsgIcon::Exclamation);
+        return;
+    }
     const QStringList lines =
         ProblemSetFileLines(HeaderFromPanel(host), RowsOf(host.ProblemList()), RowsOf(host.AnswerList()));
 
@@ -129,7 +135,7 @@ void SaveProblemSet(ProblemSetHost &host)
         return;
     const QString &path = *chosen;
 
-    const rt::WriteResult written = rt::WriteLinesCp932(path, lines, ProblemSetFileBounds);
+    const rt::WriteResult written = rt::WriteLinesCp932(path, lines, ProblemSetFileBounds, ProblemSetReadBackFault);
     if (!written.ok)
         rt::MsgBox(written.error, rt::MsgButtons::Ok, rt::MsgIcon::Exclamation);
 }

@@ -1,6 +1,7 @@
 // The main window's export lines and the pure import of a blackboard file's lines.
 
 #include "blackboard/blackboard_file.h"
+#include "blackboard/calculator_file.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -151,22 +152,6 @@ TEST(ParseBlackboardImportTest, FiftyEntryCalculatorFileGivesFirstThirtySixProbl
     EXPECT_TRUE(result.truncated);
 }
 
-TEST(ParseBlackboardImportTest, AnswersBeyondTheProblemsAreDropped)
-{
-    const QStringList lines{QStringLiteral("(1)　1＋1"), QStringLiteral("(2)　2＋2"), QString(),
-                            QStringLiteral("＝2"), QStringLiteral("＝4"), QStringLiteral("＝6"), QStringLiteral("＝8"),
-                            QString()};
-    const BlackboardImport result = Imported(lines);
-    EXPECT_EQ(result.answers, (QStringList{QStringLiteral("＝2"), QStringLiteral("＝4")}));
-}
-
-TEST(ParseBlackboardImportTest, FileEndingAfterItsProblemsGivesNoAnswers)
-{
-    const BlackboardImport result = Imported({QStringLiteral("(1)　1＋1"), QStringLiteral("(2)　2＋2")});
-    EXPECT_EQ(result.problems.size(), 2);
-    EXPECT_TRUE(result.answers.isEmpty());
-}
-
 TEST(ParseBlackboardImportTest, NoSignKeepsTheCurrentOperator)
 {
     EXPECT_EQ(Imported({QStringLiteral("(1)　1/2"), QString(), QStringLiteral("0.5"), QString()},
@@ -175,12 +160,25 @@ TEST(ParseBlackboardImportTest, NoSignKeepsTheCurrentOperator)
               QStringLiteral("－"));
 }
 
-TEST(ParseBlackboardImportTest, FileWithoutAProblemLineIsRefused)
+// The import refuses what the calculator's load refuses: no problem, answers that do not match
+// the problems one for one (a file cut short after its problems), an empty problem line.
+TEST(ParseBlackboardImportTest, AFileTheCalculatorRefusesIsRefused)
 {
-    for (const QStringList &lines : {QStringList{}, QStringList{QString(), QStringLiteral("＝2"), QString()}}) {
+    const QString p1 = QStringLiteral("(1)　1＋1"), p2 = QStringLiteral("(2)　2＋2");
+    const QStringList refused[] = {
+        {},
+        {QString(), QStringLiteral("＝2"), QString()},
+        {p1, p2},
+        {p1, p2, QString()},
+        {p1, p2, QString(), QStringLiteral("＝2")},
+        {p1, p2, QString(), QStringLiteral("＝2"), QStringLiteral("＝4"), QStringLiteral("＝6"), QStringLiteral("＝8"), QString()},
+        {p1, QString(), p2, QString(), QStringLiteral("＝2"), QString()},
+    };
+    for (const QStringList &lines : refused) {
+        SCOPED_TRACE(lines.join(u'|').toStdString());
         const auto parsed = ParseBlackboardImport(lines, QStringLiteral("＋"));
         ASSERT_TRUE(std::holds_alternative<ImportRefusal>(parsed));
-        EXPECT_FALSE(std::get<ImportRefusal>(parsed).reason.isEmpty());
+        EXPECT_EQ(std::get<ImportRefusal>(parsed).reason, SplitHistoryFile(lines).reason);
     }
 }
 

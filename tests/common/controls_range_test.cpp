@@ -5,6 +5,7 @@
 #include "common/input_refusal.h"
 
 #include "common/controls_test_input.h"
+#include "support/shown_hint.h"
 #include "support/ways_in.h"
 
 #include <QAbstractItemView>
@@ -17,6 +18,7 @@
 
 #include <functional>
 #include <optional>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -284,8 +286,7 @@ TEST_F(TypingLimitTest, AKeystrokeBeyondThePlacesIsUndoneAndTheBoxSaysWhy)
     input::Type(&box, QStringLiteral("12.25"));
     EXPECT_EQ(box.Text(), QStringLiteral("12.2"));
     EXPECT_EQ(box.TypingHint(), QStringLiteral("-360 から 360 までの数（小数第1位まで）を入れてください。"));
-    EXPECT_TRUE(QToolTip::isVisible());
-    EXPECT_EQ(QToolTip::text(), box.TypingHint());
+    EXPECT_EQ(testsupport::HintShownAt(box), box.TypingHint());
     EXPECT_EQ(log.back(), "Change 12.2") << "the refused key raised nothing";
 }
 
@@ -360,6 +361,133 @@ TEST_F(TypingLimitTest, TextFromCodeIsNeverCutAndCanOnlyBeShortened)
     EXPECT_EQ(box.Text(), stored);
     input::Key(&box, Qt::Key_Backspace);
     EXPECT_EQ(box.Text(), stored.left(39));
+}
+
+// The gate judges the text as an edit would leave it, whatever the edit does: a selection
+// replaced by a text no longer than it is refused when the result is beyond the declaration.
+struct EditCase {
+    const char *name;
+    rt::InputRange range;
+    QString held; // set from code, as a value read from a file
+    int selectionStart;
+    int selectionLength;
+    QString pasted;
+    QString after;
+};
+
+void PrintTo(const EditCase &c, std::ostream *out) { *out << c.name; }
+
+class EditJudgedAfter : public TypingLimitTest, public ::testing::WithParamInterface<EditCase> {};
+
+TEST_P(EditJudgedAfter, OnTheTextItWouldLeave)
+{
+    const EditCase &c = GetParam();
+    box.setAccepts(c.range);
+    box.setText(c.held);
+    box.setSelection(c.selectionStart, c.selectionLength);
+    paste(&box, c.pasted);
+    EXPECT_EQ(box.Text(), c.after);
+    if (c.after == c.held) {
+        EXPECT_EQ(testsupport::HintShownAt(box), rt::TypingLimitHint(c.range));
+    }
+}
+
+const QString Stored40(40, QChar(0x540D));
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, EditJudgedAfter,
+    ::testing::Values(
+        EditCase{"AnglePlacesPastedOverAll", rt::InputRange::Number(-360, 360, 1), "123.4", 0, 5, "12.25", "123.4"},
+        EditCase{"AngleWithinPlacesPastedOverAll", rt::InputRange::Number(-360, 360, 1), "123.4", 0, 5, "12.5", "12.5"},
+        EditCase{"StoredTitlePastedOverAllBeyond", rt::InputRange::Text(30), Stored40, 0, 40, QString(35, QChar(0x7DF4)),
+                 Stored40},
+        EditCase{"StoredTitleSelectionReplacedStillBeyond", rt::InputRange::Text(30), Stored40, 3, 5, "x", Stored40},
+        EditCase{"StoredTitlePastedOverAllWithin", rt::InputRange::Text(30), Stored40, 0, 40,
+                 QString(30, QChar(0x7DF4)), QString(30, QChar(0x7DF4))}));
+
+// What a file cannot hold on one line (a line break, a tab, a character outside code page 932)
+// is refused by every way in: the box keeps its text and the hint on the screen says why. Keys
+// enter the character alone; the other ways, a text carrying it inside.
+struct CharacterCase {
+    const char *name;
+    QString character;
+    QString hint;
+};
+
+void PrintTo(const CharacterCase &c, std::ostream *out) { *out << c.name; }
+
+class CharacterRefused : public TypingLimitTest, public ::testing::WithParamInterface<CharacterCase> {};
+
+TEST_P(CharacterRefused, ByEveryWayInWithTheHintOnTheScreen)
+{
+    const CharacterCase &c = GetParam();
+    box.setAccepts(rt::InputRange::Text(30));
+    for (const testsupport::WayIn way : testsupport::WaysIn()) {
+        SCOPED_TRACE(testsupport::WayName(way));
+        box.setText(QStringLiteral("はかり"));
+        log.clear();
+        const QString entered = way == testsupport::WayIn::Keys
+                                    ? c.character
+                                    : QStringLiteral("たしざん") + c.character + QStringLiteral("れんしゅう");
+        testsupport::EnterBy(box, way, entered);
+        EXPECT_EQ(box.Text(), QStringLiteral("はかり"));
+        EXPECT_EQ(testsupport::HintShownAt(box), c.hint);
+        EXPECT_EQ(log, Entries{});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Characters, CharacterRefused,
+    ::testing::Values(CharacterCase{"LineFeed", "\n", "改行やタブは入れられません。"},
+                      CharacterCase{"CarriageReturnLineFeed", "\r\n", "改行やタブは入れられません。"},
+                      CharacterCase{"CarriageReturn", "\r", "改行やタブは入れられません。"},
+                      CharacterCase{"Tab", "\t", "改行やタブは入れられません。"},
+                      CharacterCase{"Escape", QString(QChar(0x1B)), "改行やタブは入れられません。"},
+                      CharacterCase{"AccentedLetter", QStringLiteral("é"), "「é」は入れられない文字です。"},
+                      CharacterCase{"Emoji", QString::fromUtf8("\xF0\x9F\x98\x80"),
+                                    QString::fromUtf8("「\xF0\x9F\x98\x80」は入れられない文字です。")}));
+
+// A line copied from a document ends with its line break: a paste or a drop takes the line
+// without it.
+TEST_F(TypingLimitTest, ALineCopiedWithItsLineBreakIsTakenWithoutIt)
+{
+    box.setAccepts(rt::InputRange::Text(30));
+    for (const testsupport::WayIn way : testsupport::WaysIn()) {
+        if (way == testsupport::WayIn::Keys)
+            continue;
+        for (const char *lineBreak : {"\n", "\r\n", "\r"}) {
+            SCOPED_TRACE(testsupport::WayName(way) + " " + std::to_string(std::strlen(lineBreak)));
+            box.setText(QStringLiteral("さんすう"));
+            testsupport::EnterBy(box, way, QStringLiteral("たしざん") + QString::fromLatin1(lineBreak));
+            EXPECT_EQ(box.Text(), QStringLiteral("さんすうたしざん"));
+            EXPECT_EQ(testsupport::HintShownAt(box), QString());
+        }
+    }
+}
+
+// The context menu's paste refused beyond the length shows its hint on the screen, still there
+// once the menu has closed.
+TEST_F(TypingLimitTest, TheContextMenusPasteRefusedShowsItsHintOnTheScreen)
+{
+    box.setAccepts(rt::InputRange::Text(30));
+    box.setText(QString(30, QChar(0x7DF4)));
+    testsupport::EnterBy(box, testsupport::WayIn::ContextMenuPaste, QStringLiteral("x"));
+    QApplication::processEvents();
+    EXPECT_EQ(box.Text(), QString(30, QChar(0x7DF4)));
+    EXPECT_EQ(testsupport::HintShownAt(box), QStringLiteral("30文字までです。"));
+}
+
+// A value from a file stays whole, but what the teacher adds to it passes the gate, by the
+// middle button as by any way.
+TEST_F(TypingLimitTest, AMiddleButtonPasteIntoAStoredTextPassesTheGate)
+{
+    box.setAccepts(rt::InputRange::Text(30));
+    for (const QString &stored : {Stored40, QString(30, QChar(0x540D))}) {
+        box.setText(stored);
+        testsupport::EnterBy(box, testsupport::WayIn::MiddleButtonPaste, QStringLiteral("x"));
+        EXPECT_EQ(box.Text(), stored);
+        EXPECT_EQ(testsupport::HintShownAt(box), QStringLiteral("30文字までです。"));
+    }
 }
 
 TEST_F(Shown, AComboTakesItsStoredTextWholeAndRefusesTypingBeyondItsDeclaration)

@@ -4,12 +4,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -436,6 +439,66 @@ TEST_F(TextFileTest, SavingInAReadOnlyFolderSaysThePermissionIsMissing)
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_FALSE(result.ok);
     EXPECT_TRUE(result.error.endsWith(QStringLiteral("(このフォルダーに書き込む権限がありません)"))) << result.error.toStdString();
+}
+
+// A small file system of its own, filled up: the save fails, says the disk is full, and leaves
+// the old file as it was.
+TEST_F(TextFileTest, SavingOnAFullDiskSaysTheDiskIsFull)
+{
+    const QString disk = path(QStringLiteral("disk"));
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("disk")));
+    if (::mount("tmpfs", QFile::encodeName(disk).constData(), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "a small disk cannot be mounted here (" << std::strerror(errno) << "); it needs root";
+    const auto unmount = qScopeGuard([&] { ::umount2(QFile::encodeName(disk).constData(), MNT_DETACH); });
+    const QString target = disk + QStringLiteral("/sansup.txt");
+    const QByteArray old("old\r\n");
+    {
+        QFile file(target);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(old), old.size());
+    }
+    {
+        QFile filler(disk + QStringLiteral("/filler"));
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size()) {
+        }
+    }
+
+    const rt::WriteResult result =
+        rt::WriteLinesCp932(target, QStringList(100, QString(100, QChar(0x7DF4))), {256 * 1024, 2048});
+
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(result.error.endsWith(QStringLiteral("(ディスクの空き容量が足りません)"))) << result.error.toStdString();
+    EXPECT_EQ(contents(target), old);
+}
+
+// The kind's own reader judges the written file before it replaces the old one: what it
+// refuses is not saved, with its cause; a line broken by a line break never reaches it.
+TEST_F(TextFileTest, WhatTheKindsReaderRefusesIsNotSaved)
+{
+    const QByteArray old("old\r\n");
+    const QString target = fileWith(old, QStringLiteral("kind.txt"));
+    QByteArray judged;
+    const auto refuseAll = [&judged](const QString &writtenPath) {
+        QFile written(writtenPath);
+        if (written.open(QIODevice::ReadOnly))
+            judged = written.readAll();
+        return QStringLiteral("項目が足りません");
+    };
+    const rt::WriteResult refused = rt::WriteLinesCp932(target, {QStringLiteral("a,b")}, TestBounds, refuseAll);
+    EXPECT_FALSE(refused.ok);
+    EXPECT_TRUE(refused.error.endsWith(QStringLiteral("(項目が足りません)"))) << refused.error.toStdString();
+    EXPECT_EQ(judged, QByteArray("a,b\r\n"));
+    EXPECT_EQ(contents(target), old);
+
+    for (const QString &lineEnd : {QStringLiteral("\n"), QStringLiteral("\r"), QStringLiteral("\r\n")}) {
+        const rt::WriteResult broken =
+            rt::WriteLinesCp932(target, {QStringLiteral("first"), QStringLiteral("たしざん") + lineEnd + QStringLiteral("れんしゅう")}, TestBounds);
+        EXPECT_FALSE(broken.ok);
+        EXPECT_TRUE(broken.error.endsWith(QStringLiteral("(2行目に改行が含まれています)"))) << broken.error.toStdString();
+        EXPECT_EQ(contents(target), old);
+    }
 }
 
 } // namespace

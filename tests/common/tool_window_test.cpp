@@ -3,7 +3,11 @@
 
 #include "common/tool_window.h"
 
+#include "common/controls.h"
 #include "support/scripted_services.h"
+
+#include <QApplication>
+#include <QInputMethodEvent>
 
 #include <gtest/gtest.h>
 
@@ -203,6 +207,33 @@ TEST(PrintPageSetup, SetsPageLinesAndScaleAndKeepsWhatTheLastPrintLeft)
     EXPECT_EQ(printer.DrawWidth(), 2);
     EXPECT_EQ(printer.Orientation(), Printer::Landscape);
     EXPECT_EQ(printer.ScaleMode(), rt::ScaleTwips);
+}
+
+} // namespace
+
+namespace {
+
+// A tool window's print reads its combos first: a typed text none of a box's rows is refused,
+// naming the box, and no job starts.
+TEST(ToolWindowPrint, ATypedTextNoneOfItsRowsIsRefusedBeforeTheJob)
+{
+    const ScopedPrinterOutput recording{PrinterOutput::Recording};
+    Printer::Instance().ClearRecordedDocuments();
+    rt::Installed<rt::ScriptedMessageBoxes> boxes;
+    rt::ToolWindow window;
+    auto *combo = new rt::ComboBox(window.client());
+    combo->AddItem(QStringLiteral("大"));
+    combo->AddItem(QStringLiteral("小"));
+    combo->setAcceptsListTexts(QStringLiteral("大きさ"));
+    window.Show();
+    combo->lineEdit()->setFocus();
+    QInputMethodEvent typed;
+    typed.setCommitString(QStringLiteral("中"));
+    QApplication::sendEvent(combo->lineEdit(), &typed);
+
+    EXPECT_FALSE(window.PrintSheet(PrintFailureTail::ShowPrinterNotSet, [](Printer &printer) { printer.EndDoc(); }));
+    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("「大きさ」の「中」は一覧にありません。一覧から選んでください。")});
+    EXPECT_TRUE(Printer::Instance().RecordedDocuments().empty());
 }
 
 } // namespace

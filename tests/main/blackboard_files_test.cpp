@@ -133,6 +133,31 @@ TEST_F(BlackboardFilesTest, RefusedOrCancelledImportChangesNothing)
     EXPECT_TRUE(boxes.texts().first().startsWith(QStringLiteral("empty.ebb は電子黒板データとして読み込めませんでした。")));
 }
 
+// A file cut short (its problems whole, its answers lost) is refused by the import as the
+// calculator's load refuses it, and the lists stay as they were.
+TEST_F(BlackboardFilesTest, ATruncatedFileIsRefusedByTheImportAsByTheCalculator)
+{
+    Choose(0);
+    Counts().Option22->setValue(true);
+    FillLists({QStringLiteral("1＋1")}, {QStringLiteral("＝2")});
+    const QByteArray whole = ReadBytes(WriteSet(QStringLiteral("whole.ebb"), 12));
+    const qsizetype answersStart = whole.indexOf("\r\n\r\n") + 4;
+    ASSERT_GT(answersStart, 4);
+    for (const qsizetype kept : {answersStart - 2, answersStart, answersStart + 3, whole.size() / 2}) {
+        SCOPED_TRACE(kept);
+        WriteBytes(QStringLiteral("cut.ebb"), whole.left(kept));
+        const qsizetype shownBefore = boxes.texts().size();
+
+        Import(QDir::current().filePath(QStringLiteral("cut.ebb")));
+
+        ASSERT_EQ(boxes.texts().size(), shownBefore + 1);
+        EXPECT_TRUE(boxes.texts().last().startsWith(QStringLiteral("cut.ebb は電子黒板データとして読み込めませんでした。")));
+        EXPECT_EQ(Problems(), QStringList{QStringLiteral("1＋1")});
+        EXPECT_EQ(Answers(), QStringList{QStringLiteral("＝2")});
+        EXPECT_TRUE(Counts().Option22->Value());
+    }
+}
+
 // A file that is not code page 932 text, or is far too large, is refused whole with the
 // line at fault named, and the lists, the operator and the count stay as they were.
 TEST_F(BlackboardFilesTest, AFileTheTextReaderRefusesIsNamedWithItsCauseAndChangesNothing)

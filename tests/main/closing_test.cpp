@@ -43,14 +43,14 @@ class ClosingAnswerTest : public ClosingTest, public ::testing::WithParamInterfa
 
 TEST_P(ClosingAnswerTest, UnsavedRegistrationsAreAskedForEvenAfterTheSaveLabelWasEmptied)
 {
-    PatternStore::PatternLines[5] = QStringLiteral("registered");
+    PatternStore::PatternLines[5] = RegisteredLine(5);
     Main().Label13->setCaption(QString()); // as a pattern-label click leaves it
     boxes.queueAnswer(GetParam());
 
     Main().close(); // the close box
 
     EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("変更を保存しますか？")});
-    EXPECT_EQ(FileLines().value(5) == QStringLiteral("registered"), GetParam() == rt::MsgResult::Yes);
+    EXPECT_EQ(FileLines().value(5) == RegisteredLine(5), GetParam() == rt::MsgResult::Yes);
     EXPECT_EQ(FileLines().size(), 110); // 109 lines, each ended by CR LF
     EXPECT_TRUE(EverythingClosed());
 }

@@ -29,6 +29,10 @@ protected:
         lines[0] = menuCaptionLine;
         WriteBytes(PatternStore::PatternFileNameFor(userName), Cp932Lines(lines));
     }
+
+    // A registration not yet saved: the default line `index` with "registered" ending its
+    // last item, a line the pattern reader takes.
+    static QString RegisteredLine(int index) { return DefaultPatternLines()[index] + QStringLiteral("registered"); }
 };
 
 class WindowTest : public TemporaryFolderTest {

@@ -316,6 +316,54 @@ TEST_F(RegistrationTest, SavingWritesTheRegistrationAndAppliesItFromTheFileReadA
     EXPECT_EQ(firstRuns, 0);
 }
 
+// A name or title the file cannot hold (a line break however it came, a tab, a character code
+// page 932 cannot hold) is refused at 登録 naming its box, before anything is held in memory;
+// 保存 then writes a file that reads back whole, every pattern of every operation as before.
+TEST_F(RegistrationTest, ANameOrTitleTheFileCannotHoldIsRefusedAtRegistrationNamingItsBox)
+{
+    struct Case {
+        const char *name;
+        const char *title;
+        const char *box;
+        const char *cause;
+    };
+    const Case cases[] = {
+        {"くり\nあがり", "練習", "登録名", "改行"},
+        {"くり\r\nあがり", "練習", "登録名", "改行"},
+        {"くり\rあがり", "練習", "登録名", "改行"},
+        {"くり\tあがり", "練習", "登録名", "タブ"},
+        {"くりあがり", "たしざん\nれんしゅう", "プリントタイトル", "改行"},
+        {"くりあがり", "たしざん\r\nれんしゅう", "プリントタイトル", "改行"},
+        {"くりあがり", "たし\tざん", "プリントタイトル", "タブ"},
+        {"くりあがり", "カフェ café テスト", "プリントタイトル", "é"},
+        {"くりあがり", "たし\x01ざん", "プリントタイトル", "制御文字"},
+    };
+    const QByteArray fileBefore = ReadBytes(QStringLiteral("sansup.txt"));
+    const PatternStore::PatternLineArray linesBefore = PatternStore::PatternLines;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.title);
+        SelectPattern(0, QString::fromUtf8(c.name));
+        Combo13->setText(QString::fromUtf8(c.title));
+        const std::size_t boxesBefore = boxes.shown().size();
+
+        Press(*Command3);
+
+        ASSERT_EQ(boxes.shown().size(), boxesBefore + 1);
+        const QString told = boxes.shown().back().text;
+        EXPECT_TRUE(told.startsWith(QStringLiteral("「%1」").arg(QString::fromUtf8(c.box)))) << told.toStdString();
+        EXPECT_TRUE(told.contains(QString::fromUtf8(c.cause))) << told.toStdString();
+        EXPECT_TRUE(told.contains(QStringLiteral("登録できません"))) << told.toStdString();
+        EXPECT_EQ(PatternStore::PatternLines, linesBefore);
+        EXPECT_NE(Label12->Caption(), RegisteredText);
+    }
+    Press(*Command6);
+    firstRuns = 0;
+    ASSERT_TRUE(PatternStore::ReadPatternFile());
+    EXPECT_EQ(firstRuns, 0);
+    EXPECT_EQ(ReadBytes(QStringLiteral("sansup.txt")), fileBefore);
+}
+
 TEST_F(RegistrationTest, RegisteringTwiceWithTheSameTitleListsItTwice)
 {
     SelectPattern(4, QStringLiteral("名前"));

@@ -292,7 +292,7 @@ TEST_F(SwitchUserTest, UnsavedRegistrationsAreOfferedForSavingIntoTheCurrentUser
 {
     for (const rt::MsgResult answer : {rt::MsgResult::No, rt::MsgResult::Yes}) {
         const QString previousFile = PatternStore::PatternFileNameFor(PatternStore::CurrentUserName);
-        PatternStore::PatternLines[5] = QStringLiteral("registered");
+        PatternStore::PatternLines[5] = RegisteredLine(5);
         boxes.queueAnswer(answer);
 
         ChooseUserAgain(PatternStore::CurrentUserName == QStringLiteral("A組") ? 1 : 0);

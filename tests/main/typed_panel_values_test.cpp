@@ -7,6 +7,7 @@
 #include "common/filedialog.h"
 #include "common/textfile.h"
 #include "main_window_fixture.h"
+#include "support/page_drawing.h"
 
 #include <QDir>
 #include <QInputMethodEvent>
@@ -144,6 +145,97 @@ TEST_F(TypedPanelValues, ATextNoneOfABoxsRowsIsRefusedNamingTheBoxBeforeEveryUse
     Mark();
     EXPECT_TRUE(PrintedBy(*Main().Command1).empty());
     EXPECT_EQ(Told(), QStringList{QStringLiteral("「印刷の形式」の「あいう」は一覧にありません。一覧から選んでください。")});
+}
+
+// Every page of a print, as drawn.
+QList<QStringList> Drawn(const std::vector<rt::RecordedDocument> &documents)
+{
+    QList<QStringList> pages;
+    for (const rt::RecordedDocument &document : documents) {
+        for (const rt::DrawingLog &page : document.pages)
+            pages << testsupport::PageDrawing(page);
+    }
+    return pages;
+}
+
+// A row typed into 印刷の形式 is that row's pick: 印刷 prints the sheet the picked row prints,
+// also where another row was picked before.
+TEST_F(TypedPanelValues, ATypedPrintStylePrintsWhatThePickedRowPrints)
+{
+    Main().Command2->click(); // "テスト": a set to print
+    Main().Command7->click(); // "編集終了"
+    Mark();
+    rt::ComboBox &style = *Main().Combo10;
+    for (int row = 0; row < style.ListCount(); ++row) {
+        SCOPED_TRACE(style.List(row).toStdString());
+        style.setListIndex((row + 1) % style.ListCount());
+        Type(style, style.List(row));
+        const QList<QStringList> typed = Drawn(PrintedBy(*Main().Command1));
+        style.setListIndex(row);
+        const QList<QStringList> picked = Drawn(PrintedBy(*Main().Command1));
+        EXPECT_EQ(Told(), QStringList());
+        ASSERT_FALSE(picked.isEmpty());
+        EXPECT_EQ(typed, picked);
+    }
+}
+
+// The ones' carry typed as 「あり」 is its pick: every problem the テスト draws, as printed,
+// carries in the ones.
+TEST_F(TypedPanelValues, ATypedCarryDrawsTheProblemsThePickedRowDraws)
+{
+    rt::ComboBox &onesCarry = *Main().Panel->Combo11[0];
+    for (const bool typed : {true, false}) {
+        SCOPED_TRACE(typed ? "typed" : "picked");
+        onesCarry.setText(QStringLiteral("なし"));
+        if (typed)
+            Type(onesCarry, QStringLiteral("あり"));
+        else
+            onesCarry.setListIndex(int(onesCarry.findText(QStringLiteral("あり"))));
+        Main().Command2->click(); // "テスト"
+        EXPECT_EQ(Told(), QStringList());
+        static const QRegularExpression sum(QStringLiteral("(\\d+)\\s*\\+\\s*(\\d+)"));
+        int problems = 0;
+        const std::vector<rt::RecordedDocument> printed = PrintedBy(*Main().Command5);
+        ASSERT_FALSE(printed.empty()) << Told().join(u' ').toStdString();
+        for (const rt::RecordedDocument &document : printed) {
+            for (const rt::DrawingLog &page : document.pages) {
+                for (const QString &text : page.texts()) {
+                    const QRegularExpressionMatch match = sum.match(rt::HalfWidthNumberText(text));
+                    if (!match.hasMatch())
+                        continue;
+                    ++problems;
+                    EXPECT_GE(match.captured(1).toInt() % 10 + match.captured(2).toInt() % 10, 10) << text.toStdString();
+                }
+            }
+        }
+        EXPECT_EQ(problems, 12);
+    }
+}
+
+// A digit typed after テスト is its pick, and a digit's pick keeps the problems drawn: 印刷
+// prints them, whether the digit typed is the one shown or another, never a blank sheet.
+TEST_F(TypedPanelValues, ADigitTypedAfterTheTestPrintsTheProblemsDrawn)
+{
+    rt::ComboBox &onesA = *Main().Panel->Combo3;
+    for (rt::CommandButton *print : {Main().Command5, Main().Command1}) {
+        SCOPED_TRACE(print->Caption().toStdString());
+        onesA.setListIndex(int(onesA.findText(QStringLiteral("5"))));
+        Main().Command2->click(); // "テスト"
+        if (print == Main().Command1)
+            Main().Command7->click(); // "編集終了": the print beside the lists
+        const QStringList drawn = Rows(*Main().List1);
+        ASSERT_EQ(drawn.size(), 12);
+        const QList<QStringList> before = Drawn(PrintedBy(*print));
+        ASSERT_FALSE(before.isEmpty());
+        Mark();
+        for (const QString &typed : {QStringLiteral("５"), QStringLiteral("７")}) {
+            SCOPED_TRACE(typed.toStdString());
+            Type(onesA, typed);
+            EXPECT_EQ(Drawn(PrintedBy(*print)), before);
+            EXPECT_EQ(Told(), QStringList());
+            EXPECT_EQ(Rows(*Main().List1), drawn);
+        }
+    }
 }
 
 // A set loaded from its file and saved again writes every field back as the file held it, the

@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
@@ -120,26 +122,77 @@ TEST_F(PatternStoreTest, MissingEmptyOrShortFileOpensTheFirstRunWindow)
     }
 }
 
-TEST_F(PatternStoreTest, ConfirmedOverwriteOfAShortFileKeepsEveryLineItHeld)
+// A file the program did not take whole is never written over: 保存 asks with いいえ the
+// default, keeps the file aside byte for byte, and writes what the teacher changed since the
+// read over the default patterns, a file the program reads whole at the next start.
+TEST_F(PatternStoreTest, SavingOverAFileNotReadWholeKeepsItAsideAndWritesTheChangesOverTheDefaults)
 {
-    const QStringList fifty = FirstLines(50);
-    WriteBytes("sansup.txt", Cp932Lines(fifty));
-    FillWithOldPatternData();
-    PatternStore::ReadPatternFile();
-    const QString registered = QStringLiteral(" 1, 4,新しいひき算,9,9,9,9,9,9,－");
-    PatternStore::PatternLines[17] = registered;
-    PatternStore::PatternLines[0] = QStringLiteral("A,B,C,D,E,F,G,H,I,");
+    const auto withLine2 = [](const QString &line) {
+        QStringList lines = TeachersPatternLines();
+        lines[2] = line;
+        return Cp932Lines(lines);
+    };
+    struct Case {
+        const char *name;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"a NUL byte in line 2", withLine2(TeachersPatternLines()[2].left(10) + QChar(0) + TeachersPatternLines()[2].mid(10))},
+        {"a 5,000-character line 2", withLine2(QString(5000, QChar(0x7DF4)))},
+        {"fifty lines", Cp932Lines(FirstLines(50))},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const QString &name : QDir().entryList({QStringLiteral("sansup*")}))
+            QFile::remove(name);
+        WriteBytes("sansup.txt", c.bytes);
+        FillWithOldPatternData();
+        PatternStore::ReadPatternFile();
+        ASSERT_FALSE(PatternStore::PatternLinesHoldCurrentFile());
+        const QString registered = QString(DefaultPatternLines()[17]).replace(QStringLiteral("ひき算"), QStringLiteral("新しいひき算"));
+        PatternStore::PatternLines[17] = registered;
+        PatternStore::PatternLines[0] = QStringLiteral("A,B,C,D,E,F,G,H,I,");
+        const std::size_t boxesBefore = messageBoxes.shown().size();
 
-    messageBoxes.queueAnswer(rt::MsgResult::Yes);
-    ASSERT_TRUE(PatternStore::WritePatternFile().written());
+        messageBoxes.queueAnswer(rt::MsgResult::Yes);
+        const WriteOutcome outcome = PatternStore::WritePatternFile();
+        ASSERT_TRUE(outcome.written()) << outcome.error.toStdString();
 
-    ASSERT_EQ(messageBoxes.shown().size(), 1u) << "the question stays";
-    QStringList expected = fifty;
-    expected[0] = QStringLiteral("A,B,C,D,E,F,G,H,I,");
-    expected[17] = registered;
-    while (expected.size() < PatternStore::PatternFileLineCount)
-        expected << QString();
-    EXPECT_EQ(ReadBytes("sansup.txt"), Cp932Lines(expected));
+        const auto &question = messageBoxes.shown()[boxesBefore];
+        EXPECT_TRUE(question.text.contains(QStringLiteral("完全には読み込まれていません")));
+        QMessageBox box;
+        rt::ConfigureMessageBox(box, question.text, question.buttons, question.icon, question.title);
+        EXPECT_EQ(static_cast<QAbstractButton *>(box.defaultButton()), box.button(QMessageBox::No)) << "the default loses nothing";
+        EXPECT_EQ(outcome.keptAs, QStringLiteral("sansup.refused.txt"));
+        EXPECT_EQ(ReadBytes("sansup.refused.txt"), c.bytes) << "kept aside whole";
+        EXPECT_TRUE(messageBoxes.texts().last().contains(QStringLiteral("sansup.refused.txt")));
+        QStringList expected = DefaultPatternLines();
+        expected[0] = QStringLiteral("A,B,C,D,E,F,G,H,I,");
+        expected[17] = registered;
+        EXPECT_EQ(ReadBytes("sansup.txt"), Cp932Lines(expected));
+        firstRunCalls = 0;
+        EXPECT_TRUE(PatternStore::ReadPatternFile()) << "the new file reads whole";
+        EXPECT_EQ(firstRunCalls, 0);
+    }
+}
+
+// A line the pattern reader would not take back as written (a line break inside it) is never
+// written: the save fails naming the cause and the old file stays as it was.
+TEST_F(PatternStoreTest, ALineThatWouldNotReadBackAsWrittenIsNotSaved)
+{
+    const QByteArray original = Cp932Lines(DefaultPatternLines());
+    for (const QString &lineEnd : {QStringLiteral("\n"), QStringLiteral("\r\n"), QStringLiteral("\r")}) {
+        WriteBytes("sansup.txt", original);
+        ASSERT_TRUE(PatternStore::ReadPatternFile());
+        // Inside the name of たし算's first pattern.
+        PatternStore::PatternLines[1].insert(4, QStringLiteral("たしざん") + lineEnd + QStringLiteral("れんしゅう"));
+
+        const WriteOutcome outcome = PatternStore::WritePatternFile();
+
+        EXPECT_EQ(outcome.status, WriteOutcome::Status::Failed);
+        EXPECT_TRUE(outcome.error.contains(QStringLiteral("2行目に改行"))) << outcome.error.toStdString();
+        EXPECT_EQ(ReadBytes("sansup.txt"), original);
+    }
 }
 
 // Two records joined on one line read item by item as a whole file, yet the file has a
@@ -249,19 +302,20 @@ TEST_F(PatternStoreTest, AfterAnIncompleteReadOverwritingAsksAndRefusesOnNo)
     messageBoxes.queueAnswer(rt::MsgResult::No);
     EXPECT_EQ(PatternStore::WritePatternFile().status, WriteOutcome::Status::Declined);
     ASSERT_EQ(messageBoxes.shown().size(), 1u);
-    EXPECT_EQ(messageBoxes.shown()[0].buttons, rt::MsgButtons::YesNo);
+    EXPECT_EQ(messageBoxes.shown()[0].buttons, rt::MsgButtons::YesNoDefaultNo);
     EXPECT_TRUE(messageBoxes.shown()[0].text.contains(QStringLiteral("完全には読み込まれていません")));
     EXPECT_TRUE(messageBoxes.shown()[0].text.contains(QStringLiteral("sansup.txt")));
     EXPECT_EQ(ReadBytes("sansup.txt"), damaged);
 
     messageBoxes.queueAnswer(rt::MsgResult::Yes);
     EXPECT_TRUE(PatternStore::WritePatternFile().written());
-    EXPECT_EQ(messageBoxes.shown().size(), 2u);
-    EXPECT_EQ(ReadBytes("sansup.txt"), damaged) << "nothing changed, nothing lost";
+    EXPECT_EQ(messageBoxes.shown().size(), 3u) << "the question and where the file was kept";
+    EXPECT_EQ(ReadBytes("sansup.refused.txt"), damaged) << "nothing lost";
+    EXPECT_EQ(ReadBytes("sansup.txt"), Cp932Lines(DefaultPatternLines())) << "nothing was changed";
 
     // The file now holds what memory holds, so the next write asks nothing.
     EXPECT_TRUE(PatternStore::WritePatternFile().written());
-    EXPECT_EQ(messageBoxes.shown().size(), 2u);
+    EXPECT_EQ(messageBoxes.shown().size(), 3u);
 }
 
 TEST_F(PatternStoreTest, OverwriteQuestionOnlyWhenAnExistingFileWasNotRead)

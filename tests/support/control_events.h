@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QInputMethodEvent>
 #include <QTest>
 #include <QWidget>
 
@@ -56,6 +57,20 @@ inline void TypeInto(rt::ComboBox &combo, const QString &text)
     QApplication::setActiveWindow(window);
     combo.setFocus();
     QTest::keyClicks(combo.lineEdit(), text);
+}
+
+// The teacher replaces what the combo holds by a text an input method commits (kana and kanji
+// come so).
+inline void CommitInto(rt::ComboBox &combo, const QString &text)
+{
+    QWidget *window = combo.window();
+    window->show();
+    QApplication::setActiveWindow(window);
+    combo.lineEdit()->setFocus();
+    combo.lineEdit()->selectAll();
+    QInputMethodEvent commit;
+    commit.setCommitString(text);
+    QApplication::sendEvent(combo.lineEdit(), &commit);
 }
 
 // Every item of a menu bar, menus included.

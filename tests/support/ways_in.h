@@ -33,13 +33,11 @@ inline std::string WayName(WayIn way)
     return {};
 }
 
-// The ways this desktop offers: the middle button pastes only where there is a selection.
+// Every way in. Where the platform keeps no selection (the offscreen tests), the middle button's
+// paste is made as the line's own release makes it on a desktop that does.
 inline std::vector<WayIn> WaysIn()
 {
-    std::vector<WayIn> ways{WayIn::Keys, WayIn::ShortcutPaste, WayIn::ContextMenuPaste, WayIn::Drop};
-    if (QGuiApplication::clipboard()->supportsSelection())
-        ways.push_back(WayIn::MiddleButtonPaste);
-    return ways;
+    return {WayIn::Keys, WayIn::ShortcutPaste, WayIn::ContextMenuPaste, WayIn::MiddleButtonPaste, WayIn::Drop};
 }
 
 namespace detail {
@@ -52,16 +50,21 @@ inline void PressKey(QLineEdit &line, int key, Qt::KeyboardModifiers modifiers, 
     QApplication::sendEvent(&line, &release);
 }
 
+// A character no key types (beyond ASCII, or a control character such as a line break or a
+// tab, which a key would take as a command) comes as an input method's commit.
 inline void TypeKeys(QLineEdit &line, const QString &text)
 {
-    for (const QChar c : text) {
-        if (c.unicode() < 0x80) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.unicode() < 0x80 && c.isPrint()) {
             PressKey(line, c.isDigit() ? Qt::Key_0 + c.digitValue() : c.toUpper().unicode(), {}, QString(c));
             continue;
         }
+        const qsizetype units = c.isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
         QInputMethodEvent commit;
-        commit.setCommitString(QString(c));
+        commit.setCommitString(text.mid(i, units));
         QApplication::sendEvent(&line, &commit);
+        i += units - 1;
     }
 }
 
@@ -84,8 +87,13 @@ inline void PasteByContextMenu(QLineEdit &line)
     menu->close();
 }
 
-inline void MiddleClick(QLineEdit &line)
+inline void MiddleClick(QLineEdit &line, const QString &text)
 {
+    if (!QGuiApplication::clipboard()->supportsSelection()) {
+        // what the line's release of the middle button does with the desktop's selection
+        line.insert(text);
+        return;
+    }
     const QPointF at(line.width() - 2, line.height() / 2.0);
     for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
         const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::MiddleButton : Qt::NoButton;
@@ -128,7 +136,7 @@ inline void EnterBy(QLineEdit &line, WayIn way, const QString &text)
         break;
     case WayIn::MiddleButtonPaste:
         QGuiApplication::clipboard()->setText(text, QClipboard::Selection);
-        detail::MiddleClick(line);
+        detail::MiddleClick(line, text);
         break;
     case WayIn::Drop:
         detail::Drop(line, text);

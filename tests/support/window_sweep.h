@@ -18,6 +18,7 @@
 #include "support/input_declarations.h"
 #include "support/rendered_contrast.h"
 #include "support/rendered_ink_gap.h"
+#include "support/shown_hint.h"
 #include "support/shown_whole.h"
 #include "support/ways_in.h"
 
@@ -337,10 +338,50 @@ private:
             if (input.text() != held)
                 fault(input.widget(), "holding \"" + held.toStdString() + "\" took \"" + more.toStdString() +
                                           "\" by " + WayName(way) + ": \"" + input.text().toStdString() + "\"");
-            else if (input.typingHint().isEmpty())
+            else if (HintShownAt(input.editor()).isEmpty())
                 fault(input.widget(), "refused \"" + more.toStdString() + "\" by " + WayName(way) + " without a word");
         }
+        checkFileCharacters(input, more);
         input.setText(kept);
+    }
+
+    // A box takes no character its file cannot hold on one line (a line break, a tab, one outside
+    // code page 932) by any way in: it keeps its text and shows why. A line copied with its line
+    // break is taken without it. Keys enter the character alone; the other ways, a text carrying it.
+    void checkFileCharacters(const InputControl &input, const QString &accepted)
+    {
+        for (const WayIn way : WaysIn()) {
+            for (const QString &character : {QStringLiteral("\n"), QStringLiteral("\r\n"), QStringLiteral("\r"),
+                                             QStringLiteral("\t"), QStringLiteral("é")}) {
+                const QString entered = way == WayIn::Keys ? character : accepted + character + accepted;
+                input.setText(QString());
+                const QString held = input.text(); // a box may refill itself when emptied
+                EnterBy(input.editor(), way, entered);
+                if (input.text() != held)
+                    fault(input.widget(), "took " + Escaped(entered) + " by " + WayName(way) + ": " + Escaped(input.text()));
+                else if (HintShownAt(input.editor()).isEmpty())
+                    fault(input.widget(), "refused " + Escaped(entered) + " by " + WayName(way) + " without a word");
+            }
+            if (way == WayIn::Keys)
+                continue;
+            for (const QString &lineBreak : {QStringLiteral("\n"), QStringLiteral("\r\n"), QStringLiteral("\r")}) {
+                input.setText(QString());
+                const QString held = input.text();
+                EnterBy(input.editor(), way, accepted + lineBreak);
+                // the line without its break, or nothing where the box is full
+                if (input.text() != held + accepted && (input.text() != held || HintShownAt(input.editor()).isEmpty()))
+                    fault(input.widget(), "given the line " + Escaped(accepted + lineBreak) + " by " + WayName(way) +
+                                              " holds " + Escaped(input.text()));
+            }
+        }
+    }
+
+    static std::string Escaped(const QString &text)
+    {
+        QString shown = text;
+        shown.replace(QLatin1Char('\n'), QStringLiteral("\\n")).replace(QLatin1Char('\r'), QStringLiteral("\\r"));
+        shown.replace(QLatin1Char('\t'), QStringLiteral("\\t"));
+        return "\"" + shown.toStdString() + "\"";
     }
 
     // After a choice (a mode of the window), the boxes it showed, moved, resized, or gave

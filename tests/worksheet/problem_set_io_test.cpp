@@ -302,6 +302,47 @@ TEST_F(ProblemSetIoTest, FailedWriteIsReported)
     EXPECT_TRUE(boxes.shown()[0].text.contains(QStringLiteral("保存できませんでした")));
 }
 
+// A title or pattern name the file cannot hold is refused before the file is chosen, naming its
+// box; a file whose header the reader would take otherwise is never written.
+TEST_F(ProblemSetIoTest, ATitleOrNameTheFileCannotHoldIsRefusedNamingItsBox)
+{
+    struct Case {
+        const char *name;
+        const char *title;
+        const char *box;
+    };
+    const Case cases[] = {
+        {"くりあがり", "たしざん\nれんしゅう", "プリントタイトル"},
+        {"くりあがり", "たしざん\rれんしゅう", "プリントタイトル"},
+        {"くりあがり", "カフェ café テスト", "プリントタイトル"},
+        {"くり\r\nあがり", "練習", "登録名"},
+        {"くり\tあがり", "練習", "登録名"},
+    };
+    ShowSet({QStringLiteral("3＋4")}, {QStringLiteral("＝7")});
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.title);
+        w.Combo12->setText(QString::fromUtf8(c.name));
+        w.Combo13->setText(QString::fromUtf8(c.title));
+        const std::size_t boxesBefore = boxes.shown().size();
+
+        worksheet::SaveProblemSet(w);
+
+        ASSERT_EQ(boxes.shown().size(), boxesBefore + 1);
+        EXPECT_TRUE(boxes.shown().back().text.startsWith(QStringLiteral("「%1」").arg(QString::fromUtf8(c.box))))
+            << boxes.shown().back().text.toStdString();
+        EXPECT_TRUE(boxes.shown().back().text.contains(QStringLiteral("保存できません")));
+    }
+    EXPECT_TRUE(dialogs.shown().empty());
+
+    // The writer holds on its own: a header one item short would take a problem as its last field.
+    QStringList lines = worksheet::ProblemSetFileLines(worksheet::HeaderFromPanel(w), {QStringLiteral("3＋4")}, {QStringLiteral("＝7")});
+    lines[0] = lines[0].left(lines[0].lastIndexOf(u','));
+    const rt::WriteResult written =
+        rt::WriteLinesCp932(PathOf("short.sansu"), lines, worksheet::ProblemSetFileBounds, worksheet::ProblemSetReadBackFault);
+    EXPECT_FALSE(written.ok);
+    EXPECT_FALSE(QFile::exists(PathOf("short.sansu")));
+}
+
 // ---- Loading
 
 TEST_F(ProblemSetIoTest, CancelledLoadChangesNothing)

@@ -45,7 +45,10 @@ rt::WriteResult WriteChimePath(const QString &chimePath, const QString &path)
 {
     if (std::any_of(chimePath.begin(), chimePath.end(), IsControl))
         return {false, QStringLiteral("パスに改行などの制御文字が含まれています。")};
-    return rt::WriteLinesCp932(path, {chimePath}, ChimeSettingsBounds);
+    return rt::WriteLinesCp932(path, {chimePath}, ChimeSettingsBounds, [&chimePath](const QString &writtenPath) {
+        return ReadChimePath(writtenPath) == chimePath ? QString()
+                                                       : QStringLiteral("音のファイルのパスが同じに読み込めません");
+    });
 }
 
 } // namespace analogclock

@@ -171,16 +171,11 @@ void Form14::Combo2_Click()
     DrawAnglePreview();
 }
 
-// The start line and the side length as the boxes show them, a typed row as the row picked;
+// The start line and the side length as the boxes show them, a typed row taken as its pick;
 // false, the teacher told, when one holds a text none of its rows.
 bool Form14::ReadSideChoices()
 {
-    if (!rt::ReadRow(*Combo1) || !rt::ReadRow(*Combo2))
-        return false;
-    StartAngle = measuring::StartAngleOf(Combo1->Text());
-    if (const std::optional<float> length = measuring::SideLengthOf(Combo2->Text()))
-        SideLength = *length;
-    return true;
+    return rt::ReadRow(*Combo1) && rt::ReadRow(*Combo2);
 }
 
 // While the box holds no angle its declaration reads (emptied to type another, or letters),

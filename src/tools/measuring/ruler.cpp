@@ -18,12 +18,6 @@ rt::InputRange LengthRange(BoxTable table, RulerLength length)
     return rt::InputRange::Number(0, LengthLimit(table, length), 1);
 }
 
-bool OutsideLengthRange(const QString &text, BoxTable table, RulerLength length)
-{
-    const std::optional<double> value = rt::NumericValue(rt::HalfWidthNumberText(text));
-    return value && !LengthRange(table, length).Admits(*value);
-}
-
 namespace screen_ruler {
 
 double XOf(double millimetres) { return millimetres * TwipsPerMillimetre + ZeroX; }

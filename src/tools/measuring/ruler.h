@@ -31,10 +31,6 @@ double LengthLimit(BoxTable table, RulerLength length);
 // What a box accepts: millimetres from 0 to its limit, to a tenth. Below 0 or beyond the limit
 // a bar leaves its ruler (off the page's edge, or across the next ruler).
 rt::InputRange LengthRange(BoxTable table, RulerLength length);
-// Whether a box's value is outside its range and must be emptied: a number (full-width digits
-// too) below 0 or above the limit, or with more places; texts that are no number stay (the
-// print refuses them).
-bool OutsideLengthRange(const QString &text, BoxTable table, RulerLength length);
 
 // One length to be measured: its start and end in millimetres, as the window read them from
 // their boxes.

@@ -269,14 +269,6 @@ measuring::RulerSheetInput Form5::SheetInput() const
 
 // ---- handlers
 
-// A length beyond the range as typed stays in its box, for the print to refuse with its message;
-// only a switch of the ruler empties a value the new length does not take.
-void Form5::EmptyIfOutsideRange(rt::TextBox &box, BoxTable table)
-{
-    if (measuring::OutsideLengthRange(box.Text(), table, Length()))
-        box.setText(QString());
-}
-
 // A click on a box whose preceding box is empty starts there from 0.
 void Form5::Text1_Click(int index)
 {
@@ -320,16 +312,14 @@ void Form5::Command1_Click()
 
 // ---- the length and the screen ruler
 
-// Problems 4 to 6 are emptied on every switch; problems 1 to 3 keep what the new length's
-// range takes, and a value beyond it (230 kept from the 25 cm ruler) is emptied.
+// Problems 4 to 6 are emptied on every switch; problems 1 to 3 keep their values, and one beyond
+// the new ruler (230 kept from the 25 cm ruler) is refused at the print, naming its column.
 void Form5::SwitchLength(RulerLength length)
 {
     Line13->hide();
     for (const int index : Text2.indices())
         Text2[index]->setText(QString());
     DeclareRanges(length);
-    for (const int index : Text1.indices())
-        EmptyIfOutsideRange(*Text1[index], BoxTable::FirstThree);
     ShowRightTable(length == RulerLength::TenCm);
     ShowScreenRuler(length);
 }

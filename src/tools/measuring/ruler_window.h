@@ -87,6 +87,5 @@ private:
     void DeclareRanges(measuring::RulerLength length);
     void ShowScreenRuler(measuring::RulerLength length);
     void ShowRightTable(bool shown);
-    void EmptyIfOutsideRange(rt::TextBox &box, measuring::BoxTable table);
     void Preview(int problem);
 };

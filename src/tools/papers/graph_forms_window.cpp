@@ -1,5 +1,6 @@
 #include "tools/papers/graph_forms_window.h"
 
+#include "common/input_refusal.h"
 #include "common/messagebox.h"
 #include "tools/papers/graph_forms_sheet.h"
 
@@ -114,6 +115,8 @@ std::optional<GraphKind> Form19::ChosenKind() const
 // the page or a grid of hair-thin columns.
 void Form19::Command1_Click()
 {
+    if (rt::RefuseUnlistedText(*this))
+        return;
     const std::optional<GraphKind> kind = ChosenKind();
     if (!kind)
         return;

@@ -22,6 +22,8 @@ TEST(AnalogClockTimerTarget, ReadFromTheFirstAndLastTwoCharacters)
     const Case cases[] = {
         {u"00:30", 0, 30, true}, {u"12:00", 12, 0, true}, {u"1:30", 1, 30, true}, {u"なし", 0, 0, true},
         {u"", 0, 0, true},       {u"5", 5, 5, false},     {u"00:01", 0, 1, true}, {u"11:59", 11, 59, true},
+        // as an input method types it: full-width digits and colon
+        {u"５：００", 5, 0, true}, {u"１１：５９", 11, 59, true}, {u"０：３０", 0, 30, true},
     };
     for (const Case &c : cases) {
         const QString text = QString::fromUtf16(c.text);

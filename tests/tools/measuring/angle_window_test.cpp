@@ -5,6 +5,7 @@
 
 #include "common/sheet_helpers.h"
 #include "support/control_events.h"
+#include "support/page_drawing.h"
 #include "support/tool_window_test.h"
 #include "window_driving.h"
 
@@ -410,6 +411,36 @@ TEST_F(AngleWindow, PrintsTheRegisteredAnglesAndKeepsThem)
     EXPECT_EQ(page.texts().size(), 3 + 5 + 4 + 5u) << "two figures, one text";
     EXPECT_EQ(w.List1->ListCount(), 3);
     EXPECT_EQ(w.Items.ItemAngle, before.ItemAngle);
+}
+
+// A start line or side length typed as its row reads is that row's pick for 登録: the sheet
+// printed is the one the picked row prints, also where another row was picked before.
+TEST_F(AngleWindow, ATypedRowRegistersAndPrintsAsThePickedRow)
+{
+    Form14 &w = Open();
+    for (rt::ComboBox *combo : {w.Combo1, w.Combo2}) {
+        for (int row = 0; row < combo->ListCount(); ++row) {
+            const QString text = combo->List(row);
+            SCOPED_TRACE(text.toStdString());
+            std::vector<QStringList> sheets;
+            for (const bool typed : {true, false}) {
+                combo->setListIndex((row + 1) % combo->ListCount());
+                if (typed) {
+                    testsupport::CommitInto(*combo, text);
+                } else {
+                    combo->setListIndex(row);
+                }
+                Click(w.Command1); // 登録
+                Click(w.Command3); // 印刷
+                ASSERT_FALSE(Jobs().empty());
+                sheets.push_back(testsupport::PageDrawing(Jobs().back().pages.at(0)));
+                ClickRow(0);
+                ASSERT_EQ(w.List1->ListCount(), 0);
+            }
+            EXPECT_EQ(sheets[0], sheets[1]);
+        }
+    }
+    EXPECT_TRUE(boxes.shown().empty());
 }
 
 TEST_F(AngleWindow, TheChosenProtractorsPrintWhateverIsRegistered)

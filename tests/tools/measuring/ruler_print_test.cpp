@@ -104,6 +104,23 @@ TEST_F(RulerPrint, ALengthBeyondTheRulerIsRefusedBeforeTheJobAndStaysInItsBox)
     EXPECT_TRUE(Jobs().empty());
 }
 
+// A value kept from the 25 cm ruler is beyond the 10 cm one: the print refuses it, naming its
+// column, and the box still holds it.
+TEST_F(RulerPrint, AnEndKeptFromTheLongRulerIsRefusedAtThePrintNamingItsColumn)
+{
+    Form5 &w = Window();
+    Click(w.Option4);
+    Fill(w.Text1, {"0", "230"});
+    Click(w.Option3);
+
+    Click(w.Command1);
+
+    EXPECT_EQ(boxes.texts(),
+              QStringList{QStringLiteral("「終点(mm)」には 0 から 100 までの数（小数第1位まで）を入れてください。")});
+    EXPECT_EQ(w.Text1[1]->Text(), QStringLiteral("230"));
+    EXPECT_TRUE(Jobs().empty());
+}
+
 // A printer that fails at the start of the job, amid the left rulers or amid the right ones.
 class RulerPrintFailure : public RulerPrint, public ::testing::WithParamInterface<int> {};
 

@@ -14,17 +14,18 @@ struct LimitCase {
     BoxTable table;
     RulerLength length;
     const char *text;
-    bool emptied;
+    bool refused;
 };
 
 void PrintTo(const LimitCase &c, std::ostream *out) { *out << c.name; }
 
 class LengthLimitCheck : public ::testing::TestWithParam<LimitCase> {};
 
-TEST_P(LengthLimitCheck, EmptiesOnlyValuesOutsideTheRange)
+// What a box's declaration reads under the ruler's length; the print refuses the rest.
+TEST_P(LengthLimitCheck, ReadsOnlyValuesInsideTheRange)
 {
     const LimitCase &c = GetParam();
-    EXPECT_EQ(measuring::OutsideLengthRange(QString::fromUtf8(c.text), c.table, c.length), c.emptied);
+    EXPECT_EQ(!measuring::LengthRange(c.table, c.length).Read(QString::fromUtf8(c.text)), c.refused);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -43,8 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LimitCase{"Zero", BoxTable::FirstThree, RulerLength::TenCm, "0", false},
                       LimitCase{"Tenth", BoxTable::FirstThree, RulerLength::TenCm, "99.5", false},
                       LimitCase{"Hundredth", BoxTable::FirstThree, RulerLength::TenCm, "99.55", true},
-                      LimitCase{"NoNumber", BoxTable::LastThree, RulerLength::TenCm, "abc", false},
-                      LimitCase{"NumberBeforeLetters", BoxTable::FirstThree, RulerLength::TenCm, "101mm", false},
+                      LimitCase{"NoNumber", BoxTable::LastThree, RulerLength::TenCm, "abc", true},
+                      LimitCase{"NumberBeforeLetters", BoxTable::FirstThree, RulerLength::TenCm, "101mm", true},
                       LimitCase{"FullWidthBeyond", BoxTable::FirstThree, RulerLength::TenCm, "１０１", true},
                       LimitCase{"FullWidthInside", BoxTable::FirstThree, RulerLength::TenCm, "１２．５", false}));
 

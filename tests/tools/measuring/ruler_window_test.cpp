@@ -105,13 +105,13 @@ INSTANTIATE_TEST_SUITE_P(
                       // a place beyond the tenth is not taken, and the box says why
                       TypingCase{"PlacesBeyondAreNotTaken", true, true, "12.345", {"1", "12", "12.", "12.3", "12.3", "12.3"}}));
 
-TEST_F(RulerWindow, ASwitchToTheShortRulerEmptiesTheValuesBeyondIt)
+TEST_F(RulerWindow, ASwitchToTheShortRulerKeepsTheValuesBeyondIt)
 {
     Form5 &w = Window();
     Click(w.Option4);
     Fill(w.Text1, {"0", "230", "12.5", "100"});
     Click(w.Option3);
-    EXPECT_EQ(Texts(w.Text1), (QStringList{"0", "", "12.5", "100", "", ""}));
+    EXPECT_EQ(Texts(w.Text1), (QStringList{"0", "230", "12.5", "100", "", ""}));
 }
 
 // ---- the fill of an empty preceding box

@@ -4,6 +4,8 @@
 
 #include "tools/papers/graph_forms_window.h"
 
+#include "support/control_events.h"
+#include "support/page_drawing.h"
 #include "support/tool_window_test.h"
 
 #include <QTest>
@@ -176,6 +178,34 @@ TEST_F(GraphFormsWindowTest, KindPrintsItsLastPickAgain)
     EXPECT_EQ(bands[0].points.back(), QPointF(8000, 4300));
     EXPECT_EQ(form->GraphSize(), 8000);
 }
+
+// A size typed as its row reads is that size's pick: the sheet is the one the picked row prints,
+// also where another size was picked before and where none was.
+class GraphFormsTypedSize : public GraphFormsWindowTest, public ::testing::WithParamInterface<GraphKind> {};
+
+TEST_P(GraphFormsTypedSize, PrintsWhatThePickedRowPrints)
+{
+    ChooseKind(GetParam());
+    const QStringList sizes = ComboItems();
+    for (int k = 0; k < sizes.size(); ++k) {
+        SCOPED_TRACE(sizes[k].toStdString());
+        ChooseKind(GetParam());
+        if (k > 0)
+            PickSize(sizes[k - 1]);
+        testsupport::CommitInto(*form->Combo1, sizes[k]);
+        Print();
+        ChooseKind(GetParam());
+        PickSize(sizes[k]);
+        Print();
+        EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join(u' ').toStdString();
+        ASSERT_EQ(Jobs().size(), 2u * (k + 1));
+        EXPECT_EQ(testsupport::PageDrawing(Jobs()[2 * k].pages.at(0)),
+                  testsupport::PageDrawing(Jobs()[2 * k + 1].pages.at(0)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, GraphFormsTypedSize,
+                         ::testing::Values(GraphKind::Band, GraphKind::Circle, GraphKind::Bar));
 
 TEST_F(GraphFormsWindowTest, BarGridTakesColumnsAndRows)
 {
