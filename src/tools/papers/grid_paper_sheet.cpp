@@ -92,9 +92,18 @@ void LeaveGridPenBlack(rt::Surface &surface)
     surface.SetForeColor(GridBlack);
 }
 
+std::optional<GridFigures> SheetFigures(const rt::Surface &surface, const GridPaperSheetInput &input)
+{
+    return GridFiguresFor(QString::number(input.columns), input.shifts.horizontal, rt::PrintableArea(surface).size());
+}
+
 void DrawGridPaperSheet(rt::Surface &surface, const GridPaperSheetInput &input)
 {
-    const GridLines lines = GridLinesOf(input.figures, input.shifts);
+    const std::optional<GridFigures> figures = SheetFigures(surface, input);
+    if (!figures || ShownColumns(input.columns, input.shifts.horizontal) < 1 ||
+        ShownRows(figures->rows, input.shifts.vertical) < 1)
+        throw rt::SheetRefusedError(NoCellsLeftMessage, rt::MsgIcon::Exclamation);
+    const GridLines lines = GridLinesOf(*figures, input.shifts);
     if (PrintsTitle(input))
         DrawTitle(surface, input.title, lines.horizontal.empty() ? 0 : lines.horizontal.front().from.y());
     DrawFamily(surface, lines.vertical, input);

@@ -10,10 +10,12 @@
 #include <QColor>
 #include <QString>
 
+#include <optional>
+
 namespace papers {
 
 struct GridPaperSheetInput {
-    GridFigures figures;
+    int columns = GridStartColumns; // the columns chosen, before a horizontal shift widens the grid
     GridShifts shifts;
     QString title;
     QColor colour = GridBlack; // the grid colour
@@ -27,9 +29,14 @@ void SetUpGridPaperPage(rt::Printer &printer);
 // Whether the sheet prints its title: a top margin of two cells or more and a text to print.
 bool PrintsTitle(const GridPaperSheetInput &input);
 
+// The grid's figures on the printable area of the surface it is drawn on (in twips), worked
+// out as it is drawn: the printer that prints sizes the cells and counts the rows.
+std::optional<GridFigures> SheetFigures(const rt::Surface &surface, const GridPaperSheetInput &input);
+
 // Draws the sheet on a surface in twips with its page already set up: the title, the vertical
 // then the horizontal grid lines each with its own pen; it leaves the drawing colour black.
-// The caller ends the page.
+// A page whose area leaves no cell at the shifts is refused (rt::SheetRefusedError,
+// NoCellsLeftMessage). The caller ends the page.
 void DrawGridPaperSheet(rt::Surface &surface, const GridPaperSheetInput &input);
 
 // What a failed print does before its page is ended with what was drawn: the pen back to

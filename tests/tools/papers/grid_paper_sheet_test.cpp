@@ -6,6 +6,7 @@
 #include "tools/papers/grid_paper_sheet.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace {
@@ -16,7 +17,7 @@ using rt::DrawRecord;
 using grid_paper_test::GridLinesIn;
 using grid_paper_test::IsOriginMark;
 
-const papers::GridFigures Start20{20, 565, 28};
+
 
 class GridPaperSheet : public ::testing::Test {
 protected:
@@ -29,10 +30,11 @@ protected:
         return surface.log().records();
     }
 
+    // A grid 20 columns wide with the shift (cells of 565 twips, 28 rows, on this page).
     static GridPaperSheetInput Input(papers::GridShifts shifts, const QString &title = {})
     {
         GridPaperSheetInput input;
-        input.figures = Start20;
+        input.columns = 20 - std::abs(shifts.horizontal);
         input.shifts = shifts;
         input.title = title;
         return input;
@@ -153,17 +155,17 @@ TEST_F(GridPaperSheet, AFailureLeavesThePenBlackAndPrintsNothing)
     EXPECT_EQ(surface.ForeColor(), papers::GridBlack);
 }
 
-// 35 columns with a top margin of two cells leave a band of 646 twips above the grid: the
+// 35 columns with a top margin of two cells leave a band of 644 twips above the grid: the
 // title and the name label go up into it, smaller, and stay clear of the grid and each other.
 TEST_F(GridPaperSheet, TitleOverAGridOfManyColumnsShrinksIntoTheBandAboveIt)
 {
     GridPaperSheetInput input = Input({2, 0}, QStringLiteral("かけ算のひょう"));
-    input.figures = {35, 323, 49};
+    input.columns = 35;
     Draw(input);
 
     const std::vector<DrawRecord> texts = surface.log().ofKind(DrawKind::Text);
     ASSERT_EQ(texts.size(), 2u);
-    const QRectF band(0, 0, surface.ScaleWidth(), 2 * 323);
+    const QRectF band(0, 0, surface.ScaleWidth(), 2 * 322);
     for (const DrawRecord &text : texts) {
         SCOPED_TRACE(text.text.toStdString());
         EXPECT_TRUE(testsupport::Inside(testsupport::TextBoxOf(surface, text), band));
