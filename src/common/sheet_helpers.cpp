@@ -12,6 +12,8 @@ namespace rt {
 namespace {
 
 constexpr double HeaderTextPoints = 20.0;
+// How far the name box's right edge keeps inside the printable area, its width and more.
+constexpr double NameBoxEdgeClearance = 30.0;
 
 struct HeaderLine {
     double x1, y1, x2, y2;
@@ -238,7 +240,8 @@ void PrintHeaderBox(Surface &surface, HeaderBoxForm form, const QString &title, 
 
 void PrintNameBox(Surface &surface, double paperWidth)
 {
-    const double right = paperWidth - 600;
+    // Its right edge stays inside the printable area of a printer with wider unprintable edges.
+    const double right = std::min(paperWidth - 600, PrintableArea(surface).right() - NameBoxEdgeClearance);
     const HeaderLine lines[] = {{4900, 100, right, 100}, {4900, 1100, right, 1100}, {6200, 1100, 6200, 100},
                                 {4900, 1100, 4900, 100}, {right, 1100, right, 100}};
     for (const HeaderLine &line : lines)
