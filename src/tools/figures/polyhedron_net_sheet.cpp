@@ -66,13 +66,41 @@ void DrawCuboidNetSheet(rt::Surface &surface, const CuboidEdges &edges)
     surface.Line(x0 + 2 * b + c, y0 + a + b, x0 + 2 * b + c, y0 + 2 * a + b);
 }
 
+namespace {
+
+// The dodecahedron's two flowers of pentagons; the left one sits a quarter millimetre further
+// right and down.
+void DrawPentagonFlowers(rt::Surface &surface, float R, float r)
+{
+    DrawPentagonFlower(surface, QPointF(30 + R + 0.25, 17 + R + 0.25), R, r, 0, std::nullopt);
+    DrawPentagonFlower(surface, QPointF(150 + R, 86 + R), R, r, 36, std::nullopt);
+}
+
+// How far right and down the flowers reach, in millimetres from the printable area's corner,
+// measured on a drawing of them; their lines keep half a millimetre more inside the area.
+QSizeF PentagonFlowersExtent(float R, float r)
+{
+    constexpr double EdgeClearance = 0.5;
+    rt::RecordingSurface measured(QSizeF(1, 1), rt::Printer::PdfDpi);
+    measured.SetScaleMode(rt::ScaleMillimeters);
+    DrawPentagonFlowers(measured, R, r);
+    QSizeF extent;
+    for (const rt::DrawRecord &record : measured.log().records()) {
+        for (const QPointF &point : record.points)
+            extent = extent.expandedTo(QSizeF(point.x(), point.y()));
+    }
+    return extent + QSizeF(EdgeClearance, EdgeClearance);
+}
+
+} // namespace
+
+// A printer whose printable area is smaller than the nets takes them scaled down evenly.
 void DrawDodecahedronNetSheet(rt::Surface &surface, float sizeDivisor)
 {
     const float R = 48.0f / sizeDivisor;
     const float r = 29.7f / sizeDivisor;
-    // The left figure sits a quarter millimetre further right and down.
-    DrawPentagonFlower(surface, QPointF(30 + R + 0.25, 17 + R + 0.25), R, r, 0, std::nullopt);
-    DrawPentagonFlower(surface, QPointF(150 + R, 86 + R), R, r, 36, std::nullopt);
+    rt::FitLayoutToPrintableArea(surface, PentagonFlowersExtent(R, r));
+    DrawPentagonFlowers(surface, R, r);
     surface.SetFontSize(8);
     surface.SetCurrentX(10);
     surface.SetCurrentY(180);
