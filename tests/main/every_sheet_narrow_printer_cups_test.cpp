@@ -18,7 +18,6 @@
 #include "support/print_queue_faults.h"
 #include "support/private_print_server.h"
 
-#include <QFile>
 #include <QTest>
 #include <QToolButton>
 
@@ -82,8 +81,6 @@ protected:
                 Server().SentDocument(jobs[n].id), testsupport::NarrowMarginsDefaultQueue::PrintableArea(), JudgedDpi);
             for (const QString &fault : faults)
                 m_faults.push_back(what + ": " + fault.toStdString());
-            if (!faults.isEmpty() && qEnvironmentVariableIsSet("KEEP_FAULTY"))
-                QFile::copy(Server().SentDocument(jobs[n].id), QStringLiteral("/tmp/faulty-%1-%2.pdf").arg(QString::fromStdString(::testing::UnitTest::GetInstance()->current_test_info()->name()).replace(QLatin1Char('/'), QLatin1Char('_'))).arg(jobs[n].id));
         }
         m_jobsJudged = jobs.size();
     }

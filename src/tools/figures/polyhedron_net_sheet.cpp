@@ -5,6 +5,7 @@
 #include "common/sheet_helpers.h"
 
 #include <cmath>
+#include <functional>
 
 namespace figures {
 
@@ -16,17 +17,27 @@ void DrawTriangleNetSheet(rt::Surface &surface, TriangleNet kind, float side)
     DrawTriangleNet(surface, kind, side, x0, y0, TetrahedronBaseY, std::nullopt);
 }
 
-QRectF TriangleNetExtent(TriangleNet kind, float side)
+namespace {
+
+// Where the lines that `draw` draws on a page in millimetres lie, measured on a recording of them.
+QRectF DrawnLinesExtent(const std::function<void(rt::Surface &)> &draw)
 {
     rt::RecordingSurface measure(QSizeF(1, 1), rt::Printer::PdfDpi);
     measure.SetScaleMode(rt::ScaleMillimeters);
     rt::DrawingLog lines;
     measure.SetRecorder(&lines);
-    DrawTriangleNetSheet(measure, kind, side);
+    draw(measure);
     QRectF extent;
-    for (const rt::DrawRecord &line : lines.records())
+    for (const rt::DrawRecord &line : lines.ofKind(rt::DrawKind::Line))
         extent |= QRectF(line.points.at(0), line.points.at(1)).normalized();
     return extent;
+}
+
+} // namespace
+
+QRectF TriangleNetExtent(TriangleNet kind, float side)
+{
+    return DrawnLinesExtent([&](rt::Surface &surface) { DrawTriangleNetSheet(surface, kind, side); });
 }
 
 rt::InputRange TriangleSideRange(TriangleNet kind, QSizeF printable)
@@ -76,20 +87,13 @@ void DrawPentagonFlowers(rt::Surface &surface, float R, float r)
     DrawPentagonFlower(surface, QPointF(150 + R, 86 + R), R, r, 36, std::nullopt);
 }
 
-// How far right and down the flowers reach, in millimetres from the printable area's corner,
-// measured on a drawing of them; their lines keep half a millimetre more inside the area.
+// How far right and down the flowers reach, in millimetres from the printable area's corner;
+// their lines keep half a millimetre more inside the area.
 QSizeF PentagonFlowersExtent(float R, float r)
 {
     constexpr double EdgeClearance = 0.5;
-    rt::RecordingSurface measured(QSizeF(1, 1), rt::Printer::PdfDpi);
-    measured.SetScaleMode(rt::ScaleMillimeters);
-    DrawPentagonFlowers(measured, R, r);
-    QSizeF extent;
-    for (const rt::DrawRecord &record : measured.log().records()) {
-        for (const QPointF &point : record.points)
-            extent = extent.expandedTo(QSizeF(point.x(), point.y()));
-    }
-    return extent + QSizeF(EdgeClearance, EdgeClearance);
+    const QRectF drawn = DrawnLinesExtent([&](rt::Surface &surface) { DrawPentagonFlowers(surface, R, r); });
+    return QSizeF(drawn.right() + EdgeClearance, drawn.bottom() + EdgeClearance);
 }
 
 } // namespace
