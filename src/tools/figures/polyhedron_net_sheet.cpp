@@ -42,7 +42,9 @@ QRectF TriangleNetExtent(TriangleNet kind, float side)
 
 rt::InputRange TriangleSideRange(TriangleNet kind, QSizeF printable)
 {
-    const QRectF page(QPointF(0, 0), printable);
+    // The net's lines keep half a millimetre inside the printable area's right edge and foot.
+    constexpr double EdgeClearance = 0.5;
+    const QRectF page(QPointF(0, 0), printable - QSizeF(EdgeClearance, EdgeClearance));
     const auto fits = [&](int tenths) { return rt::InsideRoom(TriangleNetExtent(kind, float(tenths / 10.0)), page); };
     // The net grows with its side from a fixed corner: the largest tenth that fits, halving.
     int fitting = 1;
