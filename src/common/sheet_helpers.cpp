@@ -82,11 +82,15 @@ struct PrintResult {
     bool refused = false; // the sheet cannot be printed as asked: nothing comes out, whatever the tail
     MsgIcon icon = MsgIcon::None; // the refusal's box
     QString title = QString();
+    std::shared_ptr<MsgBoxSlot> box = nullptr; // the print's own box, when its later words replace it
 };
 
 void tellFailure(const PrintResult &result)
 {
-    MsgBox(result.failure, MsgButtons::Ok, result.icon, result.title);
+    if (result.box)
+        result.box->show(result.failure, MsgButtons::Ok, result.icon, result.title);
+    else
+        MsgBox(result.failure, MsgButtons::Ok, result.icon, result.title);
 }
 
 // A PDF that could not be saved, or a job the print system refused, says what and why; any
@@ -97,8 +101,15 @@ QString FailureMessage(const DrawError &error)
     return explained ? explained->message() : PrinterNotSetMessage;
 }
 
+PrintResult abandoned(const DrawError &error)
+{
+    const auto *explained = dynamic_cast<const ExplainedPrinterError *>(&error);
+    return {PrintOutcome::Abandoned, FailureMessage(error), false, MsgIcon::None, QString(),
+            explained ? explained->box() : nullptr};
+}
+
 // A failure of the printer, or of the drawing, ends the print as the tail says.
-PrintResult runTail(Printer &printer, PrintFailureTail tail, const QString &failure,
+PrintResult runTail(Printer &printer, PrintFailureTail tail, const PrintResult &failure,
                     const std::function<void()> &closing)
 {
     if (tail == PrintFailureTail::KeepWhatWasDrawn && printer.DocumentOpen()) {
@@ -109,7 +120,7 @@ PrintResult runTail(Printer &printer, PrintFailureTail tail, const QString &fail
             return {PrintOutcome::KeptWhatWasDrawn, QString()};
         } catch (const DrawError &error) {
             printer.KillDoc();
-            return {PrintOutcome::Abandoned, FailureMessage(error)};
+            return abandoned(error);
         } catch (...) {
             printer.KillDoc();
             throw;
@@ -117,8 +128,8 @@ PrintResult runTail(Printer &printer, PrintFailureTail tail, const QString &fail
     }
     printer.KillDoc();
     if (tail == PrintFailureTail::ShowPrinterNotSet)
-        MsgBox(failure);
-    return {PrintOutcome::Abandoned, failure};
+        tellFailure(failure);
+    return failure;
 }
 
 // Brackets a print, so that it asks the print system where it goes once, afresh.
@@ -149,7 +160,7 @@ PrintResult runPrint(Printer &printer, PrintFailureTail tail, const std::functio
         printer.KillDoc();
         return {PrintOutcome::Abandoned, refusal.message(), true, refusal.icon(), refusal.title()};
     } catch (const DrawError &error) {
-        return runTail(printer, tail, FailureMessage(error), closing);
+        return runTail(printer, tail, abandoned(error), closing);
     } catch (...) {
         // Not a printing failure (a fault in the program, a test double's complaint): the job
         // still goes, and the exception goes on to the caller.

@@ -1,11 +1,11 @@
 // Sending a sheet to the printer as one job: accepted only when the server confirmed the end
 // of its whole document within the bound; a job begun but not accepted is given up on.
 
+#include "common/drawing/background_threads.h"
 #include "common/drawing/job_following.h"
 #include "common/drawing/print_system.h"
 #include "common/drawing/within_bound.h"
 
-#include <thread>
 
 namespace rt {
 
@@ -118,9 +118,9 @@ JobSubmission SubmitPdfJob(const PrintJobRequest &job, const QByteArray &pdf,
         return sent;
     }
     // Canceled after the decision, off the waiting side: the teacher hears what ended the wait.
-    std::thread([cups, server, printer = job.printer, sent, toldOfGivenUp] {
+    StartBackgroundThread([cups, server, printer = job.printer, sent, toldOfGivenUp] {
         SettleGivenUpJob(*cups, server, printer, sent, toldOfGivenUp);
-    }).detach();
+    });
     return sent;
 }
 

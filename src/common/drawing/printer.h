@@ -34,6 +34,7 @@
 #include "common/drawing/print_system.h"
 #include "common/drawing/surface.h"
 #include "common/fonts.h"
+#include "common/messagebox.h"
 
 #include <QDateTime>
 #include <QMarginsF>
@@ -142,11 +143,12 @@ private:
         QSizeF printablePixels;
     };
     struct Job;
-    // What the teacher is told of a sheet saved as a PDF, which a later word on its job replaces.
-    struct SavedNotice {
+    // What the teacher is told of one print: its box, which each later word on the print
+    // replaces (and no other box), and the PDF its sheet was saved as.
+    struct PrintNotice {
+        std::shared_ptr<MsgBoxSlot> box = std::make_shared<MsgBoxSlot>();
         QString pdfPath;
-        QString shown;      // the box shown last
-        QString later;      // a later word that came before the first box was shown
+        QString later;      // a later word that came while the PDF's box was being readied
         bool beingShown = false;
     };
 
@@ -163,11 +165,15 @@ private:
     void sendToSystemPrinter(const QByteArray &pdf, const QString &printerName, int orientation);
     void followInBackground(const QString &printerName, const JobSubmission &job, const QByteArray &pdf);
     void tellFollowedJob(const JobOutcome &outcome, const QString &printerName, const QByteArray &pdf,
-                         const QString &pdfFolder, SavedNotice &notice);
-    static void tellGivenUpJob(const JobOutcome &outcome, const QString &printerName, SavedNotice &notice);
-    // Saves the sheet as a new PDF and tells the teacher, in `notice` too when given.
+                         const QString &pdfFolder, PrintNotice &notice);
+    static void tellGivenUpJob(const JobOutcome &outcome, const QString &printerName, PrintNotice &notice);
+    // Saves the sheet as a new PDF and tells the teacher, in the print's box when `notice` is given.
     void finishPdf(const QByteArray &pdf, const QString &whyPdf, const QString &cause = QString(),
-                   const QString &pdfFolder = QString(), SavedNotice *notice = nullptr);
+                   const QString &pdfFolder = QString(), PrintNotice *notice = nullptr);
+    // finishPdf for a print whose later words replace its box: a PDF that cannot be saved is
+    // told in that box too.
+    void finishPdfOfPrint(const QByteArray &pdf, const QString &whyPdf, const QString &cause,
+                          const QString &pdfFolder, PrintNotice &notice);
     void closeJob();
     [[noreturn]] void failJob(const QString &why);
 
