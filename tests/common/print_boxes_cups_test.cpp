@@ -277,6 +277,32 @@ TEST_F(CupsPrintBoxes, ClickMeantForTheReplacedBoxLeavesTheLaterWordShown)
     EXPECT_TRUE(later.isNull() || !later->isVisible()) << "a click once the later box took input answered it";
 }
 
+using CupsGivenUpJob = CupsPrintingTest;
+
+// The server freezes with the job's creation on its way: the program gives up, saving the sheet;
+// once the server takes up again it creates the job, and the program cancels it when the server
+// names it. No empty job is left waiting in the queue.
+TEST_F(CupsGivenUpJob, JobCreatedAfterTheProgramGaveUpIsCanceled)
+{
+    testsupport::SilentPrintServer relay;
+    const rt::ScopedPrinterOutput output(rt::PrinterOutput::Automatic, dataFolder.path());
+    const std::size_t jobsBefore = Server().WaitForEndedJobs(Server().Jobs().size(), std::chrono::seconds(60)).size();
+    testsupport::PrivatePrintServer &server = Server();
+    relay.AtOperation(testsupport::SilentPrintServer::CreateJob, [&server] { server.Freeze(); });
+
+    EXPECT_TRUE(printSheet()) << "the sheet is saved as a PDF";
+
+    server.Thaw();
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_TRUE(boxes.shown()[0].text.contains(QStringLiteral("応答しなかったため"))) << boxes.shown()[0].text.toStdString();
+    EXPECT_EQ(pdfsIn(dataFolder.path()).size(), 1);
+    const auto jobs = Server().WaitForEndedJobs(jobsBefore + 1, std::chrono::seconds(60));
+    ASSERT_EQ(jobs.size(), jobsBefore + 1) << "the job the server created late has ended";
+    EXPECT_EQ(jobs.back().state, 7) << "canceled";
+    ASSERT_TRUE(AwaitFollowedJobs());
+    EXPECT_EQ(boxes.shown().size(), 1u) << boxes.texts().join(QLatin1Char('\n')).toStdString();
+}
+
 // The program ends while a job it printed is held: before it closes, the sheet is saved as a
 // PDF and the teacher told where; no thread is left running. A fresh run of this program prints
 // and ends the way the program ends, with its sanitizers watching.

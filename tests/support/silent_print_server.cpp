@@ -179,6 +179,8 @@ struct SilentPrintServer::Relay {
     bool slow = false;    // the server's answers are held back
     bool holdNew = false; // new connections wait, their requests unrelayed, until Recover()
     bool recover = false;
+    int hookedOperation = 0;
+    std::function<void()> atOperation; // runs once, when the hooked operation's request comes
 
     void strike(Fault what)
     {
@@ -253,6 +255,8 @@ struct SilentPrintServer::Relay {
                     return;
                 const int op = (uchar(link.held[at + 2]) << 8) | uchar(link.held[at + 3]);
                 link.operation = op;
+                if (op == hookedOperation && atOperation)
+                    std::exchange(atOperation, {})();
                 if (armed && op == operation && fault == Fault::Slow) {
                     strike(fault);
                 } else if (armed && op == operation &&
@@ -509,6 +513,13 @@ void SilentPrintServer::Recover()
         m_relay->recover = true;
     }
     m_relay->poke();
+}
+
+void SilentPrintServer::AtOperation(int operation, std::function<void()> then)
+{
+    const std::lock_guard lock(m_relay->mutex);
+    m_relay->hookedOperation = operation;
+    m_relay->atOperation = std::move(then);
 }
 
 void SilentPrintServer::HoldNewConnections()

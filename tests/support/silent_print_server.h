@@ -16,6 +16,7 @@
 
 #include <QString>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -72,6 +73,10 @@ public:
     void FailAt(Fault fault, int operation, int documentBytes = 0);
     // Relays every request again, on new connections.
     void Recover();
+    // Runs `then` (on the relay's thread) when the first request of the operation has come,
+    // before it is relayed; every request is relayed as before. With the print server frozen
+    // there, the request waits in the server's socket until it is thawed.
+    void AtOperation(int operation, std::function<void()> then);
     // Whether the fault has struck.
     bool Failed() const;
 

@@ -82,11 +82,17 @@ JobSubmission submitPdfJob(const CupsLibrary &cups, const PrintServer &server, c
     const int subscriptionId = SubscribeToJobEnds(cups, http.get(), server, job.printer);
     cups_option_t *options = nullptr;
     const int optionCount = jobOptions(cups, job, &options);
+    // A server that answers the job's creation late still names the job, which is then canceled:
+    // no empty job is left in its queue.
+    WaitPastTheBound(cups, http.get(), outcome);
     const int jobId = cups.cupsCreateJob(http.get(), job.printer.toUtf8().constData(), job.title.toUtf8().constData(),
                                          optionCount, options);
+    WaitWithinTheBound(cups, http.get(), outcome);
     cups.cupsFreeOptions(optionCount, options);
     if (jobId <= 0)
         return failedSubmission(cups, outcome, 0, subscriptionId);
+    if (outcome.ranOut)
+        return {JobSubmission::State::NoAnswer, jobId, subscriptionId, QString()};
     if (!sendDocument(cups, http.get(), job, jobId, pdf, outcome))
         return failedSubmission(cups, outcome, jobId, subscriptionId);
     return {JobSubmission::State::Accepted, jobId, subscriptionId, QString()};
