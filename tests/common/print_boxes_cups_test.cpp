@@ -23,6 +23,7 @@
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
+#include <atomic>
 #include <cstdio>
 #include <functional>
 #include <gtest/gtest.h>
@@ -288,10 +289,17 @@ TEST_F(CupsGivenUpJob, JobCreatedAfterTheProgramGaveUpIsCanceled)
     const rt::ScopedPrinterOutput output(rt::PrinterOutput::Automatic, dataFolder.path());
     const std::size_t jobsBefore = Server().WaitForEndedJobs(Server().Jobs().size(), std::chrono::seconds(60)).size();
     testsupport::PrivatePrintServer &server = Server();
-    relay.AtOperation(testsupport::SilentPrintServer::CreateJob, [&server] { server.Freeze(); });
+    std::atomic<int> closedBefore{-1};
+    relay.AtOperation(testsupport::SilentPrintServer::CreateJob, [&] {
+        closedBefore = relay.ClosedByClients();
+        server.Freeze();
+    });
 
     EXPECT_TRUE(printSheet()) << "the sheet is saved as a PDF";
 
+    // The server thaws once the program could have stopped waiting for the job's creation: its
+    // connection closed, or the wait for one answer passed since the print gave up.
+    (void)QTest::qWaitFor([&] { return relay.ClosedByClients() > closedBefore; }, int(rt::PrintSystemWait.count()) + 500);
     server.Thaw();
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_TRUE(boxes.shown()[0].text.contains(QStringLiteral("応答しなかったため"))) << boxes.shown()[0].text.toStdString();

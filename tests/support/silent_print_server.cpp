@@ -179,6 +179,7 @@ struct SilentPrintServer::Relay {
     bool slow = false;    // the server's answers are held back
     bool holdNew = false; // new connections wait, their requests unrelayed, until Recover()
     bool recover = false;
+    std::atomic<int> closedByClients{0};
     int hookedOperation = 0;
     std::function<void()> atOperation; // runs once, when the hooked operation's request comes
 
@@ -446,8 +447,11 @@ struct SilentPrintServer::Relay {
                 accept();
             std::vector<Link *> closed;
             for (std::size_t i = 0; i < sides.size() && !goneNow; ++i) {
-                if (watched[i + 2].revents && !readFrom(*sides[i].first, sides[i].second))
+                if (watched[i + 2].revents && !readFrom(*sides[i].first, sides[i].second)) {
                     closed.push_back(sides[i].first);
+                    if (sides[i].second)
+                        ++closedByClients;
+                }
             }
             if (goneNow) {
                 goAway();
@@ -520,6 +524,11 @@ void SilentPrintServer::AtOperation(int operation, std::function<void()> then)
     const std::lock_guard lock(m_relay->mutex);
     m_relay->hookedOperation = operation;
     m_relay->atOperation = std::move(then);
+}
+
+int SilentPrintServer::ClosedByClients() const
+{
+    return m_relay->closedByClients;
 }
 
 void SilentPrintServer::HoldNewConnections()

@@ -77,6 +77,8 @@ public:
     // before it is relayed; every request is relayed as before. With the print server frozen
     // there, the request waits in the server's socket until it is thawed.
     void AtOperation(int operation, std::function<void()> then);
+    // How many connections the clients have closed so far.
+    int ClosedByClients() const;
     // Whether the fault has struck.
     bool Failed() const;
 
