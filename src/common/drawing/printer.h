@@ -16,11 +16,13 @@
 // A job is the printer's once the server confirmed its whole document; anything less saves the
 // sheet as a PDF (and the half-made job is canceled; should it print all the same, that is told
 // too). An accepted job is followed in the background until the server tells its end: one that
-// then waits in its queue (held, paused printer) is told once, one that ends canceled or aborted
-// saves its sheet as a PDF then and says so, and one whose end the server cannot tell (it forgot
+// then waits in its queue (held, paused printer) is told once, one that ends canceled or aborted,
+// or that the server stopped or holds for something nobody here can give, saves its sheet as a
+// PDF then and says so in the server's words, one whose end the server cannot tell (it forgot
 // the job without a word, its queue is gone, it offers no subscription) saves its sheet too and
-// says that the printer took it but its end cannot be followed. A later word on a job given up on
-// replaces the box that told its sheet saved. During a print the teacher's input is discarded
+// says that the printer took it but its end cannot be followed, and one still followed when the
+// program ends (rt::EndPrintingWithTheProgram) saves its sheet then. Each print's later word
+// replaces that print's box only. During a print the teacher's input is discarded
 // (common/drawing/busy_scope.h). Tests can send jobs to a PDF folder of their own or only
 // record them.
 //
