@@ -17,6 +17,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
@@ -26,6 +27,7 @@
 #include <atomic>
 #include <cstdio>
 #include <functional>
+#include <thread>
 #include <gtest/gtest.h>
 
 namespace {
@@ -225,6 +227,65 @@ TEST_F(CupsPrintBoxes, UnsavedPdfAndPrintedAfterAllAreOneBox)
     ASSERT_EQ(boxes.shown().size(), 2u) << boxes.texts().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(boxes.shown()[1].text, QStringLiteral("プリンター「%1」は遅れて応答し、印刷しました。").arg(Server().Queue()));
     EXPECT_EQ(boxes.closed(), QStringList{boxes.shown()[0].text}) << "the box that said the PDF was not saved is replaced";
+}
+
+// A clock that, read the first time once armed, first runs the given wait: the moment the
+// program dates the PDF it saves, just before it readies the PDF's box.
+class ClockThatWaitsOnce : public rt::ClockService {
+public:
+    QDateTime now() const override
+    {
+        if (std::function<void()> wait = std::exchange(m_wait, {}))
+            wait();
+        return QDateTime(QDate(2026, 4, 1), QTime(9, 0));
+    }
+    void Arm(std::function<void()> wait) { m_wait = std::move(wait); }
+
+private:
+    mutable std::function<void()> m_wait;
+};
+
+// Waits, without running the program's events, until the count reaches `target` (a minute at most).
+bool spinUntil(const std::function<bool()> &reached)
+{
+    QElapsedTimer waiting;
+    waiting.start();
+    while (!reached() && waiting.elapsed() < 60000)
+        std::this_thread::yield();
+    return reached();
+}
+
+// The server's word that a job given up on printed after all comes while the sheet given up on
+// is being saved and its box readied: the box shown says it printed, and no other box follows.
+TEST_F(CupsPrintBoxes, LaterWordWhileThePdfsBoxIsReadiedIsTheBoxShown)
+{
+    testsupport::SilentPrintServer silent;
+    const rt::ScopedPrinterOutput output(rt::PrinterOutput::Automatic, dataFolder.path());
+    const std::size_t jobsBefore = Server().WaitForEndedJobs(Server().Jobs().size(), std::chrono::seconds(60)).size();
+    silent.FailAt(Fault::Silent, testsupport::SilentPrintServer::DocumentEndAnswer);
+    // The settling of the job given up on cancels its subscription, closes that connection and
+    // its own, and then tells that the job printed.
+    std::atomic<int> closedBefore{-1};
+    silent.AtOperation(testsupport::SilentPrintServer::CancelSubscription, [&] { closedBefore = silent.ClosedByClients(); });
+    rt::Installed<ClockThatWaitsOnce> clock;
+    bool printedBeforeTheBox = false;
+    clock.Arm([&] {
+        const auto jobs = Server().WaitForEndedJobs(jobsBefore + 1, std::chrono::seconds(60));
+        printedBeforeTheBox = jobs.size() == jobsBefore + 1 && jobs.back().completed();
+        silent.Recover();
+        spinUntil([&] { return closedBefore >= 0 && silent.ClosedByClients() >= closedBefore + 2; });
+    });
+
+    EXPECT_TRUE(printSheet());
+
+    ASSERT_TRUE(printedBeforeTheBox);
+    ASSERT_TRUE(AwaitFollowedJobs());
+    const QStringList pdfs = pdfsIn(dataFolder.path());
+    ASSERT_EQ(pdfs.size(), 1);
+    ASSERT_EQ(boxes.shown().size(), 1u) << boxes.texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(boxes.shown()[0].text,
+              QStringLiteral("プリンター「%1」は遅れて応答し、印刷しました。保存したPDFファイル「%2」もそのまま残っています。")
+                  .arg(Server().Queue(), QDir::toNativeSeparators(pdfs[0])));
 }
 
 // The teacher clicks the OK of the box that said the printer did not answer at the moment the

@@ -46,6 +46,7 @@ public:
     static constexpr int CreateJob = 0x0005;
     static constexpr int SendDocument = 0x0006;
     static constexpr int GetJobAttributes = 0x0009;
+    static constexpr int CancelSubscription = 0x001B;
     static constexpr int GetNotifications = 0x001C;
     static constexpr int GetDefaultPrinter = 0x4001;
     // Moments of Send-Document rather than operations: before the document's last chunk passes
