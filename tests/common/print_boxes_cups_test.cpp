@@ -378,14 +378,32 @@ TEST_F(CupsGivenUpJob, JobCreatedAfterTheProgramGaveUpIsCanceled)
 TEST(CupsProgramEndChild, DISABLED_PrintsAndEndsWhileTheJobIsHeld)
 {
     const rt::ScopedPrinterOutput output(rt::PrinterOutput::Automatic, qEnvironmentVariable("SANSU_TEST_PDF_FOLDER"));
-    rt::Installed<rt::ScriptedMessageBoxes> boxes;
+    // The teacher reads each real box and answers it once it takes an answer.
+    QStringList read;
+    QTimer teacher;
+    teacher.setInterval(10);
+    QObject::connect(&teacher, &QTimer::timeout, [&read] {
+        for (QMessageBox *box : shownBoxes())
+            if (box->button(QMessageBox::Ok)->isEnabled()) {
+                read << box->text();
+                QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+            }
+    });
+    teacher.start();
+    QWidget lastWindow;
+    lastWindow.show();
     ASSERT_TRUE(printSheet());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.shown().empty(); }, 60000)) << "the job was told held";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !read.isEmpty(); }, 60000)) << "the job was told held";
 
-    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    // The program ends as its main window's closing ends it: the last window closes, and the
+    // windows are unloaded.
+    QTimer::singleShot(0, [&lastWindow] {
+        lastWindow.close();
+        rt::UnloadAllWindows({});
+    });
     rt::RunProgramEvents();
 
-    for (const QString &text : boxes.texts())
+    for (const QString &text : read)
         std::printf("box: %s\n", qPrintable(text));
     std::fflush(stdout);
 }

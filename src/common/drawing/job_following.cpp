@@ -421,8 +421,12 @@ void FollowJobInBackground(const QString &printer, const JobSubmission &job,
 void EndPrintingWithTheProgram()
 {
     StopBackgroundThreads();
+    QCoreApplication *app = QCoreApplication::instance();
+    // The application's loop has ended: a request to quit still queued (the last window closed)
+    // would end the boxes below at once, before the teacher read them.
+    QCoreApplication::removePostedEvents(app, QEvent::Quit);
     // What the background work told as it stopped: sheets saved, and where.
-    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(app, QEvent::MetaCall);
 }
 
 int JobsFollowed()
