@@ -390,16 +390,14 @@ TEST(CupsProgramEndChild, DISABLED_PrintsAndEndsWhileTheJobIsHeld)
             }
     });
     teacher.start();
-    QWidget lastWindow;
-    lastWindow.show();
     ASSERT_TRUE(printSheet());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !read.isEmpty(); }, 60000)) << "the job was told held";
 
-    // The program ends as its main window's closing ends it: the last window closes, and the
-    // windows are unloaded.
-    QTimer::singleShot(0, [&lastWindow] {
-        lastWindow.close();
-        rt::UnloadAllWindows({});
+    // The program ends as its main window's closing ends it: the windows it closes each ask the
+    // application to quit; the first request ends its loop, the later one is still queued.
+    QTimer::singleShot(0, [] {
+        QCoreApplication::postEvent(qApp, new QEvent(QEvent::Quit));
+        QCoreApplication::postEvent(qApp, new QEvent(QEvent::Quit));
     });
     rt::RunProgramEvents();
 
