@@ -52,6 +52,23 @@ TEST(RunOffThreadWithin, WorkBeyondTheBoundCostsTheBoundWhileTheProgramRunsOn)
     EXPECT_EQ(gui.Blocked(), 0) << "the program ran its events while it waited";
 }
 
+// A timer may fire a little before the wait's deadline (its time is whole milliseconds): the
+// program still runs its events until the deadline, never blocking on the rest. Many short
+// waits each end at their bound.
+TEST(RunOffThreadWithin, ShortWaitsRunEventsUpToTheirDeadline)
+{
+    constexpr int waits = 20;
+    auto gate = std::make_shared<Gate>();
+    const testsupport::GuiWaitsDuring gui;
+
+    for (int i = 0; i < waits; ++i)
+        EXPECT_FALSE(rt::RunOffThreadWithin([gate] { gate->Pass(); }, 7ms));
+
+    gate->Open();
+    EXPECT_EQ(gui.RanOut(), waits);
+    EXPECT_EQ(gui.Blocked(), 0) << "no wait blocked the program's events";
+}
+
 TEST(RunOffThreadWithin, ResultWithinTheBoundIsReturnedAndNothingIsDropped)
 {
     std::atomic<bool> dropped = false;

@@ -1,5 +1,6 @@
 #include "common/drawing/within_bound.h"
 
+#include "common/drawing/background_threads.h"
 #include "common/drawing/busy_scope.h"
 
 #include <QCoreApplication>
@@ -9,7 +10,6 @@
 #include <QTimer>
 #include <condition_variable>
 #include <mutex>
-#include <thread>
 
 namespace rt {
 
@@ -78,11 +78,11 @@ bool RunOffThreadWithin(std::function<void()> work, std::chrono::milliseconds bo
 {
     const QDeadlineTimer deadline(bound);
     auto state = std::make_shared<WorkState>();
-    std::thread([state, work = std::move(work), late = std::move(late)] {
+    StartBackgroundThread([state, work = std::move(work), late = std::move(late)] {
         work();
         if (!endWithinBound(state) && late)
             late();
-    }).detach();
+    });
 
     const bool guiThread = onGuiThread();
     if (guiThread) {

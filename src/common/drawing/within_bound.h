@@ -5,8 +5,9 @@
 // discarded under a busy cursor (common/drawing/busy_scope.h), so that no second print starts
 // inside the first and none is replayed after it. Whether the work ended within the bound is
 // decided once, under one lock, for the waiting side and the work alike: a result that comes
-// after the bound is dropped (handed to `late` on the work's thread, to undo what it began),
-// and the thread ends on its own once its work returns.
+// after the bound is dropped (handed to `late` on the work's thread, to undo what it began).
+// The thread is a background thread (common/drawing/background_threads.h): the program's end
+// waits for it.
 
 #include <chrono>
 #include <functional>
