@@ -69,6 +69,35 @@ TEST(RunOffThreadWithin, ShortWaitsRunEventsUpToTheirDeadline)
     EXPECT_EQ(gui.Blocked(), 0) << "no wait blocked the program's events";
 }
 
+// The wait's timer fires well before the deadline: the program's events still run until the
+// deadline (a timer of the program due in between fires during the wait), and the wait never
+// blocks on the rest of its bound.
+TEST(RunOffThreadWithin, WaitTimerFiringEarlyStillRunsEventsUntilTheDeadline)
+{
+    struct EarlyTimers {
+        EarlyTimers() { rt::SetWaitTimersEarlyBy(200ms); }
+        ~EarlyTimers() { rt::SetWaitTimersEarlyBy(0ms); }
+    } early;
+    auto gate = std::make_shared<Gate>();
+    constexpr auto bound = 400ms;
+    bool programTimerFired = false;
+    QTimer::singleShot(300ms, [&programTimerFired] { programTimerFired = true; });
+    QElapsedTimer waiting;
+    waiting.start();
+    const testsupport::GuiWaitsDuring gui;
+
+    const bool ended = rt::RunOffThreadWithin([gate] { gate->Pass(); }, bound);
+
+    const auto took = std::chrono::milliseconds(waiting.elapsed());
+    const bool firedDuringTheWait = programTimerFired;
+    gate->Open();
+    EXPECT_FALSE(ended);
+    EXPECT_GE(took, bound);
+    EXPECT_EQ(gui.RanOut(), 1);
+    EXPECT_EQ(gui.Blocked(), 0) << "the wait blocked the program's events after its timer fired early";
+    EXPECT_TRUE(firedDuringTheWait) << "a timer due after the early one and before the deadline fired in the wait";
+}
+
 TEST(RunOffThreadWithin, ResultWithinTheBoundIsReturnedAndNothingIsDropped)
 {
     std::atomic<bool> dropped = false;

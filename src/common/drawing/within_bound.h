@@ -30,6 +30,11 @@ struct GuiWaitRecord {
 };
 GuiWaitRecord GuiWaits();
 
+// For tests: from now on the GUI thread's wait timers fire `early` before the time they were
+// set for, as a coarse timer may; zero puts them back. A wait must run events up to its
+// deadline whatever its timers do.
+void SetWaitTimersEarlyBy(std::chrono::milliseconds early);
+
 // The result of `work`, or nothing when it did not end within the bound; a result that comes
 // later goes to `dropped` (when given), on the work's thread.
 template <typename Result>
