@@ -440,4 +440,62 @@ TEST(CupsProgramEnd, HeldJobsSheetIsSavedAndToldBeforeTheProgramCloses)
     EXPECT_TRUE(testsupport::CancelJobs(held.Queue()));
 }
 
+// The print server freezes at one exchange of a print (the job's creation, or asking about the
+// job once it was taken) and never answers again; the program then ends. It ends within its
+// bounds, the sheet saved as a PDF. A fresh run of this program prints and ends with its
+// sanitizers watching, through the frozen server named by its environment.
+TEST(CupsProgramEndChild, DISABLED_PrintsAndEndsWhileTheServerIsFrozen)
+{
+    const rt::ScopedPrinterOutput output(rt::PrinterOutput::Automatic, qEnvironmentVariable("SANSU_TEST_PDF_FOLDER"));
+    testsupport::SilentPrintServer relay;
+    relay.FailAt(Fault::Silent, qEnvironmentVariableIntValue("SANSU_TEST_FROZEN_AT"));
+    QTimer teacher;
+    teacher.setInterval(10);
+    QObject::connect(&teacher, &QTimer::timeout, [] {
+        for (QMessageBox *box : shownBoxes())
+            if (box->button(QMessageBox::Ok)->isEnabled())
+                QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+    teacher.start();
+    printSheet();
+    // The exchange has reached the frozen server.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return relay.Failed(); }, 60000));
+
+    QTimer::singleShot(0, [] { QCoreApplication::postEvent(qApp, new QEvent(QEvent::Quit)); });
+    rt::RunProgramEvents();
+}
+
+TEST(CupsProgramEnd, FrozenServerDoesNotHoldTheProgramsEnd)
+{
+    testsupport::PrivatePrintServer server;
+    if (const QString why = server.Start(); !why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    for (const int frozenAt : {testsupport::SilentPrintServer::CreateJob, testsupport::SilentPrintServer::GetJobAttributes}) {
+        SCOPED_TRACE(testing::Message() << "frozen at operation " << frozenAt);
+        const testsupport::HoldingDefaultQueue held(server);
+        ASSERT_TRUE(held.WhyNot().isEmpty()) << held.WhyNot().toStdString();
+        QTemporaryDir folder;
+        QProcess run;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("SANSU_TEST_PDF_FOLDER"), folder.path());
+        environment.insert(QStringLiteral("SANSU_TEST_FROZEN_AT"), QString::number(frozenAt));
+        run.setProcessEnvironment(environment);
+        run.start(QCoreApplication::applicationFilePath(),
+                  {QStringLiteral("--gtest_filter=CupsProgramEndChild.DISABLED_PrintsAndEndsWhileTheServerIsFrozen"),
+                   QStringLiteral("--gtest_also_run_disabled_tests")});
+
+        // A program that waits on the frozen server never ends.
+        const bool ended = run.waitForFinished(60000);
+        if (!ended)
+            run.kill();
+        ASSERT_TRUE(ended) << "the program's end waited on the frozen server";
+        const QString errors = QString::fromLocal8Bit(run.readAllStandardError());
+        EXPECT_EQ(run.exitCode(), 0) << errors.toStdString();
+        EXPECT_FALSE(errors.contains(QStringLiteral("Sanitizer")) || errors.contains(QStringLiteral("runtime error")))
+            << errors.toStdString();
+        EXPECT_EQ(pdfsIn(folder.path()).size(), 1) << "the sheet is saved";
+        testsupport::CancelJobs(held.Queue());
+    }
+}
+
 } // namespace
