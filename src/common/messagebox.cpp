@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -40,7 +41,8 @@ void AddButtons(QMessageBox &box, MsgButtons buttons)
 }
 
 // Keeps a box that replaced another from being answered until ReplacingBoxGuard has passed
-// since it appeared: its buttons take no press or key, and it does not close.
+// since it appeared: its buttons take no press or key, and it does not close. A key held down
+// from before (its repeats) never answers it: only a key pressed afresh does.
 class ReplacingBoxGuard : public QObject {
 public:
     explicit ReplacingBoxGuard(QMessageBox &box)
@@ -48,12 +50,17 @@ public:
         , m_box(box)
     {
         box.installEventFilter(this);
+        for (QAbstractButton *button : box.buttons())
+            button->installEventFilter(this);
         setButtonsEnabled(false);
     }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) &&
+            static_cast<QKeyEvent *>(event)->isAutoRepeat())
+            return true;
         if (watched == &m_box && event->type() == QEvent::Show && !m_started) {
             m_started = true;
             QTimer::singleShot(rt::ReplacingBoxGuard, this, [this] { release(); });
