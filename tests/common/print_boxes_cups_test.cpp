@@ -8,6 +8,7 @@
 #include "common/messagebox.h"
 #include "common/sheet_helpers.h"
 #include "common/window.h"
+#include "support/child_test_run.h"
 #include "support/cups_printing_test.h"
 #include "support/print_queue_faults.h"
 #include "support/private_print_server.h"
@@ -21,7 +22,6 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
-#include <QProcess>
 #include <QTest>
 #include <QTimer>
 #include <atomic>
@@ -414,22 +414,15 @@ TEST(CupsProgramEnd, HeldJobsSheetIsSavedAndToldBeforeTheProgramCloses)
     const testsupport::HoldingDefaultQueue held(server);
     ASSERT_TRUE(held.WhyNot().isEmpty()) << held.WhyNot().toStdString();
     QTemporaryDir folder;
-    QProcess run;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("SANSU_TEST_PDF_FOLDER"), folder.path());
-    run.setProcessEnvironment(environment);
-    run.start(QCoreApplication::applicationFilePath(),
-              {QStringLiteral("--gtest_filter=CupsProgramEndChild.DISABLED_PrintsAndEndsWhileTheJobIsHeld"),
-               QStringLiteral("--gtest_also_run_disabled_tests")});
 
-    ASSERT_TRUE(run.waitForFinished(120000));
+    const testsupport::ChildTestRun run = testsupport::RunChildTest(
+        QStringLiteral("CupsProgramEndChild.DISABLED_PrintsAndEndsWhileTheJobIsHeld"),
+        {{QStringLiteral("SANSU_TEST_PDF_FOLDER"), folder.path()}}, 120000);
 
-    const QString said = QString::fromLocal8Bit(run.readAllStandardOutput());
-    const QString errors = QString::fromLocal8Bit(run.readAllStandardError());
-    EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(run.exitCode(), 0) << errors.toStdString();
-    EXPECT_FALSE(errors.contains(QStringLiteral("Sanitizer")) || errors.contains(QStringLiteral("runtime error")))
-        << errors.toStdString();
+    ASSERT_TRUE(run.finished);
+    const QString &said = run.output;
+    EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_FALSE(run.sanitizersSpoke()) << run.errors.toStdString();
     const QStringList pdfs = pdfsIn(folder.path());
     ASSERT_EQ(pdfs.size(), 1) << said.toStdString();
     EXPECT_TRUE(said.contains(
@@ -475,24 +468,17 @@ TEST(CupsProgramEnd, FrozenServerDoesNotHoldTheProgramsEnd)
         const testsupport::HoldingDefaultQueue held(server);
         ASSERT_TRUE(held.WhyNot().isEmpty()) << held.WhyNot().toStdString();
         QTemporaryDir folder;
-        QProcess run;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("SANSU_TEST_PDF_FOLDER"), folder.path());
-        environment.insert(QStringLiteral("SANSU_TEST_FROZEN_AT"), QString::number(frozenAt));
-        run.setProcessEnvironment(environment);
-        run.start(QCoreApplication::applicationFilePath(),
-                  {QStringLiteral("--gtest_filter=CupsProgramEndChild.DISABLED_PrintsAndEndsWhileTheServerIsFrozen"),
-                   QStringLiteral("--gtest_also_run_disabled_tests")});
 
         // A program that waits on the frozen server never ends.
-        const bool ended = run.waitForFinished(60000);
-        if (!ended)
-            run.kill();
-        ASSERT_TRUE(ended) << "the program's end waited on the frozen server";
-        const QString errors = QString::fromLocal8Bit(run.readAllStandardError());
-        EXPECT_EQ(run.exitCode(), 0) << errors.toStdString();
-        EXPECT_FALSE(errors.contains(QStringLiteral("Sanitizer")) || errors.contains(QStringLiteral("runtime error")))
-            << errors.toStdString();
+        const testsupport::ChildTestRun run = testsupport::RunChildTest(
+            QStringLiteral("CupsProgramEndChild.DISABLED_PrintsAndEndsWhileTheServerIsFrozen"),
+            {{QStringLiteral("SANSU_TEST_PDF_FOLDER"), folder.path()},
+             {QStringLiteral("SANSU_TEST_FROZEN_AT"), QString::number(frozenAt)}},
+            60000);
+
+        ASSERT_TRUE(run.finished) << "the program's end waited on the frozen server";
+        EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+        EXPECT_FALSE(run.sanitizersSpoke()) << run.errors.toStdString();
         EXPECT_EQ(pdfsIn(folder.path()).size(), 1) << "the sheet is saved";
         testsupport::CancelJobs(held.Queue());
     }

@@ -9,6 +9,7 @@
 #include "main/form1.h"
 #include "main/startup.h"
 #include "patterns/default_patterns.h"
+#include "support/child_test_run.h"
 #include "support/print_queue_faults.h"
 #include "support/private_print_server.h"
 
@@ -17,7 +18,6 @@
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -83,22 +83,15 @@ TEST(CupsMainWindowClose, HeldWorksheetIsSavedAndToldBeforeTheProgramEnds)
     const testsupport::HoldingDefaultQueue held(server);
     ASSERT_TRUE(held.WhyNot().isEmpty()) << held.WhyNot().toStdString();
     QTemporaryDir folder;
-    QProcess run;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QString::fromLatin1(FolderVariable), folder.path());
-    run.setProcessEnvironment(environment);
-    run.start(QCoreApplication::applicationFilePath(),
-              {QStringLiteral("--gtest_filter=CupsMainWindowCloseChild.DISABLED_PrintsAWorksheetAndClosesTheMainWindow"),
-               QStringLiteral("--gtest_also_run_disabled_tests")});
 
-    ASSERT_TRUE(run.waitForFinished(120000));
+    const testsupport::ChildTestRun run = testsupport::RunChildTest(
+        QStringLiteral("CupsMainWindowCloseChild.DISABLED_PrintsAWorksheetAndClosesTheMainWindow"),
+        {{QString::fromLatin1(FolderVariable), folder.path()}}, 120000);
 
-    const QString said = QString::fromLocal8Bit(run.readAllStandardOutput());
-    const QString errors = QString::fromLocal8Bit(run.readAllStandardError());
-    EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(run.exitCode(), 0) << errors.toStdString();
-    EXPECT_FALSE(errors.contains(QStringLiteral("Sanitizer")) || errors.contains(QStringLiteral("runtime error")))
-        << errors.toStdString();
+    ASSERT_TRUE(run.finished);
+    const QString &said = run.output;
+    EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_FALSE(run.sanitizersSpoke()) << run.errors.toStdString();
     const QStringList pdfs = QDir(folder.path()).entryList({QStringLiteral("sansu-*.pdf")}, QDir::Files);
     ASSERT_EQ(pdfs.size(), 1) << said.toStdString();
     EXPECT_TRUE(said.contains(QStringLiteral("印刷が終わる前にプログラムを終了するため、印刷した内容をPDFファイル「%1」に保存しました。")
