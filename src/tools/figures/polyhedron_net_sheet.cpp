@@ -42,9 +42,10 @@ QRectF TriangleNetExtent(TriangleNet kind, float side)
 
 rt::InputRange TriangleSideRange(TriangleNet kind, QSizeF printable)
 {
-    // The net's lines keep half a millimetre inside the printable area's right edge and foot.
+    // The net's lines keep half a millimetre inside every edge of the printable area: it grows
+    // up towards the top edge as well as right and down.
     constexpr double EdgeClearance = 0.5;
-    const QRectF page(QPointF(0, 0), printable - QSizeF(EdgeClearance, EdgeClearance));
+    const QRectF page = QRectF(QPointF(0, 0), printable).adjusted(EdgeClearance, EdgeClearance, -EdgeClearance, -EdgeClearance);
     const auto fits = [&](int tenths) { return rt::InsideRoom(TriangleNetExtent(kind, float(tenths / 10.0)), page); };
     // The net grows with its side from a fixed corner: the largest tenth that fits, halving.
     int fitting = 1;

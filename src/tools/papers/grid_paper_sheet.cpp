@@ -63,7 +63,7 @@ void DrawLine(rt::Surface &surface, const GridLine &line, const GridPen &pen)
     surface.SetDrawWidth(1);
     surface.SetDrawStyle(pen.style);
     surface.SetForeColor(pen.colour);
-    surface.Line(line.from.x(), line.from.y(), line.to.x(), line.to.y());
+    surface.Line(line.from.x() + GridInset, line.from.y() + GridInset, line.to.x() + GridInset, line.to.y() + GridInset);
 }
 
 void DrawFamily(rt::Surface &surface, const std::vector<GridLine> &lines, const GridPaperSheetInput &input)
@@ -105,7 +105,7 @@ void DrawGridPaperSheet(rt::Surface &surface, const GridPaperSheetInput &input)
         throw rt::SheetRefusedError(NoCellsLeftMessage, rt::MsgIcon::Exclamation);
     const GridLines lines = GridLinesOf(*figures, input.shifts);
     if (PrintsTitle(input))
-        DrawTitle(surface, input.title, lines.horizontal.empty() ? 0 : lines.horizontal.front().from.y());
+        DrawTitle(surface, input.title, lines.horizontal.empty() ? 0 : lines.horizontal.front().from.y() + GridInset);
     DrawFamily(surface, lines.vertical, input);
     DrawFamily(surface, lines.horizontal, input);
     LeaveGridPenBlack(surface);

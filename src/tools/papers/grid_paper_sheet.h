@@ -23,6 +23,11 @@ struct GridPaperSheetInput {
     LineKind lineKind = LineKind::Broken;
 };
 
+// The grid stands this far (twips) inside the printable area's left and top edges, so that its
+// first lines keep their whole width on the paper; the page allowance leaves more than this at
+// the right and bottom.
+constexpr double GridInset = 30;
+
 // The page the sheet needs: A4 portrait in twips, colour, solid lines one dot wide, a black pen.
 void SetUpGridPaperPage(rt::Printer &printer);
 

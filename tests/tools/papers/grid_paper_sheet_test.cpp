@@ -89,11 +89,14 @@ TEST_F(GridPaperSheet, TheVerticalThenTheHorizontalLinesAndNoMarkBeside)
     const std::vector<DrawRecord> lines = GridLinesIn(records);
     ASSERT_EQ(lines.size(), 21u + 27u);
     EXPECT_EQ(records.size(), lines.size()) << "nothing but the grid's lines";
-    // Vertical lines 0 to 20 from the second row down to the last; then rows 2 to 28.
-    EXPECT_EQ(lines[0].points, (std::vector<QPointF>{{0, 1130}, {0, 15820}}));
-    EXPECT_EQ(lines[20].points, (std::vector<QPointF>{{11300, 1130}, {11300, 15820}}));
-    EXPECT_EQ(lines[21].points, (std::vector<QPointF>{{0, 1130}, {11300, 1130}}));
-    EXPECT_EQ(lines[47].points, (std::vector<QPointF>{{0, 15820}, {11300, 15820}}));
+    // Vertical lines 0 to 20 from the second row down to the last; then rows 2 to 28, all
+    // standing the inset inside the area's left and top edges.
+    const QPointF inset(papers::GridInset, papers::GridInset);
+    const auto at = [&](double x, double y) { return QPointF(x, y) + inset; };
+    EXPECT_EQ(lines[0].points, (std::vector<QPointF>{at(0, 1130), at(0, 15820)}));
+    EXPECT_EQ(lines[20].points, (std::vector<QPointF>{at(11300, 1130), at(11300, 15820)}));
+    EXPECT_EQ(lines[21].points, (std::vector<QPointF>{at(0, 1130), at(11300, 1130)}));
+    EXPECT_EQ(lines[47].points, (std::vector<QPointF>{at(0, 15820), at(11300, 15820)}));
     EXPECT_EQ(surface.ForeColor(), papers::GridBlack) << "the drawing colour is left black";
 }
 
@@ -142,7 +145,7 @@ TEST_F(GridPaperSheet, MixedSchemeEveryFifthLineOfEachFamilySolid)
             EXPECT_EQ(lines[n].color, solid ? c.solid : c.colour) << "line " << n;
             EXPECT_EQ(lines[n].width, 1);
         }
-        EXPECT_EQ(lines[0].points.front().x(), 1695) << "the first solid line is the grid's left edge";
+        EXPECT_EQ(lines[0].points.front().x(), 1695 + papers::GridInset) << "the first solid line is the grid's left edge";
     }
 }
 
@@ -165,7 +168,7 @@ TEST_F(GridPaperSheet, TitleOverAGridOfManyColumnsShrinksIntoTheBandAboveIt)
 
     const std::vector<DrawRecord> texts = surface.log().ofKind(DrawKind::Text);
     ASSERT_EQ(texts.size(), 2u);
-    const QRectF band(0, 0, surface.ScaleWidth(), 2 * 322);
+    const QRectF band(0, 0, surface.ScaleWidth(), 2 * 322 + papers::GridInset);
     for (const DrawRecord &text : texts) {
         SCOPED_TRACE(text.text.toStdString());
         EXPECT_TRUE(testsupport::Inside(testsupport::TextBoxOf(surface, text), band));
