@@ -79,8 +79,8 @@ QRectF PdfInkBounds(const QString &path, int page)
 
 namespace {
 
-// The ink of one rendered page that lies within a pixel of the area's right or bottom edge or
-// beyond it: how many pixels and the span along that edge.
+// The ink of one rendered page that lies within a pixel of one of the area's edges or beyond
+// it: how many pixels and the span along that edge.
 struct EdgeInk {
     int pixels = 0;
     double from = 1e9;
@@ -109,7 +109,7 @@ QStringList edgeInkOf(const QImage &page, int pageNumber, const QRectF &area, in
 {
     const double scale = dpi / 72.0;
     const QRectF inside(area.left() * scale + 1, area.top() * scale + 1, area.width() * scale - 2, area.height() * scale - 2);
-    EdgeInk right, bottom;
+    EdgeInk left, top, right, bottom;
     for (int y = 0; y < page.height(); ++y) {
         const QRgb *row = reinterpret_cast<const QRgb *>(page.constScanLine(y));
         for (int x = 0; x < page.width(); ++x) {
@@ -117,6 +117,10 @@ QStringList edgeInkOf(const QImage &page, int pageNumber, const QRectF &area, in
                 continue;
             const double alongX = (x + 0.5) / scale;
             const double alongY = (y + 0.5) / scale;
+            if (x < inside.left())
+                left.add(alongY);
+            if (y < inside.top())
+                top.add(alongX);
             if (x + 1 > inside.right())
                 right.add(alongY);
             if (y + 1 > inside.bottom())
@@ -129,6 +133,8 @@ QStringList edgeInkOf(const QImage &page, int pageNumber, const QRectF &area, in
             faults << QStringLiteral("page %1: ink at the %2 edge of the printable area, %3 pixels from %4 to %5 pt along it")
                           .arg(pageNumber).arg(QLatin1String(edge)).arg(ink.pixels).arg(ink.from, 0, 'f', 0).arg(ink.to, 0, 'f', 0);
     };
+    tell(left, "left");
+    tell(top, "top");
     tell(right, "right");
     tell(bottom, "bottom");
     return faults;

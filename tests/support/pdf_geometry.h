@@ -16,13 +16,13 @@ QSizeF PdfPageSize(const QString &path, int page = 1);
 // The smallest rectangle holding every inked point of the page (empty when blank).
 QRectF PdfInkBounds(const QString &path, int page = 1);
 
-// Where the ink of each page reaches the right or bottom edge of the printable `area` (in points
-// on portrait A4, turned with a landscape page as the print system turns it), rendered at `dpi`.
-// A page clips its drawing at that area, as a printer does, so a sheet cut there leaves its ink
-// along the edge. Sheets are laid out from the area's top-left corner, where their first lines
-// may stand on the edge; an area narrower or shorter than another cuts them at its right and
-// bottom edges. Each place as a readable line ("page 1: ink at the right edge ..."); none when
-// every page keeps its ink more than a pixel inside those edges.
+// Where the ink of each page reaches an edge of the printable `area` (in points on portrait A4,
+// turned with a landscape page as the print system turns it), rendered at `dpi`. A page clips
+// its drawing at that area, as a printer does, so a sheet cut there leaves its ink along the
+// edge: at the right and bottom where the sheet runs past a narrower or shorter area, at the left
+// and top where a line drawn on the edge loses half its width. A line wholly inside keeps a clear
+// pixel between its ink and the edge. Each place as a readable line ("page 1: ink at the left
+// edge ..."); none when every page keeps its ink more than a pixel inside every edge.
 QStringList InkAtAreaEdge(const QString &path, const QRectF &area, int dpi);
 
 struct PdfPicture {
