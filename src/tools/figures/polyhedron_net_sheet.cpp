@@ -42,10 +42,13 @@ QRectF TriangleNetExtent(TriangleNet kind, float side)
 
 rt::InputRange TriangleSideRange(TriangleNet kind, QSizeF printable)
 {
-    // The net's lines keep half a millimetre inside every edge of the printable area: it grows
-    // up towards the top edge as well as right and down.
-    constexpr double EdgeClearance = 0.5;
-    const QRectF page = QRectF(QPointF(0, 0), printable).adjusted(EdgeClearance, EdgeClearance, -EdgeClearance, -EdgeClearance);
+    // The net's lines keep half a millimetre inside every edge of the printable area (it grows up
+    // towards the top edge as well as right and down), and half the widest pen more: a thick
+    // line's round end reaches that far beyond a corner of the net.
+    constexpr double MillimetresPerInch = 25.4;
+    const double widestPenHalf = LineWidthRange.Most() / rt::Printer::PdfDpi * MillimetresPerInch / 2;
+    const double edgeClearance = 0.5 + widestPenHalf;
+    const QRectF page = QRectF(QPointF(0, 0), printable).adjusted(edgeClearance, edgeClearance, -edgeClearance, -edgeClearance);
     const auto fits = [&](int tenths) { return rt::InsideRoom(TriangleNetExtent(kind, float(tenths / 10.0)), page); };
     // The net grows with its side from a fixed corner: the largest tenth that fits, halving.
     int fitting = 1;
