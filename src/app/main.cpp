@@ -1,3 +1,4 @@
+#include "common/window.h"
 #include "main/startup.h"
 
 #include <QApplication>
@@ -8,5 +9,5 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     PrepareApplication();
     StartProgram();
-    return app.exec();
+    return rt::RunProgramEvents();
 }

@@ -37,11 +37,11 @@ const QString ProblemBoxName = QStringLiteral("計算式");
 
 constexpr double GridLeft = 30;
 constexpr double GridTop = 2800;
-constexpr double GridRight = 10860;
-constexpr double GridBottom = 15910;
 constexpr double Square = 570;
 constexpr int GridRows = 23;
 constexpr int GridColumns = 19;
+// The grid's last line keeps this far inside the printable area, its width and more.
+constexpr double GridEdgeClearance = 30;
 
 // The text without the ideographic blanks at its end, which print nothing.
 QString VisiblePart(const QString &text)
@@ -90,12 +90,25 @@ void PrintProblems(rt::Surface &surface, const QStringList &expressions)
     surface.SetFontSize(ProblemSheetTypeSize);
 }
 
+// The whole squares from `from` that the printable area holds up to `to`, at most `most`.
+int SquaresWithin(double from, double to, int most)
+{
+    return std::clamp(static_cast<int>(std::floor((to - GridEdgeClearance - from) / Square)), 0, most);
+}
+
+// The grid of squares below the problems, as many rows and columns as the printable area of
+// the page holds, up to the sheet's own.
 void DrawGrid(rt::Surface &surface)
 {
-    for (int i = 0; i <= GridRows; ++i)
-        surface.Line(GridLeft, GridTop + Square * i, GridRight, GridTop + Square * i);
-    for (int j = 0; j <= GridColumns; ++j)
-        surface.Line(GridLeft + Square * j, GridTop, GridLeft + Square * j, GridBottom);
+    const QRectF page = rt::PrintableArea(surface);
+    const int rows = SquaresWithin(GridTop, page.bottom(), GridRows);
+    const int columns = SquaresWithin(GridLeft, page.right(), GridColumns);
+    const double right = GridLeft + Square * columns;
+    const double bottom = GridTop + Square * rows;
+    for (int i = 0; i <= rows; ++i)
+        surface.Line(GridLeft, GridTop + Square * i, right, GridTop + Square * i);
+    for (int j = 0; j <= columns; ++j)
+        surface.Line(GridLeft + Square * j, GridTop, GridLeft + Square * j, bottom);
 }
 
 } // namespace

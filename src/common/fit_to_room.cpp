@@ -111,6 +111,19 @@ QRectF PrintableArea(const Surface &surface)
     return QRectF(surface.ScaleLeft(), surface.ScaleTop(), surface.ScaleWidth(), surface.ScaleHeight()).normalized();
 }
 
+void FitLayoutToPrintableArea(Surface &surface, QSizeF extent)
+{
+    const QRectF page = PrintableArea(surface);
+    double factor = 1.0;
+    if (extent.width() > 0)
+        factor = std::min(factor, page.width() / extent.width());
+    if (extent.height() > 0)
+        factor = std::min(factor, page.height() / extent.height());
+    if (factor >= 1.0)
+        return;
+    surface.Scale(page.left(), page.top(), page.left() + page.width() / factor, page.top() + page.height() / factor);
+}
+
 QPointF ScaledAbout(QPointF point, QPointF anchor, double factor) { return anchor + (point - anchor) * factor; }
 
 double ScaleToFit(const std::function<bool(double factor)> &fitsAt)

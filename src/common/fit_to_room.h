@@ -80,6 +80,12 @@ double PrintInRoom(Surface &surface, QPointF at, const QString &text, double siz
 // area's top-left corner, so this is the whole drawable area.
 QRectF PrintableArea(const Surface &surface);
 
+// A sheet laid out at fixed places, `extent` from the printable area's top-left corner (in the
+// current units; a side of 0 asks nothing), on a page whose printable area is smaller: the
+// surface's units are scaled down evenly about that corner, so that the whole layout lies inside
+// the area and keeps its shape. Type sizes stay as they are. A layout that fits keeps its scale.
+void FitLayoutToPrintableArea(Surface &surface, QSizeF extent);
+
 // ---- figures
 
 // The point scaled by `factor` about `anchor`.

@@ -1,8 +1,11 @@
 #include "common/messagebox.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 #include <vector>
 
 namespace rt {
@@ -37,28 +40,92 @@ void AddButtons(QMessageBox &box, MsgButtons buttons)
     box.setEscapeButton(QMessageBox::No);
 }
 
+// Keeps a box that replaced another from being answered until ReplacingBoxGuard has passed
+// since it appeared: its buttons take no press or key, and it does not close. A key held down
+// from before (its repeats) never answers it: only a key pressed afresh does.
+class ReplacingBoxGuard : public QObject {
+public:
+    explicit ReplacingBoxGuard(QMessageBox &box)
+        : QObject(&box)
+        , m_box(box)
+    {
+        box.installEventFilter(this);
+        for (QAbstractButton *button : box.buttons())
+            button->installEventFilter(this);
+        setButtonsEnabled(false);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) &&
+            static_cast<QKeyEvent *>(event)->isAutoRepeat())
+            return true;
+        if (watched == &m_box && event->type() == QEvent::Show && !m_started) {
+            m_started = true;
+            QTimer::singleShot(rt::ReplacingBoxGuard, this, [this] { release(); });
+        }
+        if (watched == &m_box && event->type() == QEvent::Close && !m_released) {
+            event->ignore();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    void setButtonsEnabled(bool enabled)
+    {
+        for (QAbstractButton *button : m_box.buttons())
+            button->setEnabled(enabled);
+    }
+
+    void release()
+    {
+        m_released = true;
+        setButtonsEnabled(true);
+        if (QPushButton *button = m_box.defaultButton())
+            button->setFocus();
+    }
+
+    QMessageBox &m_box;
+    bool m_started = false;
+    bool m_released = false;
+};
+
 class QtMessageBoxes : public MessageBoxService {
 public:
     MsgResult show(const QString &text, MsgButtons buttons, MsgIcon icon, const QString &title) override
     {
+        return showAs({}, text, buttons, icon, title);
+    }
+
+    MsgResult showAs(const ShownBoxId &id, const QString &text, MsgButtons buttons, MsgIcon icon,
+                     const QString &title) override
+    {
         QMessageBox box;
         SetMessageBoxOwner(box, MessageBoxOwner(QApplication::activeWindow(), QApplication::topLevelWidgets()));
         ConfigureMessageBox(box, text, buttons, icon, title);
-        m_shown.emplace_back(&box);
+        if (id.replacesAnother)
+            new ReplacingBoxGuard(box);
+        m_shown.push_back({id.number, &box});
         box.exec();
-        std::erase(m_shown, &box);
+        std::erase_if(m_shown, [&box](const Shown &shown) { return shown.box == &box; });
         return AnswerOf(box);
     }
 
-    void close(const QString &text) override
+    void close(int number) override
     {
-        for (QMessageBox *box : m_shown)
-            if (box->text() == text && box->isVisible())
-                box->done(QMessageBox::Ok);
+        for (const Shown &shown : m_shown)
+            if (number != 0 && shown.number == number && shown.box->isVisible())
+                shown.box->done(QMessageBox::Ok);
     }
 
 private:
-    std::vector<QMessageBox *> m_shown; // outermost first
+    struct Shown {
+        int number;
+        QMessageBox *box;
+    };
+    std::vector<Shown> m_shown; // outermost first
 };
 
 // How far up a window stands: stay-on-top windows above full-screen ones above the others.
@@ -133,9 +200,20 @@ MsgResult MsgBox(const QString &text, MsgButtons buttons, MsgIcon icon, const QS
     return CurrentService().show(text, buttons, icon, shownTitle);
 }
 
-void CloseMsgBox(const QString &text)
+MsgResult MsgBoxSlot::show(const QString &text, MsgButtons buttons, MsgIcon icon, const QString &title)
 {
-    CurrentService().close(text);
+    static int lastNumber = 0;
+    const bool replacing = used();
+    close();
+    m_shown = {++lastNumber, replacing};
+    const QString shownTitle = title.isEmpty() ? ApplicationTitle : title;
+    return CurrentService().showAs(m_shown, text, buttons, icon, shownTitle);
+}
+
+void MsgBoxSlot::close()
+{
+    if (used())
+        CurrentService().close(m_shown.number);
 }
 
 void SetMessageBoxService(MessageBoxService *service)

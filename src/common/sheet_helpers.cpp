@@ -12,6 +12,8 @@ namespace rt {
 namespace {
 
 constexpr double HeaderTextPoints = 20.0;
+// How far the name box's right edge keeps inside the printable area, its width and more.
+constexpr double NameBoxEdgeClearance = 30.0;
 
 struct HeaderLine {
     double x1, y1, x2, y2;
@@ -82,11 +84,15 @@ struct PrintResult {
     bool refused = false; // the sheet cannot be printed as asked: nothing comes out, whatever the tail
     MsgIcon icon = MsgIcon::None; // the refusal's box
     QString title = QString();
+    std::shared_ptr<MsgBoxSlot> box = nullptr; // the print's own box, when its later words replace it
 };
 
 void tellFailure(const PrintResult &result)
 {
-    MsgBox(result.failure, MsgButtons::Ok, result.icon, result.title);
+    if (result.box)
+        result.box->show(result.failure, MsgButtons::Ok, result.icon, result.title);
+    else
+        MsgBox(result.failure, MsgButtons::Ok, result.icon, result.title);
 }
 
 // A PDF that could not be saved, or a job the print system refused, says what and why; any
@@ -97,8 +103,15 @@ QString FailureMessage(const DrawError &error)
     return explained ? explained->message() : PrinterNotSetMessage;
 }
 
+PrintResult abandoned(const DrawError &error)
+{
+    const auto *explained = dynamic_cast<const ExplainedPrinterError *>(&error);
+    return {PrintOutcome::Abandoned, FailureMessage(error), false, MsgIcon::None, QString(),
+            explained ? explained->box() : nullptr};
+}
+
 // A failure of the printer, or of the drawing, ends the print as the tail says.
-PrintResult runTail(Printer &printer, PrintFailureTail tail, const QString &failure,
+PrintResult runTail(Printer &printer, PrintFailureTail tail, const PrintResult &failure,
                     const std::function<void()> &closing)
 {
     if (tail == PrintFailureTail::KeepWhatWasDrawn && printer.DocumentOpen()) {
@@ -109,7 +122,7 @@ PrintResult runTail(Printer &printer, PrintFailureTail tail, const QString &fail
             return {PrintOutcome::KeptWhatWasDrawn, QString()};
         } catch (const DrawError &error) {
             printer.KillDoc();
-            return {PrintOutcome::Abandoned, FailureMessage(error)};
+            return abandoned(error);
         } catch (...) {
             printer.KillDoc();
             throw;
@@ -117,8 +130,8 @@ PrintResult runTail(Printer &printer, PrintFailureTail tail, const QString &fail
     }
     printer.KillDoc();
     if (tail == PrintFailureTail::ShowPrinterNotSet)
-        MsgBox(failure);
-    return {PrintOutcome::Abandoned, failure};
+        tellFailure(failure);
+    return failure;
 }
 
 // Brackets a print, so that it asks the print system where it goes once, afresh.
@@ -149,7 +162,7 @@ PrintResult runPrint(Printer &printer, PrintFailureTail tail, const std::functio
         printer.KillDoc();
         return {PrintOutcome::Abandoned, refusal.message(), true, refusal.icon(), refusal.title()};
     } catch (const DrawError &error) {
-        return runTail(printer, tail, FailureMessage(error), closing);
+        return runTail(printer, tail, abandoned(error), closing);
     } catch (...) {
         // Not a printing failure (a fault in the program, a test double's complaint): the job
         // still goes, and the exception goes on to the caller.
@@ -238,7 +251,8 @@ void PrintHeaderBox(Surface &surface, HeaderBoxForm form, const QString &title, 
 
 void PrintNameBox(Surface &surface, double paperWidth)
 {
-    const double right = paperWidth - 600;
+    // Its right edge stays inside the printable area of a printer with wider unprintable edges.
+    const double right = std::min(paperWidth - 600, PrintableArea(surface).right() - NameBoxEdgeClearance);
     const HeaderLine lines[] = {{4900, 100, right, 100}, {4900, 1100, right, 1100}, {6200, 1100, 6200, 100},
                                 {4900, 1100, 4900, 100}, {right, 1100, right, 100}};
     for (const HeaderLine &line : lines)

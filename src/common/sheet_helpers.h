@@ -72,9 +72,9 @@ void PrintHeaderBox(Surface &surface, HeaderBoxForm form, const QString &title,
                     NameLabel label = NameLabel::Kanji, int blanksBeforeName = 5);
 
 // The box around the name field alone, in twips, its right edge 600 twips inside the paper's
-// width (Printer::Width, not the printable ScaleWidth): from x 4900 to paperWidth - 600, y 100
-// to 1100, with the divider at x 6200; top, bottom, divider, left and right edge. Its sheet
-// prints the title and the name label itself.
+// width (Printer::Width, not the printable ScaleWidth), or inside the printable area where that
+// ends first: from x 4900 to paperWidth - 600, y 100 to 1100, with the divider at x 6200; top,
+// bottom, divider, left and right edge. Its sheet prints the title and the name label itself.
 void PrintNameBox(Surface &surface, double paperWidth);
 
 // ---- printing a window's image

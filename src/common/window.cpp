@@ -1,6 +1,7 @@
 #include "common/window.h"
 
 #include "common/controls_keys.h"
+#include "common/drawing/print_system.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -564,6 +565,13 @@ void UnloadAllWindows(const std::vector<ClosingEntry> &table)
 {
     UnloadInOrder(table);
     Windows::quit();
+}
+
+int RunProgramEvents()
+{
+    const int code = QApplication::exec();
+    EndPrintingWithTheProgram();
+    return code;
 }
 
 } // namespace rt

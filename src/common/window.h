@@ -260,4 +260,9 @@ void UnloadInOrder(const std::vector<ClosingEntry> &table);
 // The same, then ends the program, whatever windows are left hidden.
 void UnloadAllWindows(const std::vector<ClosingEntry> &table);
 
+// Runs the application's events until the program ends; then, before the application goes,
+// the printing still under way in the background ends (each job whose end is not known has its
+// sheet saved and told). Returns the application's exit code.
+int RunProgramEvents();
+
 } // namespace rt

@@ -1,5 +1,6 @@
 #include "worksheet/worksheet_print.h"
 
+#include "common/fit_to_room.h"
 #include "common/messagebox.h"
 #include "common/sheet_helpers.h"
 #include "worksheet/grid_sheet.h"
@@ -8,6 +9,10 @@
 namespace worksheet {
 
 namespace {
+
+// The worksheets are laid out down to the foot of the program's own PDF page (Y 16358); a
+// printer whose printable area is shorter takes them scaled down to it.
+constexpr QSizeF WorksheetExtent(0, 16358);
 
 void DrawWrittenSheet(rt::Surface &surface, const WorksheetContent &content)
 {
@@ -49,6 +54,7 @@ void DrawWorksheetPage(rt::Surface &surface, double pageWidth, const WorksheetCo
 {
     if (content.PrintLayout == gen::LayoutNone)
         return;
+    rt::FitLayoutToPrintableArea(surface, WorksheetExtent);
     DrawPageFrame(surface, content.title);
     switch (content.PrintLayout) {
     case gen::LayoutWrittenSheet:

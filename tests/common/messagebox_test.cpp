@@ -2,7 +2,11 @@
 #include "support/scripted_services.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
+#include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -137,6 +141,49 @@ TEST(MessageBoxOwner, ABoxIsADialogOfItsOwnerAndStaysOnTopWithIt)
         EXPECT_TRUE(box.isWindow());
         EXPECT_EQ(bool(box.windowFlags() & Qt::WindowStaysOnTopHint), c.staysOnTop);
     }
+}
+
+// The teacher holds Enter down on a box when a later word replaces it: the key's repeats never
+// answer the later box, even once it takes answers; Enter pressed afresh does.
+TEST(MessageBox, KeyHeldFromTheReplacedBoxNeverAnswersTheLaterOne)
+{
+    rt::MsgBoxSlot slot;
+    QMessageBox *later = nullptr;
+    bool shownAfterRepeats = false;
+    QTimer teacher;
+    teacher.setInterval(10);
+    QObject::connect(&teacher, &QTimer::timeout, [&] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *box = qobject_cast<QMessageBox *>(widget);
+            if (!box || !box->isVisible())
+                continue;
+            if (box->text() == QStringLiteral("はじめの知らせ")) {
+                teacher.stop();
+                QTimer::singleShot(0, [&slot] { slot.show(QStringLiteral("あとの知らせ")); });
+                QTimer::singleShot(0, [&teacher] { teacher.start(); });
+                return;
+            }
+            if (box->button(QMessageBox::Ok)->isEnabled()) {
+                later = box;
+                teacher.stop();
+                QWidget *focused = QApplication::focusWidget() ? QApplication::focusWidget() : box;
+                for (int repeat = 0; repeat < 5; ++repeat) {
+                    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+                    QApplication::sendEvent(focused, &press);
+                    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QString(), true);
+                    QApplication::sendEvent(focused, &release);
+                }
+                shownAfterRepeats = box->isVisible();
+                QTest::keyClick(focused, Qt::Key_Return);
+            }
+        }
+    });
+    teacher.start();
+
+    slot.show(QStringLiteral("はじめの知らせ"));
+
+    ASSERT_NE(later, nullptr);
+    EXPECT_TRUE(shownAfterRepeats) << "the held key's repeats answered the later box";
 }
 
 } // namespace

@@ -710,6 +710,8 @@ TEST_P(CupsCloseDuringAPrint, WindowClosesAfterItsPrintHandler)
     EXPECT_EQ(shownBoxes.shown().size(), end == PrintEnd::Printed ? 0u : 1u);
     EXPECT_TRUE(QTest::qWaitFor([] { return !rt::Windows::isLoaded<PrintingWindow>(); }, 60000))
         << "the window closed after the print";
+    // A job's creation the server never answered is listened for until it answers.
+    silent.Recover();
     ASSERT_TRUE(AwaitFollowedJobs());
     rt::SetMessageBoxService(&boxes);
 }

@@ -52,4 +52,46 @@ INSTANTIATE_TEST_SUITE_P(EveryTail, IllegibleTextRefusal,
                          ::testing::Values(PrintFailureTail::EndQuietly, PrintFailureTail::ShowPrinterNotSet,
                                            PrintFailureTail::KeepWhatWasDrawn));
 
+// A refusal that carries its box's icon and title (a figure beyond the printable area, say) is
+// told in that box, through either way of printing and whatever the tail.
+class RefusalWithItsBox : public ::testing::TestWithParam<PrintFailureTail> {
+protected:
+    rt::ScopedPrinterOutput output{rt::PrinterOutput::Recording};
+    rt::Installed<rt::ScriptedMessageBoxes> boxes;
+    rt::Printer &printer = rt::Printer::Instance();
+    const QString title = QStringLiteral("斜めの方眼");
+
+    void Refuse(rt::Printer &page)
+    {
+        page.Line(10, 10, 100, 100);
+        throw rt::SheetRefusedError(QStringLiteral("マスの大きさは 20 までです。"), rt::MsgIcon::Critical, title);
+    }
+
+    void ExpectToldInItsBox() const
+    {
+        ASSERT_EQ(boxes.shown().size(), 1u);
+        EXPECT_EQ(boxes.shown()[0].text, QStringLiteral("マスの大きさは 20 までです。"));
+        EXPECT_EQ(boxes.shown()[0].icon, rt::MsgIcon::Critical);
+        EXPECT_EQ(boxes.shown()[0].title, title);
+    }
+};
+
+TEST_P(RefusalWithItsBox, RunPrintTellsItWithItsIconAndTitle)
+{
+    EXPECT_FALSE(rt::RunPrint(printer, GetParam(), [&] { Refuse(printer); }));
+    EXPECT_TRUE(printer.RecordedDocuments().empty());
+    ExpectToldInItsBox();
+}
+
+TEST_P(RefusalWithItsBox, PrintSheetTellsItWithItsIconAndTitle)
+{
+    EXPECT_FALSE(rt::PrintSheet(printer, GetParam(), [&](rt::Printer &page) { Refuse(page); }));
+    EXPECT_TRUE(printer.RecordedDocuments().empty());
+    ExpectToldInItsBox();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryTail, RefusalWithItsBox,
+                         ::testing::Values(PrintFailureTail::EndQuietly, PrintFailureTail::ShowPrinterNotSet,
+                                           PrintFailureTail::KeepWhatWasDrawn));
+
 } // namespace

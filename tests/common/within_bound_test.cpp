@@ -52,6 +52,52 @@ TEST(RunOffThreadWithin, WorkBeyondTheBoundCostsTheBoundWhileTheProgramRunsOn)
     EXPECT_EQ(gui.Blocked(), 0) << "the program ran its events while it waited";
 }
 
+// A timer may fire a little before the wait's deadline (its time is whole milliseconds): the
+// program still runs its events until the deadline, never blocking on the rest. Many short
+// waits each end at their bound.
+TEST(RunOffThreadWithin, ShortWaitsRunEventsUpToTheirDeadline)
+{
+    constexpr int waits = 20;
+    auto gate = std::make_shared<Gate>();
+    const testsupport::GuiWaitsDuring gui;
+
+    for (int i = 0; i < waits; ++i)
+        EXPECT_FALSE(rt::RunOffThreadWithin([gate] { gate->Pass(); }, 7ms));
+
+    gate->Open();
+    EXPECT_EQ(gui.RanOut(), waits);
+    EXPECT_EQ(gui.Blocked(), 0) << "no wait blocked the program's events";
+}
+
+// The wait's timer fires well before the deadline: the program's events still run until the
+// deadline (a timer of the program due in between fires during the wait), and the wait never
+// blocks on the rest of its bound.
+TEST(RunOffThreadWithin, WaitTimerFiringEarlyStillRunsEventsUntilTheDeadline)
+{
+    struct EarlyTimers {
+        EarlyTimers() { rt::SetWaitTimersEarlyBy(200ms); }
+        ~EarlyTimers() { rt::SetWaitTimersEarlyBy(0ms); }
+    } early;
+    auto gate = std::make_shared<Gate>();
+    constexpr auto bound = 400ms;
+    bool programTimerFired = false;
+    QTimer::singleShot(300ms, [&programTimerFired] { programTimerFired = true; });
+    QElapsedTimer waiting;
+    waiting.start();
+    const testsupport::GuiWaitsDuring gui;
+
+    const bool ended = rt::RunOffThreadWithin([gate] { gate->Pass(); }, bound);
+
+    const auto took = std::chrono::milliseconds(waiting.elapsed());
+    const bool firedDuringTheWait = programTimerFired;
+    gate->Open();
+    EXPECT_FALSE(ended);
+    EXPECT_GE(took, bound);
+    EXPECT_EQ(gui.RanOut(), 1);
+    EXPECT_EQ(gui.Blocked(), 0) << "the wait blocked the program's events after its timer fired early";
+    EXPECT_TRUE(firedDuringTheWait) << "a timer due after the early one and before the deadline fired in the wait";
+}
+
 TEST(RunOffThreadWithin, ResultWithinTheBoundIsReturnedAndNothingIsDropped)
 {
     std::atomic<bool> dropped = false;

@@ -10,6 +10,7 @@
 #include "main/tool_windows.h"
 #include "tools/figures/circles_polygons_sheet.h"
 #include "tools/papers/number_line_window.h"
+#include "declared_extremes.h"
 #include "main_window_fixture.h"
 #include "support/input_declarations.h"
 #include "support/program_fonts.h"
@@ -188,53 +189,13 @@ protected:
         return *rt::Windows::loaded().back();
     }
 
-    // The choices that make the window's modes: each option button, one at a time.
-    static std::vector<rt::OptionButton *> Modes(const rt::Window &window)
-    {
-        std::vector<rt::OptionButton *> modes{nullptr};
-        for (rt::OptionButton *option : window.findChildren<rt::OptionButton *>()) {
-            if (option->isVisibleTo(&window) && option->isEnabled())
-                modes.push_back(option);
-        }
-        return modes;
-    }
-
-    // Every box at its k-th extreme (the last one where it declares fewer); what was typed,
-    // by the box's place among the window's boxes. A box that declares nothing is a fault.
     QStringList TypeExtreme(const rt::Window &window, int k)
     {
-        QStringList typed;
-        for (const InputControl &input : testsupport::InputControls(window)) {
-            if (!input.accepts()) {
-                m_faults.push_back(testsupport::InputName(window, input).toStdString() + " declares nothing it accepts");
-                continue;
-            }
-            const QStringList extremes = input.extremes();
-            const QString text = extremes.at(std::min<qsizetype>(k, extremes.size() - 1));
-            input.setText(text);
-            typed << text;
-        }
-        // every layer the window draws switched on ("…描画"; a value typed switches them off)
-        for (rt::CommandButton *button : window.findChildren<rt::CommandButton *>()) {
-            if (button->Caption().endsWith(QStringLiteral("描画")) && button->isVisibleTo(&window))
-                QTest::mouseClick(button, Qt::LeftButton);
-        }
-        // what was typed goes onto the sheet: registered, or given to every strip
-        for (const QString &caption : {QStringLiteral("登録"), QStringLiteral("全てに登録")}) {
-            for (rt::CommandButton *registration : testsupport::ButtonsCaptioned(window, caption))
-                QTest::mouseClick(registration, Qt::LeftButton);
-        }
+        QStringList undeclared;
+        const QStringList typed = declared::TypeExtreme(window, k, undeclared);
+        for (const QString &box : undeclared)
+            m_faults.push_back(box.toStdString() + " declares nothing it accepts");
         return typed;
-    }
-
-    static int MostExtremes(const rt::Window &window)
-    {
-        int most = 1;
-        for (const InputControl &input : testsupport::InputControls(window)) {
-            if (input.accepts())
-                most = std::max<int>(most, int(input.extremes().size()));
-        }
-        return most;
     }
 
     // Boxes that only work together are refused together: the message names each of them.
@@ -322,8 +283,8 @@ TEST_P(DeclaredExtremesSheetSweep, EveryBoxAtEveryDeclaredExtremeInEveryMode)
     const rt::ScopedPrinterOutput output{rt::PrinterOutput::Recording};
     rt::Window &window = Open();
     NoteToldAsOpened(window);
-    const int extremes = MostExtremes(window);
-    const std::vector<rt::OptionButton *> modes = Modes(window);
+    const int extremes = declared::MostExtremes(window);
+    const std::vector<rt::OptionButton *> modes = declared::Modes(window);
     for (rt::OptionButton *mode : modes) {
         for (int k = 0; k < extremes; ++k) {
             const std::string chosen = mode ? mode->text().toStdString() : std::string("as opened");

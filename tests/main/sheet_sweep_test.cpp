@@ -299,17 +299,13 @@ std::vector<SheetCase> PaperCases()
                              }});
         }
     }
-    const QSizeF printableTwips = rt::Printer::Instance().PrintableTwips(rt::Printer::Portrait);
     // Margins of whole cells dragged in from the top and the left, or cutting rows and columns.
     const GridShifts gridShifts[] = {{0, 0}, {2, 0}, {5, 3}, {-2, -3}, {2, -3}};
     for (const int columns : {GridMinColumns, GridStartColumns, GridMaxColumns}) {
         for (const int length : {SurelyLegible, TooLongText}) {
             for (const GridShifts shifts : gridShifts) {
-                const std::optional<GridFigures> figures = GridFiguresFor(QString::number(columns), shifts.horizontal, printableTwips);
-                if (!figures)
-                    continue;
                 GridPaperSheetInput input;
-                input.figures = *figures;
+                input.columns = columns;
                 input.shifts = shifts;
                 input.title = FullWidth(length);
                 cases.push_back({"grid paper " + std::to_string(columns) + " columns shifted " + std::to_string(shifts.vertical) +

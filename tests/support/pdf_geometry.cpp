@@ -1,5 +1,6 @@
 #include "support/pdf_geometry.h"
 
+#include <QDir>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -10,6 +11,7 @@ namespace testsupport {
 namespace {
 
 constexpr double A4LongSidePoints = 842;
+constexpr double A4ShortSidePoints = 595;
 constexpr int InkThreshold = 200; // grey levels below this are ink
 
 QString runTool(const QString &program, const QStringList &arguments)
@@ -73,6 +75,89 @@ QRectF PdfInkBounds(const QString &path, int page)
     if (right < 0)
         return QRectF();
     return QRectF(QPointF(left, top), QPointF(right + 1, bottom + 1));
+}
+
+namespace {
+
+// The ink of one rendered page that lies within a pixel of one of the area's edges or beyond
+// it: how many pixels and the span along that edge.
+struct EdgeInk {
+    int pixels = 0;
+    double from = 1e9;
+    double to = -1e9;
+
+    void add(double along)
+    {
+        ++pixels;
+        from = std::min(from, along);
+        to = std::max(to, along);
+    }
+};
+
+// A portrait A4 page's printable area on a landscape page: the paper turned a quarter
+// counter-clockwise under the drawing, as the print system turns a landscape job.
+QRectF turnedArea(const QRectF &portrait)
+{
+    const double left = portrait.left();
+    const double top = portrait.top();
+    const double right = A4ShortSidePoints - portrait.right();
+    const double bottom = A4LongSidePoints - portrait.bottom();
+    return QRectF(QPointF(bottom, left), QPointF(A4LongSidePoints - top, A4ShortSidePoints - right));
+}
+
+QStringList edgeInkOf(const QImage &page, int pageNumber, const QRectF &area, int dpi)
+{
+    const double scale = dpi / 72.0;
+    const QRectF inside(area.left() * scale + 1, area.top() * scale + 1, area.width() * scale - 2, area.height() * scale - 2);
+    EdgeInk left, top, right, bottom;
+    for (int y = 0; y < page.height(); ++y) {
+        const QRgb *row = reinterpret_cast<const QRgb *>(page.constScanLine(y));
+        for (int x = 0; x < page.width(); ++x) {
+            if (qGray(row[x]) >= InkThreshold)
+                continue;
+            const double alongX = (x + 0.5) / scale;
+            const double alongY = (y + 0.5) / scale;
+            if (x < inside.left())
+                left.add(alongY);
+            if (y < inside.top())
+                top.add(alongX);
+            if (x + 1 > inside.right())
+                right.add(alongY);
+            if (y + 1 > inside.bottom())
+                bottom.add(alongX);
+        }
+    }
+    QStringList faults;
+    const auto tell = [&](const EdgeInk &ink, const char *edge) {
+        if (ink.pixels > 0)
+            faults << QStringLiteral("page %1: ink at the %2 edge of the printable area, %3 pixels from %4 to %5 pt along it")
+                          .arg(pageNumber).arg(QLatin1String(edge)).arg(ink.pixels).arg(ink.from, 0, 'f', 0).arg(ink.to, 0, 'f', 0);
+    };
+    tell(left, "left");
+    tell(top, "top");
+    tell(right, "right");
+    tell(bottom, "bottom");
+    return faults;
+}
+
+} // namespace
+
+QStringList InkAtAreaEdge(const QString &path, const QRectF &area, int dpi)
+{
+    QTemporaryDir folder;
+    const QString root = folder.filePath(QStringLiteral("page"));
+    runTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-gray"),
+                                         QStringLiteral("-aa"), QStringLiteral("no"), QStringLiteral("-aaVector"),
+                                         QStringLiteral("no"), path, root});
+    const QStringList pages = QDir(folder.path()).entryList({QStringLiteral("page*.pgm")}, QDir::Files, QDir::Name);
+    if (pages.isEmpty())
+        return {QStringLiteral("no page could be rendered from %1").arg(path)};
+    QStringList faults;
+    for (int n = 0; n < pages.size(); ++n) {
+        const QImage page = QImage(QDir(folder.path()).filePath(pages[n])).convertToFormat(QImage::Format_RGB32);
+        faults << edgeInkOf(page, n + 1, page.width() > page.height() ? turnedArea(area) : area, dpi);
+    }
+    return faults;
 }
 
 std::vector<PdfPicture> PdfPictures(const QString &path)

@@ -5,6 +5,7 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -14,6 +15,15 @@ int PdfPageCount(const QString &path);
 QSizeF PdfPageSize(const QString &path, int page = 1);
 // The smallest rectangle holding every inked point of the page (empty when blank).
 QRectF PdfInkBounds(const QString &path, int page = 1);
+
+// Where the ink of each page reaches an edge of the printable `area` (in points on portrait A4,
+// turned with a landscape page as the print system turns it), rendered at `dpi`. A page clips
+// its drawing at that area, as a printer does, so a sheet cut there leaves its ink along the
+// edge: at the right and bottom where the sheet runs past a narrower or shorter area, at the left
+// and top where a line drawn on the edge loses half its width. A line wholly inside keeps a clear
+// pixel between its ink and the edge. Each place as a readable line ("page 1: ink at the left
+// edge ..."); none when every page keeps its ink more than a pixel inside every edge.
+QStringList InkAtAreaEdge(const QString &path, const QRectF &area, int dpi);
 
 struct PdfPicture {
     int width = 0;

@@ -33,6 +33,11 @@ const QString HoldingFilter = QStringLiteral("#!/bin/sh\n"
                                              "while [ ! -e '%1' ]; do sleep 0.05; done\n"
                                              "if [ -n \"$6\" ]; then exec cat \"$6\"; else exec cat; fi\n");
 
+// A filter that fails as one does on a document it cannot read.
+const QString FailingFilter = QStringLiteral("#!/bin/sh\n"
+                                             "echo 'ERROR: the document cannot be read' >&2\n"
+                                             "exit 1\n");
+
 bool writeFile(const QString &path, const QByteArray &bytes, QFileDevice::Permissions permissions = {})
 {
     QFile file(path);
@@ -101,6 +106,20 @@ int SubscriptionsOf(const QString &queue)
     return count;
 }
 
+QString JobPrinterMessage(int jobId)
+{
+    const rt::CupsLibrary &cups = *rt::Cups();
+    ipp_t *request = cups.ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+    const QByteArray uri = "ipp://localhost/jobs/" + QByteArray::number(jobId);
+    cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri.constData());
+    cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cups.cupsUser());
+    ipp_t *answer = cups.cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+    ipp_attribute_t *message = answer ? cups.ippFindAttribute(answer, "job-printer-state-message", IPP_TAG_TEXT) : nullptr;
+    const QString words = message ? QString::fromUtf8(cups.ippGetString(message, 0, nullptr)) : QString();
+    cups.ippDelete(answer);
+    return words;
+}
+
 int SubmitOtherJob(const QString &queue, const QString &folder, bool atOnce)
 {
     const QString document = QDir(folder).filePath(QStringLiteral("other-job.pdf"));
@@ -142,6 +161,30 @@ void DefaultTestQueue::Add(const QString &description, const QString &outputFold
 DefaultTestQueue::~DefaultTestQueue()
 {
     m_server.RemoveQueue(m_kind);
+}
+
+void DefaultTestQueue::AddWithPreFilter(const QString &script)
+{
+    const QString filter = QDir(m_server.Folder()).filePath(m_kind + QStringLiteral("-filter"));
+    const QString description = QDir(m_server.Folder()).filePath(m_kind + QStringLiteral(".ppd"));
+    QFile own(m_server.PrinterDescription());
+    const bool written =
+        own.open(QIODevice::ReadOnly) &&
+        writeFile(filter, script.toUtf8(),
+                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
+                      QFile::ReadOther | QFile::ExeOther) &&
+        writeFile(description, own.readAll() + QStringLiteral("*cupsPreFilter: \"application/pdf 0 %1\"\n").arg(filter).toUtf8());
+    if (!written) {
+        m_whyNot = QStringLiteral("cannot write the %1 queue's filter and description in %2").arg(m_kind, m_server.Folder());
+        return;
+    }
+    Add(description, m_server.OutputFolder());
+}
+
+FilterFailingDefaultQueue::FilterFailingDefaultQueue(PrivatePrintServer &server)
+    : DefaultTestQueue(server, QStringLiteral("filter-fails"))
+{
+    AddWithPreFilter(FailingFilter);
 }
 
 void DefaultTestQueue::Delete()
@@ -204,21 +247,8 @@ SlowDefaultQueue::SlowDefaultQueue(PrivatePrintServer &server)
     : DefaultTestQueue(server, QStringLiteral("slow"))
     , m_released(QDir(server.Folder()).filePath(QStringLiteral("slow-queue-released")))
 {
-    const QString filter = QDir(server.Folder()).filePath(QStringLiteral("slow-queue-filter"));
-    const QString description = QDir(server.Folder()).filePath(QStringLiteral("slow-queue.ppd"));
-    QFile own(server.PrinterDescription());
-    const bool written =
-        own.open(QIODevice::ReadOnly) &&
-        writeFile(filter, HoldingFilter.arg(m_released).toUtf8(),
-                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
-                      QFile::ReadOther | QFile::ExeOther) &&
-        writeFile(description, own.readAll() + QStringLiteral("*cupsPreFilter: \"application/pdf 0 %1\"\n").arg(filter).toUtf8());
-    if (!written) {
-        m_whyNot = QStringLiteral("cannot write the slow queue's filter and description in %1").arg(server.Folder());
-        return;
-    }
     QFile::remove(m_released);
-    Add(description, server.OutputFolder());
+    AddWithPreFilter(HoldingFilter.arg(m_released));
 }
 
 SlowDefaultQueue::~SlowDefaultQueue()

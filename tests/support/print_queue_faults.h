@@ -25,6 +25,9 @@ int TakeSubscription(const QString &queue);
 // The subscriptions the server keeps for the queue, by anyone.
 int SubscriptionsOf(const QString &queue);
 
+// What the server says of the job's state (its job-printer-state-message), as it answers now.
+QString JobPrinterMessage(int jobId);
+
 // A job of someone else's on the queue (as lp sends it): a one-page PDF written in `folder`;
 // its number, or 0 when the tool failed; with `atOnce`, printed at once on a queue that holds
 // jobs. Canceled as its owner would (cancel); false when the tool failed.
@@ -48,6 +51,9 @@ public:
 protected:
     DefaultTestQueue(PrivatePrintServer &server, const QString &kind);
     void Add(const QString &description, const QString &outputFolder);
+    // Adds the queue with the server's printer description and a shell filter run before the
+    // printer's own.
+    void AddWithPreFilter(const QString &script);
 
     PrivatePrintServer &m_server;
     QString m_whyNot;
@@ -68,6 +74,13 @@ public:
 class AbortingDefaultQueue : public DefaultTestQueue {
 public:
     explicit AbortingDefaultQueue(PrivatePrintServer &server);
+};
+
+// A queue whose filter fails on every job: the server stops the job ("Job stopped due to filter
+// errors"), while the printer stays idle and enabled.
+class FilterFailingDefaultQueue : public DefaultTestQueue {
+public:
+    explicit FilterFailingDefaultQueue(PrivatePrintServer &server);
 };
 
 // The queue holds every job sent to it from now on (job-hold-until indefinite); false when the

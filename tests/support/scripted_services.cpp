@@ -29,6 +29,23 @@ void ScriptedMessageBoxes::queueAnswer(MsgResult answer)
     m_answers.push_back(answer);
 }
 
+MsgResult ScriptedMessageBoxes::showAs(const ShownBoxId &id, const QString &text, MsgButtons buttons, MsgIcon icon,
+                                       const QString &title)
+{
+    const std::size_t before = m_shown.size();
+    const MsgResult answer = show(text, buttons, icon, title);
+    if (m_shown.size() > before)
+        m_shown[before].id = id;
+    return answer;
+}
+
+void ScriptedMessageBoxes::close(int number)
+{
+    for (const ShownMessageBox &box : m_shown)
+        if (number != 0 && box.id.number == number)
+            m_closed.push_back(box.text);
+}
+
 MsgResult ScriptedMessageBoxes::show(const QString &text, MsgButtons buttons, MsgIcon icon, const QString &title)
 {
     m_shown.push_back({text, buttons, icon, title});

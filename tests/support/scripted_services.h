@@ -57,6 +57,7 @@ struct ShownMessageBox {
     MsgButtons buttons;
     MsgIcon icon;
     QString title;
+    ShownBoxId id = {}; // for a box shown by a MsgBoxSlot
 };
 
 // OK boxes answer Ok; Yes/No boxes take the next queued answer, or the default.
@@ -66,8 +67,10 @@ public:
 
     void queueAnswer(MsgResult answer); // Yes or No
     MsgResult show(const QString &text, MsgButtons buttons, MsgIcon icon, const QString &title) override;
-    // A scripted box is answered as it is shown: a close is only noted.
-    void close(const QString &text) override { m_closed.push_back(text); }
+    MsgResult showAs(const ShownBoxId &id, const QString &text, MsgButtons buttons, MsgIcon icon,
+                     const QString &title) override;
+    // A scripted box is answered as it is shown: a close is only noted, with the closed box's text.
+    void close(int number) override;
 
     const std::vector<ShownMessageBox> &shown() const { return m_shown; }
     // The texts of the boxes a later box was to replace, in order.

@@ -179,6 +179,9 @@ struct SilentPrintServer::Relay {
     bool slow = false;    // the server's answers are held back
     bool holdNew = false; // new connections wait, their requests unrelayed, until Recover()
     bool recover = false;
+    std::atomic<int> closedByClients{0};
+    int hookedOperation = 0;
+    std::function<void()> atOperation; // runs once, when the hooked operation's request comes
 
     void strike(Fault what)
     {
@@ -253,6 +256,8 @@ struct SilentPrintServer::Relay {
                     return;
                 const int op = (uchar(link.held[at + 2]) << 8) | uchar(link.held[at + 3]);
                 link.operation = op;
+                if (op == hookedOperation && atOperation)
+                    std::exchange(atOperation, {})();
                 if (armed && op == operation && fault == Fault::Slow) {
                     strike(fault);
                 } else if (armed && op == operation &&
@@ -442,8 +447,11 @@ struct SilentPrintServer::Relay {
                 accept();
             std::vector<Link *> closed;
             for (std::size_t i = 0; i < sides.size() && !goneNow; ++i) {
-                if (watched[i + 2].revents && !readFrom(*sides[i].first, sides[i].second))
+                if (watched[i + 2].revents && !readFrom(*sides[i].first, sides[i].second)) {
                     closed.push_back(sides[i].first);
+                    if (sides[i].second)
+                        ++closedByClients;
+                }
             }
             if (goneNow) {
                 goAway();
@@ -509,6 +517,18 @@ void SilentPrintServer::Recover()
         m_relay->recover = true;
     }
     m_relay->poke();
+}
+
+void SilentPrintServer::AtOperation(int operation, std::function<void()> then)
+{
+    const std::lock_guard lock(m_relay->mutex);
+    m_relay->hookedOperation = operation;
+    m_relay->atOperation = std::move(then);
+}
+
+int SilentPrintServer::ClosedByClients() const
+{
+    return m_relay->closedByClients;
 }
 
 void SilentPrintServer::HoldNewConnections()

@@ -16,6 +16,7 @@
 
 #include <QString>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -45,6 +46,7 @@ public:
     static constexpr int CreateJob = 0x0005;
     static constexpr int SendDocument = 0x0006;
     static constexpr int GetJobAttributes = 0x0009;
+    static constexpr int CancelSubscription = 0x001B;
     static constexpr int GetNotifications = 0x001C;
     static constexpr int GetDefaultPrinter = 0x4001;
     // Moments of Send-Document rather than operations: before the document's last chunk passes
@@ -72,6 +74,12 @@ public:
     void FailAt(Fault fault, int operation, int documentBytes = 0);
     // Relays every request again, on new connections.
     void Recover();
+    // Runs `then` (on the relay's thread) when the first request of the operation has come,
+    // before it is relayed; every request is relayed as before. With the print server frozen
+    // there, the request waits in the server's socket until it is thawed.
+    void AtOperation(int operation, std::function<void()> then);
+    // How many connections the clients have closed so far.
+    int ClosedByClients() const;
     // Whether the fault has struck.
     bool Failed() const;
 

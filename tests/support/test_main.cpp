@@ -8,6 +8,8 @@
 // - skipped tests are named with their reason on the error output (and appended to the file
 //   SANSU_SKIP_LOG names, for test.sh's summary); a run whose tests were all skipped ends with
 //   SkippedExitCode, which CTest reports as skipped, and a run that selected no test fails.
+#include "common/drawing/background_threads.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -135,6 +137,8 @@ int main(int argc, char **argv)
         QApplication app(argc, argv);
         ::testing::InitGoogleTest(&argc, argv);
         runResult = RUN_ALL_TESTS();
+        // No print follower posts to the application while it goes.
+        rt::StopBackgroundThreads();
         QThreadPool::globalInstance()->waitForDone();
     }
     tellSkippedTests(program);

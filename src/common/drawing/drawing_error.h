@@ -5,6 +5,7 @@
 #include "common/messagebox.h"
 
 #include <QString>
+#include <memory>
 #include <stdexcept>
 
 namespace rt {
@@ -56,9 +57,14 @@ public:
     {
     }
     const QString &message() const { return m_message; }
+    // The box of the print it is told in, which the print's later words replace; nothing for a
+    // box of its own.
+    const std::shared_ptr<MsgBoxSlot> &box() const { return m_box; }
+    void setBox(std::shared_ptr<MsgBoxSlot> box) { m_box = std::move(box); }
 
 private:
     QString m_message;
+    std::shared_ptr<MsgBoxSlot> m_box;
 };
 
 // A finished job could not be saved as a PDF file; message() says where and why.

@@ -4,8 +4,12 @@
 
 #include "common/drawing/job_following.h"
 
+#include "common/drawing/background_threads.h"
+
 #include <QElapsedTimer>
 #include <atomic>
+#include <QCoreApplication>
+#include <QStringList>
 #include <cstdlib>
 #include <future>
 #include <mutex>
@@ -112,8 +116,10 @@ void renewSubscription(const CupsLibrary &cups, http_t *http, const QString &pri
 // ---- a job's state
 
 struct JobEnd {
-    enum class Kind { Completed, Failed, Unknown } kind = Kind::Unknown;
-    QString reason; // why it failed
+    // CannotPrint: the job is still on the server, but stopped or held for something nobody
+    // here can give it (filter errors, an account, ...).
+    enum class Kind { Completed, Failed, CannotPrint, Unknown } kind = Kind::Unknown;
+    QString reason; // why it failed, in the server's words where it gave any
 };
 
 struct JobState {
@@ -127,6 +133,31 @@ QString textOf(const CupsLibrary &cups, ipp_t *response, const char *name)
 {
     ipp_attribute_t *attribute = cups.ippFindAttribute(response, name, IPP_TAG_TEXT);
     return attribute ? QString::fromUtf8(cups.ippGetString(attribute, 0, nullptr)) : QString();
+}
+
+QStringList keywordsOf(const CupsLibrary &cups, ipp_t *response, const char *name)
+{
+    QStringList keywords;
+    ipp_attribute_t *attribute = cups.ippFindAttribute(response, name, IPP_TAG_KEYWORD);
+    for (int i = 0; attribute && i < cups.ippGetCount(attribute); ++i)
+        keywords << QString::fromUtf8(cups.ippGetString(attribute, i, nullptr));
+    return keywords;
+}
+
+// A job held only until someone lets it go: the teacher's hold, or the queue's own.
+bool heldUntilReleased(const QStringList &reasons)
+{
+    return reasons.contains(QStringLiteral("job-hold-until-specified")) ||
+           reasons.contains(QStringLiteral("job-held-on-create"));
+}
+
+// A job the server keeps but will not print by itself: stopped (a filter failed, say), or held
+// for something other than a hold that someone releases. Told in the server's own words.
+std::optional<JobEnd> cannotPrintEnd(int state, const QStringList &reasons, const QString &printersWord)
+{
+    if (state != IPP_JSTATE_STOPPED && (state != IPP_JSTATE_HELD || heldUntilReleased(reasons)))
+        return std::nullopt;
+    return JobEnd{JobEnd::Kind::CannotPrint, printersWord.isEmpty() ? reasons.join(QStringLiteral(", ")) : printersWord};
 }
 
 // How a job in the given state ended, with the printer's last word on it; nothing while it
@@ -216,7 +247,10 @@ JobState askJobState(const CupsLibrary &cups, http_t *http, const WaitOutcome &o
     const std::optional<int> jobState = IntegerOf(cups, response.get(), "job-state", IPP_TAG_ENUM);
     state.answered = jobState.has_value();
     state.state = static_cast<ipp_jstate_t>(jobState.value_or(IPP_JSTATE_PENDING));
-    state.end = endOf(state.state, textOf(cups, response.get(), "job-printer-state-message"));
+    const QString printersWord = textOf(cups, response.get(), "job-printer-state-message");
+    state.end = endOf(state.state, printersWord);
+    if (!state.end)
+        state.end = cannotPrintEnd(state.state, keywordsOf(cups, response.get(), "job-state-reasons"), printersWord);
     if (state.end || state.state != IPP_JSTATE_PENDING)
         return state;
     const Answer printerAnswer(cups.cupsDoRequest(http, PrinterRequest(cups, IPP_OP_GET_PRINTER_ATTRIBUTES, printer), "/"));
@@ -227,19 +261,21 @@ JobState askJobState(const CupsLibrary &cups, http_t *http, const WaitOutcome &o
     return state;
 }
 
-// Why a job that has not ended waits on something other than printing, or nothing.
+// Why a job that has not ended waits on something other than printing (a hold someone
+// releases, a paused queue), or nothing.
 std::optional<QString> waitingReason(const JobState &job)
 {
     if (job.state == IPP_JSTATE_HELD)
         return QStringLiteral("印刷が保留されています");
-    if (job.printerStopped || job.state == IPP_JSTATE_STOPPED)
+    if (job.printerStopped)
         return QStringLiteral("プリンターが一時停止しています");
     return std::nullopt;
 }
 
 // Asks about the job until the server tells how it ended, renewing the subscription's lease
 // meanwhile; `waiting` runs each time it is found waiting on something other than printing.
-JobEnd followUntilEnded(const CupsLibrary &cups, const PrintServer &server, const QString &printer,
+// Nothing when the program ends first.
+std::optional<JobEnd> followUntilEnded(const CupsLibrary &cups, const PrintServer &server, const QString &printer,
                         const JobSubmission &job, const std::function<void(const QString &)> &waiting)
 {
     QElapsedTimer sinceRenewal;
@@ -258,7 +294,8 @@ JobEnd followUntilEnded(const CupsLibrary &cups, const PrintServer &server, cons
         }
         if (const std::optional<QString> why = state.answered ? waitingReason(state) : std::nullopt)
             waiting(*why);
-        std::this_thread::sleep_for(AskAgainInterval);
+        if (!PauseUnlessEnding(AskAgainInterval))
+            return std::nullopt;
     }
 }
 
@@ -274,7 +311,8 @@ void cancelUntilAnswered(const CupsLibrary &cups, const PrintServer &server, con
             if (!outcome.ranOut && (status <= IPP_STATUS_OK_EVENTS_COMPLETE || ServerSaidNo(cups)))
                 return;
         }
-        std::this_thread::sleep_for(AskAgainInterval);
+        if (!PauseUnlessEnding(AskAgainInterval))
+            return;
     }
 }
 
@@ -286,15 +324,25 @@ void tell(const std::function<void(const JobOutcome &)> &told, JobOutcome outcom
 void followJob(const CupsLibrary &cups, const PrintServer &server, const QString &printer, const JobSubmission &job,
                const std::function<void(const JobOutcome &)> &told)
 {
-    bool toldWaiting = false;
-    const JobEnd end = followUntilEnded(cups, server, printer, job, [&](const QString &why) {
-        if (!std::exchange(toldWaiting, true))
+    QString waitingFor;
+    const std::optional<JobEnd> end = followUntilEnded(cups, server, printer, job, [&](const QString &why) {
+        if (std::exchange(waitingFor, why).isEmpty())
             tell(told, {JobOutcome::State::Waiting, why});
     });
-    if (end.kind == JobEnd::Kind::Failed)
-        tell(told, {JobOutcome::State::Failed, end.reason});
-    else if (end.kind == JobEnd::Kind::Unknown)
-        tell(told, {JobOutcome::State::Untraceable, {}});
+    if (!end) {
+        tell(told, {JobOutcome::State::ProgramEnding, waitingFor});
+        return;
+    }
+    switch (end->kind) {
+    case JobEnd::Kind::Completed: return;
+    case JobEnd::Kind::Failed: tell(told, {JobOutcome::State::Failed, end->reason}); return;
+    case JobEnd::Kind::Unknown: tell(told, {JobOutcome::State::Untraceable, {}}); return;
+    case JobEnd::Kind::CannotPrint:
+        // Its sheet is the teacher's as a PDF now: the job never prints a second copy later.
+        tell(told, {JobOutcome::State::Failed, end->reason});
+        cancelUntilAnswered(cups, server, printer, job.jobId);
+        return;
+    }
 }
 
 } // namespace
@@ -322,10 +370,10 @@ void SettleGivenUpJob(const CupsLibrary &cups, const PrintServer &server, const 
 {
     if (job.jobId > 0) {
         cancelUntilAnswered(cups, server, printer, job.jobId);
-        const JobEnd end = followUntilEnded(cups, server, printer, job, [](const QString &) {});
-        if (end.kind == JobEnd::Kind::Completed)
+        const std::optional<JobEnd> end = followUntilEnded(cups, server, printer, job, [](const QString &) {});
+        if (end && end->kind == JobEnd::Kind::Completed)
             tell(told, {JobOutcome::State::PrintedAnyway, {}});
-        else if (end.kind == JobEnd::Kind::Unknown)
+        else if (end && end->kind == JobEnd::Kind::Unknown)
             tell(told, {JobOutcome::State::Untraceable, {}});
     } else {
         cancelSubscription(cups, server, printer, job.subscriptionId);
@@ -364,10 +412,21 @@ void FollowJobInBackground(const QString &printer, const JobSubmission &job,
         return;
     const PrintServer server = ConfiguredServer(*cups);
     BeginBackgroundWork();
-    std::thread([cups, server, printer, job, told = std::move(told)] {
+    StartBackgroundThread([cups, server, printer, job, told = std::move(told)] {
         followJob(*cups, server, printer, job, told);
         EndOfBackgroundWork();
-    }).detach();
+    });
+}
+
+void EndPrintingWithTheProgram()
+{
+    StopBackgroundThreads();
+    QCoreApplication *app = QCoreApplication::instance();
+    // The application's loop has ended: a request to quit still queued (the last window closed)
+    // would end the boxes below at once, before the teacher read them.
+    QCoreApplication::removePostedEvents(app, QEvent::Quit);
+    // What the background work told as it stopped: sheets saved, and where.
+    QCoreApplication::sendPostedEvents(app, QEvent::MetaCall);
 }
 
 int JobsFollowed()

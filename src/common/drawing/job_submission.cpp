@@ -1,11 +1,11 @@
 // Sending a sheet to the printer as one job: accepted only when the server confirmed the end
 // of its whole document within the bound; a job begun but not accepted is given up on.
 
+#include "common/drawing/background_threads.h"
 #include "common/drawing/job_following.h"
 #include "common/drawing/print_system.h"
 #include "common/drawing/within_bound.h"
 
-#include <thread>
 
 namespace rt {
 
@@ -82,11 +82,17 @@ JobSubmission submitPdfJob(const CupsLibrary &cups, const PrintServer &server, c
     const int subscriptionId = SubscribeToJobEnds(cups, http.get(), server, job.printer);
     cups_option_t *options = nullptr;
     const int optionCount = jobOptions(cups, job, &options);
+    // A server that answers the job's creation late still names the job, which is then canceled:
+    // no empty job is left in its queue.
+    WaitPastTheBound(cups, http.get(), outcome);
     const int jobId = cups.cupsCreateJob(http.get(), job.printer.toUtf8().constData(), job.title.toUtf8().constData(),
                                          optionCount, options);
+    WaitWithinTheBound(cups, http.get(), outcome);
     cups.cupsFreeOptions(optionCount, options);
     if (jobId <= 0)
         return failedSubmission(cups, outcome, 0, subscriptionId);
+    if (outcome.ranOut)
+        return {JobSubmission::State::NoAnswer, jobId, subscriptionId, QString()};
     if (!sendDocument(cups, http.get(), job, jobId, pdf, outcome))
         return failedSubmission(cups, outcome, jobId, subscriptionId);
     return {JobSubmission::State::Accepted, jobId, subscriptionId, QString()};
@@ -118,9 +124,9 @@ JobSubmission SubmitPdfJob(const PrintJobRequest &job, const QByteArray &pdf,
         return sent;
     }
     // Canceled after the decision, off the waiting side: the teacher hears what ended the wait.
-    std::thread([cups, server, printer = job.printer, sent, toldOfGivenUp] {
+    StartBackgroundThread([cups, server, printer = job.printer, sent, toldOfGivenUp] {
         SettleGivenUpJob(*cups, server, printer, sent, toldOfGivenUp);
-    }).detach();
+    });
     return sent;
 }
 

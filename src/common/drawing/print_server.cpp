@@ -1,5 +1,6 @@
 #include "common/drawing/print_server.h"
 
+#include "common/drawing/background_threads.h"
 #include "common/drawing/print_system.h"
 
 #include <QCoreApplication>
@@ -17,6 +18,13 @@ int giveUpWaiting(http_t *, void *outcome)
 {
     static_cast<WaitOutcome *>(outcome)->ranOut = true;
     return 0;
+}
+
+// Waits on past the bound (noted) while the program runs.
+int waitOnUnlessEnding(http_t *, void *outcome)
+{
+    static_cast<WaitOutcome *>(outcome)->ranOut = true;
+    return BackgroundThreadsStopping() ? 0 : 1;
 }
 
 // A server that asks for a password is answered with none: the library's own answer reads it
@@ -66,8 +74,18 @@ Connection ConnectBounded(const CupsLibrary &cups, const PrintServer &server, Wa
         outcome.ranOut = connecting.elapsed() >= waitMs;
         return http;
     }
-    cups.httpSetTimeout(http.get(), waitMs / 1000.0, giveUpWaiting, &outcome);
+    WaitWithinTheBound(cups, http.get(), outcome);
     return http;
+}
+
+void WaitPastTheBound(const CupsLibrary &cups, http_t *http, WaitOutcome &outcome)
+{
+    cups.httpSetTimeout(http, PrintSystemWait.count() / 1000.0, waitOnUnlessEnding, &outcome);
+}
+
+void WaitWithinTheBound(const CupsLibrary &cups, http_t *http, WaitOutcome &outcome)
+{
+    cups.httpSetTimeout(http, PrintSystemWait.count() / 1000.0, giveUpWaiting, &outcome);
 }
 
 bool NoServerSetUp(const PrintServer &server)

@@ -59,6 +59,13 @@ using Answer = std::unique_ptr<ipp_t, IppDelete>;
 // request fails at once, told as the server asking who prints).
 Connection ConnectBounded(const CupsLibrary &cups, const PrintServer &server, WaitOutcome &outcome);
 
+// From now on the connection's waits go on past the bound (noted in `outcome`) until the server
+// answers or the program ends: for a request whose late answer the program must still hear (a
+// job the server creates after the program gave up on it, which is then canceled).
+void WaitPastTheBound(const CupsLibrary &cups, http_t *http, WaitOutcome &outcome);
+// The connection's waits end at the bound again.
+void WaitWithinTheBound(const CupsLibrary &cups, http_t *http, WaitOutcome &outcome);
+
 // No print server is set up here: none is configured and the library's default place (its
 // local socket, or the local host's usual port) has none. Only a connection that failed says so.
 bool NoServerSetUp(const PrintServer &server);

@@ -68,6 +68,7 @@ struct JobOutcome {
         PrintedAnyway, // a job the program gave up on (and canceled) printed all the same
         Untraceable,  // the server cannot tell how the job ended (it forgot the job without a
                       // word, its queue is gone, no subscription was free)
+        ProgramEnding, // the program ends before the job's end is known (`reason`: what it waited on)
     };
     State state = State::Waiting;
     QString reason; // why it failed or waits, for the teacher
@@ -84,13 +85,20 @@ JobSubmission SubmitPdfJob(const PrintJobRequest &job, const QByteArray &pdf,
 // Follows an accepted job on a thread of its own until it ends (or the program does), holding
 // nothing of the caller's. Its end comes from the server: the job's state while the server
 // keeps it, else the notification of its end. `told` runs on the GUI thread once when the job
-// is found held or its printer paused, once when it ended canceled or aborted, and once when
-// the server cannot tell how it ended. A job pending, printing or completed says
+// is found held or its printer paused, once when it ended canceled or aborted or the server
+// stopped it or holds it for something nobody here can give (the server's words; the job is
+// then canceled), once when the server cannot tell how it ended, and once when the program
+// ends before its end is known. A job pending, printing or completed says
 // nothing; while the server does not answer, the job is asked about again.
 void FollowJobInBackground(const QString &printer, const JobSubmission &job,
                            std::function<void(const JobOutcome &)> told);
 
 // How many jobs are still followed, or canceled, or have something still to tell.
 int JobsFollowed();
+
+// At the program's end, with the application still there: stops the background work, waiting
+// for each thread, and tells what it had to tell (a job whose end is not known has its sheet
+// saved as a PDF, and the teacher is told where). No thread runs on after it.
+void EndPrintingWithTheProgram();
 
 } // namespace rt

@@ -79,6 +79,12 @@ QString untraceableReason(const QString &printer)
         .arg(printer);
 }
 
+// Why the sheet of a job still followed is saved: the program ends before the job's end is known.
+QString endingReason(const QString &printer)
+{
+    return QStringLiteral("プリンター「%1」は印刷を受け付けましたが、印刷が終わる前にプログラムを終了するため").arg(printer);
+}
+
 // A job given up on (its sheet saved as a PDF) whose end the server cannot tell.
 QString givenUpUntraceableMessage(const QString &printer, const QString &pdfPath)
 {
@@ -467,7 +473,7 @@ void Printer::sendToSystemPrinter(const QByteArray &pdf, const QString &printerN
 {
     const PrintJobRequest job{printerName, ApplicationTitle, orientation == Landscape, m_colorMode == Monochrome};
     // What the teacher was told of a job given up on, for what is told of it later.
-    const auto notice = std::make_shared<SavedNotice>();
+    const auto notice = std::make_shared<PrintNotice>();
     const JobSubmission sent = SubmitPdfJob(job, pdf, [printerName, notice](const JobOutcome &outcome) {
         tellGivenUpJob(outcome, printerName, *notice);
     });
@@ -479,11 +485,23 @@ void Printer::sendToSystemPrinter(const QByteArray &pdf, const QString &printerN
         throw PrintJobRefusedError(QStringLiteral("プリンター「%1」が印刷を受け付けませんでした。(%2)")
                                        .arg(printerName, sent.reason));
     case JobSubmission::State::Unreachable:
-        finishPdf(pdf, couldNotReach(QStringLiteral("プリンター「%1」").arg(printerName)), sent.reason, {}, notice.get());
+        finishPdfOfPrint(pdf, couldNotReach(QStringLiteral("プリンター「%1」").arg(printerName)), sent.reason, {},
+                         *notice);
         return;
     case JobSubmission::State::NoAnswer:
-        finishPdf(pdf, didNotAnswer(QStringLiteral("プリンター「%1」").arg(printerName)), {}, {}, notice.get());
+        finishPdfOfPrint(pdf, didNotAnswer(QStringLiteral("プリンター「%1」").arg(printerName)), {}, {}, *notice);
         return;
+    }
+}
+
+void Printer::finishPdfOfPrint(const QByteArray &pdf, const QString &whyPdf, const QString &cause,
+                               const QString &pdfFolder, PrintNotice &notice)
+{
+    try {
+        finishPdf(pdf, whyPdf, cause, pdfFolder, &notice);
+    } catch (PdfSaveError &error) {
+        error.setBox(notice.box);
+        throw;
     }
 }
 
@@ -491,7 +509,7 @@ void Printer::sendToSystemPrinter(const QByteArray &pdf, const QString &printerN
 // or nobody can tell.
 // Its box replaces the one that told the sheet saved: one print, one box, telling its final
 // outcome. Told before that box was shown, it is shown in its place.
-void Printer::tellGivenUpJob(const JobOutcome &outcome, const QString &printerName, SavedNotice &notice)
+void Printer::tellGivenUpJob(const JobOutcome &outcome, const QString &printerName, PrintNotice &notice)
 {
     QString text;
     if (outcome.state == JobOutcome::State::PrintedAnyway)
@@ -504,10 +522,7 @@ void Printer::tellGivenUpJob(const JobOutcome &outcome, const QString &printerNa
         notice.later = text;
         return;
     }
-    if (!notice.shown.isEmpty())
-        CloseMsgBox(notice.shown);
-    notice.shown = text;
-    MsgBox(text, MsgButtons::Ok, MsgIcon::Information);
+    notice.box->show(text, MsgButtons::Ok, MsgIcon::Information);
 }
 
 // The job is the printer's: the print is over for the window. The sheet stays with the follower
@@ -515,7 +530,7 @@ void Printer::tellGivenUpJob(const JobOutcome &outcome, const QString &printerNa
 void Printer::followInBackground(const QString &printerName, const JobSubmission &job, const QByteArray &pdf)
 {
     const QString pdfFolder = QDir(m_pdfFolder.isEmpty() ? RunningFolderPath() : m_pdfFolder).absolutePath();
-    const auto notice = std::make_shared<SavedNotice>();
+    const auto notice = std::make_shared<PrintNotice>();
     FollowJobInBackground(printerName, job, [this, printerName, pdf, pdfFolder, notice](const JobOutcome &outcome) {
         tellFollowedJob(outcome, printerName, pdf, pdfFolder, *notice);
     });
@@ -525,43 +540,42 @@ void Printer::followInBackground(const QString &printerName, const JobSubmission
 // printer; one that failed, or whose end cannot be known, whose sheet is saved as a PDF (its box
 // replacing the one that told it waiting).
 void Printer::tellFollowedJob(const JobOutcome &outcome, const QString &printerName, const QByteArray &pdf,
-                              const QString &pdfFolder, SavedNotice &notice)
+                              const QString &pdfFolder, PrintNotice &notice)
 {
-    switch (outcome.state) {
-    case JobOutcome::State::Waiting:
-        notice.shown = jobWaitingMessage(printerName, outcome.reason);
-        MsgBox(notice.shown, MsgButtons::Ok, MsgIcon::Information);
-        return;
-    case JobOutcome::State::PrintedAnyway:
-        return;
-    case JobOutcome::State::Untraceable:
-    case JobOutcome::State::Failed:
-        break;
-    }
-    if (!notice.shown.isEmpty())
-        CloseMsgBox(notice.shown);
     try {
-        if (outcome.state == JobOutcome::State::Untraceable)
+        switch (outcome.state) {
+        case JobOutcome::State::Waiting:
+            notice.box->show(jobWaitingMessage(printerName, outcome.reason), MsgButtons::Ok, MsgIcon::Information);
+            return;
+        case JobOutcome::State::PrintedAnyway:
+            return;
+        case JobOutcome::State::Untraceable:
             finishPdf(pdf, untraceableReason(printerName), {}, pdfFolder, &notice);
-        else
+            return;
+        case JobOutcome::State::Failed:
             finishPdf(pdf, jobFailedReason(printerName), outcome.reason, pdfFolder, &notice);
+            return;
+        case JobOutcome::State::ProgramEnding:
+            finishPdf(pdf, endingReason(printerName), outcome.reason, pdfFolder, &notice);
+            return;
+        }
     } catch (const PdfSaveError &error) {
-        MsgBox(error.message());
+        notice.box->show(error.message());
     }
 }
 
 void Printer::finishPdf(const QByteArray &pdf, const QString &whyPdf, const QString &cause, const QString &pdfFolder,
-                        SavedNotice *notice)
+                        PrintNotice *notice)
 {
     m_lastPdfPath = writeNewPdf(pdfFolder.isEmpty() ? m_pdfFolder : pdfFolder, Now(), pdf, whyWithCause(whyPdf, cause));
-    SavedNotice own;
-    SavedNotice &told = notice ? *notice : own;
+    PrintNotice own;
+    PrintNotice &told = notice ? *notice : own;
     told.pdfPath = m_lastPdfPath;
     told.beingShown = true;
     BusyScope::DiscardQueuedInput();
     told.beingShown = false;
-    told.shown = told.later.isEmpty() ? pdfNotice(m_lastPdfPath, whyPdf, cause) : told.later;
-    MsgBox(told.shown, MsgButtons::Ok, MsgIcon::Information);
+    const QString text = told.later.isEmpty() ? pdfNotice(m_lastPdfPath, whyPdf, cause) : told.later;
+    told.box->show(text, MsgButtons::Ok, MsgIcon::Information);
 }
 
 void Printer::KillDoc()

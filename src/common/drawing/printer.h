@@ -16,11 +16,13 @@
 // A job is the printer's once the server confirmed its whole document; anything less saves the
 // sheet as a PDF (and the half-made job is canceled; should it print all the same, that is told
 // too). An accepted job is followed in the background until the server tells its end: one that
-// then waits in its queue (held, paused printer) is told once, one that ends canceled or aborted
-// saves its sheet as a PDF then and says so, and one whose end the server cannot tell (it forgot
+// then waits in its queue (held, paused printer) is told once, one that ends canceled or aborted,
+// or that the server stopped or holds for something nobody here can give, saves its sheet as a
+// PDF then and says so in the server's words, one whose end the server cannot tell (it forgot
 // the job without a word, its queue is gone, it offers no subscription) saves its sheet too and
-// says that the printer took it but its end cannot be followed. A later word on a job given up on
-// replaces the box that told its sheet saved. During a print the teacher's input is discarded
+// says that the printer took it but its end cannot be followed, and one still followed when the
+// program ends (rt::EndPrintingWithTheProgram) saves its sheet then. Each print's later word
+// replaces that print's box only. During a print the teacher's input is discarded
 // (common/drawing/busy_scope.h). Tests can send jobs to a PDF folder of their own or only
 // record them.
 //
@@ -34,6 +36,7 @@
 #include "common/drawing/print_system.h"
 #include "common/drawing/surface.h"
 #include "common/fonts.h"
+#include "common/messagebox.h"
 
 #include <QDateTime>
 #include <QMarginsF>
@@ -142,11 +145,12 @@ private:
         QSizeF printablePixels;
     };
     struct Job;
-    // What the teacher is told of a sheet saved as a PDF, which a later word on its job replaces.
-    struct SavedNotice {
+    // What the teacher is told of one print: its box, which each later word on the print
+    // replaces (and no other box), and the PDF its sheet was saved as.
+    struct PrintNotice {
+        std::shared_ptr<MsgBoxSlot> box = std::make_shared<MsgBoxSlot>();
         QString pdfPath;
-        QString shown;      // the box shown last
-        QString later;      // a later word that came before the first box was shown
+        QString later;      // a later word that came while the PDF's box was being readied
         bool beingShown = false;
     };
 
@@ -163,11 +167,15 @@ private:
     void sendToSystemPrinter(const QByteArray &pdf, const QString &printerName, int orientation);
     void followInBackground(const QString &printerName, const JobSubmission &job, const QByteArray &pdf);
     void tellFollowedJob(const JobOutcome &outcome, const QString &printerName, const QByteArray &pdf,
-                         const QString &pdfFolder, SavedNotice &notice);
-    static void tellGivenUpJob(const JobOutcome &outcome, const QString &printerName, SavedNotice &notice);
-    // Saves the sheet as a new PDF and tells the teacher, in `notice` too when given.
+                         const QString &pdfFolder, PrintNotice &notice);
+    static void tellGivenUpJob(const JobOutcome &outcome, const QString &printerName, PrintNotice &notice);
+    // Saves the sheet as a new PDF and tells the teacher, in the print's box when `notice` is given.
     void finishPdf(const QByteArray &pdf, const QString &whyPdf, const QString &cause = QString(),
-                   const QString &pdfFolder = QString(), SavedNotice *notice = nullptr);
+                   const QString &pdfFolder = QString(), PrintNotice *notice = nullptr);
+    // finishPdf for a print whose later words replace its box: a PDF that cannot be saved is
+    // told in that box too.
+    void finishPdfOfPrint(const QByteArray &pdf, const QString &whyPdf, const QString &cause,
+                          const QString &pdfFolder, PrintNotice &notice);
     void closeJob();
     [[noreturn]] void failJob(const QString &why);
 

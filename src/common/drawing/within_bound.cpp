@@ -1,5 +1,6 @@
 #include "common/drawing/within_bound.h"
 
+#include "common/drawing/background_threads.h"
 #include "common/drawing/busy_scope.h"
 
 #include <QCoreApplication>
@@ -9,7 +10,6 @@
 #include <QTimer>
 #include <condition_variable>
 #include <mutex>
-#include <thread>
 
 namespace rt {
 
@@ -25,6 +25,7 @@ struct WorkState {
 };
 
 GuiWaitRecord guiWaits; // touched on the GUI thread only
+std::chrono::milliseconds timersEarlyBy{0}; // touched on the GUI thread only
 
 bool onGuiThread()
 {
@@ -50,7 +51,8 @@ void runEventsUntil(const std::shared_ptr<WorkState> &state, const QDeadlineTime
         return state->done;
     };
     while (!workDone() && !deadline.hasExpired()) {
-        QTimer::singleShot(std::max<qint64>(deadline.remainingTime(), 1), Qt::PreciseTimer, &loop, &QEventLoop::quit);
+        QTimer::singleShot(std::max<qint64>(deadline.remainingTime() - timersEarlyBy.count(), 1), Qt::PreciseTimer,
+                           &loop, &QEventLoop::quit);
         loop.exec();
     }
     state->waitingLoop = nullptr;
@@ -78,11 +80,11 @@ bool RunOffThreadWithin(std::function<void()> work, std::chrono::milliseconds bo
 {
     const QDeadlineTimer deadline(bound);
     auto state = std::make_shared<WorkState>();
-    std::thread([state, work = std::move(work), late = std::move(late)] {
+    StartBackgroundThread([state, work = std::move(work), late = std::move(late)] {
         work();
         if (!endWithinBound(state) && late)
             late();
-    }).detach();
+    });
 
     const bool guiThread = onGuiThread();
     if (guiThread) {
@@ -105,6 +107,11 @@ bool RunOffThreadWithin(std::function<void()> work, std::chrono::milliseconds bo
 GuiWaitRecord GuiWaits()
 {
     return guiWaits;
+}
+
+void SetWaitTimersEarlyBy(std::chrono::milliseconds early)
+{
+    timersEarlyBy = early;
 }
 
 } // namespace rt

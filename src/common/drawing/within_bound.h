@@ -5,8 +5,9 @@
 // discarded under a busy cursor (common/drawing/busy_scope.h), so that no second print starts
 // inside the first and none is replayed after it. Whether the work ended within the bound is
 // decided once, under one lock, for the waiting side and the work alike: a result that comes
-// after the bound is dropped (handed to `late` on the work's thread, to undo what it began),
-// and the thread ends on its own once its work returns.
+// after the bound is dropped (handed to `late` on the work's thread, to undo what it began).
+// The thread is a background thread (common/drawing/background_threads.h): the program's end
+// waits for it.
 
 #include <chrono>
 #include <functional>
@@ -28,6 +29,11 @@ struct GuiWaitRecord {
     int blocked = 0; // times the GUI thread waited without running its events
 };
 GuiWaitRecord GuiWaits();
+
+// For tests: from now on the GUI thread's wait timers fire `early` before the time they were
+// set for, as a coarse timer may; zero puts them back. A wait must run events up to its
+// deadline whatever its timers do.
+void SetWaitTimersEarlyBy(std::chrono::milliseconds early);
 
 // The result of `work`, or nothing when it did not end within the bound; a result that comes
 // later goes to `dropped` (when given), on the work's thread.

@@ -5,6 +5,7 @@
 #include "common/sheet_helpers.h"
 
 #include <cmath>
+#include <functional>
 
 namespace figures {
 
@@ -16,22 +17,38 @@ void DrawTriangleNetSheet(rt::Surface &surface, TriangleNet kind, float side)
     DrawTriangleNet(surface, kind, side, x0, y0, TetrahedronBaseY, std::nullopt);
 }
 
-QRectF TriangleNetExtent(TriangleNet kind, float side)
+namespace {
+
+// Where the lines that `draw` draws on a page in millimetres lie, measured on a recording of them.
+QRectF DrawnLinesExtent(const std::function<void(rt::Surface &)> &draw)
 {
     rt::RecordingSurface measure(QSizeF(1, 1), rt::Printer::PdfDpi);
     measure.SetScaleMode(rt::ScaleMillimeters);
     rt::DrawingLog lines;
     measure.SetRecorder(&lines);
-    DrawTriangleNetSheet(measure, kind, side);
+    draw(measure);
     QRectF extent;
-    for (const rt::DrawRecord &line : lines.records())
+    for (const rt::DrawRecord &line : lines.ofKind(rt::DrawKind::Line))
         extent |= QRectF(line.points.at(0), line.points.at(1)).normalized();
     return extent;
 }
 
+} // namespace
+
+QRectF TriangleNetExtent(TriangleNet kind, float side)
+{
+    return DrawnLinesExtent([&](rt::Surface &surface) { DrawTriangleNetSheet(surface, kind, side); });
+}
+
 rt::InputRange TriangleSideRange(TriangleNet kind, QSizeF printable)
 {
-    const QRectF page(QPointF(0, 0), printable);
+    // The net's lines keep half a millimetre inside every edge of the printable area (it grows up
+    // towards the top edge as well as right and down), and half the widest pen more: a thick
+    // line's round end reaches that far beyond a corner of the net.
+    constexpr double MillimetresPerInch = 25.4;
+    const double widestPenHalf = LineWidthRange.Most() / rt::Printer::PdfDpi * MillimetresPerInch / 2;
+    const double edgeClearance = 0.5 + widestPenHalf;
+    const QRectF page = QRectF(QPointF(0, 0), printable).adjusted(edgeClearance, edgeClearance, -edgeClearance, -edgeClearance);
     const auto fits = [&](int tenths) { return rt::InsideRoom(TriangleNetExtent(kind, float(tenths / 10.0)), page); };
     // The net grows with its side from a fixed corner: the largest tenth that fits, halving.
     int fitting = 1;
@@ -66,13 +83,34 @@ void DrawCuboidNetSheet(rt::Surface &surface, const CuboidEdges &edges)
     surface.Line(x0 + 2 * b + c, y0 + a + b, x0 + 2 * b + c, y0 + 2 * a + b);
 }
 
+namespace {
+
+// The dodecahedron's two flowers of pentagons; the left one sits a quarter millimetre further
+// right and down.
+void DrawPentagonFlowers(rt::Surface &surface, float R, float r)
+{
+    DrawPentagonFlower(surface, QPointF(30 + R + 0.25, 17 + R + 0.25), R, r, 0, std::nullopt);
+    DrawPentagonFlower(surface, QPointF(150 + R, 86 + R), R, r, 36, std::nullopt);
+}
+
+// How far right and down the flowers reach, in millimetres from the printable area's corner;
+// their lines keep half a millimetre more inside the area.
+QSizeF PentagonFlowersExtent(float R, float r)
+{
+    constexpr double EdgeClearance = 0.5;
+    const QRectF drawn = DrawnLinesExtent([&](rt::Surface &surface) { DrawPentagonFlowers(surface, R, r); });
+    return QSizeF(drawn.right() + EdgeClearance, drawn.bottom() + EdgeClearance);
+}
+
+} // namespace
+
+// A printer whose printable area is smaller than the nets takes them scaled down evenly.
 void DrawDodecahedronNetSheet(rt::Surface &surface, float sizeDivisor)
 {
     const float R = 48.0f / sizeDivisor;
     const float r = 29.7f / sizeDivisor;
-    // The left figure sits a quarter millimetre further right and down.
-    DrawPentagonFlower(surface, QPointF(30 + R + 0.25, 17 + R + 0.25), R, r, 0, std::nullopt);
-    DrawPentagonFlower(surface, QPointF(150 + R, 86 + R), R, r, 36, std::nullopt);
+    rt::FitLayoutToPrintableArea(surface, PentagonFlowersExtent(R, r));
+    DrawPentagonFlowers(surface, R, r);
     surface.SetFontSize(8);
     surface.SetCurrentX(10);
     surface.SetCurrentY(180);

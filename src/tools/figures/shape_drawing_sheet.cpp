@@ -99,6 +99,10 @@ std::vector<QPointF> FigurePoints(const ShapeSlot &slot)
     return points;
 }
 
+// How far a figure's lines keep inside the printable area's right and bottom edges, in
+// millimetres: a line on the edge would lose half its width.
+constexpr double FigureEdgeClearance = 0.5;
+
 // A figure that would run off the paper is scaled down about its cell's corner until it fits.
 CellMapping FittedCell(const rt::Surface &surface, const ShapeSlot &slot, int k, int divisor)
 {
@@ -113,7 +117,8 @@ CellMapping FittedCell(const rt::Surface &surface, const ShapeSlot &slot, int k,
         topLeft = {std::min(topLeft.x(), at.x()), std::min(topLeft.y(), at.y())};
         bottomRight = {std::max(bottomRight.x(), at.x()), std::max(bottomRight.y(), at.y())};
     }
-    return {k, divisor, rt::ScaleToFit(QRectF(topLeft, bottomRight), cell.origin(), rt::PrintableArea(surface))};
+    const QRectF room = rt::PrintableArea(surface).adjusted(0, 0, -FigureEdgeClearance, -FigureEdgeClearance);
+    return {k, divisor, rt::ScaleToFit(QRectF(topLeft, bottomRight), cell.origin(), room)};
 }
 
 // Points 1 .. n joined in turn and closed back to point 1; fewer than two points draw nothing.

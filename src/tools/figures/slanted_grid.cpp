@@ -147,7 +147,7 @@ bool SheetDrawn(double cellSize, double crossingAngle, double printableWidth)
 {
     const SlantedGridValues values = SingleValues({cellSize, crossingAngle});
     const CellCounts counts = SheetCounts(values);
-    return counts.rows >= 1 && counts.columns >= 1 && PitchOf(values).column <= printableWidth;
+    return counts.rows >= 1 && counts.columns >= 1 && PitchOf(values).column <= GridRoomAcross(printableWidth);
 }
 
 QString LargestWords(const QString &caption, const std::optional<double> &largest, const QString &unit)
@@ -158,6 +158,8 @@ QString LargestWords(const QString &caption, const std::optional<double> &larges
 }
 
 } // namespace
+
+double GridRoomAcross(double printableWidth) { return printableWidth - 2 * SheetEdgeClearance; }
 
 std::optional<QString> SlantedGridSheetRefusal(const SlantedGridEntry &entry, double printableWidth)
 {

@@ -108,6 +108,12 @@ std::optional<QString> SlantedGridRefusal(const SlantedGridEntry &entry, const C
 // of each that works with the other as typed. Nothing when the sheet has its grid.
 std::optional<QString> SlantedGridSheetRefusal(const SlantedGridEntry &entry, double printableWidth);
 
+// The printed grid and its footer keep this far (millimetres) inside the printable area's edges,
+// so that no line on an edge loses half its width to the printer.
+constexpr double SheetEdgeClearance = 0.5;
+// The width the printed grid may take across a printable width, both in millimetres.
+double GridRoomAcross(double printableWidth);
+
 inline const QString SlantedGridTitle = QStringLiteral("立体方眼紙");
 // The two boxes, by their captions, and what they accept: cells from 5 to 100 mm, crossing
 // at 10 to 80 degrees, to a tenth. Within them every sheet keeps under the bound of cells and

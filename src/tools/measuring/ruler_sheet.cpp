@@ -2,12 +2,15 @@
 
 #include "common/fit_to_room.h"
 #include "common/numbers.h"
+#include "common/drawing/drawing_error.h"
 #include "common/sheet_helpers.h"
 
 #include <QPointF>
 #include <QRectF>
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace measuring {
 
@@ -34,6 +37,8 @@ constexpr double NumeralDepth = 22;
 constexpr double MarkDepth = 18;
 // Room, in millimetres, a numeral keeps from the ruler's end beside it.
 constexpr double EndClearance = 0.5;
+// Room, in millimetres, a ruler's ink keeps inside the printable area's edges.
+constexpr double EdgeClearance = 0.5;
 
 const QString FiveCentimetreMark = QStringLiteral("●");
 
@@ -75,18 +80,47 @@ double ClearOfLine(const QRectF &ink, double x)
     return std::min(0.0, x - EndClearance - ink.right());
 }
 
-// The numerals under the centimetre ticks; those at the ends stand clear of the ends' lines,
-// which run down past them.
+// Where the numeral under centimetre tick i stands; those at the ends stand clear of the ends'
+// lines, which run down past them.
+QPointF NumeralPlace(const rt::Surface &surface, const RulerPlace &place, int millimetres, int i)
+{
+    QPointF at = BesidePlace(surface, place.left + 10 * i, place.top + NumeralDepth);
+    const QRectF ink = rt::TextInkExtent(surface, at, rt::Str(i));
+    at.rx() += ClearOfLine(ink, place.left) + ClearOfLine(ink, place.left + millimetres);
+    return at;
+}
+
+// The numerals under the centimetre ticks.
 void DrawNumerals(rt::Surface &surface, const RulerPlace &place, int millimetres)
 {
-    const double top = place.top + NumeralDepth;
-    for (int i = 0; i <= millimetres / 10; ++i) {
-        const QString numeral = rt::Str(i);
-        QPointF at = BesidePlace(surface, place.left + 10 * i, top);
-        const QRectF ink = rt::TextInkExtent(surface, at, numeral);
-        at.rx() += ClearOfLine(ink, place.left) + ClearOfLine(ink, place.left + millimetres);
-        rt::PrintAt(surface, at, numeral);
-    }
+    for (int i = 0; i <= millimetres / 10; ++i)
+        rt::PrintAt(surface, NumeralPlace(surface, place, millimetres, i), rt::Str(i));
+}
+
+// How far a ruler's ink reaches left and right of its ends: its end numerals stand outside.
+std::pair<double, double> InkBeyondEnds(const rt::Surface &surface, int millimetres, bool numerals)
+{
+    if (!numerals)
+        return {0, 0};
+    const RulerPlace origin;
+    const int last = millimetres / 10;
+    const double left = rt::TextInkExtent(surface, NumeralPlace(surface, origin, millimetres, 0), rt::Str(0)).left();
+    const double right = rt::TextInkExtent(surface, NumeralPlace(surface, origin, millimetres, last), rt::Str(last)).right();
+    return {std::max(0.0, -left), std::max(0.0, right - millimetres)};
+}
+
+// A ruler is drawn at its real size: where its column would leave the printable area's right
+// edge, the column moves left by what it lacks; where no place holds it, the print is refused.
+double ColumnShift(const rt::Surface &surface, const RulerColumn &column, int millimetres, bool numerals)
+{
+    const auto [beforeStart, pastEnd] = InkBeyondEnds(surface, millimetres, numerals);
+    const double left = column.front().left - beforeStart - EdgeClearance;
+    const double right = column.front().left + millimetres + pastEnd + EdgeClearance;
+    const double shift = std::min(0.0, surface.ScaleLeft() + surface.ScaleWidth() - right);
+    if (left + shift < surface.ScaleLeft())
+        throw rt::SheetRefusedError(RulerDoesNotFitMessage(millimetres, right - left, surface.ScaleWidth()),
+                                    rt::MsgIcon::Exclamation);
+    return shift;
 }
 
 void DrawRulerBody(rt::Surface &surface, double left, double right, double top)
@@ -151,6 +185,15 @@ void DrawBars(rt::Surface &surface, const RulerColumn &column, const RulerSheetI
 
 double RulerMillimetres(RulerLength length) { return length == RulerLength::TwentyFiveCm ? 250 : 100; }
 
+QString RulerDoesNotFitMessage(int millimetres, double needed, double printable)
+{
+    return QStringLiteral("%1㎝のものさしは実物の大きさで印刷するため、数字まで入れて幅 %2 ㎜が要りますが、"
+                          "このプリンターが印刷できる幅は %3 ㎜です。")
+        .arg(millimetres / 10)
+        .arg(std::ceil(needed))
+        .arg(std::floor(printable));
+}
+
 std::vector<RulerColumn> RulerColumns(RulerLength length)
 {
     if (length == RulerLength::TwentyFiveCm)
@@ -163,9 +206,12 @@ void DrawRulerSheet(rt::Surface &surface, const RulerSheetInput &input)
     rt::PrintHeaderBox(surface, rt::HeaderBoxForm::MillimetreLandscape, LengthSheetTitle);
     surface.SetFontSize(TextPoints);
     const int millimetres = static_cast<int>(RulerMillimetres(input.length));
-    for (const RulerColumn &column : RulerColumns(input.length)) {
-        for (const RulerPlace &place : column)
+    for (RulerColumn column : RulerColumns(input.length)) {
+        const double shift = ColumnShift(surface, column, millimetres, input.numerals);
+        for (RulerPlace &place : column) {
+            place.left += shift;
             DrawRuler(surface, place, millimetres, input.numerals);
+        }
         DrawBars(surface, column, input);
     }
     rt::MakerFooter(surface, surface.ScaleWidth() - 30, surface.ScaleHeight() - 10);

@@ -31,12 +31,17 @@ struct RulerPlace {
 using RulerColumn = std::vector<RulerPlace>;
 
 double RulerMillimetres(RulerLength length);
+// The refusal of a sheet whose rulers (`millimetres` long, `needed` with their numerals and
+// room) find no place on a printable width of `printable` millimetres.
+QString RulerDoesNotFitMessage(int millimetres, double needed, double printable);
 // The columns in drawing order: the one column of 25 cm rulers, or the left and the right
 // column of 10 cm rulers.
 std::vector<RulerColumn> RulerColumns(RulerLength length);
 
 // Draws the sheet on a surface already set up for it (millimetres, solid lines, line width
-// 3): the title box, each column's rulers and then its bars, and the workshop name.
+// 3): the title box, each column's rulers and then its bars, and the workshop name. The
+// rulers keep their real size: a column that would pass the printable area's right edge moves
+// left by what it lacks; one that fits nowhere refuses the sheet (rt::SheetRefusedError).
 // Values stand where the numbers put them, also before, after or between the rulers.
 // Leaves the surface at font size 10 and line width 10.
 void DrawRulerSheet(rt::Surface &surface, const RulerSheetInput &input);

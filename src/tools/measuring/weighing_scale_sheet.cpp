@@ -16,6 +16,8 @@ namespace {
 constexpr int Columns = 2;
 constexpr int Rows = 3;
 constexpr QPointF CentreInCell(2500, 3500);
+// How far down the page the sheet reaches: the readings under the bottom dials, the footer.
+constexpr double LayoutHeight = 16300;
 
 constexpr double TitlePoints = 15;
 constexpr int TitleLineLength = 15;
@@ -209,6 +211,7 @@ QPointF SheetDialCentre(int dial) { return SixUpCellCorner(dial) + CentreInCell;
 void DrawWeighingScaleSheet(rt::Surface &surface, const WeighingScaleSheetInput &input)
 {
     const WeightRegistrations &items = input.registrations;
+    rt::FitLayoutToPrintableArea(surface, QSizeF(0, LayoutHeight));
     rt::PrintNameBox(surface, input.paperWidth);
     DrawTitle(surface, input.title);
     rt::PupilNameField(surface, 5000, 400);

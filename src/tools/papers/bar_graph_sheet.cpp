@@ -11,6 +11,8 @@ constexpr double TitlePoints = 30;
 constexpr float TableTop = 3;
 constexpr float TableMiddle = 4.5f;
 constexpr float TableBottom = 6;
+// The table and the grid end at GridRight; their lines keep this far inside the printable area.
+constexpr double LayoutEdgeClearance = 0.05;
 
 void DrawTable(rt::Surface &surface, short itemCount)
 {
@@ -48,6 +50,7 @@ void SetUpBarGraphPage(rt::Printer &printer)
 
 void DrawBarGraphSheet(rt::Surface &surface, const BarGraphSheetInput &input)
 {
+    rt::FitLayoutToPrintableArea(surface, QSizeF(GridRight + LayoutEdgeClearance, 0));
     rt::PrintInRoom(surface, {1, 1}, input.title, TitlePoints, rt::PrintableArea(surface).right(), rt::TitleBoxName);
     DrawTable(surface, input.itemCount);
     DrawGrid(surface, BarGraphGridOf(input.itemCount, input.tickCount, input.axis), input.dotted);

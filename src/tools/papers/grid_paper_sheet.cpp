@@ -63,7 +63,7 @@ void DrawLine(rt::Surface &surface, const GridLine &line, const GridPen &pen)
     surface.SetDrawWidth(1);
     surface.SetDrawStyle(pen.style);
     surface.SetForeColor(pen.colour);
-    surface.Line(line.from.x(), line.from.y(), line.to.x(), line.to.y());
+    surface.Line(line.from.x() + GridInset, line.from.y() + GridInset, line.to.x() + GridInset, line.to.y() + GridInset);
 }
 
 void DrawFamily(rt::Surface &surface, const std::vector<GridLine> &lines, const GridPaperSheetInput &input)
@@ -92,11 +92,20 @@ void LeaveGridPenBlack(rt::Surface &surface)
     surface.SetForeColor(GridBlack);
 }
 
+std::optional<GridFigures> SheetFigures(const rt::Surface &surface, const GridPaperSheetInput &input)
+{
+    return GridFiguresFor(QString::number(input.columns), input.shifts.horizontal, rt::PrintableArea(surface).size());
+}
+
 void DrawGridPaperSheet(rt::Surface &surface, const GridPaperSheetInput &input)
 {
-    const GridLines lines = GridLinesOf(input.figures, input.shifts);
+    const std::optional<GridFigures> figures = SheetFigures(surface, input);
+    if (!figures || ShownColumns(input.columns, input.shifts.horizontal) < 1 ||
+        ShownRows(figures->rows, input.shifts.vertical) < 1)
+        throw rt::SheetRefusedError(NoCellsLeftMessage, rt::MsgIcon::Exclamation);
+    const GridLines lines = GridLinesOf(*figures, input.shifts);
     if (PrintsTitle(input))
-        DrawTitle(surface, input.title, lines.horizontal.empty() ? 0 : lines.horizontal.front().from.y());
+        DrawTitle(surface, input.title, lines.horizontal.empty() ? 0 : lines.horizontal.front().from.y() + GridInset);
     DrawFamily(surface, lines.vertical, input);
     DrawFamily(surface, lines.horizontal, input);
     LeaveGridPenBlack(surface);

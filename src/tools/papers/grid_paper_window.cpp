@@ -190,7 +190,7 @@ GridShifts Form7::Shifts() const { return {WholeNumberIn(Label2), WholeNumberIn(
 GridPaperSheetInput Form7::SheetInput() const
 {
     GridPaperSheetInput input;
-    input.figures = m_figures;
+    input.columns = WholeNumberIn(Label4);
     input.shifts = Shifts();
     input.title = Text1->Text();
     input.colour = Label1->ForeColor();

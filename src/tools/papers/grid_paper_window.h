@@ -18,8 +18,9 @@ public:
 
     void Form_Load() override;
 
-    // The whole grid as the figures last computed it: columns (the horizontal shift
-    // included), the cell's side in twips, rows.
+    // The whole grid the window shows, on the printable area the print system last told:
+    // columns (the horizontal shift included), the cell's side in twips, rows. A print works
+    // its own out on the page of the printer that prints it.
     int GridColumns() const { return m_figures.columns; }
     int GridCellSize() const { return m_figures.cellSize; }
     int GridRows() const { return m_figures.rows; }
@@ -29,7 +30,7 @@ public:
 
     // The margins in cells as `Label2` (top) and `Label3` (left) show them.
     papers::GridShifts Shifts() const;
-    // What the print takes: the figures, the shifts, the title, the colour and the line type.
+    // What the print takes: the columns chosen, the shifts, the title, the colour and the line type.
     papers::GridPaperSheetInput SheetInput() const;
 
     rt::CommandButton *Command2 = nullptr; // "余白"

@@ -106,9 +106,11 @@ TEST_P(TriangleCellTest, CornersAreScaledIntoTheSlotsCell)
     ExpectLine(lines[2], c.a, c.b);
 }
 
-// The printable page's right edge and foot in millimetres.
-constexpr double PageRight = 4760 / 600.0 * 25.4;
-constexpr double PageFoot = 6816 / 600.0 * 25.4;
+// How far inside the page's right edge and foot a figure scaled down to them ends, in mm.
+constexpr double EdgeClearance = 0.5;
+// The printable page's right edge and foot in millimetres, less that clearance.
+constexpr double PageRight = 4760 / 600.0 * 25.4 - EdgeClearance;
+constexpr double PageFoot = 6816 / 600.0 * 25.4 - EdgeClearance;
 // Slot 1 at 50 % would reach 215 mm across: scaled about its corner (110, 30) to the edge.
 constexpr double RightColumnScale = (PageRight - 110) / 105;
 // Slot 4 at 100 % would reach 400 mm down: scaled about its corner (10, 190) to the foot.
@@ -296,10 +298,11 @@ TEST(ShapeSheetTest, EveryFigureStaysOnThePageAtEveryScale)
         ExpectOnThePage(surface);
         const auto circles = surface.log().ofKind(DrawKind::Circle);
         ASSERT_EQ(circles.size(), 3u);
-        // The circle of slot 1 touches the right edge or the foot: scaled no more than it must be.
+        // The circle of slot 1 ends half a millimetre inside the right edge or the foot: scaled
+        // no more than it must be.
         const QPointF c = circles[0].points[0];
-        EXPECT_NEAR(std::min(surface.ScaleWidth() - (c.x() + circles[0].radius), surface.ScaleHeight() - c.y()), 0,
-                    ArcTolerance);
+        EXPECT_NEAR(std::min(surface.ScaleWidth() - (c.x() + circles[0].radius), surface.ScaleHeight() - c.y()),
+                    EdgeClearance, ArcTolerance);
     }
 }
 

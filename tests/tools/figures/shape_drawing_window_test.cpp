@@ -463,8 +463,8 @@ TEST_F(ShapeWindowTest, HundredPerCentStopsRegisteringAndPrintsLandscapeAtOneMil
     const auto lines = LastSheetLines();
     ASSERT_EQ(lines.size(), 3u);
     // One millimetre a pixel would put the base at 240 mm, below the landscape page's printable
-    // foot: the triangle is scaled about its cell's corner (10, 30) to end there.
-    const double foot = printer().PrintableTwips(rt::Printer::Landscape).height() * 25.4 / 1440;
+    // foot: the triangle is scaled about its cell's corner (10, 30) to end half a millimetre above it.
+    const double foot = printer().PrintableTwips(rt::Printer::Landscape).height() * 25.4 / 1440 - 0.5;
     const double scale = (foot - 30) / 210;
     EXPECT_NEAR(lines[0].points[0].x(), 10 + 210 * scale, 1e-9);
     EXPECT_NEAR(lines[0].points[0].y(), foot, 1e-9);

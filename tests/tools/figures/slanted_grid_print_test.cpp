@@ -112,8 +112,8 @@ TEST_P(SlantedGridPrintFailure, NothingOutAndTheWindowKept)
 INSTANTIATE_TEST_SUITE_P(FailurePoints, SlantedGridPrintFailure, ::testing::Values(0, 2, 500));
 
 // The cell size and the angle together: a column s × tan(angle) wide within the printable
-// width (201.5 mm) prints, inside the printable area; a wider one is refused naming both boxes
-// and starts no job.
+// width (201.5 mm) less the grid's half millimetre clear of each side prints, inside the
+// printable area; a wider one is refused naming both boxes and starts no job.
 struct CombinationCase {
     const char *name;
     const char *cellSize;
@@ -151,10 +151,10 @@ TEST_P(SlantedGridCombination, PrintsInsideWhereItFitsAndIsRefusedOnlyWhereItDoe
 
 INSTANTIATE_TEST_SUITE_P(Combinations, SlantedGridCombination,
                          ::testing::Values(CombinationCase{"WideColumnThatFits", "100", "63", true},   // 196.3 mm
-                                           CombinationCase{"WidestColumnThatFits", "100", "63.5", true}, // 200.6 mm
+                                           CombinationCase{"WidestColumnThatFits", "100", "63.4", true}, // 199.7 mm
                                            CombinationCase{"SmallCellsSteep", "30", "80", true},      // 170.1 mm
                                            CombinationCase{"FinestSteepest", "5", "80", true},        // 28.4 mm
-                                           CombinationCase{"ColumnJustBeyond", "100", "63.7", false},  // 202.3 mm
+                                           CombinationCase{"ColumnJustBeyond", "100", "63.5", false},  // 200.6 mm
                                            CombinationCase{"ColumnJustTooWide", "100", "64", false},  // 205.0 mm
                                            CombinationCase{"CoarsestSteepest", "100", "80", false}),  // 567.1 mm
                          [](const auto &info) { return std::string(info.param.name); });

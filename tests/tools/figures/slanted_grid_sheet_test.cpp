@@ -19,6 +19,9 @@ using rt::DrawRecord;
 
 using SheetSurface = testsupport::PortraitMillimetrePage;
 
+// The grid stands this far inside the area's left and top edges.
+constexpr double Inset = SheetEdgeClearance;
+
 SlantedGridSheetInput InputFor(SlantedGridValues values, SlantedLines lines)
 {
     return {PitchOf(values), BoundedCells(SheetCounts(values)).value(), lines};
@@ -77,13 +80,13 @@ TEST(SlantedGridSheetDrawing, VerticalLinesReachHalfACellBelowTheLastRow)
 
     const std::vector<DrawRecord> lines = GridLines(surface.log());
     EXPECT_EQ(lines.size(), 25u * 11u * 6u);
-    EXPECT_EQ(Lowest(lines), 255);
-    EXPECT_NEAR(Rightmost(lines), 11 * 17.3205, 1e-3);
+    EXPECT_EQ(Lowest(lines), 255 + Inset);
+    EXPECT_NEAR(Rightmost(lines), 11 * 17.3205 + Inset, 1e-3);
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(), IsVertical), 25 * 11 * 2);
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(), IsHorizontal), 0);
     // The first cell: its centre vertical first, its left vertical last.
-    EXPECT_NEAR(lines[0].points[0].x(), 8.66, 1e-3);
-    EXPECT_EQ(lines[5].points, (std::vector<QPointF>{{0, 5}, {0, 15}}));
+    EXPECT_NEAR(lines[0].points[0].x(), 8.66 + Inset, 1e-3);
+    EXPECT_EQ(lines[5].points, (std::vector<QPointF>{{Inset, 5 + Inset}, {Inset, 15 + Inset}}));
 }
 
 TEST(SlantedGridSheetDrawing, WithHorizontalsTheLastRowHasNoLeftVerticals)
@@ -93,14 +96,14 @@ TEST(SlantedGridSheetDrawing, WithHorizontalsTheLastRowHasNoLeftVerticals)
 
     const std::vector<DrawRecord> lines = GridLines(surface.log());
     EXPECT_EQ(lines.size(), 25u * 11u * 7u + 24u * 11u);
-    EXPECT_EQ(Lowest(lines), 250);
+    EXPECT_EQ(Lowest(lines), 250 + Inset);
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(), IsHorizontal), 25 * 11 * 2);
     // The last cell ends with its bottom horizontal; the one above it with its left vertical.
     EXPECT_TRUE(IsHorizontal(lines.back()));
-    EXPECT_EQ(lines.back().points[0].y(), 250);
+    EXPECT_EQ(lines.back().points[0].y(), 250 + Inset);
     const DrawRecord &aboveLast = lines[lines.size() - 7 * 11 - 1];
     EXPECT_TRUE(IsVertical(aboveLast));
-    EXPECT_EQ(aboveLast.points[1].y(), 245);
+    EXPECT_EQ(aboveLast.points[1].y(), 245 + Inset);
 }
 
 TEST(SlantedGridSheetDrawing, SlantedOnlyDrawsTheFourSides)
@@ -114,7 +117,7 @@ TEST(SlantedGridSheetDrawing, SlantedOnlyDrawsTheFourSides)
                   return IsVertical(line) || IsHorizontal(line);
               }),
               0);
-    EXPECT_NEAR(Rightmost(lines), 34 * 5.7735, 1e-3);
+    EXPECT_NEAR(Rightmost(lines), 34 * 5.7735 + Inset, 1e-3);
 }
 
 // A cell size beyond the page, a negative one, or an obtuse angle: the box and the name only.

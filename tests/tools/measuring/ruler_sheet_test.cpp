@@ -1,6 +1,8 @@
 // The length sheet as drawn on a recording surface the size of an A4 landscape page in
 // millimetres: rulers, marks, numerals, the bars of the lengths, title and footer.
+#include "common/drawing/drawing_error.h"
 #include "common/drawing/recording_surface.h"
+#include "common/fit_to_room.h"
 #include "common/numbers.h"
 #include "common/sheet_helpers.h"
 #include "support/sheet_pages.h"
@@ -275,6 +277,58 @@ TEST(LengthSheet, TitleBoxAndWorkshopNameFrameAnEmptySheet)
 
     EXPECT_TRUE(log.ofKind(DrawKind::Box).empty());
     EXPECT_EQ(page->DrawWidth(), 10) << "the bars' width is set also when no bar is drawn";
+}
+
+// ---- a narrower printable area
+
+// An A4 landscape page at 600 dpi whose printable area is `millimetres` wide.
+std::unique_ptr<rt::RecordingSurface> PageOfWidth(double millimetres)
+{
+    auto page = std::make_unique<rt::RecordingSurface>(QSizeF(millimetres / 25.4 * 600, 4658), 600);
+    page->SetScaleMode(rt::ScaleMillimeters);
+    page->SetDrawWidth(3);
+    return page;
+}
+
+// On a printer whose area is 271.6 mm wide (18 pt and 36 pt margins), the 25 cm rulers keep
+// their real size, and their end numerals stay inside the area.
+TEST(LengthSheet, TwentyFiveCmRulersMoveInsideANarrowerAreaAtTheirRealSize)
+{
+    const auto page = PageOfWidth(770 / 72.0 * 25.4);
+    RulerSheetInput input = WithProblem(RulerLength::TwentyFiveCm, 0, QStringLiteral("0"), QStringLiteral("250"));
+    input.numerals = true;
+    measuring::DrawRulerSheet(*page, input);
+
+    double right = 0;
+    for (const DrawRecord &text : page->log().ofKind(DrawKind::Text))
+        right = std::max(right, rt::TextInkExtent(*page, text.points[0], text.text).right());
+    EXPECT_LT(right, page->ScaleWidth()) << "the last numeral stays inside the area";
+    std::vector<double> ends;
+    for (const DrawRecord &line : page->log().ofKind(DrawKind::Line)) {
+        if (line.width == 5 && line.points[0].x() == line.points[1].x() && line.points[1].y() - line.points[0].y() == 30)
+            ends.push_back(line.points[0].x());
+    }
+    ASSERT_EQ(ends.size(), 6u) << "three rulers, two end lines each";
+    for (std::size_t i = 0; i < ends.size(); i += 2)
+        EXPECT_DOUBLE_EQ(ends[i + 1] - ends[i], 250) << "the ruler is 25 cm long";
+    EXPECT_LT(ends[0], 20) << "the rulers moved left";
+}
+
+// A printable area too narrow for a 25 cm ruler with its numerals refuses the sheet, naming
+// the width it needs and the width there is, rather than shrinking or cutting the ruler.
+TEST(LengthSheet, AreaTooNarrowForTheRulerRefusesTheSheet)
+{
+    const auto page = PageOfWidth(250);
+    RulerSheetInput input;
+    input.length = RulerLength::TwentyFiveCm;
+    input.numerals = true;
+    try {
+        measuring::DrawRulerSheet(*page, input);
+        FAIL() << "the sheet was drawn";
+    } catch (const rt::SheetRefusedError &refused) {
+        EXPECT_TRUE(refused.message().contains(QStringLiteral("25㎝"))) << refused.message().toStdString();
+        EXPECT_TRUE(refused.message().contains(QStringLiteral("250 ㎜です"))) << refused.message().toStdString();
+    }
 }
 
 } // namespace

@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(FailurePoints, GridPaperPrintFailure, ::testing::Values
 TEST_F(GridPaperPrint, FailureAmidTheSheetKeepsWhatWasDrawn)
 {
     papers::GridPaperSheetInput input;
-    input.figures = {20, 565, 28};
+    input.columns = 20;
     input.colour = papers::GridGreen;
 
     const bool pageOut = rt::PrintSheet(

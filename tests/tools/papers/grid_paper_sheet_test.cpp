@@ -6,6 +6,7 @@
 #include "tools/papers/grid_paper_sheet.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace {
@@ -16,7 +17,7 @@ using rt::DrawRecord;
 using grid_paper_test::GridLinesIn;
 using grid_paper_test::IsOriginMark;
 
-const papers::GridFigures Start20{20, 565, 28};
+
 
 class GridPaperSheet : public ::testing::Test {
 protected:
@@ -29,10 +30,11 @@ protected:
         return surface.log().records();
     }
 
+    // A grid 20 columns wide with the shift (cells of 565 twips, 28 rows, on this page).
     static GridPaperSheetInput Input(papers::GridShifts shifts, const QString &title = {})
     {
         GridPaperSheetInput input;
-        input.figures = Start20;
+        input.columns = 20 - std::abs(shifts.horizontal);
         input.shifts = shifts;
         input.title = title;
         return input;
@@ -87,11 +89,14 @@ TEST_F(GridPaperSheet, TheVerticalThenTheHorizontalLinesAndNoMarkBeside)
     const std::vector<DrawRecord> lines = GridLinesIn(records);
     ASSERT_EQ(lines.size(), 21u + 27u);
     EXPECT_EQ(records.size(), lines.size()) << "nothing but the grid's lines";
-    // Vertical lines 0 to 20 from the second row down to the last; then rows 2 to 28.
-    EXPECT_EQ(lines[0].points, (std::vector<QPointF>{{0, 1130}, {0, 15820}}));
-    EXPECT_EQ(lines[20].points, (std::vector<QPointF>{{11300, 1130}, {11300, 15820}}));
-    EXPECT_EQ(lines[21].points, (std::vector<QPointF>{{0, 1130}, {11300, 1130}}));
-    EXPECT_EQ(lines[47].points, (std::vector<QPointF>{{0, 15820}, {11300, 15820}}));
+    // Vertical lines 0 to 20 from the second row down to the last; then rows 2 to 28, all
+    // standing the inset inside the area's left and top edges.
+    const QPointF inset(papers::GridInset, papers::GridInset);
+    const auto at = [&](double x, double y) { return QPointF(x, y) + inset; };
+    EXPECT_EQ(lines[0].points, (std::vector<QPointF>{at(0, 1130), at(0, 15820)}));
+    EXPECT_EQ(lines[20].points, (std::vector<QPointF>{at(11300, 1130), at(11300, 15820)}));
+    EXPECT_EQ(lines[21].points, (std::vector<QPointF>{at(0, 1130), at(11300, 1130)}));
+    EXPECT_EQ(lines[47].points, (std::vector<QPointF>{at(0, 15820), at(11300, 15820)}));
     EXPECT_EQ(surface.ForeColor(), papers::GridBlack) << "the drawing colour is left black";
 }
 
@@ -140,7 +145,7 @@ TEST_F(GridPaperSheet, MixedSchemeEveryFifthLineOfEachFamilySolid)
             EXPECT_EQ(lines[n].color, solid ? c.solid : c.colour) << "line " << n;
             EXPECT_EQ(lines[n].width, 1);
         }
-        EXPECT_EQ(lines[0].points.front().x(), 1695) << "the first solid line is the grid's left edge";
+        EXPECT_EQ(lines[0].points.front().x(), 1695 + papers::GridInset) << "the first solid line is the grid's left edge";
     }
 }
 
@@ -153,17 +158,17 @@ TEST_F(GridPaperSheet, AFailureLeavesThePenBlackAndPrintsNothing)
     EXPECT_EQ(surface.ForeColor(), papers::GridBlack);
 }
 
-// 35 columns with a top margin of two cells leave a band of 646 twips above the grid: the
+// 35 columns with a top margin of two cells leave a band of 644 twips above the grid: the
 // title and the name label go up into it, smaller, and stay clear of the grid and each other.
 TEST_F(GridPaperSheet, TitleOverAGridOfManyColumnsShrinksIntoTheBandAboveIt)
 {
     GridPaperSheetInput input = Input({2, 0}, QStringLiteral("かけ算のひょう"));
-    input.figures = {35, 323, 49};
+    input.columns = 35;
     Draw(input);
 
     const std::vector<DrawRecord> texts = surface.log().ofKind(DrawKind::Text);
     ASSERT_EQ(texts.size(), 2u);
-    const QRectF band(0, 0, surface.ScaleWidth(), 2 * 323);
+    const QRectF band(0, 0, surface.ScaleWidth(), 2 * 322 + papers::GridInset);
     for (const DrawRecord &text : texts) {
         SCOPED_TRACE(text.text.toStdString());
         EXPECT_TRUE(testsupport::Inside(testsupport::TextBoxOf(surface, text), band));

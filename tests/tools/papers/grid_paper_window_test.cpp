@@ -184,7 +184,7 @@ TEST_F(GridPaperWindowTest, PresetAfterALeftMarginCountsItsOwnColumns)
     EXPECT_EQ(w->Label5->Caption(), QStringLiteral("22"));
     const rt::DrawingLog &page = PrintPage();
     EXPECT_EQ(CountsOf(CellsOf(page)), QStringLiteral("13×22"));
-    EXPECT_EQ(GridLines(page).front().points.front().x(), 3 * 707);
+    EXPECT_EQ(GridLines(page).front().points.front().x(), 3 * 707 + papers::GridInset);
 }
 
 // Rows cut by a drag stay cut when the columns change.
