@@ -13,6 +13,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <optional>
 
@@ -38,6 +39,7 @@ struct Ink {
     std::vector<bool> mask; // over `bounds`, row by row
     double lineHeight = 0;  // a caption's
     bool mark = false;      // a dot of a dial
+    bool number = false;    // digits only
     std::vector<QRect> lines; // a caption's of words: each line's room, from its first glyph to its last
 
     bool at(QPoint p) const
@@ -48,7 +50,7 @@ struct Ink {
 
 Ink InkOf(std::string name, const QImage &image, QPoint origin)
 {
-    Ink ink{std::move(name), {}, {}, {}, 0, false, {}};
+    Ink ink{std::move(name), {}, {}, {}, 0, false, false, {}};
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             if (qAlpha(image.pixel(x, y)) >= InkAlpha)
@@ -124,10 +126,13 @@ std::vector<QRect> LinesOf(const Ink &caption)
 }
 
 // Whether a pixel of the figure lies within a line of the caption between two of its glyphs'
-// pixels on the same row (a needle through the blank between two words), not past the empty
-// corner of the line's box.
+// pixels on the same row, not past the empty corner of the line's box: for a caption of words
+// anywhere on the line (a needle through the blank between two words); for a number where the
+// digits on both sides stand nearer than the room one text keeps from another, so that the
+// figure there reads as a stroke of the number (a hand between the digits of 「11」 reads 「lN」).
 bool Through(const Ink &figure, const Ink &caption)
 {
+    const int reach = caption.number ? std::max(2, int(std::ceil(TextGapShare * caption.lineHeight))) : INT_MAX / 2;
     const auto inkOnRow = [&](int y, int from, int to) {
         for (int x = from; x <= to; ++x) {
             if (caption.at(QPoint(x, y)))
@@ -137,7 +142,8 @@ bool Through(const Ink &figure, const Ink &caption)
     };
     return std::any_of(figure.pixels.begin(), figure.pixels.end(), [&](const QPoint &p) {
         return std::any_of(caption.lines.begin(), caption.lines.end(), [&](const QRect &line) {
-            return line.contains(p) && inkOnRow(p.y(), line.left(), p.x() - 1) && inkOnRow(p.y(), p.x() + 1, line.right());
+            return line.contains(p) && inkOnRow(p.y(), std::max(line.left(), p.x() - reach), p.x() - 1) &&
+                   inkOnRow(p.y(), p.x() + 1, std::min(line.right(), p.x() + reach));
         });
     });
 }
@@ -211,10 +217,8 @@ std::vector<std::string> ScreenInkFaults(QWidget &area)
             ink.lineHeight = QFontMetrics(label->font()).height();
             const QString text = label->text().trimmed();
             ink.mark = text == QStringLiteral("・") || text == QStringLiteral("●");
-            // A number's digits are each yielded over by a hand or needle, which shows between
-            // two digits standing wider apart than twice its clearance, as on sheets.
-            if (!std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); }))
-                ink.lines = LinesOf(ink);
+            ink.number = std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+            ink.lines = LinesOf(ink);
             if (!HiddenUnderCover(*label, ink, area))
                 captions.push_back(std::move(ink));
         } else if (dynamic_cast<rt::Line *>(child) || dynamic_cast<rt::Shape *>(child) ||

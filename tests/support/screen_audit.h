@@ -5,7 +5,7 @@
 // no line, shape, picture or stroke of the window's own drawing within a blank pixel (or a
 // thirtieth of the caption's line) of a caption's glyphs nor between two of its glyphs on a row
 // (a caption of words is one text: a needle through the blank between its words runs through
-// it; a number's digits are yielded over one by one, as on sheets), no
+// it; so does one between two digits of a number that stand closer than two texts would), no
 // control lying over a caption's glyphs, and no glyph beyond the area.
 
 #include <QWidget>

@@ -348,8 +348,9 @@ void Form8::BuildDial(double cx, rt::ControlArray<rt::Label> &numerals, rt::Cont
 void Form8::ArrangeDialMarks(double cx, const rt::ControlArray<rt::Label> &numerals,
                              const rt::ControlArray<rt::Label> &dots, const rt::Shape &rim)
 {
-    const QPointF centre = ToTwips({cx, 0}) / rt::TwipsPerPixel;
-    const double radius = std::abs(rt::TwipsAlongY(surface(), DialRadius)) / rt::TwipsPerPixel;
+    const double pixelsPerTwip = rt::detail::WindowScale(*client()) / rt::TwipsPerPixel;
+    const QPointF centre = ToTwips({cx, 0}) * pixelsPerTwip;
+    const double radius = std::abs(rt::TwipsAlongY(surface(), DialRadius)) * pixelsPerTwip;
     clocks::DialSurroundings around;
     around.rimRadius = QRectF(rim.geometry()).height() / 2;
     around.rimWidth = rim.BorderWidth();

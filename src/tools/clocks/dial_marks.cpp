@@ -28,9 +28,10 @@ constexpr double LeastScale = 0.4;
 constexpr double MostShiftShare = 0.3;
 // A ring moves at most this share of its radius.
 constexpr double MostRingMove = 0.5;
-// A ring of numerals too crowded at its size takes a smaller one, in these steps, down to this.
+// A ring of numerals too crowded at its size takes a smaller one, in these steps, down to the
+// least legible on screen: the type of the windows' own controls.
 constexpr double TypeStep = 0.75;
-constexpr double SmallestPoints = 6;
+constexpr double LegiblePoints = 9;
 
 struct PlacedMark {
     rt::Label *label;
@@ -45,6 +46,19 @@ QRectF InkAroundCentre(const rt::Label &label)
 }
 
 bool IsDot(const rt::Label &label) { return label.text().trimmed() == QStringLiteral("・"); }
+
+// Twips of a control's window for pixels as drawn (a window drawn smaller has more twips a pixel).
+double TwipsOfPixels(const QWidget &control, double pixels)
+{
+    return rt::PixelsToTwips(pixels) / rt::detail::WindowScale(control);
+}
+
+// A mark's ink where it stands.
+PlacedMark InkOf(const rt::Label &label)
+{
+    return PlacedMark{const_cast<rt::Label *>(&label), rt::CaptionGlyphOutline(label).boundingRect(),
+                      IsDot(label) ? 0.0 : QFontMetricsF(label.font()).height()};
+}
 
 // A ring's marks with their inks around their centres, measured once.
 struct MeasuredRing {
@@ -177,38 +191,58 @@ std::optional<int> LeastClearingOffset(int most, int firstSide, const std::funct
     return std::nullopt;
 }
 
-std::vector<PlacedMark> Shifted(std::vector<PlacedMark> ring, double shift)
+std::vector<PlacedMark> Shifted(std::vector<PlacedMark> ring, QPointF shift)
 {
     for (PlacedMark &mark : ring)
-        mark.ink.translate(shift, 0);
+        mark.ink.translate(shift);
     return ring;
 }
 
-// The minute numerals outside the others, at their size or the largest smaller one at which
-// they stand apart; where a control or the edge covers them there, the least sideways shift
-// of the whole dial (within `mostShift` pixels) that clears it, set in `shift`.
+// The shift of least size along either axis, within `most` whole pixels, at which `clearAt`
+// holds: sideways first, then upwards and downwards.
+std::optional<QPointF> LeastClearingShift(int most, const std::function<bool(QPointF)> &clearAt)
+{
+    for (int step = 0; step <= most; ++step) {
+        for (const QPointF shift : {QPointF(step, 0), QPointF(-step, 0), QPointF(0, -step), QPointF(0, step)}) {
+            if (clearAt(shift))
+                return shift;
+        }
+    }
+    return std::nullopt;
+}
+
+// The least shift (none where the dial may not move) at which no control or edge covers the rings.
+std::optional<QPointF> ShiftUncovering(const std::vector<const std::vector<PlacedMark> *> &rings,
+                                       const DialSurroundings &around, int mostShift)
+{
+    return LeastClearingShift(around.movable ? mostShift : 0, [&](QPointF shift) {
+        return std::none_of(rings.begin(), rings.end(),
+                            [&](const std::vector<PlacedMark> *ring) { return Covered(Shifted(*ring, shift), around); });
+    });
+}
+
+// The minute numerals outside the others, at their size or the largest smaller legible one at
+// which they stand apart; where a control or the edge covers them there, the least shift of the
+// whole dial (within `mostShift` pixels) that clears it, set in `shift`.
 std::vector<PlacedMark> MinuteRingClear(QPointF centre, const MarkRing &minutes, double radius,
                                         const std::vector<PlacedMark> &inner, const DialSurroundings &around,
-                                        int mostShift, bool *clear, double *shift)
+                                        int mostShift, bool *clear, QPointF *shift)
 {
     const double laidOut = minutes.marks.empty() ? 0 : minutes.marks.front()->FontSize();
     std::vector<PlacedMark> placed;
-    for (double points = laidOut; points >= SmallestPoints - 1e-9; points -= TypeStep) {
+    for (double points = laidOut; points >= LegiblePoints - 1e-9; points -= TypeStep) {
         for (rt::Label *mark : minutes.marks)
             mark->setFontSize(points);
         placed = MovedClear(centre, Measured(minutes), radius, +1, inner, around, clear);
         if (!*clear)
             continue;
-        const std::optional<int> clearing = LeastClearingOffset(mostShift, +1, [&](int offset) {
-            return !Covered(Shifted(placed, offset), around) && !Covered(Shifted(inner, offset), around);
-        });
-        if (clearing) {
+        if (const std::optional<QPointF> clearing = ShiftUncovering({&placed, &inner}, around, mostShift)) {
             *shift = *clearing;
             return Shifted(placed, *shift);
         }
     }
     *clear = false;
-    *shift = 0;
+    *shift = QPointF();
     return placed;
 }
 
@@ -219,12 +253,12 @@ void Place(const std::vector<PlacedMark> &ring)
         rt::Label &label = *mark.label;
         const QPointF wanted = mark.ink.center();
         const QSizeF size = label.geometry().size();
-        label.Move(rt::PixelsToTwips(std::round(wanted.x() - size.width() / 2)),
-                   rt::PixelsToTwips(std::round(wanted.y() - size.height() / 2)));
+        label.Move(TwipsOfPixels(label, std::round(wanted.x() - size.width() / 2)),
+                   TwipsOfPixels(label, std::round(wanted.y() - size.height() / 2)));
         // Measured again where it stands: the label's place is whole pixels.
         const QPointF stray = rt::CaptionGlyphOutline(label).boundingRect().center() - wanted;
-        label.Move(label.Left() - rt::PixelsToTwips(std::round(stray.x())),
-                   label.Top() - rt::PixelsToTwips(std::round(stray.y())));
+        label.Move(label.Left() - TwipsOfPixels(label, std::round(stray.x())),
+                   label.Top() - TwipsOfPixels(label, std::round(stray.y())));
     }
 }
 
@@ -249,41 +283,48 @@ DialPlacement PlaceDialMarks(QPointF centre, const MarkRing &dots, const MarkRin
     const MeasuredRing dotInks = Measured(dots);
     const MeasuredRing hourInks = Measured(hours);
     const double laidOutPoints = minutes && !minutes->marks.empty() ? minutes->marks.front()->FontSize() : 0;
-    // The dial at a scale: its dots and hour numerals, whether a control covers them, and the
-    // minute numerals round them, whether they stand clear and how far the dial moves sideways
-    // to clear them.
+    // The dial at a scale: its dots and hour numerals, whether they stand apart and no control
+    // covers them wherever the dial may move, and the minute numerals round them, whether they stand clear; and how
+    // far the dial moves to clear them.
     struct Dial {
         std::vector<PlacedMark> dots, hours, minutes;
         bool covered = true;
         bool minutesClear = true;
-        double shift = 0;
+        QPointF shift;
     };
     const int mostShift = static_cast<int>(MostShiftShare * dots.radius);
     const auto dialAt = [&](double scale, bool withMinutes) {
         Dial dial;
         dial.dots = RingAt(centre, dotInks, scale * dots.radius);
-        dial.hours = MovedClear(centre, hourInks, scale * hours.radius, -1, dial.dots, around);
-        dial.covered = Covered(dial.dots, around) || Covered(dial.hours, around);
-        if (dial.covered || !minutes || !withMinutes)
-            return dial;
-        for (rt::Label *mark : minutes->marks)
-            mark->setFontSize(laidOutPoints);
-        std::vector<PlacedMark> inner = dial.dots;
-        inner.insert(inner.end(), dial.hours.begin(), dial.hours.end());
-        dial.minutes = MinuteRingClear(centre, *minutes, scale * minutes->radius, inner, around, mostShift,
-                                       &dial.minutesClear, &dial.shift);
+        bool hoursClear = false;
+        dial.hours = MovedClear(centre, hourInks, scale * hours.radius, -1, dial.dots, around, &hoursClear);
+        const std::optional<QPointF> uncovering = ShiftUncovering({&dial.dots, &dial.hours}, around, mostShift);
+        dial.covered = !uncovering || !hoursClear;
+        dial.shift = uncovering.value_or(QPointF());
+        if (!dial.covered && minutes && withMinutes) {
+            for (rt::Label *mark : minutes->marks)
+                mark->setFontSize(laidOutPoints);
+            std::vector<PlacedMark> inner = dial.dots;
+            inner.insert(inner.end(), dial.hours.begin(), dial.hours.end());
+            dial.minutes = MinuteRingClear(centre, *minutes, scale * minutes->radius, inner, around, mostShift,
+                                           &dial.minutesClear, &dial.shift);
+        }
         dial.dots = Shifted(dial.dots, dial.shift);
         dial.hours = Shifted(dial.hours, dial.shift);
         return dial;
     };
-    // The largest scale at which no control covers the dots and hour numerals.
+    // The largest scale at which no control covers the dots and hour numerals and the minute
+    // numerals stand clear at a legible type.
     DialPlacement placement;
+    Dial chosen;
     for (double scale = 1; scale >= LeastScale - 1e-9; scale -= ShrinkStep) {
         placement.scale = scale;
-        if (!dialAt(scale, false).covered)
+        if (dialAt(scale, false).covered)
+            continue;
+        chosen = dialAt(scale, true);
+        if (chosen.minutesClear)
             break;
     }
-    const Dial chosen = dialAt(placement.scale, true);
     placement.shift = chosen.shift;
     Place(chosen.dots);
     Place(chosen.hours);
@@ -293,39 +334,60 @@ DialPlacement PlaceDialMarks(QPointF centre, const MarkRing &dots, const MarkRin
 
 namespace {
 
-// A numeral's glyph outline grown by the clearance, in pixels of its label (a hand shows between
-// two digits that stand further apart than twice the clearance, as on sheets): the hands turn
-// every second and a numeral's glyphs change only with its caption and type.
-const QPainterPath &GrownGlyphs(const rt::Label &numeral, double clearance)
+// The area a hand keeps clear of a numeral, in pixels of its label: its glyph outline grown by
+// the clearance, or the box round its digits where a part of the hand between two of them
+// would read as a stroke of the number (as on sheets). Kept once made: the hands turn every
+// second and a numeral's glyphs change only with its caption and type.
+const QPainterPath &KeptClearOfNumeral(const rt::Label &numeral, double clearance, double wholeBelow)
 {
-    static QHash<QString, QPainterPath> grown;
+    static QHash<QString, QPainterPath> kept;
     const QString key = numeral.text() + QChar(0) + numeral.font().key() + QChar(0) + QString::number(clearance) +
-                        QChar(0) + QString::number(numeral.width()) + QLatin1Char('x') + QString::number(numeral.height());
-    auto found = grown.find(key);
-    if (found == grown.end()) {
+                        QChar(0) + QString::number(wholeBelow) + QChar(0) + QString::number(numeral.width()) +
+                        QLatin1Char('x') + QString::number(numeral.height());
+    auto found = kept.find(key);
+    if (found == kept.end()) {
         const QPainterPath outline = rt::CaptionGlyphOutline(numeral).translated(-QPointF(numeral.pos()));
-        found = grown.insert(key, rt::GrownOutline(outline, clearance));
+        found = kept.insert(key, rt::KeptClearOfText(outline, clearance, wholeBelow));
     }
     return *found;
 }
 
 } // namespace
 
+void SizeMarkClear(rt::Label &mark, double points, double least, const std::vector<const rt::Label *> &others,
+                   const std::vector<QRect> &controls, const QRect &client)
+{
+    const QPointF centre = rt::CaptionGlyphOutline(mark).boundingRect().center();
+    std::vector<PlacedMark> standing;
+    for (const rt::Label *other : others) {
+        if (other && other != &mark && other->isVisibleTo(other->parentWidget()) && !other->text().trimmed().isEmpty())
+            standing.push_back(InkOf(*other));
+    }
+    DialSurroundings around;
+    around.controls = controls;
+    around.client = client;
+    std::vector<PlacedMark> placed;
+    for (double size = points;; size = std::max(least, size - TypeStep)) {
+        mark.setFontSize(size);
+        const MarkRing alone{{&mark}, {0}, 0};
+        placed = RingAt(centre, Measured(alone), 0);
+        if (size <= least || (!MeetsAny(placed, standing) && !Covered(placed, around)))
+            break;
+    }
+    Place(placed);
+}
+
 void MoveReadOutsClear(const std::vector<rt::Label *> &readOuts, const std::vector<const rt::Label *> &marks,
                        const std::vector<QRect> &pictures, int most)
 {
-    const auto inkOf = [](const rt::Label &label) {
-        return PlacedMark{const_cast<rt::Label *>(&label), rt::CaptionGlyphOutline(label).boundingRect(),
-                          IsDot(label) ? 0.0 : QFontMetricsF(label.font()).height()};
-    };
     std::vector<PlacedMark> standing;
     for (const rt::Label *mark : marks) {
         if (mark && mark->isVisibleTo(mark->parentWidget()) && !mark->text().trimmed().isEmpty())
-            standing.push_back(inkOf(*mark));
+            standing.push_back(InkOf(*mark));
     }
     std::vector<PlacedMark> moving;
     for (rt::Label *readOut : readOuts)
-        moving.push_back(inkOf(*readOut));
+        moving.push_back(InkOf(*readOut));
     const auto clearAt = [&](int dy) {
         std::vector<PlacedMark> moved = moving;
         for (PlacedMark &readOut : moved)
@@ -339,7 +401,7 @@ void MoveReadOutsClear(const std::vector<rt::Label *> &readOuts, const std::vect
     if (!dy)
         return;
     for (rt::Label *readOut : readOuts)
-        readOut->Move(readOut->Left(), readOut->Top() + rt::PixelsToTwips(*dy));
+        readOut->Move(readOut->Left(), readOut->Top() + TwipsOfPixels(*readOut, *dy));
 }
 
 std::vector<const rt::Label *> Marks(const rt::ControlArray<rt::Label> &labels, int count)
@@ -353,8 +415,9 @@ std::vector<const rt::Label *> Marks(const rt::ControlArray<rt::Label> &labels, 
 void SetHandAround(rt::Line &hand, QPointF from, QPointF to, const std::vector<const rt::Label *> &captions)
 {
     hand.setPoints(from.x(), from.y(), to.x(), to.y());
-    const QPointF fromPixels = from / rt::TwipsPerPixel;
-    const QPointF toPixels = to / rt::TwipsPerPixel;
+    const double pixelsPerTwip = rt::detail::WindowScale(hand) / rt::TwipsPerPixel;
+    const QPointF fromPixels = from * pixelsPerTwip;
+    const QPointF toPixels = to * pixelsPerTwip;
     std::vector<QPainterPath> keptClear;
     for (const rt::Label *numeral : captions) {
         if (!numeral || !numeral->isVisibleTo(numeral->parentWidget()) || numeral->text().trimmed().isEmpty())
@@ -362,11 +425,13 @@ void SetHandAround(rt::Line &hand, QPointF from, QPointF to, const std::vector<c
         // The hand's width (half of it at the side, and the cap its pen draws past the end of a
         // part), a thirtieth of the caption's line (two pixels at the least) and three for the
         // antialiased edges of glyphs and hand.
-        const double clearance =
-            hand.BorderWidth() + std::max(MarkGap, FigureGapShare * QFontMetricsF(numeral->font()).height()) + 3;
+        const double lineHeight = QFontMetricsF(numeral->font()).height();
+        const double clearance = hand.BorderWidth() + std::max(MarkGap, FigureGapShare * lineHeight) + 3;
         const QRectF reach = QRectF(numeral->geometry()).adjusted(-clearance, -clearance, clearance, clearance);
         if (rt::SegmentInside(fromPixels, toPixels, reach))
-            keptClear.push_back(GrownGlyphs(*numeral, clearance).translated(numeral->pos()));
+            keptClear.push_back(
+                KeptClearOfNumeral(*numeral, clearance, rt::WholeTextBlank(hand.BorderWidth(), lineHeight))
+                    .translated(numeral->pos()));
     }
     if (!keptClear.empty())
         hand.setDrawnParts(rt::PartsOutsideAreas(fromPixels, toPixels, keptClear));
