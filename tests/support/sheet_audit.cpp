@@ -340,8 +340,41 @@ void AddFigureParts(std::vector<FigurePart> &parts, const rt::DrawRecord &record
 // height: closer, the line reads as running into the text.
 constexpr double FigureGapShare = 0.03;
 
+// The room one text keeps from another, as a share of the line height.
+constexpr double TextGapShare = 0.2;
+
+// The places inside a number's ink where a line reads as a stroke of it: the counters of its
+// glyphs (the hole of 「6」) and the blanks between two digits standing closer than a line of
+// `lineWidth` with a text's room on either side (a hand between the digits of 「11」 reads 「lN」).
+std::vector<QRectF> StrokeLikePlaces(const QPainterPath &outline, double lineWidth, double lineHeight)
+{
+    std::vector<QRectF> contours;
+    for (const QPolygonF &contour : outline.toSubpathPolygons())
+        contours.push_back(contour.boundingRect());
+    std::sort(contours.begin(), contours.end(), [](const QRectF &a, const QRectF &b) { return a.left() < b.left(); });
+    std::vector<QRectF> places;
+    const QRectF ink = outline.boundingRect();
+    double reached = contours.empty() ? 0 : contours.front().right();
+    for (size_t i = 1; i < contours.size(); ++i) {
+        const QRectF &contour = contours[i];
+        if (contour.left() <= reached) {
+            if (contour.right() <= reached)
+                places.push_back(contour); // a counter within its glyph
+        } else if (contour.left() - reached < lineWidth + 2 * TextGapShare * lineHeight) {
+            places.emplace_back(QPointF(reached, ink.top()), QPointF(contour.left(), ink.bottom()));
+        }
+        reached = std::max(reached, contour.right());
+    }
+    return places;
+}
+
+bool IsNumber(const QString &text)
+{
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+}
+
 // Whether a figure's part runs through a text's ink or passes closer to it than the room kept
-// between them.
+// between them, or through a number where it reads as a stroke of it.
 bool Reaches(rt::Surface &surface, AuditedText &text, const FigurePart &part)
 {
     const double clearance = std::max(FigureGapShare * text.lineBox.height(), PixelTolerance);
@@ -349,7 +382,13 @@ bool Reaches(rt::Surface &surface, AuditedText &text, const FigurePart &part)
         return false;
     if (!text.outline)
         text.outline = TextInk(surface, *text.record);
-    return part.Grown(clearance).intersects(*text.outline);
+    const QPainterPath drawn = part.Grown(clearance);
+    if (drawn.intersects(*text.outline))
+        return true;
+    if (!IsNumber(text.record->text.trimmed()))
+        return false;
+    const std::vector<QRectF> places = StrokeLikePlaces(*text.outline, part.width, text.lineBox.height());
+    return std::any_of(places.begin(), places.end(), [&](const QRectF &place) { return drawn.intersects(place); });
 }
 
 // Every text a figure's line runs into or passes too close to, once for each text and figure.

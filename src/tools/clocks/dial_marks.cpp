@@ -358,9 +358,15 @@ void SizeMarkClear(rt::Label &mark, double points, double least, const std::vect
                    const std::vector<QRect> &controls, const QRect &client)
 {
     const QPointF centre = rt::CaptionGlyphOutline(mark).boundingRect().center();
+    // Only the marks within reach of the mark at its largest are measured.
+    QFont largest = mark.font();
+    largest.setPointSizeF(points);
+    const double reach = 2 * QFontMetricsF(largest).height();
+    const QRectF near(centre - QPointF(reach, reach), QSizeF(2 * reach, 2 * reach));
     std::vector<PlacedMark> standing;
     for (const rt::Label *other : others) {
-        if (other && other != &mark && other->isVisibleTo(other->parentWidget()) && !other->text().trimmed().isEmpty())
+        if (other && other != &mark && other->isVisibleTo(other->parentWidget()) &&
+            !other->text().trimmed().isEmpty() && near.intersects(QRectF(other->geometry())))
             standing.push_back(InkOf(*other));
     }
     DialSurroundings around;

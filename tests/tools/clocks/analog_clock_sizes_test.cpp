@@ -29,8 +29,8 @@ struct ClockSize {
 };
 
 const ClockSize Sizes[] = {
-    {"least", [](QSize least, QSize) { return least; }},
-    {"dragged below the least", [](QSize, QSize) { return QSize(60, 60); }},
+    // Dragged to nothing, the window stops at its least size.
+    {"least", [](QSize, QSize) { return QSize(0, 0); }},
     {"tall", [](QSize least, QSize screen) { return QSize(least.width(), screen.height()); }},
     {"wide", [](QSize least, QSize screen) { return QSize(screen.width(), least.height()); }},
     {"whole screen", [](QSize, QSize screen) { return screen; }},
