@@ -34,7 +34,7 @@ int VisibleMembers(const rt::ControlArray<rt::Label> &marks)
 }
 
 // A place in twips is exact to the pixel.
-constexpr double OnePixel = 15;
+constexpr double OnePixel = 15 + 1e-6; // one pixel of rounding of a whole-pixel place
 
 class AnalogClockWindow : public testsupport::ToolWindowTest {
 protected:
