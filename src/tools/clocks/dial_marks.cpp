@@ -11,6 +11,7 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <tuple>
 
 namespace clocks {
 
@@ -177,6 +178,25 @@ std::optional<int> LeastClearingOffset(int most, int firstSide, const std::funct
     return std::nullopt;
 }
 
+// The shortest move, within `most` whole pixels either way, at which `clearAt` holds: of moves
+// of one length, the one least sideways, then the upward one.
+std::optional<QPoint> LeastClearingMove(int most, const std::function<bool(QPoint)> &clearAt)
+{
+    std::vector<QPoint> moves;
+    for (int dy = -most; dy <= most; ++dy)
+        for (int dx = -most; dx <= most; ++dx)
+            moves.emplace_back(dx, dy);
+    std::stable_sort(moves.begin(), moves.end(), [](QPoint a, QPoint b) {
+        const auto rank = [](QPoint p) { return std::tuple(p.x() * p.x() + p.y() * p.y(), std::abs(p.x()), p.y() > 0); };
+        return rank(a) < rank(b);
+    });
+    for (const QPoint &move : moves) {
+        if (clearAt(move))
+            return move;
+    }
+    return std::nullopt;
+}
+
 std::vector<PlacedMark> Shifted(std::vector<PlacedMark> ring, double shift)
 {
     for (PlacedMark &mark : ring)
@@ -311,7 +331,7 @@ const QPainterPath &GrownGlyphs(const rt::Label &numeral, double clearance)
 
 } // namespace
 
-void MoveReadOutsClear(const std::vector<rt::Label *> &readOuts, const std::vector<const rt::Label *> &marks,
+bool MoveReadOutsClear(const std::vector<rt::Label *> &readOuts, const std::vector<const rt::Label *> &marks,
                        const std::vector<QRect> &pictures, int most)
 {
     const auto inkOf = [](const rt::Label &label) {
@@ -324,22 +344,25 @@ void MoveReadOutsClear(const std::vector<rt::Label *> &readOuts, const std::vect
             standing.push_back(inkOf(*mark));
     }
     std::vector<PlacedMark> moving;
-    for (rt::Label *readOut : readOuts)
-        moving.push_back(inkOf(*readOut));
-    const auto clearAt = [&](int dy) {
+    for (rt::Label *readOut : readOuts) {
+        // its box as drawn, and a pixel for the rounding of the glyphs' pixels
+        moving.push_back({readOut, QRectF(readOut->geometry()).adjusted(-1, -1, 1, 1), QFontMetricsF(readOut->font()).height()});
+    }
+    const auto clearAt = [&](QPoint offset) {
         std::vector<PlacedMark> moved = moving;
         for (PlacedMark &readOut : moved)
-            readOut.ink.translate(0, dy);
+            readOut.ink.translate(offset);
         return !MeetsAny(moved, standing) && std::none_of(moved.begin(), moved.end(), [&](const PlacedMark &readOut) {
             return std::any_of(pictures.begin(), pictures.end(),
                                [&](const QRect &picture) { return Near(readOut.ink, picture, MarkGap); });
         });
     };
-    const std::optional<int> dy = LeastClearingOffset(most, -1, clearAt);
-    if (!dy)
-        return;
+    const std::optional<QPoint> move = LeastClearingMove(most, clearAt);
+    if (!move)
+        return false;
     for (rt::Label *readOut : readOuts)
-        readOut->Move(readOut->Left(), readOut->Top() + rt::PixelsToTwips(*dy));
+        readOut->Move(readOut->Left() + rt::PixelsToTwips(move->x()), readOut->Top() + rt::PixelsToTwips(move->y()));
+    return true;
 }
 
 std::vector<const rt::Label *> Marks(const rt::ControlArray<rt::Label> &labels, int count)
