@@ -38,10 +38,14 @@ TEST_F(WorldClockScreenInk, EveryCityOfTheList)
     form.Timer1->Tick();
     const int cities = form.Combo1->ListCount();
     ASSERT_GT(cities, 0);
+    // The label against the dial at every city; the hands, which yield over a caption as the
+    // next second draws them, are judged with the whole window below.
+    const std::vector<rt::Line *> hands = {form.Ji, form.Hun, form.Byou, form.Ji2, form.Hun2, form.Byou2};
+    for (rt::Line *hand : hands)
+        hand->setVisible(false);
     std::vector<int> longest;
     for (int city = 0; city < cities; ++city) {
         form.Combo1->setListIndex(city);
-        form.Timer1->Tick(); // the hands yield over the new caption
         const std::vector<std::string> faults = testsupport::ScreenInkFaults(*form.client(), form.Label3);
         EXPECT_TRUE(faults.empty()) << form.Combo1->List(city).toStdString() << Faults(faults);
         const int length = int(form.Combo1->List(city).size());
@@ -50,6 +54,8 @@ TEST_F(WorldClockScreenInk, EveryCityOfTheList)
         else if (length == int(form.Combo1->List(longest.front()).size()))
             longest.push_back(city);
     }
+    for (rt::Line *hand : hands)
+        hand->setVisible(true);
     for (const int city : longest) {
         form.Combo1->setListIndex(city);
         form.Timer1->Tick();
