@@ -284,9 +284,13 @@ std::vector<std::string> ScreenInkFaults(QWidget &area, const QWidget *part)
                                    : std::max(2, int(std::ceil(TextGapShare * std::min(caption.lineHeight, other.lineHeight))));
             if (Distance(caption, other, needed) < needed)
                 faults.push_back(caption.name + " and " + other.name + " touch");
-            else if (!caption.box.isEmpty() && Distance(other, BoxInk(caption.name, caption.box), needed) < needed)
+            // A box keeps the gap from a caption that stands free (a dial's numeral), not from one in
+            // a box of its own beside it (the cells of a table).
+            else if (!caption.box.isEmpty() && other.box.isEmpty() &&
+                     Distance(other, BoxInk(caption.name, caption.box), needed) < needed)
                 faults.push_back(caption.name + "'s box comes near " + other.name);
-            else if (!other.box.isEmpty() && Distance(caption, BoxInk(other.name, other.box), needed) < needed)
+            else if (!other.box.isEmpty() && caption.box.isEmpty() &&
+                     Distance(caption, BoxInk(other.name, other.box), needed) < needed)
                 faults.push_back(other.name + "'s box comes near " + caption.name);
         }
         const int room = std::max(2, int(std::ceil(FigureGapShare * caption.lineHeight)) + 1);

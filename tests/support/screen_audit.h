@@ -7,8 +7,8 @@
 // (a caption of words is one text: a needle through the blank between its words runs through
 // it; a number's digits are yielded over one by one, as on sheets), no
 // control lying over a caption's glyphs, and no glyph beyond the area. A caption that draws its
-// own box (a frame or a fill) keeps that gap by its whole box, frame included, from the other
-// captions' glyphs, and the shapes and pictures keep their room from it; hands pass under it.
+// own box (a frame or a fill) keeps that gap by its whole box, frame included, from the glyphs
+// of the captions that stand free of a box, and the shapes and pictures keep their room from it; hands pass under it.
 
 #include <QWidget>
 #include <string>

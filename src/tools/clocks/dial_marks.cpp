@@ -334,9 +334,17 @@ const QPainterPath &GrownGlyphs(const rt::Label &numeral, double clearance)
 bool MoveReadOutsClear(const std::vector<rt::Label *> &readOuts, const std::vector<const rt::Label *> &marks,
                        const std::vector<QRect> &pictures, int most)
 {
+    // A mark's glyphs, measured once for its caption, type and place (a label tried at several
+    // sizes asks again and again about the same marks).
+    static QHash<QString, QRectF> measured;
     const auto inkOf = [](const rt::Label &label) {
-        return PlacedMark{const_cast<rt::Label *>(&label), rt::CaptionGlyphOutline(label).boundingRect(),
-                          IsDot(label) ? 0.0 : QFontMetricsF(label.font()).height()};
+        const QRect at = label.geometry();
+        const QString key = label.text() + QChar(0) + label.font().key() + QChar(0) +
+                            QStringLiteral("%1,%2,%3,%4").arg(at.x()).arg(at.y()).arg(at.width()).arg(at.height());
+        auto found = measured.find(key);
+        if (found == measured.end())
+            found = measured.insert(key, rt::CaptionGlyphOutline(label).boundingRect());
+        return PlacedMark{const_cast<rt::Label *>(&label), *found, IsDot(label) ? 0.0 : QFontMetricsF(label.font()).height()};
     };
     std::vector<PlacedMark> standing;
     for (const rt::Label *mark : marks) {
