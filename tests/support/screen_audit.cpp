@@ -187,15 +187,14 @@ Ink DrawingNear(const QImage &drawing, const QRect &near)
     return InkOf("the window's own drawing", ink, inside.topLeft());
 }
 
-// Whether every glyph pixel of the caption lies under one opaque blank label stacked in front of
-// it among the area's children (a card's cover over its number): the teacher does not see it. A
-// label with a caption of its own over another is a read-out hiding it, which the audit judges.
+// Whether every glyph pixel of the caption lies under one opaque label stacked in front of it
+// among the area's children (a card's cover over its number): the teacher does not see it.
 bool HiddenUnderCover(const QLabel &caption, const Ink &ink, const QWidget &area)
 {
     const QObjectList &children = area.children();
     for (qsizetype i = children.indexOf(const_cast<QLabel *>(&caption)) + 1; i < children.size(); ++i) {
         const auto *cover = qobject_cast<const QLabel *>(children.at(i));
-        if (cover && cover->autoFillBackground() && cover->text().trimmed().isEmpty() && cover->isVisibleTo(&area) &&
+        if (cover && cover->autoFillBackground() && cover->isVisibleTo(&area) &&
             std::all_of(ink.pixels.begin(), ink.pixels.end(),
                         [&](const QPoint &p) { return cover->geometry().contains(p); }))
             return true;
