@@ -11,6 +11,7 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <tuple>
 
 namespace clocks {
 
@@ -178,15 +179,21 @@ std::vector<PlacedMark> MovedClear(QPointF centre, const MeasuredRing &ring, dou
     return placed;
 }
 
-// The offset of least size, within `most` whole pixels, at which `clearAt` holds; of two of one
-// size, the one on `firstSide` (+1 or -1).
-std::optional<int> LeastClearingOffset(int most, int firstSide, const std::function<bool(int)> &clearAt)
+// The shortest move, within `most` whole pixels either way, at which `clearAt` holds: of moves
+// of one length, the one least sideways, then the upward one.
+std::optional<QPoint> LeastClearingMove(int most, const std::function<bool(QPoint)> &clearAt)
 {
-    for (int step = 0; step <= most; ++step) {
-        for (const int side : {firstSide, -firstSide}) {
-            if (clearAt(side * step))
-                return side * step;
-        }
+    std::vector<QPoint> moves;
+    for (int dy = -most; dy <= most; ++dy)
+        for (int dx = -most; dx <= most; ++dx)
+            moves.emplace_back(dx, dy);
+    std::stable_sort(moves.begin(), moves.end(), [](QPoint a, QPoint b) {
+        const auto rank = [](QPoint p) { return std::tuple(p.x() * p.x() + p.y() * p.y(), std::abs(p.x()), p.y() > 0); };
+        return rank(a) < rank(b);
+    });
+    for (const QPoint &move : moves) {
+        if (clearAt(move))
+            return move;
     }
     return std::nullopt;
 }
@@ -383,31 +390,47 @@ void SizeMarkClear(rt::Label &mark, double points, double least, const std::vect
     Place(placed);
 }
 
-void MoveReadOutsClear(const std::vector<rt::Label *> &readOuts, const std::vector<const rt::Label *> &marks,
+bool MoveReadOutsClear(const std::vector<rt::Label *> &readOuts, const std::vector<const rt::Label *> &marks,
                        const std::vector<QRect> &pictures, int most)
 {
+    // A mark's glyphs, measured once for its caption, type and place (a label tried at several
+    // sizes asks again and again about the same marks).
+    static QHash<QString, QRectF> measured;
+    const auto inkOf = [](const rt::Label &label) {
+        const QRect at = label.geometry();
+        const QString key = label.text() + QChar(0) + label.font().key() + QChar(0) +
+                            QStringLiteral("%1,%2,%3,%4").arg(at.x()).arg(at.y()).arg(at.width()).arg(at.height());
+        auto found = measured.find(key);
+        if (found == measured.end())
+            found = measured.insert(key, rt::CaptionGlyphOutline(label).boundingRect());
+        return PlacedMark{const_cast<rt::Label *>(&label), *found, IsDot(label) ? 0.0 : QFontMetricsF(label.font()).height()};
+    };
     std::vector<PlacedMark> standing;
     for (const rt::Label *mark : marks) {
         if (mark && mark->isVisibleTo(mark->parentWidget()) && !mark->text().trimmed().isEmpty())
-            standing.push_back(InkOf(*mark));
+            standing.push_back(inkOf(*mark));
     }
     std::vector<PlacedMark> moving;
-    for (rt::Label *readOut : readOuts)
-        moving.push_back(InkOf(*readOut));
-    const auto clearAt = [&](int dy) {
+    for (rt::Label *readOut : readOuts) {
+        // its box as drawn, and a pixel for the rounding of the glyphs' pixels
+        moving.push_back({readOut, QRectF(readOut->geometry()).adjusted(-1, -1, 1, 1), QFontMetricsF(readOut->font()).height()});
+    }
+    const auto clearAt = [&](QPoint offset) {
         std::vector<PlacedMark> moved = moving;
         for (PlacedMark &readOut : moved)
-            readOut.ink.translate(0, dy);
+            readOut.ink.translate(offset);
         return !MeetsAny(moved, standing) && std::none_of(moved.begin(), moved.end(), [&](const PlacedMark &readOut) {
             return std::any_of(pictures.begin(), pictures.end(),
                                [&](const QRect &picture) { return Near(readOut.ink, picture, MarkGap); });
         });
     };
-    const std::optional<int> dy = LeastClearingOffset(most, -1, clearAt);
-    if (!dy)
-        return;
+    const std::optional<QPoint> move = LeastClearingMove(most, clearAt);
+    if (!move)
+        return false;
     for (rt::Label *readOut : readOuts)
-        readOut->Move(readOut->Left(), readOut->Top() + TwipsOfPixels(*readOut, *dy));
+        readOut->Move(readOut->Left() + TwipsOfPixels(*readOut, move->x()),
+                      readOut->Top() + TwipsOfPixels(*readOut, move->y()));
+    return true;
 }
 
 std::vector<const rt::Label *> Marks(const rt::ControlArray<rt::Label> &labels, int count)

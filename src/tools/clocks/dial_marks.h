@@ -53,10 +53,11 @@ struct DialPlacement {
 DialPlacement PlaceDialMarks(QPointF centre, const MarkRing &dots, const MarkRing &hours,
                              const std::optional<MarkRing> &minutes, const DialSurroundings &around);
 
-// Read-outs standing on a dial, moved together up or down by the least whole pixels that part
-// their glyphs from the marks' (a fifth of the smaller line, two pixels from a dot) and from the
-// pictures' boxes; left where they stand when no move within `most` pixels does.
-void MoveReadOutsClear(const std::vector<rt::Label *> &readOuts, const std::vector<const rt::Label *> &marks,
+// Read-outs standing on a dial, moved together by the shortest move in whole pixels (upright
+// before sideways) that parts their whole boxes (frame and fill) from the marks' glyphs (a fifth
+// of the smaller line, two pixels from a dot) and from the pictures' boxes; left where they
+// stand, and false returned, when no move within `most` pixels either way does.
+bool MoveReadOutsClear(const std::vector<rt::Label *> &readOuts, const std::vector<const rt::Label *> &marks,
                        const std::vector<QRect> &pictures, int most);
 
 // Sets a mark's type to `points`, or to the largest smaller one, not under `least`, at which its
