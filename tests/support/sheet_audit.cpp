@@ -344,24 +344,31 @@ constexpr double FigureGapShare = 0.03;
 constexpr double TextGapShare = 0.2;
 
 // The places inside a number's ink where a line reads as a stroke of it: the counters of its
-// glyphs (the hole of 「6」) and the blanks between two digits standing closer than a line of
-// `lineWidth` with a text's room on either side (a hand between the digits of 「11」 reads 「lN」).
-std::vector<QRectF> StrokeLikePlaces(const QPainterPath &outline, double lineWidth, double lineHeight)
+// glyphs (the hole of 「6」, the triangle of 「4」, each its own shape, not the box round it) and
+// the blanks between two digits standing closer than a line of `lineWidth` with a text's room
+// on either side (a hand between the digits of 「11」 reads 「lN」).
+std::vector<QPainterPath> StrokeLikePlaces(const QPainterPath &outline, double lineWidth, double lineHeight)
 {
-    std::vector<QRectF> contours;
-    for (const QPolygonF &contour : outline.toSubpathPolygons())
-        contours.push_back(contour.boundingRect());
-    std::sort(contours.begin(), contours.end(), [](const QRectF &a, const QRectF &b) { return a.left() < b.left(); });
-    std::vector<QRectF> places;
+    QList<QPolygonF> contours = outline.toSubpathPolygons();
+    std::sort(contours.begin(), contours.end(), [](const QPolygonF &a, const QPolygonF &b) {
+        return a.boundingRect().left() < b.boundingRect().left();
+    });
+    std::vector<QPainterPath> places;
     const QRectF ink = outline.boundingRect();
-    double reached = contours.empty() ? 0 : contours.front().right();
-    for (size_t i = 1; i < contours.size(); ++i) {
-        const QRectF &contour = contours[i];
+    double reached = contours.empty() ? 0 : contours.front().boundingRect().right();
+    for (qsizetype i = 1; i < contours.size(); ++i) {
+        const QRectF contour = contours[i].boundingRect();
         if (contour.left() <= reached) {
-            if (contour.right() <= reached)
-                places.push_back(contour); // a counter within its glyph
+            if (contour.right() <= reached) {
+                QPainterPath counter; // a counter within its glyph
+                counter.addPolygon(contours[i]);
+                counter.closeSubpath();
+                places.push_back(counter);
+            }
         } else if (contour.left() - reached < lineWidth + 2 * TextGapShare * lineHeight) {
-            places.emplace_back(QPointF(reached, ink.top()), QPointF(contour.left(), ink.bottom()));
+            QPainterPath blank;
+            blank.addRect(QRectF(QPointF(reached, ink.top()), QPointF(contour.left(), ink.bottom())));
+            places.push_back(blank);
         }
         reached = std::max(reached, contour.right());
     }
@@ -387,8 +394,8 @@ bool Reaches(rt::Surface &surface, AuditedText &text, const FigurePart &part)
         return true;
     if (!IsNumber(text.record->text.trimmed()))
         return false;
-    const std::vector<QRectF> places = StrokeLikePlaces(*text.outline, part.width, text.lineBox.height());
-    return std::any_of(places.begin(), places.end(), [&](const QRectF &place) { return drawn.intersects(place); });
+    const std::vector<QPainterPath> places = StrokeLikePlaces(*text.outline, part.width, text.lineBox.height());
+    return std::any_of(places.begin(), places.end(), [&](const QPainterPath &place) { return drawn.intersects(place); });
 }
 
 // Every text a figure's line runs into or passes too close to, once for each text and figure.

@@ -319,7 +319,7 @@ namespace {
 // stroke of the number (between the close digits of 「11」, in the counter of 「6」).
 TEST(ClockFaceSheet, HandsOverEveryNumberLeaveItWholeOnThePrintedPage)
 {
-    for (const std::vector<double> &page : {std::vector<double>{0, 5, 10, 15, 25, 30}, {35, 40, 45, 50, 55}}) {
+    for (const std::vector<double> &page : {std::vector<double>{0, 5, 10, 15, 20, 25}, {30, 35, 40, 45, 50, 55}}) {
         std::vector<RegisteredTime> times;
         for (const double minutes : page)
             times.push_back({6, minutes, QString(), HandsOnly});
