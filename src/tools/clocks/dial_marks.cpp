@@ -3,6 +3,7 @@
 #include "common/glyph_outline.h"
 #include "common/twips.h"
 
+#include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QLineF>
@@ -40,10 +41,59 @@ struct PlacedMark {
     double lineHeight; // 0 for a dot
 };
 
+// What is worked out from a caption's glyphs, kept by a key: the dial asks again and again about
+// the same captions (every tick of a count, every size a mark is tried at). The oldest are let go
+// all at once past a bound, so that a read-out changing every second does not pile up.
+constexpr qsizetype MostKept = 4096;
+
+template <typename Key, typename Value, typename Make>
+Value Kept(QHash<Key, Value> &kept, const Key &key, Make &&make)
+{
+    auto found = kept.find(key);
+    if (found == kept.end()) {
+        if (kept.size() >= MostKept)
+            kept.clear();
+        found = kept.insert(key, make());
+    }
+    return *found;
+}
+
+// What a label's glyphs depend on but its place: its caption, type, room and alignment.
+struct CaptionShape {
+    QString text;
+    QFont font;
+    QRect room;
+    int alignment = 0;
+    int margin = 0;
+    double clearance = 0; // for the area kept clear of it
+    double wholeBelow = 0;
+    bool operator==(const CaptionShape &) const = default;
+};
+
+size_t qHash(const CaptionShape &shape, size_t seed = 0)
+{
+    return qHashMulti(seed, shape.text, shape.font, shape.room.x(), shape.room.y(), shape.room.width(),
+                      shape.room.height(), shape.alignment, shape.margin, shape.clearance, shape.wholeBelow);
+}
+
+CaptionShape ShapeOf(const rt::Label &label)
+{
+    return {label.text(), label.font(), label.contentsRect(), int(label.alignment()), label.margin()};
+}
+
+// The box round a label's glyphs, in pixels of its container.
+QRectF InkBounds(const rt::Label &label)
+{
+    static QHash<CaptionShape, QRectF> kept;
+    const QPointF at = label.pos();
+    return Kept(kept, ShapeOf(label), [&] { return rt::CaptionGlyphOutline(label).boundingRect().translated(-at); })
+        .translated(at);
+}
+
 // The ink of a mark's caption relative to its label's centre.
 QRectF InkAroundCentre(const rt::Label &label)
 {
-    return rt::CaptionGlyphOutline(label).boundingRect().translated(-QRectF(label.geometry()).center());
+    return InkBounds(label).translated(-QRectF(label.geometry()).center());
 }
 
 bool IsDot(const rt::Label &label) { return label.text().trimmed() == QStringLiteral("・"); }
@@ -57,7 +107,7 @@ double TwipsOfPixels(const QWidget &control, double pixels)
 // A mark's ink where it stands.
 PlacedMark InkOf(const rt::Label &label)
 {
-    return PlacedMark{const_cast<rt::Label *>(&label), rt::CaptionGlyphOutline(label).boundingRect(),
+    return PlacedMark{const_cast<rt::Label *>(&label), InkBounds(label),
                       IsDot(label) ? 0.0 : QFontMetricsF(label.font()).height()};
 }
 
@@ -263,7 +313,7 @@ void Place(const std::vector<PlacedMark> &ring)
         label.Move(TwipsOfPixels(label, std::round(wanted.x() - size.width() / 2)),
                    TwipsOfPixels(label, std::round(wanted.y() - size.height() / 2)));
         // Measured again where it stands: the label's place is whole pixels.
-        const QPointF stray = rt::CaptionGlyphOutline(label).boundingRect().center() - wanted;
+        const QPointF stray = InkBounds(label).center() - wanted;
         label.Move(label.Left() - TwipsOfPixels(label, std::round(stray.x())),
                    label.Top() - TwipsOfPixels(label, std::round(stray.y())));
     }
@@ -284,8 +334,10 @@ MarkRing RingOf(const rt::ControlArray<rt::Label> &labels, int count, double fir
     return ring;
 }
 
-DialPlacement PlaceDialMarks(QPointF centre, const MarkRing &dots, const MarkRing &hours,
-                             const std::optional<MarkRing> &minutes, const DialSurroundings &around)
+namespace {
+
+DialPlacement PlaceDialMarksAfresh(QPointF centre, const MarkRing &dots, const MarkRing &hours,
+                                  const std::optional<MarkRing> &minutes, const DialSurroundings &around)
 {
     const MeasuredRing dotInks = Measured(dots);
     const MeasuredRing hourInks = Measured(hours);
@@ -339,24 +391,81 @@ DialPlacement PlaceDialMarks(QPointF centre, const MarkRing &dots, const MarkRin
     return placement;
 }
 
+// A placement depends only on the centre, the rings (their marks' captions, type and sizes, and
+// angles), the surroundings and the window's scale: one made before for the same is put back as
+// it was (a window placing its dial again at the same size, or after showing).
+struct MarkAsPlaced {
+    double points, left, top;
+};
+struct KeptPlacement {
+    DialPlacement placement;
+    std::vector<MarkAsPlaced> marks;
+};
+
+std::vector<rt::Label *> MarksOf(const std::vector<const MarkRing *> &rings)
+{
+    std::vector<rt::Label *> marks;
+    for (const MarkRing *ring : rings)
+        marks.insert(marks.end(), ring->marks.begin(), ring->marks.end());
+    return marks;
+}
+
+QList<double> PlacementKey(QPointF centre, const std::vector<const MarkRing *> &rings, const DialSurroundings &around)
+{
+    QList<double> key{centre.x(), centre.y(), around.rimRadius.value_or(-1), around.rimWidth, double(around.movable)};
+    for (const QRect &box : around.controls)
+        key << box.x() << box.y() << box.width() << box.height();
+    key << around.client.x() << around.client.y() << around.client.width() << around.client.height();
+    for (const MarkRing *ring : rings) {
+        key << ring->radius << double(ring->marks.size());
+        key.append(QList<double>(ring->degrees.begin(), ring->degrees.end()));
+        for (const rt::Label *mark : ring->marks)
+            key << double(qHash(mark->text())) << mark->FontSize() << mark->width() << mark->height()
+                << rt::detail::WindowScale(*mark);
+    }
+    return key;
+}
+
+} // namespace
+
+DialPlacement PlaceDialMarks(QPointF centre, const MarkRing &dots, const MarkRing &hours,
+                             const std::optional<MarkRing> &minutes, const DialSurroundings &around)
+{
+    static QHash<QList<double>, KeptPlacement> kept;
+    std::vector<const MarkRing *> rings{&dots, &hours};
+    if (minutes)
+        rings.push_back(&*minutes);
+    const QList<double> key = PlacementKey(centre, rings, around);
+    const std::vector<rt::Label *> marks = MarksOf(rings);
+    const KeptPlacement placed = Kept(kept, key, [&] {
+        KeptPlacement made{PlaceDialMarksAfresh(centre, dots, hours, minutes, around), {}};
+        for (const rt::Label *mark : marks)
+            made.marks.push_back({mark->FontSize(), mark->Left(), mark->Top()});
+        return made;
+    });
+    for (size_t i = 0; i < marks.size(); ++i) {
+        marks[i]->setFontSize(placed.marks[i].points);
+        marks[i]->Move(placed.marks[i].left, placed.marks[i].top);
+    }
+    return placed.placement;
+}
+
 namespace {
 
 // The area a hand keeps clear of a numeral, in pixels of its label: its glyph outline grown by
 // the clearance, or the box round its digits where a part of the hand between two of them
 // would read as a stroke of the number (as on sheets). Kept once made: the hands turn every
 // second and a numeral's glyphs change only with its caption and type.
-const QPainterPath &KeptClearOfNumeral(const rt::Label &numeral, double clearance, double wholeBelow)
+QPainterPath KeptClearOfNumeral(const rt::Label &numeral, double clearance, double wholeBelow)
 {
-    static QHash<QString, QPainterPath> kept;
-    const QString key = numeral.text() + QChar(0) + numeral.font().key() + QChar(0) + QString::number(clearance) +
-                        QChar(0) + QString::number(wholeBelow) + QChar(0) + QString::number(numeral.width()) +
-                        QLatin1Char('x') + QString::number(numeral.height());
-    auto found = kept.find(key);
-    if (found == kept.end()) {
+    static QHash<CaptionShape, QPainterPath> kept;
+    CaptionShape key = ShapeOf(numeral);
+    key.clearance = clearance;
+    key.wholeBelow = wholeBelow;
+    return Kept(kept, key, [&] {
         const QPainterPath outline = rt::CaptionGlyphOutline(numeral).translated(-QPointF(numeral.pos()));
-        found = kept.insert(key, rt::KeptClearOfText(outline, clearance, wholeBelow));
-    }
-    return *found;
+        return rt::KeptClearOfText(outline, clearance, wholeBelow);
+    });
 }
 
 } // namespace
@@ -364,7 +473,7 @@ const QPainterPath &KeptClearOfNumeral(const rt::Label &numeral, double clearanc
 void SizeMarkClear(rt::Label &mark, double points, double least, const std::vector<const rt::Label *> &others,
                    const std::vector<QRect> &controls, const QRect &client)
 {
-    const QPointF centre = rt::CaptionGlyphOutline(mark).boundingRect().center();
+    const QPointF centre = InkBounds(mark).center();
     // Only the marks within reach of the mark at its largest are measured.
     QFont largest = mark.font();
     largest.setPointSizeF(points);
@@ -393,17 +502,8 @@ void SizeMarkClear(rt::Label &mark, double points, double least, const std::vect
 bool MoveReadOutsClear(const std::vector<rt::Label *> &readOuts, const std::vector<const rt::Label *> &marks,
                        const std::vector<QRect> &pictures, int most)
 {
-    // A mark's glyphs, measured once for its caption, type and place (a label tried at several
-    // sizes asks again and again about the same marks).
-    static QHash<QString, QRectF> measured;
     const auto inkOf = [](const rt::Label &label) {
-        const QRect at = label.geometry();
-        const QString key = label.text() + QChar(0) + label.font().key() + QChar(0) +
-                            QStringLiteral("%1,%2,%3,%4").arg(at.x()).arg(at.y()).arg(at.width()).arg(at.height());
-        auto found = measured.find(key);
-        if (found == measured.end())
-            found = measured.insert(key, rt::CaptionGlyphOutline(label).boundingRect());
-        return PlacedMark{const_cast<rt::Label *>(&label), *found, IsDot(label) ? 0.0 : QFontMetricsF(label.font()).height()};
+        return PlacedMark{const_cast<rt::Label *>(&label), InkBounds(label), IsDot(label) ? 0.0 : QFontMetricsF(label.font()).height()};
     };
     std::vector<PlacedMark> standing;
     for (const rt::Label *mark : marks) {
