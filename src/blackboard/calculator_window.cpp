@@ -171,9 +171,8 @@ void Form202::KeepToolbarAndInstructionWhole()
     const int caption = QFontMetrics(Label12->font()).horizontalAdvance(Label12->Caption());
     const int instruction = rt::TwipsToPixels(Label12->Left() + InputLineMargin) +
                             std::max(caption, rt::TwipsToPixels(Label12->Width()));
-    const int height = rt::TwipsToPixels(Label18->Top() + Label18->Height() + 2 * Label13->Height() + MinimumHistoryHeight);
-    const int menuBar = menuWidget() ? menuWidget()->sizeHint().height() : 0;
-    setMinimumSize(std::max(toolbar, instruction), height + menuBar);
+    const double height = Label18->Top() + Label18->Height() + 2 * Label13->Height() + MinimumHistoryHeight;
+    setLeastClientSize(rt::PixelsToTwips(std::max(toolbar, instruction)), height);
 }
 
 // ---- building
