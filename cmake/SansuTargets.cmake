@@ -30,17 +30,19 @@ function(sansu_test_support)
   endif()
 endfunction()
 
-# sansu_test_program(<folder> [SEPARATE <suffix> <filter>]...): one GoogleTest program for
+# sansu_test_program(<folder> [SEPARATE <suffix> <filter>]... [SHARDED <suffix> <count> <filter>]...): one GoogleTest program for
 # tests/<folder>, linked with the library of src/<folder> (and what that library depends on) only,
 # run by CTest offscreen. A folder with tests printing through the private CUPS server (files
 # *_cups_test.cpp, their suites named *Cups*) has those suites in an entry of their own,
 # test_<folder>_cups, so that where the server cannot start that entry shows as skipped and the
 # rest as passed (less what a SEPARATE filter takes). Each SEPARATE filter (long sweeps; GoogleTest's "positive-negative" form) runs
 # as an entry of its own, test_<folder>_<suffix>, beside the rest, so that the entries run in
-# parallel and each stays well inside its time limit. A program whose tests were all skipped exits with 77
+# parallel and each stays well inside its time limit; a SHARDED filter (a sweep over many windows) is
+# split further into <count> entries, test_<folder>_<suffix>_<i>, each running every <count>th of its
+# tests (GoogleTest's sharding). A program whose tests were all skipped exits with 77
 # (tests/support/test_main.cpp).
 function(sansu_test_program folder)
-  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "SEPARATE")
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "SEPARATE;SHARDED")
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_SOURCE_DIR}/tests/${folder}/*.cpp ${CMAKE_SOURCE_DIR}/tests/${folder}/*.h)
   if(NOT sources)
@@ -55,6 +57,12 @@ function(sansu_test_program folder)
     list(POP_FRONT ARG_SEPARATE suffix filter)
     sansu_add_test(${target}_${suffix} ${target} --gtest_filter=${filter})
     # The rest leaves out what the filter takes in (its part before any "-").
+    string(REGEX REPLACE "-.*$" "" taken "${filter}")
+    string(APPEND excluded ":${taken}")
+  endwhile()
+  while(ARG_SHARDED)
+    list(POP_FRONT ARG_SHARDED suffix count filter)
+    sansu_add_sharded_test(${target}_${suffix} ${count} "${SANSU_TEST_ENVIRONMENT}" ${target} --gtest_filter=${filter})
     string(REGEX REPLACE "-.*$" "" taken "${filter}")
     string(APPEND excluded ":${taken}")
   endwhile()
@@ -78,6 +86,18 @@ endfunction()
 function(sansu_add_test name program)
   add_test(NAME ${name} COMMAND ${program} ${ARGN})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${SANSU_TEST_ENVIRONMENT}" SKIP_RETURN_CODE 77 TIMEOUT 600)
+endfunction()
+
+# sansu_add_sharded_test(<name> <count> <environment> <program> <arguments>...): the program's
+# tests the arguments select, in <count> entries <name>_0 .. <name>_<count - 1> that each run every
+# <count>th of them, in the given environment.
+function(sansu_add_sharded_test name count environment program)
+  math(EXPR last "${count} - 1")
+  foreach(index RANGE ${last})
+    add_test(NAME ${name}_${index} COMMAND ${program} ${ARGN})
+    set(shard_environment ${environment} GTEST_TOTAL_SHARDS=${count} GTEST_SHARD_INDEX=${index})
+    set_tests_properties(${name}_${index} PROPERTIES ENVIRONMENT "${shard_environment}" SKIP_RETURN_CODE 77 TIMEOUT 600)
+  endforeach()
 endfunction()
 
 # sansu_benchmark(<source>): a Google Benchmark program. bench/<library>_bench.cpp measures the

@@ -89,6 +89,10 @@ rt::Label *PlaceDateLabel(QWidget *parent, const QString &caption, double left, 
     return label;
 }
 
+// The date column: the month's top and the pitch of its five labels.
+constexpr int DateColumnTop = 6240;
+constexpr int DatePitch = 600;
+
 // A type size from a multiple of the scale factor, never below 1 point.
 double TypeSize(double points) { return std::max(1.0, points); }
 
@@ -167,9 +171,8 @@ void Form202::KeepToolbarAndInstructionWhole()
     const int caption = QFontMetrics(Label12->font()).horizontalAdvance(Label12->Caption());
     const int instruction = rt::TwipsToPixels(Label12->Left() + InputLineMargin) +
                             std::max(caption, rt::TwipsToPixels(Label12->Width()));
-    const int height = rt::TwipsToPixels(Label18->Top() + Label18->Height() + 2 * Label13->Height() + MinimumHistoryHeight);
-    const int menuBar = menuWidget() ? menuWidget()->sizeHint().height() : 0;
-    setMinimumSize(std::max(toolbar, instruction), height + menuBar);
+    const double height = Label18->Top() + Label18->Height() + 2 * Label13->Height() + MinimumHistoryHeight;
+    setLeastClientSize(rt::PixelsToTwips(std::max(toolbar, instruction)), height);
 }
 
 // ---- building
@@ -233,11 +236,24 @@ void Form202::CreateInputArea()
 
 void Form202::CreateDateColumn()
 {
-    Label5 = PlaceDateLabel(client(), QString(), 9180, 6240, 615);
-    Label8 = PlaceDateLabel(client(), QStringLiteral("月"), 9180, 6840, 615);
-    Label9 = PlaceDateLabel(client(), QString(), 9180, 7440, 615);
-    Label11 = PlaceDateLabel(client(), QStringLiteral("日"), 9180, 8040, 615);
-    Label15 = PlaceDateLabel(client(), QString(), 9120, 8640, 735);
+    Label5 = PlaceDateLabel(client(), QString(), 9180, DateColumnTop, 615);
+    Label8 = PlaceDateLabel(client(), QStringLiteral("月"), 9180, DateColumnTop + DatePitch, 615);
+    Label9 = PlaceDateLabel(client(), QString(), 9180, DateColumnTop + 2 * DatePitch, 615);
+    Label11 = PlaceDateLabel(client(), QStringLiteral("日"), 9180, DateColumnTop + 3 * DatePitch, 615);
+    Label15 = PlaceDateLabel(client(), QString(), 9120, DateColumnTop + 4 * DatePitch, 735);
+}
+
+// The date column stands where it was laid out, or higher by the least that keeps the weekday's
+// box (its green included) a pixel above the chalk tray, though never over the input area's band.
+// The column moves as one.
+void Form202::PlaceDateColumnAboveTheTray()
+{
+    const double bottom = Label15->Top() - Label5->Top() + Label15->Height();
+    const double lowest = Label13->Top() - rt::TwipsPerPixel - bottom;
+    const double top = std::max(std::min(double(DateColumnTop), lowest), Label18->Top() + Label18->Height());
+    int row = 0;
+    for (rt::Label *date : {Label5, Label8, Label9, Label11, Label15})
+        date->setTop(top + DatePitch * row++);
 }
 
 void Form202::WireEvents()
@@ -286,6 +302,7 @@ void Form202::Form_Resize()
     for (rt::Label *date : {Label5, Label8, Label9, Label11})
         date->setLeft(width - 1000);
     Label15->setLeft(width - 1100);
+    PlaceDateColumnAboveTheTray();
     Image10->setLeft(width - 10000 + 6700);
     Image9->setLeft(width - 10000 + 4300);
     Image11->setLeft(width - 10000 + 1000);

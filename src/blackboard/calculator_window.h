@@ -83,6 +83,7 @@ private:
     void CreateHistory();
     void CreateChalkTray();
     void CreateDateColumn();
+    void PlaceDateColumnAboveTheTray();
     void WireEvents();
 
     void Form_KeyDown(int keyCode, int shift);

@@ -106,6 +106,27 @@ double PrintInRoom(Surface &surface, QPointF at, const QString &text, double siz
     return fitted;
 }
 
+double LegibleRowSize(Surface &surface, const std::vector<TextInRow> &row, double size, const QString &box)
+{
+    constexpr double AnyHeight = std::numeric_limits<double>::max();
+    double fitted = size;
+    for (const TextInRow &text : row)
+        fitted = std::min(fitted, LegibleSizeToFit(surface, text.text, size, QSizeF(text.right - text.at.x(), AnyHeight), box));
+    return fitted;
+}
+
+double PrintRowInRoom(Surface &surface, const std::vector<TextInRow> &row, double size, const QString &box)
+{
+    const double fitted = LegibleRowSize(surface, row, size, box);
+    surface.SetFontSize(fitted);
+    for (const TextInRow &text : row) {
+        surface.SetCurrentX(text.at.x());
+        surface.SetCurrentY(text.at.y());
+        surface.Print(text.text);
+    }
+    return fitted;
+}
+
 QRectF PrintableArea(const Surface &surface)
 {
     return QRectF(surface.ScaleLeft(), surface.ScaleTop(), surface.ScaleWidth(), surface.ScaleHeight()).normalized();

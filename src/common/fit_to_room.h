@@ -12,6 +12,7 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace rt {
 
@@ -75,6 +76,22 @@ double LegibleSizeToFit(Surface &surface, const QString &text, double size, QSiz
 // printed at.
 double PrintInRoom(Surface &surface, QPointF at, const QString &text, double size, double right,
                    const QString &box, std::optional<double> bottom = std::nullopt);
+
+// One text of a row: its top-left corner and the right edge it ends by.
+struct TextInRow {
+    QPointF at;
+    QString text;
+    double right = 0;
+};
+
+// The size of a row of texts as one set: `size`, or the largest smaller size at which every one
+// of them ends by its right edge (the smallest any of them needs); throws IllegibleTextError
+// naming `box` when that is under the legible floor.
+double LegibleRowSize(Surface &surface, const std::vector<TextInRow> &row, double size, const QString &box);
+
+// Prints a row of texts as one set, at LegibleRowSize; nothing when it throws. Returns the size
+// printed at.
+double PrintRowInRoom(Surface &surface, const std::vector<TextInRow> &row, double size, const QString &box);
 
 // The printable area in the surface's current units: a printer draws from the printable
 // area's top-left corner, so this is the whole drawable area.

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace rt {
 
@@ -19,6 +20,8 @@ namespace {
 // The outlines are taken this many times the type size: at a small size a glyph's outline
 // is hinted to whole pixels.
 constexpr double OutlineScale = 20;
+// The room one text keeps from another, as a share of the line height.
+constexpr double TextGapShare = 0.2;
 
 } // namespace
 
@@ -107,15 +110,69 @@ QPainterPath CaptionGlyphOutline(const QLabel &label)
     return outline.translated(label.pos());
 }
 
-std::vector<SegmentSpan> PartsClearOfGlyphs(QPointF from, QPointF to, const std::vector<QPainterPath> &glyphs,
-                                            double clearance)
+double WholeTextBlank(double lineWidth, double lineHeight)
 {
-    // Only the glyphs the line comes near are grown: growing an outline is slow.
+    return lineWidth + 2 * TextGapShare * lineHeight;
+}
+
+namespace {
+
+// The least blank between two neighbouring glyphs of a text, left to right (none for one glyph).
+std::optional<double> LeastBlankBetweenGlyphs(const QPainterPath &glyphs)
+{
+    std::vector<std::pair<double, double>> spans;
+    for (const QPolygonF &contour : glyphs.toSubpathPolygons()) {
+        const QRectF box = contour.boundingRect();
+        spans.emplace_back(box.left(), box.right());
+    }
+    std::sort(spans.begin(), spans.end());
+    std::optional<double> least;
+    double reached = spans.empty() ? 0 : spans.front().second;
+    for (size_t i = 1; i < spans.size(); ++i) {
+        // A contour within the span reached so far belongs to the same glyph (the hole of 「0」).
+        if (spans[i].first > reached)
+            least = std::min(least.value_or(spans[i].first - reached), spans[i].first - reached);
+        reached = std::max(reached, spans[i].second);
+    }
+    return least;
+}
+
+// The glyphs with their counters filled (the hole of 「6」): a line shown inside one reads as a
+// stroke of the glyph.
+QPainterPath FilledGlyphs(const QPainterPath &glyphs)
+{
+    QPainterPath filled;
+    for (const QPolygonF &contour : glyphs.toSubpathPolygons()) {
+        QPainterPath solid;
+        solid.addPolygon(contour);
+        solid.closeSubpath();
+        filled = filled.united(solid);
+    }
+    return filled;
+}
+
+} // namespace
+
+QPainterPath KeptClearOfText(const QPainterPath &glyphs, double clearance, double wholeBelow)
+{
+    const std::optional<double> blank = LeastBlankBetweenGlyphs(glyphs);
+    if (!blank || *blank >= wholeBelow)
+        return GrownOutline(FilledGlyphs(glyphs), clearance);
+    QPainterPath whole;
+    whole.addRoundedRect(glyphs.boundingRect().adjusted(-clearance, -clearance, clearance, clearance), clearance,
+                         clearance);
+    return whole;
+}
+
+std::vector<SegmentSpan> PartsClearOfGlyphs(QPointF from, QPointF to, const std::vector<QPainterPath> &glyphs,
+                                            double clearance, double wholeBelow)
+{
+    // Only the texts the line comes near are grown: growing an outline is slow.
     std::vector<QPainterPath> keptClear;
     for (const QPainterPath &outline : glyphs) {
         const QRectF reach = outline.boundingRect().adjusted(-clearance, -clearance, clearance, clearance);
         if (SegmentInside(from, to, reach))
-            keptClear.push_back(GrownOutline(outline, clearance));
+            keptClear.push_back(KeptClearOfText(outline, clearance, wholeBelow));
     }
     return PartsOutsideAreas(from, to, keptClear);
 }
@@ -126,7 +183,9 @@ void LineAroundGlyphs(Surface &surface, QPointF from, QPointF to, const std::vec
     const double pixelsPerUnit = std::fabs(surface.ToDevice(1, 0).x() - surface.ToDevice(0, 0).x());
     const double clearance = room + std::max(surface.DrawWidth(), 1) / 2.0 / std::max(pixelsPerUnit, 1e-9);
     const double length = QLineF(from, to).length();
-    for (const SegmentSpan &part : PartsClearOfGlyphs(from, to, glyphs, clearance)) {
+    const double lineWidth = std::max(surface.DrawWidth(), 1) / std::max(pixelsPerUnit, 1e-9);
+    const double wholeBelow = WholeTextBlank(lineWidth, surface.TextHeight(QStringLiteral("0")));
+    for (const SegmentSpan &part : PartsClearOfGlyphs(from, to, glyphs, clearance, wholeBelow)) {
         // A piece shorter than the room kept on either side, between two glyphs, would print
         // as a speck.
         if ((part.leave - part.enter) * length < clearance && part.enter > 0)

@@ -178,10 +178,27 @@ const ImageCanvas &Window::surface() const
 
 void Window::setClientSize(double width, double height)
 {
-    clientSize_ = QSizeF(std::max(0.0, width), std::max(0.0, height));
+    clientSize_ = QSizeF(std::max(leastClient_.width(), width), std::max(leastClient_.height(), height));
     fitFrameToClient();
     if (clientPixels() != notifiedSize_)
         notifyResize();
+}
+
+void Window::setLeastClientSize(double width, double height)
+{
+    leastClient_ = QSizeF(std::max(0.0, width), std::max(0.0, height));
+    if (clientSize_.width() < leastClient_.width() || clientSize_.height() < leastClient_.height())
+        setClientSize(clientSize_.width(), clientSize_.height());
+    else
+        applyLeastSize();
+}
+
+void Window::applyLeastSize()
+{
+    if (fixedBorder_)
+        return;
+    const QSize least = PixelSize(leastClient_, scale_);
+    setMinimumSize(least.width(), least.height() + menuBarPixels());
 }
 
 double Window::ClientLeft() const
@@ -370,6 +387,7 @@ void Window::fitFrameToClient()
     const bool staysOnScreen = keptOnScreen && isVisible() && liesOnScreen() &&
                                (shown.width() > width() || shown.height() > height());
     setScrolling(shown != outer);
+    applyLeastSize();
     client_->resize(client);
     area_->resizePixels(client); // drawable before the window first shows
     if (fixedBorder_)
@@ -452,6 +470,13 @@ void Window::clientResized()
     const QSize pixels = client_->size();
     if (pixels == clientPixels() && pixels == notifiedSize_)
         return;
+    const QSize least = PixelSize(leastClient_, scale_);
+    if (pixels.width() < least.width() || pixels.height() < least.height()) {
+        // A window system that keeps no least size: the window takes its least size again.
+        setClientSize(detail::TwipsOrPixels(clientSize_.width(), pixels.width(), scale_),
+                      detail::TwipsOrPixels(clientSize_.height(), pixels.height(), scale_));
+        return;
+    }
     clientSize_ = QSizeF(detail::TwipsOrPixels(clientSize_.width(), pixels.width(), scale_),
                          detail::TwipsOrPixels(clientSize_.height(), pixels.height(), scale_));
     if (pixels != notifiedSize_)
@@ -477,6 +502,7 @@ void Window::applyWindowFlags()
     if (!fixedBorder_) {
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        applyLeastSize();
     }
     if (wasVisible)
         show();

@@ -90,6 +90,10 @@ public:
     void setClientSize(double width, double height);
     double ClientLeft() const;
     double ClientTop() const;
+    // The least client area the window takes, in twips: a size set from code or dragged by the
+    // user below it stops there.
+    void setLeastClientSize(double width, double height);
+    QSizeF LeastClientSize() const { return leastClient_; }
     void setClientPosition(double left, double top);
     void setClientGeometry(double left, double top, double width, double height);
 
@@ -114,6 +118,11 @@ public:
     double OuterHeight() const { return ClientHeight() + NominalFrame::Height(hasMenuBar()); }
     void setOuterWidth(double width);
     void setOuterHeight(double height);
+    // The least outer size the window takes (see setLeastClientSize).
+    void setLeastOuterSize(double width, double height)
+    {
+        setLeastClientSize(width - NominalFrame::Width(), height - NominalFrame::Height(hasMenuBar()));
+    }
     double OuterLeft() const { return ClientLeft() - NominalFrame::BorderTwips; }
     double OuterTop() const { return ClientTop() - NominalFrame::Height(hasMenuBar()) + NominalFrame::BorderTwips; }
     void setOuterPosition(double left, double top);
@@ -168,12 +177,15 @@ private:
     void clientResized();
     void notifyResize();
     void applyWindowFlags();
+    // The window's least size for the window system, from the least client area at its scale.
+    void applyLeastSize();
     int menuBarPixels() const;
 
     ClientArea *area_;
     QWidget *client_;
     QScrollArea *scroller_ = nullptr;
     QSizeF clientSize_;
+    QSizeF leastClient_;
     double scale_ = 1.0;
     QPointF clientPos_;
     QSize notifiedSize_;

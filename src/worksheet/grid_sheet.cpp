@@ -3,6 +3,8 @@
 #include "common/fit_to_room.h"
 #include "worksheet/sheet_texts.h"
 
+#include <vector>
+
 namespace worksheet {
 
 namespace {
@@ -65,19 +67,21 @@ void DrawGrids(rt::Surface &surface, const GridKind &kind)
     }
 }
 
+// A row of problems is one set: it takes the size the longest of them needs.
 void PrintProblemTexts(rt::Surface &surface, const QStringList &problems)
 {
+    surface.SetDrawWidth(GridLineWidth);
+    surface.SetDrawStyle(rt::DrawSolid);
     for (int row = 0; row < PageRows; ++row) {
+        std::vector<rt::TextInRow> texts;
         for (int column = 0; column < PageColumns; ++column) {
             const int number = PageColumns * row + column + 1;
-            surface.SetDrawWidth(GridLineWidth);
-            surface.SetDrawStyle(rt::DrawSolid);
             // Each problem ends before the next one across, the last by the printable area's edge.
             const QPointF at(ProblemTextLeft + GridPitch * column, ProblemTextTop + GridPitch * row);
             const double right = column + 1 < PageColumns ? at.x() + GridPitch - ProblemGap : rt::PrintableArea(surface).right();
-            rt::PrintInRoom(surface, at, ProblemNumber(number) + problems.value(number - 1), TextFontSize, right,
-                            ProblemBoxName);
+            texts.push_back({at, ProblemNumber(number) + problems.value(number - 1), right});
         }
+        rt::PrintRowInRoom(surface, texts, TextFontSize, ProblemBoxName);
     }
 }
 

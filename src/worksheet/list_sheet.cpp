@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 namespace worksheet {
 
@@ -138,14 +139,24 @@ ListLayout ListLayoutOf(gen::CountChoice count, double pageWidth)
 void DrawProblemList(rt::Surface &surface, const ListLayout &layout, const QStringList &problems)
 {
     const int columns = static_cast<int>(layout.columns.size());
+    const auto placeOf = [&](int row, int column) {
+        return QPointF(layout.columns[column].problemX, layout.problemTop + layout.rowPitch * row);
+    };
+    // A row of problems across the columns is one set: it takes the size the longest of them needs.
+    std::vector<double> rowSizes;
+    for (int row = 0; row < layout.rows; ++row) {
+        std::vector<rt::TextInRow> texts;
+        for (int column = 0; column < columns; ++column)
+            texts.push_back({placeOf(row, column), problems.value(columns * row + column), ProblemRight(surface, layout, column)});
+        rowSizes.push_back(rt::LegibleRowSize(surface, texts, layout.problemFontSize, ProblemBoxName));
+    }
     for (int column = 0; column < columns; ++column) {
         const ListColumn &at = layout.columns[column];
         for (int row = 0; row < layout.rows; ++row) {
             const int number = columns * row + column + 1;
             rt::PrintAt(surface, QPointF(at.numberX, layout.numberTop + layout.rowPitch * row), ProblemNumberFontSize,
-                    ProblemNumber(number));
-            rt::PrintInRoom(surface, {at.problemX, layout.problemTop + layout.rowPitch * row}, problems.value(number - 1),
-                            layout.problemFontSize, ProblemRight(surface, layout, column), ProblemBoxName);
+                        ProblemNumber(number));
+            rt::PrintAt(surface, placeOf(row, column), rowSizes[size_t(row)], problems.value(number - 1));
         }
     }
 }

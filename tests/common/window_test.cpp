@@ -240,6 +240,47 @@ TEST_F(WindowsTest, ACentredWindowLiesInTheMiddleOfTheScreenAsDrawn)
     rt::Windows::unloadAll();
 }
 
+// A window larger than the screen's room is drawn smaller by the least factor that brings it,
+// its menu bar included, inside the room, and never below three quarters: beyond that it
+// scrolls at three quarters. Measured on what is drawn: the client area's pixels against its
+// own size, and the window's against the screen's.
+TEST_F(WindowsTest, AWindowLargerThanTheScreenIsDrawnSmallerDownToThreeQuarters)
+{
+    using Large = Probe<19>;
+    Large &window = rt::Windows::get<Large>();
+    window.menuBar()->addMenu("編集");
+    window.Show();
+    const QSize room = rt::RoomForWindow(QGuiApplication::primaryScreen()->availableGeometry());
+    struct Case {
+        int clientWidth, clientHeight; // pixels at its own size
+        double drawnAt;                // the factor it is drawn at, to a pixel
+        bool scrolls;
+    };
+    const int menuBar = window.menuBar()->sizeHint().height();
+    const int tallest = room.height() - menuBar; // the tallest client drawn at its own size
+    const Case cases[] = {
+        {600, tallest, 1.0, false},
+        {600, tallest + 10, double(tallest) / (tallest + 10), false}, // the menu bar's height counts
+        {room.width() + 100, 400, double(room.width()) / (room.width() + 100), false},
+        {4 * room.width() / 3, 400, 0.75, false},
+        {2 * room.width(), 400, 0.75, true},
+        {600, 2 * tallest, 0.75, true},
+    };
+    for (const Case &c : cases) {
+        window.setClientSize(c.clientWidth * rt::TwipsPerPixel, c.clientHeight * rt::TwipsPerPixel);
+        const std::string at = std::to_string(c.clientWidth) + " x " + std::to_string(c.clientHeight);
+        const QSize drawn = window.client()->size();
+        EXPECT_NEAR(drawn.width(), c.clientWidth * c.drawnAt, 1) << at;
+        EXPECT_NEAR(drawn.height(), c.clientHeight * c.drawnAt, 1) << at;
+        EXPECT_LE(window.width(), room.width()) << at;
+        EXPECT_LE(window.height(), room.height()) << at;
+        // Shown whole where it does not scroll: the client and the menu bar inside the window.
+        const bool whole = drawn.width() <= window.width() && drawn.height() + window.menuBar()->height() <= window.height();
+        EXPECT_EQ(whole, !c.scrolls) << at;
+    }
+    rt::Windows::unloadAll();
+}
+
 TEST_F(WindowsTest, ResizeRunsInsideTheSizeChangeAndWhenFirstShown)
 {
     using W = Probe<12>;

@@ -13,6 +13,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <optional>
 
@@ -38,7 +39,9 @@ struct Ink {
     std::vector<bool> mask; // over `bounds`, row by row
     double lineHeight = 0;  // a caption's
     bool mark = false;      // a dot of a dial
+    bool number = false;    // digits only
     std::vector<QRect> lines; // a caption's of words: each line's room, from its first glyph to its last
+    QRect box;                // a caption that draws its own box (a frame or a fill): the box, frame included
 
     bool at(QPoint p) const
     {
@@ -48,7 +51,7 @@ struct Ink {
 
 Ink InkOf(std::string name, const QImage &image, QPoint origin)
 {
-    Ink ink{std::move(name), {}, {}, {}, 0, false, {}};
+    Ink ink{std::move(name), {}, {}, {}, 0, false, false, {}, {}};
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             if (qAlpha(image.pixel(x, y)) >= InkAlpha)
@@ -124,10 +127,13 @@ std::vector<QRect> LinesOf(const Ink &caption)
 }
 
 // Whether a pixel of the figure lies within a line of the caption between two of its glyphs'
-// pixels on the same row (a needle through the blank between two words), not past the empty
-// corner of the line's box.
+// pixels on the same row, not past the empty corner of the line's box: for a caption of words
+// anywhere on the line (a needle through the blank between two words); for a number where the
+// digits on both sides stand nearer than the room one text keeps from another, so that the
+// figure there reads as a stroke of the number (a hand between the digits of 「11」 reads 「lN」).
 bool Through(const Ink &figure, const Ink &caption)
 {
+    const int reach = caption.number ? std::max(2, int(std::ceil(TextGapShare * caption.lineHeight))) : INT_MAX / 2;
     const auto inkOnRow = [&](int y, int from, int to) {
         for (int x = from; x <= to; ++x) {
             if (caption.at(QPoint(x, y)))
@@ -137,9 +143,21 @@ bool Through(const Ink &figure, const Ink &caption)
     };
     return std::any_of(figure.pixels.begin(), figure.pixels.end(), [&](const QPoint &p) {
         return std::any_of(caption.lines.begin(), caption.lines.end(), [&](const QRect &line) {
-            return line.contains(p) && inkOnRow(p.y(), line.left(), p.x() - 1) && inkOnRow(p.y(), p.x() + 1, line.right());
+            return line.contains(p) && inkOnRow(p.y(), std::max(line.left(), p.x() - reach), p.x() - 1) &&
+                   inkOnRow(p.y(), p.x() + 1, std::min(line.right(), p.x() + reach));
         });
     });
+}
+
+// A label that draws a frame or fills its background stands on the screen as its whole box.
+bool DrawsItsBox(const QLabel &label) { return label.frameShape() != QFrame::NoFrame || label.autoFillBackground(); }
+
+// Every pixel of a box, as ink.
+Ink BoxInk(const std::string &name, const QRect &box)
+{
+    QImage filled(box.size(), QImage::Format_ARGB32);
+    filled.fill(Qt::black);
+    return InkOf(name + "'s box", filled, box.topLeft());
 }
 
 bool Shown(const QWidget &widget, const QWidget &area) { return widget.isVisibleTo(&area) && !widget.size().isEmpty(); }
@@ -190,6 +208,22 @@ bool HiddenUnderCover(const QLabel &caption, const Ink &ink, const QWidget &area
     return false;
 }
 
+// A line, shape or picture is not seen where an opaque label stacked in front of it covers it (a
+// hand passing under a read-out's box): its pixels there are taken away.
+void HideUnderLabelsInFront(QImage &ink, const QWidget &figure, const QWidget &area)
+{
+    const QObjectList &children = area.children();
+    for (qsizetype i = children.indexOf(const_cast<QWidget *>(&figure)) + 1; i < children.size(); ++i) {
+        const auto *label = qobject_cast<const QLabel *>(children.at(i));
+        if (!label || !label->autoFillBackground() || !label->isVisibleTo(&area))
+            continue;
+        const QRect covered = label->geometry().translated(-figure.pos()).intersected(ink.rect());
+        for (int y = covered.top(); y <= covered.bottom(); ++y)
+            for (int x = covered.left(); x <= covered.right(); ++x)
+                ink.setPixel(x, y, qRgba(0, 0, 0, 0));
+    }
+}
+
 bool Covers(const QWidget &widget)
 {
     return qobject_cast<const QAbstractButton *>(&widget) || qobject_cast<const QComboBox *>(&widget) ||
@@ -198,28 +232,37 @@ bool Covers(const QWidget &widget)
 
 } // namespace
 
-std::vector<std::string> ScreenInkFaults(QWidget &area)
+std::vector<std::string> ScreenInkFaults(QWidget &area, const QWidget *part)
 {
+    // Only what stands within reach of the part is measured with it.
+    constexpr int Reach = 16;
+    const auto withinReach = [&](const QWidget &child) {
+        return !part || child.geometry().intersects(part->geometry().adjusted(-Reach, -Reach, Reach, Reach));
+    };
     std::vector<Ink> captions;
     std::vector<Ink> figures;
+    std::vector<bool> boxFigures; // a shape or picture, as against a line
     std::vector<const QWidget *> covering;
     for (QWidget *child : area.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        if (!Shown(*child, area))
+        if (!Shown(*child, area) || !withinReach(*child))
             continue;
         if (auto *label = qobject_cast<QLabel *>(child); label && !label->text().trimmed().isEmpty()) {
             Ink ink = InkOf(NameOf(*label), GlyphsAlone(*label, label->geometry()), label->pos());
             ink.lineHeight = QFontMetrics(label->font()).height();
             const QString text = label->text().trimmed();
             ink.mark = text == QStringLiteral("・") || text == QStringLiteral("●");
-            // A number's digits are each yielded over by a hand or needle, which shows between
-            // two digits standing wider apart than twice its clearance, as on sheets.
-            if (!std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); }))
-                ink.lines = LinesOf(ink);
+            ink.number = std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+            ink.lines = LinesOf(ink);
+            if (DrawsItsBox(*label))
+                ink.box = label->geometry();
             if (!HiddenUnderCover(*label, ink, area))
                 captions.push_back(std::move(ink));
         } else if (dynamic_cast<rt::Line *>(child) || dynamic_cast<rt::Shape *>(child) ||
                    dynamic_cast<rt::Image *>(child)) {
-            figures.push_back(InkOf(NameOf(*child), InkAlone(*child, child->geometry()), child->pos()));
+            QImage ink = InkAlone(*child, child->geometry());
+            HideUnderLabelsInFront(ink, *child, area);
+            figures.push_back(InkOf(NameOf(*child), ink, child->pos()));
+            boxFigures.push_back(!dynamic_cast<rt::Line *>(child));
         } else if (Covers(*child)) {
             covering.push_back(child);
         }
@@ -244,6 +287,14 @@ std::vector<std::string> ScreenInkFaults(QWidget &area)
                                    : std::max(2, int(std::ceil(TextGapShare * std::min(caption.lineHeight, other.lineHeight))));
             if (Distance(caption, other, needed) < needed)
                 faults.push_back(caption.name + " and " + other.name + " touch");
+            // A box keeps the gap from a caption that stands free (a dial's numeral), not from one in
+            // a box of its own beside it (the cells of a table).
+            else if (!caption.box.isEmpty() && other.box.isEmpty() &&
+                     Distance(other, BoxInk(caption.name, caption.box), needed) < needed)
+                faults.push_back(caption.name + "'s box comes near " + other.name);
+            else if (!other.box.isEmpty() && caption.box.isEmpty() &&
+                     Distance(caption, BoxInk(other.name, other.box), needed) < needed)
+                faults.push_back(other.name + "'s box comes near " + caption.name);
         }
         const int room = std::max(2, int(std::ceil(FigureGapShare * caption.lineHeight)) + 1);
         std::vector<Ink> near = {DrawingNear(drawing, caption.bounds.adjusted(-8 * room, -8 * room, 8 * room, 8 * room))};
@@ -256,6 +307,12 @@ std::vector<std::string> ScreenInkFaults(QWidget &area)
                 faults.push_back(figure.name + " runs into " + caption.name);
             else if (!caption.mark && Through(figure, caption))
                 faults.push_back(figure.name + " runs through the line of " + caption.name);
+        }
+        // A shape or picture yields to a caption's whole box; a hand or needle passes under it.
+        for (size_t f = 0; f < figures.size() && !caption.box.isEmpty(); ++f) {
+            if (boxFigures[f] && figures[f].bounds.intersects(caption.box.adjusted(-room, -room, room, room)) &&
+                Distance(figures[f], BoxInk(caption.name, caption.box), room) < room)
+                faults.push_back(figures[f].name + " comes near " + caption.name + "'s box");
         }
         for (const QWidget *control : covering) {
             if (control->geometry().intersects(caption.bounds) &&

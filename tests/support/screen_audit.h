@@ -5,8 +5,10 @@
 // no line, shape, picture or stroke of the window's own drawing within a blank pixel (or a
 // thirtieth of the caption's line) of a caption's glyphs nor between two of its glyphs on a row
 // (a caption of words is one text: a needle through the blank between its words runs through
-// it; a number's digits are yielded over one by one, as on sheets), no
-// control lying over a caption's glyphs, and no glyph beyond the area.
+// it; so does one between two digits of a number that stand closer than two texts would), no
+// control lying over a caption's glyphs, and no glyph beyond the area. A caption that draws its
+// own box (a frame or a fill) keeps that gap by its whole box, frame included, from the glyphs
+// of the captions that stand free of a box, and the shapes and pictures keep their room from it; hands pass under it.
 
 #include <QWidget>
 #include <string>
@@ -15,7 +17,9 @@
 namespace testsupport {
 
 // Every breach among the shown children of `area` and its own drawing, each as a readable
-// line naming the parts by their captions and places.
-std::vector<std::string> ScreenInkFaults(QWidget &area);
+// line naming the parts by their captions and places; with `part`, among the children within
+// reach of that part only (a quicker look after the part alone has changed). A line, shape or
+// picture counts only where no opaque label in front of it covers it.
+std::vector<std::string> ScreenInkFaults(QWidget &area, const QWidget *part = nullptr);
 
 } // namespace testsupport

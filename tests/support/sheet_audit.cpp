@@ -340,8 +340,48 @@ void AddFigureParts(std::vector<FigurePart> &parts, const rt::DrawRecord &record
 // height: closer, the line reads as running into the text.
 constexpr double FigureGapShare = 0.03;
 
+// The room one text keeps from another, as a share of the line height.
+constexpr double TextGapShare = 0.2;
+
+// The places inside a number's ink where a line reads as a stroke of it: the counters of its
+// glyphs (the hole of 「6」, the triangle of 「4」, each its own shape, not the box round it) and
+// the blanks between two digits standing closer than a line of `lineWidth` with a text's room
+// on either side (a hand between the digits of 「11」 reads 「lN」).
+std::vector<QPainterPath> StrokeLikePlaces(const QPainterPath &outline, double lineWidth, double lineHeight)
+{
+    QList<QPolygonF> contours = outline.toSubpathPolygons();
+    std::sort(contours.begin(), contours.end(), [](const QPolygonF &a, const QPolygonF &b) {
+        return a.boundingRect().left() < b.boundingRect().left();
+    });
+    std::vector<QPainterPath> places;
+    const QRectF ink = outline.boundingRect();
+    double reached = contours.empty() ? 0 : contours.front().boundingRect().right();
+    for (qsizetype i = 1; i < contours.size(); ++i) {
+        const QRectF contour = contours[i].boundingRect();
+        if (contour.left() <= reached) {
+            if (contour.right() <= reached) {
+                QPainterPath counter; // a counter within its glyph
+                counter.addPolygon(contours[i]);
+                counter.closeSubpath();
+                places.push_back(counter);
+            }
+        } else if (contour.left() - reached < lineWidth + 2 * TextGapShare * lineHeight) {
+            QPainterPath blank;
+            blank.addRect(QRectF(QPointF(reached, ink.top()), QPointF(contour.left(), ink.bottom())));
+            places.push_back(blank);
+        }
+        reached = std::max(reached, contour.right());
+    }
+    return places;
+}
+
+bool IsNumber(const QString &text)
+{
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+}
+
 // Whether a figure's part runs through a text's ink or passes closer to it than the room kept
-// between them.
+// between them, or through a number where it reads as a stroke of it.
 bool Reaches(rt::Surface &surface, AuditedText &text, const FigurePart &part)
 {
     const double clearance = std::max(FigureGapShare * text.lineBox.height(), PixelTolerance);
@@ -349,7 +389,13 @@ bool Reaches(rt::Surface &surface, AuditedText &text, const FigurePart &part)
         return false;
     if (!text.outline)
         text.outline = TextInk(surface, *text.record);
-    return part.Grown(clearance).intersects(*text.outline);
+    const QPainterPath drawn = part.Grown(clearance);
+    if (drawn.intersects(*text.outline))
+        return true;
+    if (!IsNumber(text.record->text.trimmed()))
+        return false;
+    const std::vector<QPainterPath> places = StrokeLikePlaces(*text.outline, part.width, text.lineBox.height());
+    return std::any_of(places.begin(), places.end(), [&](const QPainterPath &place) { return drawn.intersects(place); });
 }
 
 // Every text a figure's line runs into or passes too close to, once for each text and figure.

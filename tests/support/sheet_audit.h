@@ -3,7 +3,8 @@
 // and every figure inside the printable area, no two texts touching (their inks closer than a
 // fifth of a line where their line boxes meet), no line, box, circle, arc or point running
 // through a text's glyph outlines or passing closer to them than a thirtieth of its line
-// height (its drawn width counted), no line or box so short that it prints a stray dot, no
+// height (its drawn width counted), or through a number's counter or between two of its digits
+// that stand too close for a line between them to read as anything but a stroke of it, no line or box so short that it prints a stray dot, no
 // text smaller than the legible floor. A page is read from
 // its drawing log, each record placed on the device by the scale it was drawn in, so that a
 // sheet may change its scale as it draws.

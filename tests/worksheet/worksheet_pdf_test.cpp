@@ -11,7 +11,10 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QRectF>
 #include <QTemporaryDir>
+#include <optional>
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace {
@@ -83,6 +86,67 @@ TEST_P(WorksheetPdf, OneA4PageWithItsJapaneseText)
     if (!keep.isEmpty()) {
         QFile::remove(QDir(keep).filePath(QString::fromUtf8(sheet.file)));
         QFile::copy(path, QDir(keep).filePath(QString::fromUtf8(sheet.file)));
+    }
+}
+
+// The words of a PDF page as pdftotext -bbox reads them: each word's text and box in points.
+struct PdfWord {
+    QString text;
+    QRectF box;
+};
+
+std::vector<PdfWord> PdfWords(const QString &path)
+{
+    const QString page = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    static const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    std::vector<PdfWord> words;
+    for (auto it = word.globalMatch(page); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        words.push_back({m.captured(5), QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                               QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
+    }
+    return words;
+}
+
+class WrittenSheetPdf : public WorksheetPdf {};
+
+// A row of unit problems is one set on the page: the longer problems of a row take a smaller
+// type, and the shorter ones of that row take it too, as read from the printed page.
+TEST_F(WrittenSheetPdf, EachRowOfProblemsPrintsInOneSize)
+{
+    WorksheetContent content;
+    content.PrintLayout = gen::LayoutWrittenSheet;
+    content.count = CountChoice::Written;
+    content.grid = GridChoice::Grid4x3;
+    content.title = QStringLiteral("ひき算の練習");
+    const QString longer = QStringLiteral("6m5㎝－2m61㎝＝");
+    const QString shorter = QStringLiteral("6m－2m＝");
+    // Each row with a long problem beside short ones, in each place across.
+    content.problems = {longer, shorter, shorter, shorter, longer, shorter,
+                        shorter, shorter, longer, longer,  longer, shorter};
+    for (int i = 0; i < content.problems.size(); ++i)
+        content.answers << QStringLiteral("＝4m");
+    ASSERT_TRUE(worksheet::PrintWorksheet(rt::Printer::Instance(), content));
+
+    const std::vector<PdfWord> words = PdfWords(rt::Printer::Instance().LastPdfPath());
+    const auto heightOf = [&](int number) -> std::optional<double> {
+        const QString mark = QStringLiteral("(%1)").arg(number);
+        for (const PdfWord &word : words) {
+            if (word.text.startsWith(mark))
+                return word.box.height();
+        }
+        return std::nullopt;
+    };
+    for (int row = 0; row < 4; ++row) {
+        std::vector<double> heights;
+        for (int number = 3 * row + 1; number <= 3 * row + 3; ++number) {
+            const std::optional<double> height = heightOf(number);
+            ASSERT_TRUE(height) << "(" << number << ") not on the page";
+            heights.push_back(*height);
+        }
+        const auto [least, most] = std::minmax_element(heights.begin(), heights.end());
+        EXPECT_LE(*most - *least, 0.05) << "row " << row + 1 << " in sizes from " << *least << " to " << *most;
     }
 }
 

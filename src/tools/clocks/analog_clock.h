@@ -13,8 +13,13 @@ namespace analogclock {
 // The outer size (twips) every dial measure is relative to: the size the window opens at.
 inline constexpr double DesignSize = 5800;
 
-// Radius of the circle of hour numerals and minute dots, relative to the window's height factor.
-inline constexpr double DialRadiusPerHeightFactor = 0.9;
+// Radius of the circle of hour numerals and minute dots, relative to the window's smaller side
+// (its share of DesignSize), and the hour numerals' type at the opening size.
+inline constexpr double DialRadiusPerFactor = 0.9;
+inline constexpr double HourNumeralPoints = 20;
+// The least outer size (twips, either way) at which the sixty minute numerals and the twelve
+// hours stand whole and apart at a legible type in every mode.
+inline constexpr double LeastOuterSize = 7200;
 // Hand lengths and the minute numerals' circle, relative to the dial radius.
 inline constexpr double HourHandLength = 0.6;
 inline constexpr double MinuteHandLength = 0.9;

@@ -315,6 +315,7 @@ void Form88::Form_Load()
     HourShadeOn = false;
     ChimePath = ReadChimePath();
     LoadDialMarks();
+    setLeastOuterSize(LeastOuterSize, LeastOuterSize);
     setOuterHeight(DesignSize);
     setOuterWidth(DesignSize);
     ClockRunning = false;
@@ -341,6 +342,7 @@ void Form88::Form_Resize()
     Timer4->setEnabled(false);
     ClearClockFace();
     HeightFactor = static_cast<float>(OuterHeight() / DesignSize);
+    DialFactor = static_cast<float>(std::min(OuterHeight(), OuterWidth()) / DesignSize);
     PlaceTimeOutLabel();
     // From here on a failure (a window without a client area) ends the resize, keeping what was done.
     try {
@@ -349,9 +351,11 @@ void Form88::Form_Resize()
         PlaceControlsOnDial(true);
         // Where the marks moved sideways, the dial's centre (its face, hands and the controls
         // placed from it) moves under them.
-        if (DialMarkShift != 0) {
-            const double units = DialMarkShift * rt::TwipsPerPixel / rt::TwipsAlongX(surface(), 1);
-            surface().Scale(frame.left - units, frame.top, frame.right - units, frame.bottom);
+        if (!DialMarkShift.isNull()) {
+            const double twipsPerPixel = rt::TwipsPerPixel / rt::detail::WindowScale(*client());
+            const double across = DialMarkShift.x() * twipsPerPixel / rt::TwipsAlongX(surface(), 1);
+            const double down = DialMarkShift.y() * twipsPerPixel / rt::TwipsAlongY(surface(), 1);
+            surface().Scale(frame.left - across, frame.top - down, frame.right - across, frame.bottom - down);
             PlaceControlsOnDial(false);
         }
     } catch (const rt::DrawError &) {
@@ -364,7 +368,7 @@ void Form88::Form_Resize()
 void Form88::PlaceTimeOutLabel()
 {
     try {
-        Label3->setFontSize(24 * HeightFactor);
+        Label3->setFontSize(24 * DialFactor);
         SetTopInUnits(*Label3, surface(), -1.5 * UnitsTall(*Label3, surface()));
         SetLeftInUnits(*Label3, surface(), 7.0 / 9.0 * UnitsWide(*Label3, surface()));
     } catch (const rt::DrawError &) {
@@ -376,12 +380,12 @@ void Form88::PlaceTimeOutLabel()
 void Form88::PlaceControlsOnDial(bool withMarks)
 {
     const rt::ImageCanvas &dial = surface();
-    Label5->setFontSize(24 * HeightFactor);
+    Label5->setFontSize(24 * DialFactor);
     SetTopInUnits(*Label5, dial, 2 * UnitsTall(*Label5, dial));
     SetLeftInUnits(*Label5, dial, -0.5 * UnitsWide(*Label5, dial));
     PlaceHandButtons();
     PlaceModeButtons();
-    DialRadius = DialRadiusPerHeightFactor * HeightFactor;
+    DialRadius = DialRadiusPerFactor * DialFactor;
     const double markerTop = UnitsTopLeft(*Command8, dial).y();
     const double markerLeft = UnitsTopLeft(*Command9, dial).x() + 1.1 * UnitsWide(*Command9, dial);
     for (rt::Image *frame : {Image2, Image3}) {
@@ -399,7 +403,7 @@ void Form88::PlaceControlsOnDial(bool withMarks)
     const double readoutHeight = UnitsTall(*Label4, dial);
     SetTopInUnits(*Label4, dial, -2 * readoutHeight);
     SetLeftInUnits(*Label4, dial, -readoutHeight / 2);
-    Label4->setFontSize(12 * HeightFactor);
+    Label4->setFontSize(12 * DialFactor);
     if (withMarks)
         PlaceDialMarks();
     ResetStopwatch();
@@ -435,8 +439,9 @@ void Form88::PlaceModeButtons()
 
 void Form88::PlaceDialMarks()
 {
+    PulsePoints.assign(13, 0);
     for (int i = 1; i <= 12; ++i) {
-        Suuji[i]->setFontSize(20 * HeightFactor);
+        Suuji[i]->setFontSize(HourNumeralPoints * DialFactor);
         Suuji[i]->setCaption(QString::number(i));
     }
     for (int i = 1; i <= 60; ++i) {
@@ -452,10 +457,12 @@ void Form88::ArrangeDialMarks()
 {
     try {
         const rt::ImageCanvas &dial = surface();
-        const QPointF centre = rt::TwipsAt(dial, 0, 0) / rt::TwipsPerPixel;
-        const double radius = std::abs(rt::TwipsAlongY(dial, DialRadius)) / rt::TwipsPerPixel;
+        const double pixelsPerTwip = rt::detail::WindowScale(*client()) / rt::TwipsPerPixel;
+        const QPointF centre = rt::TwipsAt(dial, 0, 0) * pixelsPerTwip;
+        const double radius = std::abs(rt::TwipsAlongY(dial, DialRadius)) * pixelsPerTwip;
         clocks::DialSurroundings around;
         around.client = client()->rect();
+        around.movable = true;
         for (QWidget *control : ControlsOverTheDial())
             around.controls.push_back(control->geometry());
         // The minute numerals are placed whatever the size: the what-time clock shows them in any.
@@ -633,11 +640,38 @@ void Form88::SetMarkColours(rt::ControlArray<rt::Label> &marks, quint32 vbColor)
             marks[i]->setForeColor(Vb(vbColor));
 }
 
+// The hands yield over the numerals now shown.
 void Form88::SetMarksVisible(rt::ControlArray<rt::Label> &marks, bool visible)
 {
     for (const int i : marks.indices())
         if (i > 0)
             marks[i]->setVisible(visible);
+    YieldHands();
+}
+
+// Each hand leaves its gaps again where it stands, over the numerals as they are now shown.
+void Form88::YieldHands()
+{
+    for (rt::Line *hand : {Byou, Hun, Ji})
+        clocks::SetHandAround(*hand, QPointF(hand->X1(), hand->Y1()), QPointF(hand->X2(), hand->Y2()),
+                              NumeralsOnTheDial());
+}
+
+// An hour numeral at `points`, or at the largest smaller size (never under the ring's own) at
+// which its glyphs stay apart from the other marks, the controls over the dial and the window's
+// edges; centred where it stood, the hands yielding over it.
+void Form88::SizeHourNumeral(int hour, double points)
+{
+    std::vector<const rt::Label *> others = NumeralsOnTheDial();
+    const std::vector<const rt::Label *> dots = clocks::Marks(dot, 60);
+    others.insert(others.end(), dots.begin(), dots.end());
+    std::vector<QRect> controls;
+    for (const QWidget *control : ControlsOverTheDial()) {
+        if (control->isVisibleTo(client()))
+            controls.push_back(control->geometry());
+    }
+    clocks::SizeMarkClear(*Suuji[hour], points, HourNumeralPoints * DialFactor, others, controls, client()->rect());
+    YieldHands();
 }
 
 void Form88::SetBadgeClicks(bool on)

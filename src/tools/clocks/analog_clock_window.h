@@ -9,6 +9,7 @@
 #include "common/filedialog.h"
 #include "common/tool_window.h"
 
+#include <QPointF>
 #include <QString>
 #include <vector>
 
@@ -98,9 +99,13 @@ public:
     // The window's state.
     QString ChimePath;
     float HeightFactor = 0;
+    // The window's smaller side relative to the opening size: the dial and its type fit it.
+    float DialFactor = 0;
+    // The size each hour numeral's pulse asked for (0 where none did since the dial was placed).
+    std::vector<double> PulsePoints = std::vector<double>(13, 0);
     double DialRadius = 0;
     double DialMarkScale = 1; // the share of DialRadius the marks, the hands and the shading stand on
-    double DialMarkShift = 0; // pixels the marks stand right of the dial's centre (the resize moves it after)
+    QPointF DialMarkShift; // pixels the marks stand from the dial's centre (the resize moves it after)
     bool ClockRunning = false;
     bool StopwatchRunning = false;
     float ElapsedSeconds = 0;
@@ -196,6 +201,8 @@ private:
     void ShadeHourSlice(int hour, quint32 background);
     void SetMarkColours(rt::ControlArray<rt::Label> &marks, quint32 vbColor);
     void SetMarksVisible(rt::ControlArray<rt::Label> &marks, bool visible);
+    void YieldHands();
+    void SizeHourNumeral(int hour, double points);
     bool InClockMode() const;
     void SaveChimePath();
     void StopTimers();

@@ -134,8 +134,9 @@ void Form88::Command5_Click()
     SecondOfMinute = 0;
     Command3->SetFocus();
     SetTimerBackground(rt::VbBlack);
+    PulsePoints.assign(13, 0);
     for (int i = 1; i <= 12; ++i)
-        Suuji[i]->setFontSize(20 * HeightFactor);
+        SizeHourNumeral(i, HourNumeralPoints * DialFactor);
 }
 
 // A cancel keeps the chime chosen before.
@@ -170,8 +171,9 @@ void Form88::ShowCountStep(const CountStep &step)
         numeral.setForeColor(Vb(numeral.ForeColor() == Vb(rt::VbYellow) ? rt::VbGreen : rt::VbYellow));
     }
     if (step.minuteNumeral > 0) {
-        rt::Label &numeral = *Suuji[step.minuteNumeral];
-        numeral.setFontSize(NextPulseSize(numeral.FontSize()));
+        double &asked = PulsePoints.at(size_t(step.minuteNumeral));
+        asked = NextPulseSize(asked);
+        SizeHourNumeral(step.minuteNumeral, asked);
     }
     SetHand(*Hun, MinuteHandLength, step.minuteDegrees);
     Label1->setCaption(rt::Str(step.minuteReading));

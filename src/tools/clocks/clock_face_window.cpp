@@ -15,6 +15,9 @@
 
 #include <QIcon>
 
+#include <functional>
+#include <vector>
+
 namespace {
 
 // A comment shows whole in its box and prints under its clock face.
@@ -71,17 +74,37 @@ rt::ComboBox *TimeCombo(QWidget *area, double left, double width, int first, int
 }
 
 constexpr double CityLabelPoints = 9.75;
-constexpr double SmallestCityLabelPoints = 8.25;
+constexpr double SmallestCityLabelPoints = 6.75;
 constexpr double CityLabelPointsStep = 0.75;
+// The city label's place on the right dial: its top-left corner, in dial units.
+constexpr double CityLabelLeft = RightDialX - 0.3;
+constexpr double CityLabelTop = 0.5;
 
-// The city label grows to the right from its place with its caption; a long city name takes a
-// smaller type rather than run past the window's right edge.
-void FitCityLabel(rt::Label &label, int rightEdge)
+// The city label stands at its place, clear by its whole box of the dial it stands on: at the
+// largest type at which it is, its name on one line, or else with the name's bracketed part on a
+// line of its own; `clear` places it and tells whether it stands clear there.
+void FitCityLabel(rt::Label &label, const std::function<QString(bool nameBroken)> &caption,
+                  const std::function<bool()> &clear)
 {
-    label.setFontSize(rt::LargestFittingSize(CityLabelPoints, SmallestCityLabelPoints, CityLabelPointsStep, [&](double size) {
-        label.setFontSize(size);
-        return label.geometry().right() < rightEdge;
-    }));
+    for (const bool nameBroken : {false, true}) {
+        label.setCaption(caption(nameBroken));
+        label.setFontSize(rt::LargestFittingSize(CityLabelPoints, SmallestCityLabelPoints, CityLabelPointsStep, [&](double size) {
+            label.setFontSize(size);
+            return clear();
+        }));
+        if (clear())
+            return;
+    }
+}
+
+// A dial's numerals and minute dots.
+std::vector<const rt::Label *> DialMarksOf(const rt::ControlArray<rt::Label> &numerals,
+                                           const rt::ControlArray<rt::Label> &dots)
+{
+    std::vector<const rt::Label *> marks = clocks::Marks(numerals, DialMarks);
+    const std::vector<const rt::Label *> minuteDots = clocks::Marks(dots, MinuteMarks);
+    marks.insert(marks.end(), minuteDots.begin(), minuteDots.end());
+    return marks;
 }
 
 rt::Label *ReadOutLabel(QWidget *area, const QString &caption, double points)
@@ -301,7 +324,7 @@ void Form8::PlaceReadOuts()
     const auto place = [this](rt::Label *label, double left, double top) { rt::MoveInScale(*label, surface(), left, top); };
     place(Label2, -w / 2, -0.5);
     place(Label1, 1.9 + w / 2, -0.5);
-    place(Label3, 1.9, 0.5);
+    place(Label3, CityLabelLeft, CityLabelTop);
     place(Label4, -w / 2, -0.3);
     place(Label5, 1.9 + w / 2, -0.3);
 }
@@ -311,14 +334,8 @@ void Form8::PlaceReadOuts()
 void Form8::MoveReadOutsOffTheMarks()
 {
     const int most = client()->height() / 4;
-    const auto marksOf = [](const rt::ControlArray<rt::Label> &numerals, const rt::ControlArray<rt::Label> &dots) {
-        std::vector<const rt::Label *> marks = clocks::Marks(numerals, DialMarks);
-        const std::vector<const rt::Label *> minuteDots = clocks::Marks(dots, MinuteMarks);
-        marks.insert(marks.end(), minuteDots.begin(), minuteDots.end());
-        return marks;
-    };
-    clocks::MoveReadOutsClear({Label4, Label2}, marksOf(Suuji, dot2), {Image1->geometry()}, most);
-    clocks::MoveReadOutsClear({Label5, Label1}, marksOf(Suuji2, dot), {Image2->geometry(), Image5->geometry()}, most);
+    clocks::MoveReadOutsClear({Label4, Label2}, DialMarksOf(Suuji, dot2), {Image1->geometry()}, most);
+    clocks::MoveReadOutsClear({Label5, Label1}, DialMarksOf(Suuji2, dot), {Image2->geometry(), Image5->geometry()}, most);
 }
 
 void Form8::BuildDial(double cx, rt::ControlArray<rt::Label> &numerals, rt::ControlArray<rt::Label> &dots,
@@ -348,8 +365,9 @@ void Form8::BuildDial(double cx, rt::ControlArray<rt::Label> &numerals, rt::Cont
 void Form8::ArrangeDialMarks(double cx, const rt::ControlArray<rt::Label> &numerals,
                              const rt::ControlArray<rt::Label> &dots, const rt::Shape &rim)
 {
-    const QPointF centre = ToTwips({cx, 0}) / rt::TwipsPerPixel;
-    const double radius = std::abs(rt::TwipsAlongY(surface(), DialRadius)) / rt::TwipsPerPixel;
+    const double pixelsPerTwip = rt::detail::WindowScale(*client()) / rt::TwipsPerPixel;
+    const QPointF centre = ToTwips({cx, 0}) * pixelsPerTwip;
+    const double radius = std::abs(rt::TwipsAlongY(surface(), DialRadius)) * pixelsPerTwip;
     clocks::DialSurroundings around;
     around.rimRadius = QRectF(rim.geometry()).height() / 2;
     around.rimWidth = rim.BorderWidth();
@@ -509,8 +527,14 @@ void Form8::Combo1_Click()
     const std::vector<City> &cities = WorldCities();
     if (index >= 0 && index < static_cast<int>(cities.size()))
         World.cityOffsetHours = cities[index].hours;
-    Label3->setCaption(CityLabelText(Combo1->Text(), World.cityOffsetHours));
-    FitCityLabel(*Label3, client()->width());
+    const std::vector<const rt::Label *> marks = DialMarksOf(Suuji2, dot);
+    const std::vector<QRect> pictures = {Image2->geometry(), Image5->geometry()};
+    FitCityLabel(
+        *Label3, [&](bool nameBroken) { return CityLabelText(Combo1->Text(), World.cityOffsetHours, nameBroken); },
+        [&] {
+            rt::MoveInScale(*Label3, surface(), CityLabelLeft, CityLabelTop);
+            return clocks::MoveReadOutsClear({Label3}, marks, pictures, 0) && Label3->geometry().right() < client()->width();
+        });
 }
 
 // A city typed whole is the city picked; any other text leaves the city as it was.

@@ -3,6 +3,7 @@
 #include "common/glyph_outline.h"
 #include "common/twips.h"
 
+#include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QLineF>
@@ -11,6 +12,7 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <tuple>
 
 namespace clocks {
 
@@ -28,9 +30,10 @@ constexpr double LeastScale = 0.4;
 constexpr double MostShiftShare = 0.3;
 // A ring moves at most this share of its radius.
 constexpr double MostRingMove = 0.5;
-// A ring of numerals too crowded at its size takes a smaller one, in these steps, down to this.
+// A ring of numerals too crowded at its size takes a smaller one, in these steps, down to the
+// least legible on screen: the type of the windows' own controls.
 constexpr double TypeStep = 0.75;
-constexpr double SmallestPoints = 6;
+constexpr double LegiblePoints = 9;
 
 struct PlacedMark {
     rt::Label *label;
@@ -38,13 +41,75 @@ struct PlacedMark {
     double lineHeight; // 0 for a dot
 };
 
+// What is worked out from a caption's glyphs, kept by a key: the dial asks again and again about
+// the same captions (every tick of a count, every size a mark is tried at). The oldest are let go
+// all at once past a bound, so that a read-out changing every second does not pile up.
+constexpr qsizetype MostKept = 4096;
+
+template <typename Key, typename Value, typename Make>
+Value Kept(QHash<Key, Value> &kept, const Key &key, Make &&make)
+{
+    auto found = kept.find(key);
+    if (found == kept.end()) {
+        if (kept.size() >= MostKept)
+            kept.clear();
+        found = kept.insert(key, make());
+    }
+    return *found;
+}
+
+// What a label's glyphs depend on but its place: its caption, type, room and alignment.
+struct CaptionShape {
+    QString text;
+    QFont font;
+    QRect room;
+    int alignment = 0;
+    int margin = 0;
+    double clearance = 0; // for the area kept clear of it
+    double wholeBelow = 0;
+    bool operator==(const CaptionShape &) const = default;
+};
+
+size_t qHash(const CaptionShape &shape, size_t seed = 0)
+{
+    return qHashMulti(seed, shape.text, shape.font, shape.room.x(), shape.room.y(), shape.room.width(),
+                      shape.room.height(), shape.alignment, shape.margin, shape.clearance, shape.wholeBelow);
+}
+
+CaptionShape ShapeOf(const rt::Label &label)
+{
+    return {label.text(), label.font(), label.contentsRect(), int(label.alignment()), label.margin()};
+}
+
+// The box round a label's glyphs, in pixels of its container.
+QRectF InkBounds(const rt::Label &label)
+{
+    static QHash<CaptionShape, QRectF> kept;
+    const QPointF at = label.pos();
+    return Kept(kept, ShapeOf(label), [&] { return rt::CaptionGlyphOutline(label).boundingRect().translated(-at); })
+        .translated(at);
+}
+
 // The ink of a mark's caption relative to its label's centre.
 QRectF InkAroundCentre(const rt::Label &label)
 {
-    return rt::CaptionGlyphOutline(label).boundingRect().translated(-QRectF(label.geometry()).center());
+    return InkBounds(label).translated(-QRectF(label.geometry()).center());
 }
 
 bool IsDot(const rt::Label &label) { return label.text().trimmed() == QStringLiteral("・"); }
+
+// Twips of a control's window for pixels as drawn (a window drawn smaller has more twips a pixel).
+double TwipsOfPixels(const QWidget &control, double pixels)
+{
+    return rt::PixelsToTwips(pixels) / rt::detail::WindowScale(control);
+}
+
+// A mark's ink where it stands.
+PlacedMark InkOf(const rt::Label &label)
+{
+    return PlacedMark{const_cast<rt::Label *>(&label), InkBounds(label),
+                      IsDot(label) ? 0.0 : QFontMetricsF(label.font()).height()};
+}
 
 // A ring's marks with their inks around their centres, measured once.
 struct MeasuredRing {
@@ -164,51 +229,77 @@ std::vector<PlacedMark> MovedClear(QPointF centre, const MeasuredRing &ring, dou
     return placed;
 }
 
-// The offset of least size, within `most` whole pixels, at which `clearAt` holds; of two of one
-// size, the one on `firstSide` (+1 or -1).
-std::optional<int> LeastClearingOffset(int most, int firstSide, const std::function<bool(int)> &clearAt)
+// The shortest move, within `most` whole pixels either way, at which `clearAt` holds: of moves
+// of one length, the one least sideways, then the upward one.
+std::optional<QPoint> LeastClearingMove(int most, const std::function<bool(QPoint)> &clearAt)
+{
+    std::vector<QPoint> moves;
+    for (int dy = -most; dy <= most; ++dy)
+        for (int dx = -most; dx <= most; ++dx)
+            moves.emplace_back(dx, dy);
+    std::stable_sort(moves.begin(), moves.end(), [](QPoint a, QPoint b) {
+        const auto rank = [](QPoint p) { return std::tuple(p.x() * p.x() + p.y() * p.y(), std::abs(p.x()), p.y() > 0); };
+        return rank(a) < rank(b);
+    });
+    for (const QPoint &move : moves) {
+        if (clearAt(move))
+            return move;
+    }
+    return std::nullopt;
+}
+
+std::vector<PlacedMark> Shifted(std::vector<PlacedMark> ring, QPointF shift)
+{
+    for (PlacedMark &mark : ring)
+        mark.ink.translate(shift);
+    return ring;
+}
+
+// The shift of least size along either axis, within `most` whole pixels, at which `clearAt`
+// holds: sideways first, then upwards and downwards.
+std::optional<QPointF> LeastClearingShift(int most, const std::function<bool(QPointF)> &clearAt)
 {
     for (int step = 0; step <= most; ++step) {
-        for (const int side : {firstSide, -firstSide}) {
-            if (clearAt(side * step))
-                return side * step;
+        for (const QPointF shift : {QPointF(step, 0), QPointF(-step, 0), QPointF(0, -step), QPointF(0, step)}) {
+            if (clearAt(shift))
+                return shift;
         }
     }
     return std::nullopt;
 }
 
-std::vector<PlacedMark> Shifted(std::vector<PlacedMark> ring, double shift)
+// The least shift (none where the dial may not move) at which no control or edge covers the rings.
+std::optional<QPointF> ShiftUncovering(const std::vector<const std::vector<PlacedMark> *> &rings,
+                                       const DialSurroundings &around, int mostShift)
 {
-    for (PlacedMark &mark : ring)
-        mark.ink.translate(shift, 0);
-    return ring;
+    return LeastClearingShift(around.movable ? mostShift : 0, [&](QPointF shift) {
+        return std::none_of(rings.begin(), rings.end(),
+                            [&](const std::vector<PlacedMark> *ring) { return Covered(Shifted(*ring, shift), around); });
+    });
 }
 
-// The minute numerals outside the others, at their size or the largest smaller one at which
-// they stand apart; where a control or the edge covers them there, the least sideways shift
-// of the whole dial (within `mostShift` pixels) that clears it, set in `shift`.
+// The minute numerals outside the others, at their size or the largest smaller legible one at
+// which they stand apart; where a control or the edge covers them there, the least shift of the
+// whole dial (within `mostShift` pixels) that clears it, set in `shift`.
 std::vector<PlacedMark> MinuteRingClear(QPointF centre, const MarkRing &minutes, double radius,
                                         const std::vector<PlacedMark> &inner, const DialSurroundings &around,
-                                        int mostShift, bool *clear, double *shift)
+                                        int mostShift, bool *clear, QPointF *shift)
 {
     const double laidOut = minutes.marks.empty() ? 0 : minutes.marks.front()->FontSize();
     std::vector<PlacedMark> placed;
-    for (double points = laidOut; points >= SmallestPoints - 1e-9; points -= TypeStep) {
+    for (double points = laidOut; points >= LegiblePoints - 1e-9; points -= TypeStep) {
         for (rt::Label *mark : minutes.marks)
             mark->setFontSize(points);
         placed = MovedClear(centre, Measured(minutes), radius, +1, inner, around, clear);
         if (!*clear)
             continue;
-        const std::optional<int> clearing = LeastClearingOffset(mostShift, +1, [&](int offset) {
-            return !Covered(Shifted(placed, offset), around) && !Covered(Shifted(inner, offset), around);
-        });
-        if (clearing) {
+        if (const std::optional<QPointF> clearing = ShiftUncovering({&placed, &inner}, around, mostShift)) {
             *shift = *clearing;
             return Shifted(placed, *shift);
         }
     }
     *clear = false;
-    *shift = 0;
+    *shift = QPointF();
     return placed;
 }
 
@@ -219,12 +310,12 @@ void Place(const std::vector<PlacedMark> &ring)
         rt::Label &label = *mark.label;
         const QPointF wanted = mark.ink.center();
         const QSizeF size = label.geometry().size();
-        label.Move(rt::PixelsToTwips(std::round(wanted.x() - size.width() / 2)),
-                   rt::PixelsToTwips(std::round(wanted.y() - size.height() / 2)));
+        label.Move(TwipsOfPixels(label, std::round(wanted.x() - size.width() / 2)),
+                   TwipsOfPixels(label, std::round(wanted.y() - size.height() / 2)));
         // Measured again where it stands: the label's place is whole pixels.
-        const QPointF stray = rt::CaptionGlyphOutline(label).boundingRect().center() - wanted;
-        label.Move(label.Left() - rt::PixelsToTwips(std::round(stray.x())),
-                   label.Top() - rt::PixelsToTwips(std::round(stray.y())));
+        const QPointF stray = InkBounds(label).center() - wanted;
+        label.Move(label.Left() - TwipsOfPixels(label, std::round(stray.x())),
+                   label.Top() - TwipsOfPixels(label, std::round(stray.y())));
     }
 }
 
@@ -243,47 +334,56 @@ MarkRing RingOf(const rt::ControlArray<rt::Label> &labels, int count, double fir
     return ring;
 }
 
-DialPlacement PlaceDialMarks(QPointF centre, const MarkRing &dots, const MarkRing &hours,
-                             const std::optional<MarkRing> &minutes, const DialSurroundings &around)
+namespace {
+
+DialPlacement PlaceDialMarksAfresh(QPointF centre, const MarkRing &dots, const MarkRing &hours,
+                                  const std::optional<MarkRing> &minutes, const DialSurroundings &around)
 {
     const MeasuredRing dotInks = Measured(dots);
     const MeasuredRing hourInks = Measured(hours);
     const double laidOutPoints = minutes && !minutes->marks.empty() ? minutes->marks.front()->FontSize() : 0;
-    // The dial at a scale: its dots and hour numerals, whether a control covers them, and the
-    // minute numerals round them, whether they stand clear and how far the dial moves sideways
-    // to clear them.
+    // The dial at a scale: its dots and hour numerals, whether they stand apart and no control
+    // covers them wherever the dial may move, and the minute numerals round them, whether they stand clear; and how
+    // far the dial moves to clear them.
     struct Dial {
         std::vector<PlacedMark> dots, hours, minutes;
         bool covered = true;
         bool minutesClear = true;
-        double shift = 0;
+        QPointF shift;
     };
     const int mostShift = static_cast<int>(MostShiftShare * dots.radius);
     const auto dialAt = [&](double scale, bool withMinutes) {
         Dial dial;
         dial.dots = RingAt(centre, dotInks, scale * dots.radius);
-        dial.hours = MovedClear(centre, hourInks, scale * hours.radius, -1, dial.dots, around);
-        dial.covered = Covered(dial.dots, around) || Covered(dial.hours, around);
-        if (dial.covered || !minutes || !withMinutes)
-            return dial;
-        for (rt::Label *mark : minutes->marks)
-            mark->setFontSize(laidOutPoints);
-        std::vector<PlacedMark> inner = dial.dots;
-        inner.insert(inner.end(), dial.hours.begin(), dial.hours.end());
-        dial.minutes = MinuteRingClear(centre, *minutes, scale * minutes->radius, inner, around, mostShift,
-                                       &dial.minutesClear, &dial.shift);
+        bool hoursClear = false;
+        dial.hours = MovedClear(centre, hourInks, scale * hours.radius, -1, dial.dots, around, &hoursClear);
+        const std::optional<QPointF> uncovering = ShiftUncovering({&dial.dots, &dial.hours}, around, mostShift);
+        dial.covered = !uncovering || !hoursClear;
+        dial.shift = uncovering.value_or(QPointF());
+        if (!dial.covered && minutes && withMinutes) {
+            for (rt::Label *mark : minutes->marks)
+                mark->setFontSize(laidOutPoints);
+            std::vector<PlacedMark> inner = dial.dots;
+            inner.insert(inner.end(), dial.hours.begin(), dial.hours.end());
+            dial.minutes = MinuteRingClear(centre, *minutes, scale * minutes->radius, inner, around, mostShift,
+                                           &dial.minutesClear, &dial.shift);
+        }
         dial.dots = Shifted(dial.dots, dial.shift);
         dial.hours = Shifted(dial.hours, dial.shift);
         return dial;
     };
-    // The largest scale at which no control covers the dots and hour numerals.
+    // The largest scale at which no control covers the dots and hour numerals and the minute
+    // numerals stand clear at a legible type.
     DialPlacement placement;
+    Dial chosen;
     for (double scale = 1; scale >= LeastScale - 1e-9; scale -= ShrinkStep) {
         placement.scale = scale;
-        if (!dialAt(scale, false).covered)
+        if (dialAt(scale, false).covered)
+            continue;
+        chosen = dialAt(scale, true);
+        if (chosen.minutesClear)
             break;
     }
-    const Dial chosen = dialAt(placement.scale, true);
     placement.shift = chosen.shift;
     Place(chosen.dots);
     Place(chosen.hours);
@@ -291,32 +391,119 @@ DialPlacement PlaceDialMarks(QPointF centre, const MarkRing &dots, const MarkRin
     return placement;
 }
 
-namespace {
+// A placement depends only on the centre, the rings (their marks' captions, type and sizes, and
+// angles), the surroundings and the window's scale: one made before for the same is put back as
+// it was (a window placing its dial again at the same size, or after showing).
+struct MarkAsPlaced {
+    double points, left, top;
+};
+struct KeptPlacement {
+    DialPlacement placement;
+    std::vector<MarkAsPlaced> marks;
+};
 
-// A numeral's glyph outline grown by the clearance, in pixels of its label (a hand shows between
-// two digits that stand further apart than twice the clearance, as on sheets): the hands turn
-// every second and a numeral's glyphs change only with its caption and type.
-const QPainterPath &GrownGlyphs(const rt::Label &numeral, double clearance)
+std::vector<rt::Label *> MarksOf(const std::vector<const MarkRing *> &rings)
 {
-    static QHash<QString, QPainterPath> grown;
-    const QString key = numeral.text() + QChar(0) + numeral.font().key() + QChar(0) + QString::number(clearance) +
-                        QChar(0) + QString::number(numeral.width()) + QLatin1Char('x') + QString::number(numeral.height());
-    auto found = grown.find(key);
-    if (found == grown.end()) {
-        const QPainterPath outline = rt::CaptionGlyphOutline(numeral).translated(-QPointF(numeral.pos()));
-        found = grown.insert(key, rt::GrownOutline(outline, clearance));
+    std::vector<rt::Label *> marks;
+    for (const MarkRing *ring : rings)
+        marks.insert(marks.end(), ring->marks.begin(), ring->marks.end());
+    return marks;
+}
+
+QList<double> PlacementKey(QPointF centre, const std::vector<const MarkRing *> &rings, const DialSurroundings &around)
+{
+    QList<double> key{centre.x(), centre.y(), around.rimRadius.value_or(-1), around.rimWidth, double(around.movable)};
+    for (const QRect &box : around.controls)
+        key << box.x() << box.y() << box.width() << box.height();
+    key << around.client.x() << around.client.y() << around.client.width() << around.client.height();
+    for (const MarkRing *ring : rings) {
+        key << ring->radius << double(ring->marks.size());
+        key.append(QList<double>(ring->degrees.begin(), ring->degrees.end()));
+        for (const rt::Label *mark : ring->marks)
+            key << double(qHash(mark->text())) << mark->FontSize() << mark->width() << mark->height()
+                << rt::detail::WindowScale(*mark);
     }
-    return *found;
+    return key;
 }
 
 } // namespace
 
-void MoveReadOutsClear(const std::vector<rt::Label *> &readOuts, const std::vector<const rt::Label *> &marks,
+DialPlacement PlaceDialMarks(QPointF centre, const MarkRing &dots, const MarkRing &hours,
+                             const std::optional<MarkRing> &minutes, const DialSurroundings &around)
+{
+    static QHash<QList<double>, KeptPlacement> kept;
+    std::vector<const MarkRing *> rings{&dots, &hours};
+    if (minutes)
+        rings.push_back(&*minutes);
+    const QList<double> key = PlacementKey(centre, rings, around);
+    const std::vector<rt::Label *> marks = MarksOf(rings);
+    const KeptPlacement placed = Kept(kept, key, [&] {
+        KeptPlacement made{PlaceDialMarksAfresh(centre, dots, hours, minutes, around), {}};
+        for (const rt::Label *mark : marks)
+            made.marks.push_back({mark->FontSize(), mark->Left(), mark->Top()});
+        return made;
+    });
+    for (size_t i = 0; i < marks.size(); ++i) {
+        marks[i]->setFontSize(placed.marks[i].points);
+        marks[i]->Move(placed.marks[i].left, placed.marks[i].top);
+    }
+    return placed.placement;
+}
+
+namespace {
+
+// The area a hand keeps clear of a numeral, in pixels of its label: its glyph outline grown by
+// the clearance, or the box round its digits where a part of the hand between two of them
+// would read as a stroke of the number (as on sheets). Kept once made: the hands turn every
+// second and a numeral's glyphs change only with its caption and type.
+QPainterPath KeptClearOfNumeral(const rt::Label &numeral, double clearance, double wholeBelow)
+{
+    static QHash<CaptionShape, QPainterPath> kept;
+    CaptionShape key = ShapeOf(numeral);
+    key.clearance = clearance;
+    key.wholeBelow = wholeBelow;
+    return Kept(kept, key, [&] {
+        const QPainterPath outline = rt::CaptionGlyphOutline(numeral).translated(-QPointF(numeral.pos()));
+        return rt::KeptClearOfText(outline, clearance, wholeBelow);
+    });
+}
+
+} // namespace
+
+void SizeMarkClear(rt::Label &mark, double points, double least, const std::vector<const rt::Label *> &others,
+                   const std::vector<QRect> &controls, const QRect &client)
+{
+    const QPointF centre = InkBounds(mark).center();
+    // Only the marks within reach of the mark at its largest are measured.
+    QFont largest = mark.font();
+    largest.setPointSizeF(points);
+    const double reach = 2 * QFontMetricsF(largest).height();
+    const QRectF near(centre - QPointF(reach, reach), QSizeF(2 * reach, 2 * reach));
+    std::vector<PlacedMark> standing;
+    for (const rt::Label *other : others) {
+        if (other && other != &mark && other->isVisibleTo(other->parentWidget()) &&
+            !other->text().trimmed().isEmpty() && near.intersects(QRectF(other->geometry())))
+            standing.push_back(InkOf(*other));
+    }
+    DialSurroundings around;
+    around.controls = controls;
+    around.client = client;
+    std::vector<PlacedMark> placed;
+    for (double size = points;; size = std::max(least, size - TypeStep)) {
+        mark.setFontSize(size);
+        const MarkRing alone{{&mark}, {0}, 0};
+        placed = RingAt(centre, Measured(alone), 0);
+        if (size <= least || (!MeetsAny(placed, standing) && !Covered(placed, around)))
+            break;
+    }
+    Place(placed);
+}
+
+bool MoveReadOutsClear(const std::vector<rt::Label *> &readOuts, const std::vector<const rt::Label *> &marks,
                        const std::vector<QRect> &pictures, int most)
 {
     const auto inkOf = [](const rt::Label &label) {
-        return PlacedMark{const_cast<rt::Label *>(&label), rt::CaptionGlyphOutline(label).boundingRect(),
-                          IsDot(label) ? 0.0 : QFontMetricsF(label.font()).height()};
+        return PlacedMark{const_cast<rt::Label *>(&label), InkBounds(label), IsDot(label) ? 0.0 : QFontMetricsF(label.font()).height()};
     };
     std::vector<PlacedMark> standing;
     for (const rt::Label *mark : marks) {
@@ -324,22 +511,26 @@ void MoveReadOutsClear(const std::vector<rt::Label *> &readOuts, const std::vect
             standing.push_back(inkOf(*mark));
     }
     std::vector<PlacedMark> moving;
-    for (rt::Label *readOut : readOuts)
-        moving.push_back(inkOf(*readOut));
-    const auto clearAt = [&](int dy) {
+    for (rt::Label *readOut : readOuts) {
+        // its box as drawn, and a pixel for the rounding of the glyphs' pixels
+        moving.push_back({readOut, QRectF(readOut->geometry()).adjusted(-1, -1, 1, 1), QFontMetricsF(readOut->font()).height()});
+    }
+    const auto clearAt = [&](QPoint offset) {
         std::vector<PlacedMark> moved = moving;
         for (PlacedMark &readOut : moved)
-            readOut.ink.translate(0, dy);
+            readOut.ink.translate(offset);
         return !MeetsAny(moved, standing) && std::none_of(moved.begin(), moved.end(), [&](const PlacedMark &readOut) {
             return std::any_of(pictures.begin(), pictures.end(),
                                [&](const QRect &picture) { return Near(readOut.ink, picture, MarkGap); });
         });
     };
-    const std::optional<int> dy = LeastClearingOffset(most, -1, clearAt);
-    if (!dy)
-        return;
+    const std::optional<QPoint> move = LeastClearingMove(most, clearAt);
+    if (!move)
+        return false;
     for (rt::Label *readOut : readOuts)
-        readOut->Move(readOut->Left(), readOut->Top() + rt::PixelsToTwips(*dy));
+        readOut->Move(readOut->Left() + TwipsOfPixels(*readOut, move->x()),
+                      readOut->Top() + TwipsOfPixels(*readOut, move->y()));
+    return true;
 }
 
 std::vector<const rt::Label *> Marks(const rt::ControlArray<rt::Label> &labels, int count)
@@ -353,8 +544,9 @@ std::vector<const rt::Label *> Marks(const rt::ControlArray<rt::Label> &labels, 
 void SetHandAround(rt::Line &hand, QPointF from, QPointF to, const std::vector<const rt::Label *> &captions)
 {
     hand.setPoints(from.x(), from.y(), to.x(), to.y());
-    const QPointF fromPixels = from / rt::TwipsPerPixel;
-    const QPointF toPixels = to / rt::TwipsPerPixel;
+    const double pixelsPerTwip = rt::detail::WindowScale(hand) / rt::TwipsPerPixel;
+    const QPointF fromPixels = from * pixelsPerTwip;
+    const QPointF toPixels = to * pixelsPerTwip;
     std::vector<QPainterPath> keptClear;
     for (const rt::Label *numeral : captions) {
         if (!numeral || !numeral->isVisibleTo(numeral->parentWidget()) || numeral->text().trimmed().isEmpty())
@@ -362,11 +554,13 @@ void SetHandAround(rt::Line &hand, QPointF from, QPointF to, const std::vector<c
         // The hand's width (half of it at the side, and the cap its pen draws past the end of a
         // part), a thirtieth of the caption's line (two pixels at the least) and three for the
         // antialiased edges of glyphs and hand.
-        const double clearance =
-            hand.BorderWidth() + std::max(MarkGap, FigureGapShare * QFontMetricsF(numeral->font()).height()) + 3;
+        const double lineHeight = QFontMetricsF(numeral->font()).height();
+        const double clearance = hand.BorderWidth() + std::max(MarkGap, FigureGapShare * lineHeight) + 3;
         const QRectF reach = QRectF(numeral->geometry()).adjusted(-clearance, -clearance, clearance, clearance);
         if (rt::SegmentInside(fromPixels, toPixels, reach))
-            keptClear.push_back(GrownGlyphs(*numeral, clearance).translated(numeral->pos()));
+            keptClear.push_back(
+                KeptClearOfNumeral(*numeral, clearance, rt::WholeTextBlank(hand.BorderWidth(), lineHeight))
+                    .translated(numeral->pos()));
     }
     if (!keptClear.empty())
         hand.setDrawnParts(rt::PartsOutsideAreas(fromPixels, toPixels, keptClear));

@@ -2,6 +2,7 @@
 
 #include "common/numbers.h"
 
+#include <QRegularExpression>
 #include <QTimeZone>
 #include <algorithm>
 
@@ -107,9 +108,16 @@ QString DifferenceText(double hours)
     return hours >= 0 ? QStringLiteral(" ") + rt::CStr(hours) : rt::CStr(hours);
 }
 
-QString CityLabelText(const QString &city, double hours)
+QString CityLabelText(const QString &city, double hours, bool nameBroken)
 {
-    return city + QStringLiteral("\r\n時差") + DifferenceText(hours) + QStringLiteral("時間");
+    QString name = city;
+    if (nameBroken) {
+        static const QRegularExpression bracket(QStringLiteral("[(（・]"));
+        const qsizetype at = name.indexOf(bracket);
+        if (at > 0)
+            name.insert(name[at] == QChar(u'・') ? at + 1 : at, QStringLiteral("\r\n"));
+    }
+    return name + QStringLiteral("\r\n時差") + DifferenceText(hours) + QStringLiteral("時間");
 }
 
 QString ClockText(const QDateTime &moment)

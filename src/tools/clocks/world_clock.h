@@ -23,8 +23,9 @@ const std::vector<City> &WorldCities();
 // sign before a negative one, no trailing zeros, and a value between 0 and 1 with its zero
 // and no blank: 3 -> " 3", 0 -> " 0", -3.5 -> "-3.5", 0.5 -> "0.5".
 QString DifferenceText(double hours);
-// The city's name, then after CR LF "時差", the difference and "時間".
-QString CityLabelText(const QString &city, double hours);
+// The city's name, then after CR LF "時差", the difference and "時間"; with `nameBroken`, the
+// name's part in brackets (its country or state) on a line of its own.
+QString CityLabelText(const QString &city, double hours, bool nameBroken = false);
 
 // "m/d am/pm hh:mm:ss": month and day without leading zeros, the 12-hour clock's hour from
 // 01 to 12 (midnight is am 12, noon pm 12); no locale enters.

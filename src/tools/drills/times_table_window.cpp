@@ -7,6 +7,10 @@
 #include <QFontMetricsF>
 #include <QStringList>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 using drills::ClickedPart;
 using drills::TableCell;
 using drills::TableOperation;
@@ -67,7 +71,7 @@ rt::Label *TableSquare(QWidget *parent, int x, int y, const QColor &colour)
 // The installed face runs wider and taller than the one the table was drawn for: a caption
 // too large for its square at the table's size ("12", "204", the corner's sign) is written
 // smaller, so that it shows whole and stands a fifth of its line apart from the next square's.
-void SetSquareCaption(rt::Label &square, const QString &caption, double points)
+double SquarePoints(const rt::Label &square, const QString &caption, double points)
 {
     const QRect room = square.contentsRect();
     QFont font = rt::MakeFont(GothicFace, points);
@@ -82,13 +86,28 @@ void SetSquareCaption(rt::Label &square, const QString &caption, double points)
         font.setPointSizeF(points * room.width() / width);
     while (!fits() && font.pointSizeF() > MinimumSquarePoints)
         font.setPointSizeF(font.pointSizeF() - 0.25);
-    square.setFont(font);
+    return font.pointSizeF();
+}
+
+void ShowInSquare(rt::Label &square, const QString &caption, double points)
+{
+    square.setFont(rt::MakeFont(GothicFace, points));
     square.setCaption(caption);
 }
 
-void SetSquareNumber(rt::Label &square, int number)
+void SetSquareCaption(rt::Label &square, const QString &caption, double points)
 {
-    SetSquareCaption(square, QString::number(number), NumberPoints);
+    ShowInSquare(square, caption, SquarePoints(square, caption, points));
+}
+
+// A row of headers or the cells are one set: all in the size the widest of them takes.
+void SetSquareNumbers(const std::vector<std::pair<rt::Label *, int>> &squares)
+{
+    double points = NumberPoints;
+    for (const auto &[square, number] : squares)
+        points = std::min(points, SquarePoints(*square, QString::number(number), NumberPoints));
+    for (const auto &[square, number] : squares)
+        ShowInSquare(*square, QString::number(number), points);
 }
 
 } // namespace
@@ -275,12 +294,14 @@ void Form11::FillCells(TableOperation operation)
 {
     drills::TableLayout layout = Layout();
     layout.operation = operation;
+    std::vector<std::pair<rt::Label *, int>> cells;
     for (int row = 0; row < drills::TableSide; ++row) {
         for (int column = 0; column < drills::TableSide; ++column) {
             const TableCell cell{row, column};
-            SetSquareNumber(*Label7[drills::CellIndex(cell)], layout.CellValue(cell));
+            cells.emplace_back(Label7[drills::CellIndex(cell)], layout.CellValue(cell));
         }
     }
+    SetSquareNumbers(cells);
 }
 
 void Form11::RefillCells()
@@ -294,16 +315,20 @@ void Form11::RefillCells()
 void Form11::RewriteRowHeaders()
 {
     const drills::TableLayout layout = Layout();
+    std::vector<std::pair<rt::Label *, int>> headers;
     for (int row = 0; row < drills::TableSide; ++row)
-        SetSquareNumber(*Label6[row], layout.RowHeader(row));
+        headers.emplace_back(Label6[row], layout.RowHeader(row));
+    SetSquareNumbers(headers);
     RefillCells();
 }
 
 void Form11::RewriteColumnHeaders()
 {
     const drills::TableLayout layout = Layout();
+    std::vector<std::pair<rt::Label *, int>> headers;
     for (int column = 0; column < drills::TableSide; ++column)
-        SetSquareNumber(*Label5[column], layout.ColumnHeader(column));
+        headers.emplace_back(Label5[column], layout.ColumnHeader(column));
+    SetSquareNumbers(headers);
     RefillCells();
 }
 

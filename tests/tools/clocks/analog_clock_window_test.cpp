@@ -3,6 +3,8 @@
 
 #include "tools/clocks/analog_clock_window.h"
 
+#include "tools/clocks/analog_clock.h"
+
 #include "common/colors.h"
 #include "common/scale_place.h"
 #include "common/twips.h"
@@ -32,7 +34,7 @@ int VisibleMembers(const rt::ControlArray<rt::Label> &marks)
 }
 
 // A place in twips is exact to the pixel.
-constexpr double OnePixel = 15;
+constexpr double OnePixel = 15 + 1e-6; // one pixel of rounding of a whole-pixel place
 
 class AnalogClockWindow : public testsupport::ToolWindowTest {
 protected:
@@ -54,8 +56,9 @@ protected:
 TEST_F(AnalogClockWindow, OpensGreyWithTitleAndBadgeButNoMarkOrHand)
 {
     Form88 &form = open();
-    EXPECT_DOUBLE_EQ(form.OuterWidth(), 5800);
-    EXPECT_DOUBLE_EQ(form.OuterHeight(), 5800);
+    // The opening size, or the least at which the minute numerals stand apart legibly.
+    EXPECT_DOUBLE_EQ(form.OuterWidth(), std::max(5800.0, analogclock::LeastOuterSize));
+    EXPECT_DOUBLE_EQ(form.OuterHeight(), std::max(5800.0, analogclock::LeastOuterSize));
     EXPECT_EQ(form.Caption(), QStringLiteral("pochiアナログ時計"));
     EXPECT_EQ(form.BackColor(), rt::FromVbColor(0xC0C0C0));
     EXPECT_TRUE(form.Label5->isVisible());
@@ -131,12 +134,12 @@ QPointF DotRingCentre(Form88 &form)
 TEST_F(AnalogClockWindow, DialMarksAreCentredRoundTheCentre)
 {
     Form88 &form = openClock();
-    // The dial stands where the hands turn, within the window (moved sideways where the mode
-    // buttons would cover a minute numeral).
+    // The dial stands where the hands turn, within the window (moved sideways, else up or down,
+    // where the mode buttons would cover a numeral).
     const QPointF centre(form.Hun->X1(), form.Hun->Y1());
     EXPECT_NEAR(DotRingCentre(form).x(), centre.x(), OnePixel);
     EXPECT_NEAR(DotRingCentre(form).y(), centre.y(), OnePixel);
-    EXPECT_NEAR(centre.y(), form.ClientHeight() / 2, OnePixel);
+    EXPECT_NEAR(centre.y(), form.ClientHeight() / 2 + rt::PixelsToTwips(form.DialMarkShift.y()), OnePixel);
     // The numerals' glyphs stand centred on their ring.
     EXPECT_NEAR(InkCentre(*form.Suuji[3]).y(), centre.y(), OnePixel);
     EXPECT_GT(InkCentre(*form.Suuji[3]).x(), centre.x());
@@ -157,7 +160,8 @@ TEST_F(AnalogClockWindow, ClockModeShowsTheDialAndItsButtons)
     EXPECT_EQ(form.Command8->BackColor(), rt::FromVbColor(rt::VbYellow));
     EXPECT_EQ(VisibleMembers(form.Suuji), 12);
     EXPECT_EQ(VisibleMembers(form.dot), 60);
-    EXPECT_EQ(VisibleMembers(form.Suuji2), 0) << "a window of 5800 twips shows no minute numerals";
+    EXPECT_EQ(VisibleMembers(form.Suuji2), analogclock::ShowsMinuteNumerals(form.OuterWidth(), form.OuterHeight()) ? 60 : 0)
+        << "minute numerals only in a window larger than 7000 twips";
     EXPECT_EQ(form.dot[1]->ForeColor(), rt::FromVbColor(rt::VbYellow));
     EXPECT_EQ(form.Suuji[1]->ForeColor(), rt::FromVbColor(rt::VbRed));
     for (const rt::Line *hand : {form.Ji, form.Hun, form.Byou})

@@ -310,3 +310,24 @@ TEST(ClockFaceSheet, ALongCommentShrinksToStayAboveItsOwnFaceAndOnThePaper)
 }
 
 } // namespace
+
+namespace {
+
+// The minute hand over the hour numbers in turn (through 「12」, 「1」 ... 「11」): on the page as
+// printed, no hand runs into a
+// number's glyphs or keeps less than a line's room from them, nor shows where it would read as a
+// stroke of the number (between the close digits of 「11」, in the counter of 「6」).
+TEST(ClockFaceSheet, HandsOverEveryNumberLeaveItWholeOnThePrintedPage)
+{
+    for (const std::vector<double> &page : {std::vector<double>{0, 5, 10, 15, 20, 25}, {30, 35, 40, 45, 50, 55}}) {
+        std::vector<RegisteredTime> times;
+        for (const double minutes : page)
+            times.push_back({6, minutes, QString(), HandsOnly});
+        const auto surface = Drawn(times);
+        const QSizeF printable(PrintableWidth / 1440 * Dpi, PrintableHeight / 1440 * Dpi);
+        for (const QString &fault : testsupport::PageFaults(*surface, surface->log(), printable, {QStringLiteral("●")}))
+            ADD_FAILURE() << "minute hands from " << page.front() << ": " << fault.toStdString();
+    }
+}
+
+} // namespace

@@ -87,9 +87,9 @@ TEST_F(ClockScreenInk, AnalogClockInEveryModeAtItsOpeningSizeAndEnlarged)
     }
 }
 
-// A hand yields over each glyph of a numeral, not over the numeral's box: the second hand on
-// 「11」 at 900 x 900 shows in the blank between its two digits.
-TEST_F(ClockScreenInk, HandShowsBetweenTheDigitsOfANumeral)
+// A numeral whose digits stand close is read whole: the second hand on 「11」 at 900 x 900 shows
+// nowhere within the box of its digits, where it would read as a stroke (「lN」).
+TEST_F(ClockScreenInk, HandYieldsOverANumeralOfCloseDigitsAsOne)
 {
     Form88 &form = rt::Windows::show<Form88>();
     form.setOuterHeight(13500);
@@ -106,7 +106,7 @@ TEST_F(ClockScreenInk, HandShowsBetweenTheDigitsOfANumeral)
             for (int x = 0; x < ink.width(); ++x)
                 handPixels += qAlpha(ink.pixel(x, y)) >= 128;
     }
-    EXPECT_GT(handPixels, 0);
+    EXPECT_EQ(handPixels, 0);
 }
 
 TEST_F(ClockScreenInk, ClockFaceWindow)

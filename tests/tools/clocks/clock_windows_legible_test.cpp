@@ -35,7 +35,8 @@ TEST_F(ClockWindowsLegible, EveryCityShowsWholeInsideTheWindow)
     for (int index = 0; index < static_cast<int>(cities.size()); ++index) {
         SCOPED_TRACE(cities[index].name.toStdString());
         form.Combo1->setListIndex(index);
-        ASSERT_TRUE(form.Label3->Caption().startsWith(cities[index].name));
+        // a long name may run on to a second line before its bracket
+        ASSERT_TRUE(QString(form.Label3->Caption()).remove(QStringLiteral("\r\n")).startsWith(cities[index].name));
         EXPECT_TRUE(form.client()->rect().contains(form.Label3->geometry()))
             << form.Label3->geometry().right() << " past " << form.client()->width();
         // Anti-aliasing may take away a faint column at either end.

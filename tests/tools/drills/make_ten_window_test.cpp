@@ -7,6 +7,7 @@
 #include "card_windows_test_support.h"
 #include "common/colors.h"
 #include "common/fonts.h"
+#include "support/pdf_geometry.h"
 #include "support/tool_window_test.h"
 #include "support/ways_in.h"
 
@@ -351,6 +352,33 @@ TEST_F(MakeTenWindowTest, TheSheetAsAPdfShowsTheCardsButNeitherTheNumberBoxNorTh
     for (const char *hidden : {"印", "７", "？"})
         EXPECT_FALSE(text.contains(QString::fromUtf8(hidden))) << hidden;
     EXPECT_EQ(text.count(QLatin1Char('7')), 11); // ten whole numbers and card 7's label
+}
+
+// A window drawn smaller to fit a small screen prints the same sheet as at its own size: the
+// printed page's ink lies where it lies when the window is drawn at its own size (kept at it,
+// beyond the screen). Strong where the screen draws the window smaller (its own CTest entry on a
+// 1024 x 768 screen); on a large screen both pages are drawn at the window's own size.
+TEST_F(MakeTenWindowTest, PrintedPageOfAWindowDrawnSmallerIsThePageOfItsOwnSize)
+{
+    PrintToPdf();
+    Choose(4);
+    const auto printedInk = [this] {
+        const std::size_t before = boxes.texts().size();
+        ClickOn(client(), form->Command1);
+        EXPECT_EQ(boxes.texts().size(), before + 1) << "the PDF's name told";
+        return testsupport::PdfInkBounds(printer().LastPdfPath());
+    };
+    const double drawnScale = form->Scale();
+    const QRectF drawnSmaller = printedInk();
+    form->setScrollsBeyondScreen(false);
+    ASSERT_EQ(form->Scale(), 1.0);
+    const QRectF ownSize = printedInk();
+    ASSERT_FALSE(ownSize.isEmpty());
+    for (const auto &[edge, drawn, own] : {std::tuple{"left", drawnSmaller.left(), ownSize.left()},
+                                           std::tuple{"top", drawnSmaller.top(), ownSize.top()},
+                                           std::tuple{"right", drawnSmaller.right(), ownSize.right()},
+                                           std::tuple{"bottom", drawnSmaller.bottom(), ownSize.bottom()}})
+        EXPECT_NEAR(drawn, own, 2) << edge << " of the ink, in points, with the window drawn at " << drawnScale;
 }
 
 } // namespace

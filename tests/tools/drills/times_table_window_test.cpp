@@ -3,10 +3,16 @@
 #include "tools/drills/times_table_window.h"
 
 #include "common/sheet_helpers.h"
+#include "support/shown_whole.h"
 #include "support/tool_window_test.h"
 
 #include <QFontMetricsF>
 #include <QTest>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -100,7 +106,7 @@ TEST_F(TimesTableWindowTest, EveryNumberAndCaptionShowsWhole)
     EXPECT_TRUE(fits(window.Label1)) << "the full-width plus sign";
     Choose("rone");
     Choose("one");
-    EXPECT_DOUBLE_EQ(window.Label7[0]->FontSize(), 16) << "a single digit keeps the table's size";
+    EXPECT_DOUBLE_EQ(window.Label6[0]->FontSize(), 16) << "headers of single digits keep the table's size";
 
     const QRect needed = QFontMetrics(window.Label2->font())
                              .boundingRect(window.Label2->contentsRect(), Qt::TextWordWrap, window.Label2->Caption());
@@ -195,6 +201,50 @@ TEST_F(TimesTableWindowTest, OutsideTheRanges1To9ARemovedProblemLeavesItsCellOra
     ClickListRow(0);
     EXPECT_EQ(window.ProblemCount, 0);
     EXPECT_EQ(CellColour(2, 5), Orange);
+}
+
+// The cells, and each row of headers, are one set as drawn: every number's digits stand as tall
+// and on the same line within their squares, each centred across its square, whatever the
+// number of digits, in every operation and range.
+TEST_F(TimesTableWindowTest, EachSetOfSquaresShowsItsNumbersInOneSizeAndOneAlignment)
+{
+    struct Drawn {
+        int height, bottom;
+        std::string caption;
+    };
+    const auto expectOneSet = [](const rt::ControlArray<rt::Label> &squares, const std::string &what) {
+        std::vector<Drawn> drawn;
+        for (const int index : squares.indices()) {
+            rt::Label &square = *squares[index];
+            const QRect ink = testsupport::CaptionInk(square);
+            ASSERT_FALSE(ink.isEmpty()) << what;
+            const double offCentre = QRectF(ink).center().x() - QRectF(square.rect()).center().x();
+            // half a pixel either side for the rounding of the place
+            EXPECT_LE(std::abs(offCentre), 1.5) << what << " \"" << square.Caption().toStdString() << "\" off centre";
+            drawn.push_back({ink.height(), ink.bottom(), square.Caption().toStdString()});
+        }
+        const auto [shortest, tallest] = std::minmax_element(
+            drawn.begin(), drawn.end(), [](const Drawn &a, const Drawn &b) { return a.height < b.height; });
+        EXPECT_LE(tallest->height - shortest->height, 1)
+            << what << ": \"" << shortest->caption << "\" and \"" << tallest->caption << "\" in two sizes";
+        const auto [highest, lowest] = std::minmax_element(
+            drawn.begin(), drawn.end(), [](const Drawn &a, const Drawn &b) { return a.bottom < b.bottom; });
+        EXPECT_LE(lowest->bottom - highest->bottom, 1)
+            << what << ": \"" << highest->caption << "\" stands above \"" << lowest->caption << "\"";
+    };
+    for (const char *operation : {"k", "t"}) {
+        Choose(operation);
+        for (const char *rows : {"rone", "rte", "rft"}) {
+            Choose(rows);
+            for (const char *columns : {"one", "ten", "ft"}) {
+                Choose(columns);
+                const std::string at = std::string(operation) + " " + rows + " " + columns;
+                expectOneSet(window.Label7, "cells, " + at);
+                expectOneSet(window.Label6, "row headers, " + at);
+                expectOneSet(window.Label5, "column headers, " + at);
+            }
+        }
+    }
 }
 
 TEST_F(TimesTableWindowTest, RangesRewriteTheHeadersAndCells)
