@@ -343,34 +343,38 @@ constexpr double FigureGapShare = 0.03;
 // The room one text keeps from another, as a share of the line height.
 constexpr double TextGapShare = 0.2;
 
-// The places inside a number's ink where a line reads as a stroke of it: the counters of its
-// glyphs (the hole of 「6」, the triangle of 「4」, each its own shape, not the box round it) and
-// the blanks between two digits standing closer than a line of `lineWidth` with a text's room
-// on either side (a hand between the digits of 「11」 reads 「lN」).
-std::vector<QPainterPath> StrokeLikePlaces(const QPainterPath &outline, double lineWidth, double lineHeight)
+// A text's glyph contours from left to right.
+QList<QPolygonF> ContoursLeftToRight(const QPainterPath &outline)
 {
     QList<QPolygonF> contours = outline.toSubpathPolygons();
     std::sort(contours.begin(), contours.end(), [](const QPolygonF &a, const QPolygonF &b) {
         return a.boundingRect().left() < b.boundingRect().left();
     });
+    return contours;
+}
+
+// The places inside a number's ink where a line reads as a stroke of it: the counters of its
+// glyphs (the hole of 「6」, the triangle of 「4」, each its own shape, not the box round it) and
+// the blanks between two digits standing close (a hand between the digits of 「11」 reads 「lN」).
+std::vector<QPainterPath> StrokeLikePlaces(const QPainterPath &outline, double lineWidth, double lineHeight)
+{
+    const QList<QPolygonF> contours = ContoursLeftToRight(outline);
     std::vector<QPainterPath> places;
-    const QRectF ink = outline.boundingRect();
     double reached = contours.empty() ? 0 : contours.front().boundingRect().right();
     for (qsizetype i = 1; i < contours.size(); ++i) {
         const QRectF contour = contours[i].boundingRect();
-        if (contour.left() <= reached) {
-            if (contour.right() <= reached) {
-                QPainterPath counter; // a counter within its glyph
-                counter.addPolygon(contours[i]);
-                counter.closeSubpath();
-                places.push_back(counter);
-            }
-        } else if (contour.left() - reached < lineWidth + 2 * TextGapShare * lineHeight) {
-            QPainterPath blank;
-            blank.addRect(QRectF(QPointF(reached, ink.top()), QPointF(contour.left(), ink.bottom())));
-            places.push_back(blank);
+        if (contour.right() <= reached) {
+            QPainterPath counter; // a counter within its glyph
+            counter.addPolygon(contours[i]);
+            counter.closeSubpath();
+            places.push_back(counter);
         }
         reached = std::max(reached, contour.right());
+    }
+    for (const QRectF &blank : CloseGlyphBlanks(outline, lineWidth, lineHeight)) {
+        QPainterPath place;
+        place.addRect(blank);
+        places.push_back(place);
     }
     return places;
 }
@@ -418,6 +422,21 @@ void AddFigureFaults(rt::Surface &surface, std::vector<AuditedText> &texts, cons
 }
 
 } // namespace
+
+std::vector<QRectF> CloseGlyphBlanks(const QPainterPath &outline, double lineWidth, double lineHeight)
+{
+    const QList<QPolygonF> contours = ContoursLeftToRight(outline);
+    const QRectF ink = outline.boundingRect();
+    std::vector<QRectF> blanks;
+    double reached = contours.empty() ? 0 : contours.front().boundingRect().right();
+    for (qsizetype i = 1; i < contours.size(); ++i) {
+        const QRectF contour = contours[i].boundingRect();
+        if (contour.left() > reached && contour.left() - reached < lineWidth + 2 * TextGapShare * lineHeight)
+            blanks.emplace_back(QPointF(reached, ink.top()), QPointF(contour.left(), ink.bottom()));
+        reached = std::max(reached, contour.right());
+    }
+    return blanks;
+}
 
 QPainterPath TextInkOutline(rt::Surface &surface, const rt::DrawRecord &text) { return TextInk(surface, text); }
 

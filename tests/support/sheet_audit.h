@@ -29,6 +29,12 @@ QRectF DeviceExtent(rt::Surface &surface, const rt::DrawRecord &record);
 // The outlines of a text record's glyphs on the device, in device pixels.
 QPainterPath TextInkOutline(rt::Surface &surface, const rt::DrawRecord &text);
 
+// The blanks between two neighbouring glyphs of a text's outline (in device pixels) that stand
+// closer than a line of `lineWidth` with a text's room (a fifth of `lineHeight`) on either side,
+// each over the height of the text's ink: a line shown there reads as a stroke of the text, which
+// is read whole.
+std::vector<QRectF> CloseGlyphBlanks(const QPainterPath &outline, double lineWidth, double lineHeight);
+
 // How far a point lies from the ink inside `outline`: 0 inside it.
 double DistanceToInk(const QPainterPath &outline, QPointF point);
 

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -26,6 +27,7 @@ constexpr double PaperWidth = 11906;     // A4
 constexpr double PrintableWidth = 11426; // less 240-twip margins
 constexpr double PrintableHeight = 16358;
 constexpr double Dpi = 600;
+constexpr int NeedleWidth = 10; // device pixels, as the needle is drawn
 
 struct Weight {
     float grams;
@@ -73,7 +75,6 @@ std::vector<DrawRecord> TextsInCell(const rt::DrawingLog &log, int dial)
 // numeral it leaves a gap over it, in two parts).
 std::vector<DrawRecord> NeedlesOf(const rt::DrawingLog &log, int dial)
 {
-    constexpr int NeedleWidth = 10;
     std::vector<DrawRecord> needles;
     for (const DrawRecord &line : log.ofKind(DrawKind::Line)) {
         if (line.width == NeedleWidth && QLineF(line.points.at(0), SheetDialCentre(dial)).length() < 2000)
@@ -311,10 +312,42 @@ std::vector<QLineF> NeedleGaps(const rt::DrawingLog &log, int dial)
     return gaps;
 }
 
+// How far a point lies from a box: 0 inside it.
+double DistanceToBox(const QRectF &box, QPointF point)
+{
+    const double dx = std::max({box.left() - point.x(), 0.0, point.x() - box.right()});
+    const double dy = std::max({box.top() - point.y(), 0.0, point.y() - box.bottom()});
+    return std::hypot(dx, dy);
+}
+
+// What a needle may leave out over one printed text, in device pixels: the text's ink, or, where
+// two of its glyphs stand so close that the needle between them would read as a stroke of it
+// (「11」 read 「lN」), the box round its ink: the text is read whole.
+struct YieldedOver {
+    QPainterPath ink;
+    std::optional<QRectF> wholeBox;
+
+    double DistanceFrom(QPointF point) const
+    {
+        return wholeBox ? DistanceToBox(*wholeBox, point) : testsupport::DistanceToInk(ink, point);
+    }
+};
+
+// `needleWidth` in device pixels, as drawn.
+YieldedOver YieldedOverText(rt::RecordingSurface &surface, const DrawRecord &text, double needleWidth)
+{
+    YieldedOver over{testsupport::TextInkOutline(surface, text), std::nullopt};
+    const double lineHeight = testsupport::TextBoxOf(surface, text).height() * Dpi / 1440;
+    if (!testsupport::CloseGlyphBlanks(over.ink, needleWidth, lineHeight).empty())
+        over.wholeBox = over.ink.boundingRect();
+    return over;
+}
+
 // A needle leaves a gap only over glyphs: every point of a gap lies within the room a needle
-// keeps from ink (its half width and a little) of a glyph, never in the blank between two
-// letters or in a numeral's empty corner, across every graduation's whole range; and no needle
-// runs into a text.
+// keeps from ink (its half width and a little) of a glyph, or of the box of a text read whole,
+// never in the blank between two texts, beyond a text's box or in the blank between two
+// letters that stand apart, across every graduation's whole range; and no needle runs into a
+// text.
 TEST(WeighingScaleSheet, NeedleGapsLieOverGlyphInk)
 {
     // Half the needle's width at 600 dpi (0.21 mm), the room the sheets keep from ink (a
@@ -332,9 +365,9 @@ TEST(WeighingScaleSheet, NeedleGapsLieOverGlyphInk)
         const auto surface = Drawn(sheet);
         const rt::DrawingLog &log = surface->log();
         for (int dial = 0; dial < static_cast<int>(sheet.size()); ++dial) {
-            std::vector<QPainterPath> glyphs;
+            std::vector<YieldedOver> texts;
             for (const DrawRecord &text : TextsInCell(log, dial))
-                glyphs.push_back(testsupport::TextInkOutline(*surface, text));
+                texts.push_back(YieldedOverText(*surface, text, NeedleWidth));
             for (const QLineF &gap : NeedleGaps(log, dial)) {
                 ++gapsSeen;
                 const QLineF onDevice(surface->ToDevice(gap.x1(), gap.y1()), surface->ToDevice(gap.x2(), gap.y2()));
@@ -342,13 +375,13 @@ TEST(WeighingScaleSheet, NeedleGapsLieOverGlyphInk)
                 double farthest = 0;
                 for (int i = 0; i <= samples; ++i) {
                     double nearest = std::numeric_limits<double>::max();
-                    for (const QPainterPath &glyph : glyphs)
-                        nearest = std::min(nearest, testsupport::DistanceToInk(glyph, onDevice.pointAt(double(i) / samples)));
+                    for (const YieldedOver &text : texts)
+                        nearest = std::min(nearest, text.DistanceFrom(onDevice.pointAt(double(i) / samples)));
                     farthest = std::max(farthest, nearest);
                 }
                 EXPECT_LE(farthest, MostFromInk)
                     << sheet[dial].grams << " g on the " << sheet[dial].graduation << " g dial: a gap of "
-                    << gap.length() / 1440 * 25.4 << " mm runs " << farthest / Dpi * 25.4 << " mm from every glyph";
+                    << gap.length() / 1440 * 25.4 << " mm runs " << farthest / Dpi * 25.4 << " mm from every glyph and every box of a text read whole";
             }
         }
         const QSizeF printable(PrintableWidth / 1440 * Dpi, PrintableHeight / 1440 * Dpi);
