@@ -502,13 +502,10 @@ void SizeMarkClear(rt::Label &mark, double points, double least, const std::vect
 bool MoveReadOutsClear(const std::vector<rt::Label *> &readOuts, const std::vector<const rt::Label *> &marks,
                        const std::vector<QRect> &pictures, int most)
 {
-    const auto inkOf = [](const rt::Label &label) {
-        return PlacedMark{const_cast<rt::Label *>(&label), InkBounds(label), IsDot(label) ? 0.0 : QFontMetricsF(label.font()).height()};
-    };
     std::vector<PlacedMark> standing;
     for (const rt::Label *mark : marks) {
         if (mark && mark->isVisibleTo(mark->parentWidget()) && !mark->text().trimmed().isEmpty())
-            standing.push_back(inkOf(*mark));
+            standing.push_back(InkOf(*mark));
     }
     std::vector<PlacedMark> moving;
     for (rt::Label *readOut : readOuts) {
